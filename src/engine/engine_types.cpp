@@ -1,0 +1,7 @@
+#include "engine/engine_types.h"
+
+namespace corvane {
+
+void registerEngineTypes() {}
+
+}  // namespace corvane
