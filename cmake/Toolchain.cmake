@@ -20,6 +20,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 # No fused arithmetic: a seed must give the same run on every machine.
 add_compile_options(-ffp-contract=off -fdebug-compilation-dir=. -Wall -Wextra -Wshadow -Wnon-virtual-dtor
                     -Wno-missing-field-initializers -Werror)
+# Clang 19 reports a deprecated call inside libstdc++ 12 for every use of std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
