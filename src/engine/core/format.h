@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/core/enum.h"
 #include "engine/core/text.h"
 
 // Formatting for texts that players see and that content supplies. Messages for developers use fmt.
@@ -28,6 +29,7 @@ public:
     FormatArgument(double number) : value(number) {}
     FormatArgument(char character) : value(std::string(1, character)) {}
     FormatArgument(std::same_as<bool> auto flag) : value(toText(flag)) {}
+    FormatArgument(NamedEnum auto choice) : value(enumName(choice)) {}
     template <std::integral Int>
         requires(!std::same_as<Int, bool>)
     FormatArgument(Int number) : value(static_cast<std::int64_t>(number)) {}

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include "engine/core/run_state.h"
+
 // Only exactly rounded arithmetic is used here (no sine or cosine), so no maths library can change a result.
 
 namespace corvane {
@@ -53,9 +55,6 @@ Quat RandomGenerator::rotation() {
     return Quat{point.x, point.y, point.z, point.w}.normalized();
 }
 
-RandomGenerator& Random::generator() {
-    static RandomGenerator shared;
-    return shared;
-}
+RandomGenerator& Random::generator() { return runState<RandomGenerator>(); }
 
 }  // namespace corvane

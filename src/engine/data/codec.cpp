@@ -92,6 +92,12 @@ bool meansNone(const DataNode& node) {
     return node.isNull() || (node.isText() && (node.asText().empty() || node.asText() == "none"));
 }
 
+DataNode detail::asStoredList(const DataNode& node) {
+    if (node.isMap() && node.entries().size() == 1) return DataNode::List(1, node.entries().front().value);
+    if (node.isText() && isBlank(node.asText())) return DataNode::list();
+    return node.items();
+}
+
 int detail::readEnum(const EnumTable& table, const std::string& name, const DataNode& node,
                      const ReadContext& context) {
     if (node.isNumber()) {

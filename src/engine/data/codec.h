@@ -78,6 +78,9 @@ void remapValue(T& value, const CopyMap& copies) {
     if constexpr (requires { Codec<T>::remap(value, copies); }) Codec<T>::remap(value, copies);
 }
 
+/// Stored XML gives an empty list as a blank text, and a list of one as a map of one entry; see `parseXml`.
+DataNode asStoredList(const DataNode& node);
+
 int readEnum(const EnumTable& table, const std::string& name, const DataNode& node, const ReadContext& context);
 
 }  // namespace detail
@@ -166,6 +169,7 @@ struct SequenceCodec {
 template <class T>
 struct Codec<std::vector<T>> : detail::SequenceCodec<std::vector<T>> {
     static void read(std::vector<T>& value, const DataNode& node, const ReadContext& context) {
+        if (!context.isStrict && !node.isList()) return read(value, detail::asStoredList(node), context);
         value.clear();
         value.reserve(node.items().size());
         for (const DataNode& item : node.items()) value.push_back(fromData<T>(item, context));
@@ -176,6 +180,7 @@ struct Codec<std::vector<T>> : detail::SequenceCodec<std::vector<T>> {
 template <class T, std::size_t N>
 struct Codec<std::array<T, N>> : detail::SequenceCodec<std::array<T, N>> {
     static void read(std::array<T, N>& value, const DataNode& node, const ReadContext& context) {
+        if (!context.isStrict && !node.isList()) return read(value, detail::asStoredList(node), context);
         const DataNode::List& items = node.items();
         if (context.isStrict && items.size() != N) node.failExpecting("a list of " + std::to_string(N));
         for (std::size_t i = 0; i < N && i < items.size(); ++i) Codec<T>::read(value[i], items[i], context);

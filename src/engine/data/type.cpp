@@ -6,6 +6,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/suggestion.h"
+#include "engine/core/text.h"
 #include "engine/data/data_node.h"
 
 namespace corvane {
@@ -70,6 +71,8 @@ std::vector<std::string> TypeInfo::methodNames() const {
 }
 
 void TypeInfo::read(void* instance, const DataNode& node, const ReadContext& context) const {
+    // This is how stored XML gives a record with no fields.
+    if (!context.isStrict && node.isText() && isBlank(node.asText())) return;
     for (const auto& [key, value] : node.entries()) {
         const FieldInfo* field = findField(key);
         if (field && !field->isState) {

@@ -7,7 +7,9 @@
 #include "engine/core/next_frame.h"
 #include "engine/core/random.h"
 #include "engine/data/content.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/resources.h"
+#include "engine/data/settings.h"
 #include "engine/engine_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -24,6 +26,7 @@ constexpr float kDeltaSmoothing = 0.2f;
 
 struct EngineState {
     EngineOptions options;
+    std::optional<DataFolder> dataFolder;
     std::array<std::vector<Callback<>>, static_cast<std::size_t>(Phase::Count)> systems;
     bool isQuitting = false;
 };
@@ -57,7 +60,15 @@ double advanceClock(double realSeconds) {
     return gameSeconds;
 }
 
+/// The lock comes first: a second copy of the game must not touch the log or the settings of the first.
+void openDataFolder(const std::filesystem::path& path) {
+    state().dataFolder.emplace(path);
+    Log::openFile(path / "corvane.log");
+    settings().open(path / "settings.db");
+}
+
 void startRun(const EngineOptions& options) {
+    if (!options.dataFolder.empty()) openDataFolder(options.dataFolder);
     registerEngineTypes();
     if (options.clock) WallClock::simulate(*options.clock);
     Random::seed(options.seed.value_or(static_cast<int>(WallClock::nowMilliseconds())));
@@ -88,6 +99,7 @@ Engine::~Engine() {
     world().destroyNow(world().templateRoot());
     world().freeDestroyed();
     Resources::releaseAll();
+    settings().flush();
     detail::endRun();
 }
 

@@ -1,0 +1,105 @@
+#include "engine/data/settings.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/core/text.h"
+#include "engine/data/settings_file.h"
+
+namespace corvane {
+namespace {
+
+std::unique_ptr<SettingsFile> replaceDamaged(const std::filesystem::path& path, const DamagedFile& damage) {
+    const std::filesystem::path kept = SettingsFile::setAside(path);
+    Log::warning(
+        fmt::format("{}. The damaged file is kept as {}, and a new one is started.", damage.what(), kept.string()));
+    return std::make_unique<SettingsFile>(path);
+}
+
+}  // namespace
+
+Settings::Settings() = default;
+
+Settings::~Settings() = default;
+
+void Settings::open(const std::filesystem::path& path) {
+    file.reset();
+    filePath.clear();
+    values.clear();
+    changedKeys.clear();
+    try {
+        file = std::make_unique<SettingsFile>(path);
+        values = file->readAll();
+    } catch (const DamagedFile& damage) {
+        file.reset();
+        file = replaceDamaged(path, damage);
+    }
+    filePath = path;
+}
+
+bool Settings::has(std::string_view key) const { return values.contains(key); }
+
+std::string Settings::getText(std::string_view key, std::string_view fallback) const {
+    const auto found = values.find(key);
+    return found == values.end() ? std::string(fallback) : found->second;
+}
+
+int Settings::getInt(std::string_view key, int fallback) const { return parseInt(getText(key)).value_or(fallback); }
+
+float Settings::getFloat(std::string_view key, float fallback) const {
+    return parseFloat(getText(key)).value_or(fallback);
+}
+
+void Settings::setText(std::string_view key, std::string_view value) {
+    const auto [entry, isNew] = values.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
+    changedKeys.insert(entry->first);
+}
+
+void Settings::setInt(std::string_view key, int value) { setText(key, toText(value)); }
+
+void Settings::setFloat(std::string_view key, float value) { setText(key, toText(value)); }
+
+void Settings::remove(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
+}
+
+void Settings::removeAll() {
+    markAllChanged();
+    values.clear();
+}
+
+bool Settings::flush() {
+    if (filePath.empty() || changedKeys.empty()) return true;
+    try {
+        writeChanges();
+    } catch (const StorageError& error) {
+        Log::error(fmt::format("Progress could not be saved. {}", error.what()));
+        return false;
+    }
+    changedKeys.clear();
+    return true;
+}
+
+void Settings::writeChanges() {
+    try {
+        if (!file) file = std::make_unique<SettingsFile>(filePath);
+        file->write(changedKeys, values);
+    } catch (const DamagedFile& damage) {
+        // Memory still holds every value, so nothing is lost with the file.
+        markAllChanged();
+        file.reset();
+        file = replaceDamaged(filePath, damage);
+        file->write(changedKeys, values);
+    }
+}
+
+void Settings::markAllChanged() {
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+}
+
+Settings& settings() { return runState<Settings>(); }
+
+}  // namespace corvane

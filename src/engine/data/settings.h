@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+class SettingsFile;
+
+/// The key-value store that holds the profile and other small things between runs. Reads and changes work on memory;
+/// `flush` writes all changes to the file at once, or none of them. Numbers are stored as text.
+class Settings {
+public:
+    /// Lives in memory only, until `open` is called.
+    Settings();
+    ~Settings();
+
+    /// Replaces the values with those of the file, which is made if it is missing. A damaged file is renamed to
+    /// `<name>.damaged-<n>` and the store starts empty. Throws `StorageError` if the file cannot be used.
+    void open(const std::filesystem::path& path);
+
+    bool has(std::string_view key) const;
+    /// These give `fallback` when the key is missing or its value is of another kind.
+    std::string getText(std::string_view key, std::string_view fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+
+    void setText(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void remove(std::string_view key);
+    void removeAll();
+
+    /// On failure it logs an error and gives false; the file keeps its previous values, and the next flush tries again.
+    bool flush();
+
+private:
+    void writeChanges();
+    void markAllChanged();
+
+    std::map<std::string, std::string, std::less<>> values;
+    std::set<std::string> changedKeys;
+    std::filesystem::path filePath;
+    std::unique_ptr<SettingsFile> file;
+};
+
+/// The store of this run, which the engine opens as `settings.db` in its data folder and flushes at the end.
+Settings& settings();
+
+}  // namespace corvane

@@ -1,0 +1,105 @@
+#include "engine/data/settings_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace corvane {
+namespace {
+
+/// How long to wait for a tool that has the file open.
+constexpr int kBusyMilliseconds = 250;
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::filesystem::path& file) : path(file), database(nullptr, sqlite3_close) {
+    // SQLite would take a file of one byte for an empty one, and overwrite it.
+    std::error_code ignored;
+    if (std::filesystem::file_size(path, ignored) == 1) throw DamagedFile(fmt::format("{} is cut off", path.string()));
+
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open(path.c_str(), &handle);
+    database.reset(handle);
+    check(opened);
+    if (sqlite3_db_readonly(handle, "main")) throw StorageError(fmt::format("Cannot write to {}", path.string()));
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+
+    if (!run("PRAGMA integrity_check").contains("ok")) failAsDamaged("it fails its integrity check");
+    run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)");
+    run("SELECT key, value FROM settings LIMIT 0");
+
+    // The profile is saved inside a frame. With a write-ahead log a commit survives a crash of the game without waiting
+    // for the disk, and a power cut can lose the last few saves but never damages the file.
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+}
+
+SettingsFile::Values SettingsFile::readAll() { return run("SELECT key, value FROM settings"); }
+
+void SettingsFile::write(const std::set<std::string>& keys, const Values& values) {
+    try {
+        run("BEGIN IMMEDIATE");
+        for (const std::string& key : keys) {
+            run("DELETE FROM settings WHERE key = ?", {key});
+            const auto entry = values.find(key);
+            if (entry != values.end()) run("INSERT INTO settings(key, value) VALUES(?, ?)", {key, entry->second});
+        }
+        run("COMMIT");
+    } catch (const StorageError&) {
+        // Its result is of no interest: after most failures SQLite has rolled back already.
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::filesystem::path SettingsFile::setAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::string kept;
+    for (int n = 1; kept.empty() || std::filesystem::exists(kept, error); ++n) {
+        kept = fmt::format("{}.damaged-{}", file.string(), n);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        std::filesystem::rename(file.string() + suffix, kept + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw StorageError(fmt::format("Cannot set aside the damaged file {}: {}", file.string(), error.message()));
+        }
+    }
+    return kept;
+}
+
+SettingsFile::Values SettingsFile::run(const char* sql, std::initializer_list<std::string_view> arguments) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int position = 0;
+    for (const std::string_view text : arguments) {
+        check(sqlite3_bind_text64(statement, ++position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    Values rows;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows[columnText(statement, 0)] = columnText(statement, 1);
+    check(result);
+    return rows;
+}
+
+void SettingsFile::check(int result) {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    const std::string problem = sqlite3_errmsg(database.get());
+    // The statements are fixed, so a general error means that the file's table is not the one they were written for.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) failAsDamaged(problem);
+    throw StorageError(fmt::format("Cannot use {}: {}", path.string(), problem));
+}
+
+void SettingsFile::failAsDamaged(std::string_view problem) {
+    // Closing would otherwise copy the log into the file, which must stay as it was found.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw DamagedFile(fmt::format("Cannot read {}: {}", path.string(), problem));
+}
+
+}  // namespace corvane

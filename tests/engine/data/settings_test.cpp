@@ -1,0 +1,190 @@
+#include "engine/data/settings.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/data/data_folder.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// While it lives, SQLite's writes fail as on a full disk once the given number of them have been made.
+class FullDisk {
+public:
+    explicit FullDisk(int allowedWrites) {
+        writesLeft = allowedWrites;
+        replaceWrite(reinterpret_cast<sqlite3_syscall_ptr>(&write));
+    }
+    ~FullDisk() { replaceWrite(nullptr); }
+
+private:
+    static void replaceWrite(sqlite3_syscall_ptr replacement) {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, replacement);
+    }
+
+    static ssize_t write(int file, const void* bytes, size_t count, off_t offset) {
+        if (writesLeft-- > 0) return pwrite(file, bytes, count, offset);
+        errno = ENOSPC;
+        return -1;
+    }
+
+    static inline int writesLeft = 0;
+};
+
+class SettingsTest : public EngineTest {
+protected:
+    SettingsTest() {
+        options.dataFolder = folder.path();
+        restartEngine();
+    }
+    ~SettingsTest() override { stopEngine(); }
+
+    /// What a launch would find if the game crashed now.
+    std::vector<std::string> storedValues() const {
+        const TempFolder copy;
+        std::filesystem::copy(folder.path(), copy.path());
+        Settings stored;
+        stored.open(copy.path() / "settings.db");
+        return {stored.getText("profile"), stored.getText("old"), stored.getText("new")};
+    }
+
+    void runSql(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open((folder.path() / "settings.db").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SettingsTest, ValuesOutliveARelaunch) {
+    const std::string awkward("'; DROP TABLE settings; \0\xFF", 26);
+    settings().setText(awkward, awkward);
+    settings().setText("empty", "");
+    settings().setInt("count", -3);
+    settings().setFloat("volume", 0.85f);
+    settings().setInt("gone", 1);
+    settings().flush();
+    settings().remove("gone");
+    restartEngine();
+
+    EXPECT_EQ(settings().getText(awkward), awkward);
+    EXPECT_EQ(settings().getText("empty", "missing"), "");
+    EXPECT_EQ(settings().getInt("count"), -3);
+    EXPECT_EQ(settings().getFloat("volume"), 0.85f);
+    EXPECT_EQ(settings().getInt("volume", 9), 9);
+    EXPECT_FALSE(settings().has("gone"));
+
+    settings().removeAll();
+    restartEngine();
+    EXPECT_FALSE(settings().has("count"));
+}
+
+TEST_F(SettingsTest, ReadsAndUpdatesATableMadeByAnotherTool) {
+    stopEngine();
+    runSql("DROP TABLE settings; CREATE TABLE settings(key, value); INSERT INTO settings VALUES('old', 5), ('new', 1)");
+    restartEngine();
+    settings().setInt("new", 2);
+    settings().flush();
+    EXPECT_THAT(storedValues(), ElementsAre("", "5", "2"));
+}
+
+TEST_F(SettingsTest, AFailureAtAnyWriteIsReportedAndKeepsThePreviousValues) {
+    const std::string before(10000, 'a'), after(20000, 'b');
+    int allowedWrites = 0;
+    for (;; ++allowedWrites) {
+        SCOPED_TRACE(allowedWrites);
+        settings().removeAll();
+        settings().setText("profile", before);
+        settings().setText("old", "1");
+        ASSERT_TRUE(settings().flush());
+
+        settings().setText("profile", after);
+        settings().remove("old");
+        settings().setText("new", "2");
+        if (const FullDisk disk(allowedWrites); settings().flush()) break;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("disk is full")));
+        ASSERT_THAT(storedValues(), ElementsAre(before, "1", ""));
+
+        ASSERT_TRUE(settings().flush());
+        ASSERT_THAT(storedValues(), ElementsAre(after, "", "2"));
+    }
+    EXPECT_GT(allowedWrites, 5);
+    EXPECT_THAT(storedValues(), ElementsAre(after, "", "2"));
+}
+
+TEST_F(SettingsTest, AFullDiskAtLaunchIsNotMistakenForDamage) {
+    settings().setText("profile", "kept");
+    stopEngine();
+    {
+        const FullDisk disk(0);
+        EXPECT_THROW(restartEngine(), StorageError);
+    }
+    restartEngine();
+    EXPECT_EQ(settings().getText("profile"), "kept");
+}
+
+TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouched) {
+    settings().setText("profile", std::string(20000, 'a'));
+    stopEngine();
+    const std::string whole = folder.read("settings.db");
+    runSql("DROP TABLE settings; CREATE TABLE settings(other)");
+    const std::string damaged[] = {"x", "not a database at all", whole.substr(0, whole.size() / 2),
+                                   std::string(whole).replace(4096, 100, 100, '\xFF'), folder.read("settings.db")};
+
+    for (const std::string& bytes : damaged) {
+        stopEngine();
+        folder.write("settings.db", bytes);
+        restartEngine();
+        EXPECT_FALSE(settings().has("profile"));
+        settings().setText("profile", "fresh");
+        EXPECT_TRUE(settings().flush());
+    }
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        EXPECT_TRUE(folder.read(fmt::format("settings.db.damaged-{}", i + 1)) == damaged[i]) << i;
+    }
+    EXPECT_THAT(folder.read("corvane.log"), HasSubstr("settings.db.damaged-5"));
+}
+
+TEST_F(SettingsTest, DamageDuringPlayLosesNothing) {
+    settings().setText("old", "1");
+    settings().flush();
+    runSql("DROP TABLE settings");
+    settings().setText("new", "2");
+    EXPECT_TRUE(settings().flush());
+    EXPECT_THAT(storedValues(), ElementsAre("", "1", "2"));
+}
+
+TEST_F(SettingsTest, ASecondCopyIsRefusedAndTouchesNothing) {
+    Log::info("first copy");
+    stopEngine();
+    {
+        const DataFolder inUse(folder.path());
+        EXPECT_THAT([&] { restartEngine(); }, ThrowsMessage<StorageError>(HasSubstr("Another copy")));
+        EXPECT_THAT(folder.read("corvane.log"), HasSubstr("first copy"));
+    }
+    EXPECT_NO_THROW(restartEngine());
+}
+
+TEST_F(SettingsTest, AnUnusableDataFolderIsNamedInTheMessage) {
+    folder.write("file", "");
+    for (const std::string path :
+         {folder.path() / "file", folder.path() / "file/below", std::filesystem::path("/proc")}) {
+        options.dataFolder = path;
+        EXPECT_THAT([&] { restartEngine(); },
+                    ThrowsMessage<StorageError>(HasSubstr("Cannot write to the data folder " + path)));
+    }
+}
+
+}  // namespace
+}  // namespace corvane
