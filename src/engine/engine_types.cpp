@@ -1,7 +1,9 @@
 #include "engine/engine_types.h"
 
+#include "engine/physics/physics.h"
+
 namespace corvane {
 
-void registerEngineTypes() {}
+void registerEngineTypes() { registerPhysicsTypes(); }
 
 }  // namespace corvane

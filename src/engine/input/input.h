@@ -64,11 +64,7 @@ public:
     static void enableGyroscope(float updateInterval);
 
     static bool hasFocus();
-    /// Losing the focus cancels all fingers and releases all keys.
-    static Event<bool>& focusChanged();
-    /// True when the game goes to the background (is minimised), false when it returns.
-    static Event<bool>& pauseChanged();
-    /// Raised every frame once the state above is new, before any update. The UI dispatches its events from here.
+    /// Raised every frame once the state above is new, before the UI's events and any update.
     static Event<>& refreshed();
 };
 
@@ -86,6 +82,8 @@ public:
     static void text(std::string_view utf8);
     static void wheel(float notches);
     static void rotationRate(Vec3 radiansPerSecond);
+    /// These two reach components as `onAppFocus` and `onAppPause`. Losing the focus cancels all fingers and releases
+    /// all keys.
     static void focus(bool focused);
     static void pause(bool paused);
 };
