@@ -122,12 +122,14 @@ void SceneObject::setParent(Ref<SceneObject> parent, Keep keep) {
     if (target.isInside(*this)) throw std::logic_error("Cannot put " + path() + " inside itself");
 
     const LocalPose before = keep == Keep::WorldPose ? LocalPose{position(), rotation(), worldScale()} : LocalPose{};
+    SceneObject* const oldParent = this->parent().get();
     world().reparent(*this, target);
     if (keep == Keep::WorldPose) {
         setPosition(before.position);
         setRotation(before.rotation);
         setWorldScale(before.scale);
     }
+    if (const Ref<TreeListener> listener = find<TreeListener>()) listener->onReparented(oldParent, keep);
     world().refreshActive(*this);
 }
 
@@ -140,6 +142,7 @@ void SceneObject::setSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = parentObject->childObjects;
     if (std::erase(siblings, this) == 0) return;
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (const Ref<TreeListener> listener = find<TreeListener>()) listener->onReordered();
 }
 
 Ref<SceneObject> SceneObject::findChild(std::string_view relativePath) const {

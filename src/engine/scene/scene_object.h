@@ -24,6 +24,17 @@ enum class Keep { WorldPose, LocalPose };
 /// Whether a search goes into children that are switched off.
 enum class Search { ActiveOnly, InactiveToo };
 
+/// Implemented by components that depend on their object's place in the tree. They hear of it even while inactive.
+class TreeListener {
+public:
+    /// `oldParent` is null for an object that had none.
+    virtual void onReparented(SceneObject* oldParent, Keep keep) = 0;
+    virtual void onReordered() = 0;
+
+protected:
+    ~TreeListener() = default;
+};
+
 /// A named thing in a scene: a pose, a place in a tree, and components. A template is a tree of these that lies
 /// outside every scene and is never active.
 ///
