@@ -7,8 +7,8 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/mat4.h"
+#include "engine/data/asset.h"
 #include "engine/render/gpu_slot.h"
-#include "engine/scene/asset.h"
 
 namespace corvane {
 

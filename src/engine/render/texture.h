@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/data/asset.h"
 #include "engine/render/gpu_slot.h"
 #include "engine/render/pixel_image.h"
-#include "engine/scene/asset.h"
 
 namespace corvane {
 

@@ -18,7 +18,8 @@ public:
 
     /// The object of the topmost graphic that blocks taps at a point.
     static Ref<SceneObject> objectAt(Vec2 pixel);
-    /// The object that would take a tap there: the one that handles presses for that graphic, or else the graphic's own.
+    /// The object that would take a tap there: the one that handles presses for that graphic, or else the graphic's
+    /// own.
     static Ref<SceneObject> tapTargetAt(Vec2 pixel);
     static bool isOverUi(Vec2 pixel) { return static_cast<bool>(objectAt(pixel)); }
     /// False for a finger that is not on the screen.

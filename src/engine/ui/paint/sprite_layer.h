@@ -45,8 +45,8 @@ CORVANE_ENUM(LayerBlend, over, add, inside, erase);
 struct SpriteLayer {
     static void describe(Type<SpriteLayer>& type);
 
-    std::optional<Vec2> box;  ///< The whole sprite by default.
-    float circle = 0;         ///< Radius.
+    std::optional<Vec2> box;   ///< The whole sprite by default.
+    float circle = 0;          ///< Radius.
     std::optional<Vec2> ngon;  ///< Sides and radius.
     std::optional<Vec3> star;  ///< Points, outer and inner radius.
     std::vector<Vec2> polygon;

@@ -144,8 +144,7 @@ PixelImage toPixels(const Raster<Light>& picture) {
 
 }  // namespace
 
-PixelImage paintLayers(std::span<const SpriteLayer> layers, Vec2 size, float density, int margin,
-                          FontLibrary& fonts) {
+PixelImage paintLayers(std::span<const SpriteLayer> layers, Vec2 size, float density, int margin, FontLibrary& fonts) {
     const Vec2 pixels{std::max(1.f, std::round(size.x * density)), std::max(1.f, std::round(size.y * density))};
     const Vec2 pixelSize{size.x / pixels.x, size.y / pixels.y};
     Raster<Light> picture(static_cast<int>(pixels.x) + 2 * margin, static_cast<int>(pixels.y) + 2 * margin);

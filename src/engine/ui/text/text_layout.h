@@ -34,7 +34,7 @@ public:
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;
-        float width = 0;  ///< Without trailing spaces.
+        float width = 0;     ///< Without trailing spaces.
         float baseline = 0;  ///< Below the top of the text.
     };
 
