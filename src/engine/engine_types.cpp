@@ -1,9 +1,13 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/physics/physics.h"
 
 namespace corvane {
 
-void registerEngineTypes() { registerPhysicsTypes(); }
+void registerEngineTypes() {
+    registerPhysicsTypes();
+    registerAnimationTypes();
+}
 
 }  // namespace corvane

@@ -63,6 +63,12 @@ T fromData(const DataNode& node, const ReadContext& context = {}) {
     return value;
 }
 
+/// Reads the value under an optional key, and leaves `value` alone when the key is not there.
+template <class T>
+void readIfGiven(const DataNode& map, std::string_view key, T& value) {
+    if (const DataNode* given = map.find(key)) Codec<T>::read(value, *given, {});
+}
+
 template <class T>
 DataNode toData(const T& value) {
     return Codec<T>::write(value);
