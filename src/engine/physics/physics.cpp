@@ -29,7 +29,7 @@ void cast(const Solid& solid, Vec3 direction, const float& length, LayerMask mas
     const btVector3 heading = toBullet(direction.normalized());
     if (heading.isZero()) return;
     Simulation::get().forFixturesAlong(solid.bounds(), heading, length, [&](const Fixture& fixture) {
-        if (!mask.contains(fixture.layer())) return;
+        if (!mask.contains(fixture.layer)) return;
         if (const auto hit = sweep(solid, heading, length, fixture.solid)) {
             onHit(CastHit{fixture.owner, fromBullet(hit->point), fromBullet(hit->normal), hit->distance});
         }
@@ -82,7 +82,7 @@ std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 centre, float radius, Lay
     const Solid sphere = sphereAt(centre, radius);
     std::vector<CastHit> hits;
     Simulation::get().forFixturesIn(sphere.bounds(), [&](const Fixture& fixture) {
-        if (!mask.contains(fixture.layer())) return;
+        if (!mask.contains(fixture.layer)) return;
         if (const auto gap = touch(sphere, fixture.solid, 0)) {
             hits.push_back({.collider = fixture.owner, .distance = gap->distance});
         }

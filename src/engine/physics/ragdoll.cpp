@@ -44,12 +44,14 @@ void RagdollBone::describe(Type<RagdollBone>& type) {
     DESCRIBE_FIELDS(type, name, size, radius, center, mass, swing, twist);
 }
 
-void Ragdoll::describe(Type<Ragdoll>& type) { DESCRIBE_FIELDS(type, bones); }
+void Ragdoll::describe(Type<Ragdoll>& type) { DESCRIBE_FIELDS(type, bones, layer); }
 
 void Ragdoll::onCreate() {
     for (const RagdollBone& bone : bones) {
         const Ref<SceneObject> part = object().findChild("**/" + bone.name);
         if (!part) throw std::runtime_error("The ragdoll has no bone named \"" + bone.name + "\"");
+
+        if (!layer.empty()) part->setLayer(Layers::indexOf(layer));
 
         // A copy of a living ragdoll has its parts already.
         const Ref<RigidBody> existing = part->find<RigidBody>();

@@ -33,6 +33,8 @@ private:
     void onCreate() override;
 
     std::vector<RagdollBone> bones;
+    /// The bones are put on this layer; with none they keep theirs.
+    std::string layer;
 };
 
 }  // namespace corvane

@@ -85,7 +85,10 @@ void RigidBody::onDisable() {
     if (_body->isInWorld) Simulation::get().remove(*_body);
 }
 
-void RigidBody::onMoved() { wake(); }
+// A body with a shape is woken by that, and only if the shape ends up somewhere else.
+void RigidBody::onMoved() {
+    if (_body->fixtures.empty() && isAsleep()) wake();
+}
 
 void RigidBody::settingsChanged() {
     if (_body->isInWorld) Simulation::get().reconfigure(*_body);

@@ -93,6 +93,24 @@ TEST_F(DynamicsTest, WalkersCrossSeamsAndSlideAlongAWallAtFullSpeedAndExactHeigh
     }
 }
 
+TEST_F(DynamicsTest, ASleeperMaySpinOnTheSpotButWakesWhenLiftedOrPutOnAnotherLayer) {
+    buildYard();
+    const auto coin = body({0, 2, 0}, "freezeRotation: xyz", "CapsuleCollider: {center: [0, 1, 0]}");
+    const auto spinsAsleep = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            coin->object().turnAbout(Vec3::up(), 6);
+            runFrames();
+        }
+        return coin->isAsleep() && std::abs(coin->object().position().y) < 0.01f;
+    };
+    EXPECT_TRUE(spinsAsleep());
+    coin->object().moveBy({0, 1, 0});
+    EXPECT_TRUE(spinsAsleep());
+    coin->object().setLayer(Layers::indexOf("ColliderPlayerOnly"));
+    runSeconds(1);
+    EXPECT_LT(coin->object().position().y, -3);
+}
+
 TEST_F(DynamicsTest, AFastBodyDoesNotJumpAThinWall) {
     buildYard();
     const auto walker = body({0, 0.5f, 0}, kWalker);
@@ -144,6 +162,7 @@ TEST_F(DynamicsTest, ARagdollCollapsesInOnePieceOnlyWhileItsCollidersAreOn) {
 name: Doll
 components:
   Ragdoll:
+    layer: Debris
     bones:
       - {name: Hips, size: [0.5, 0.6, 0.3], center: [0, 0.3, 0], mass: 4}
       - {name: Head, radius: 0.2, center: [0, 0.2, 0]}

@@ -119,7 +119,7 @@ btPersistentManifold* Contacts::update(Pair& pair, std::uint64_t step) {
     Fixture& first = *pair.fixtures[0];
     Fixture& second = *pair.fixtures[1];
 
-    if (!first.box.grown(kContactReach).overlaps(second.box) || !layers.collide(first.layer(), second.layer())) {
+    if (!first.box.grown(kContactReach).overlaps(second.box) || !layers.collide(first.layer, second.layer)) {
         setTouching(pair, std::nullopt);
         dropPoints(pair);
         if (!first.roomyBox.overlaps(second.roomyBox)) unpair(pair);

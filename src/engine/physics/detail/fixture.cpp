@@ -37,6 +37,7 @@ bool Fixture::readCollider() {
     // One box that is not a number would poison every box above it in the tree.
     if (isFinite(centre)) solid.pose = btTransform(toBullet(rotation), toBullet(centre));
     box = solid.bounds();
+    layer = object.layer();
     return reshaped;
 }
 

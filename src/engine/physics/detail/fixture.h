@@ -39,14 +39,13 @@ struct Fixture {
     explicit Fixture(Collider& collider) : owner(collider) {}
     static Fixture* of(const Collider& collider) { return collider._fixture.get(); }
 
-    /// Takes over the collider's pose and shape. Returns whether the shape changed.
+    /// Takes over the collider's pose, layer and shape. Returns whether the shape changed.
     bool readCollider();
     void makeBox(Vec3 halfExtents);
     void makeSphere(float radius);
     void makeCapsule(float radius, float height, int axis);
     void makeMesh(std::shared_ptr<TriangleSet> triangles, Vec3 meshScale);
 
-    int layer() const { return owner.object().layer(); }
     bool isTrigger() const { return owner.isTrigger(); }
     /// Whether the simulation moves it.
     bool isDynamic() const;
@@ -55,6 +54,7 @@ struct Fixture {
 
     Collider& owner;
     Body* body = nullptr;
+    int layer = 0;
     Solid solid;
     Aabb box;
     /// The box in the tree, which has room to move in.

@@ -63,22 +63,25 @@ void Simulation::refresh(Fixture& fixture) {
     const SceneObject& object = fixture.owner.object();
     if (!fixture.body || &fixture.body->owner.object() != &object) setBody(fixture, nearestBody(&object));
 
-    const btTransform before = fixture.solid.pose;
+    const Solid before = fixture.solid;
+    const int layerBefore = fixture.layer;
     const bool reshaped = fixture.readCollider();
+    if (reshaped && fixture.body) fixture.body->massIsStale = true;
     if (reshaped) {
         for (Pair* pair : fixture.pairs) contacts.dropPoints(*pair);
-        if (fixture.body) fixture.body->massIsStale = true;
-        if (fixture.body) wake(*fixture.body);
     }
 
-    const bool hasMoved = fixture.isSettled && (reshaped || !(before == fixture.solid.pose));
+    const bool hasMoved = fixture.isSettled && (reshaped || !fixture.solid.liesAs(before));
     const bool isMobile = fixture.isMobile || fixture.body || hasMoved;
-    if (fixture.leaf < 0 || isMobile != fixture.isMobile ||
-        !fixture.roomyBox.contains(fixture.box.grown(kContactReach))) {
-        placeInTree(fixture, isMobile,
-                    hasMoved ? fixture.solid.pose.getOrigin() - before.getOrigin() : btVector3(0, 0, 0));
+    const bool fitsItsLeaf = fixture.leaf >= 0 && fixture.roomyBox.contains(fixture.box.grown(kContactReach));
+    if (!fitsItsLeaf || isMobile != fixture.isMobile) {
+        const btVector3 move = fixture.solid.pose.getOrigin() - before.pose.getOrigin();
+        placeInTree(fixture, isMobile, hasMoved ? move : btVector3(0, 0, 0));
     }
+
+    if (!hasMoved && !fixture.needsPairs && fixture.layer == layerBefore) return;
     stirred.add(fixture);
+    if (fixture.body && !awake.contains(*fixture.body)) disturb(*fixture.body);
 }
 
 void Simulation::placeInTree(Fixture& fixture, bool isMobile, const btVector3& lastMove) {
@@ -152,11 +155,7 @@ void Simulation::reconfigure(Body& body) {
 }
 
 void Simulation::disturb(Body& body) {
-    if (!isMovingBodies) body.quietTime = 0;
-    wake(body);
-}
-
-void Simulation::wake(Body& body) {
+    body.quietTime = 0;
     if (body.isSimulated()) awake.add(body);
 }
 

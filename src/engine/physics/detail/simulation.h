@@ -60,7 +60,6 @@ private:
     void setBody(Fixture& fixture, Body* body);
     void dropPairs(Fixture& fixture);
     void markCollidersStale(const SceneObject& root);
-    void wake(Body& body);
 
     void goLimp(Body& bone);
     void stiffen(Body& bone);
@@ -85,7 +84,6 @@ private:
     IndexedList<Fixture, &Fixture::stirredIndex> stirred;
     IndexedList<Body, &Body::awakeIndex> awake;
     std::uint64_t stepCount = 0;
-    bool isMovingBodies = false;
 
     // Only used within a step, and kept for their memory.
     std::vector<btPersistentManifold*> manifolds;

@@ -89,19 +89,17 @@ void Simulation::moveBodies() {
     moving.assign(awake.begin(), awake.end());
     std::ranges::sort(moving, {}, [](const Body* body) { return std::pair(body->depth, body->awakeIndex); });
 
-    isMovingBodies = true;
     for (Body* body : moving) body->writePose(travelOf(*body), Time::kPhysicsStep);
-    isMovingBodies = false;
 
     for (Body* body : moving) {
         if (!body->isDrowsy()) continue;
-        body->fallAsleep();
-        awake.remove(*body);
-        // Or the move that it has just made would wake its neighbours, and they would wake it.
+        // Or the move that it has just made would wake it again.
         for (Fixture* fixture : body->fixtures) {
             refresh(*fixture);
             if (!fixture->needsPairs) stirred.remove(*fixture);
         }
+        body->fallAsleep();
+        awake.remove(*body);
     }
 }
 
@@ -115,7 +113,7 @@ btVector3 Simulation::travelOf(const Body& body) const {
     const Solid heart = Solid::sphere(body.rigid.getCenterOfMassPosition(), body.thickness / 2);
     const int layer = body.owner.object().layer();
     stillTree.cast(AabbPath(heart.bounds(), direction), length, [&](const Fixture& fixture) {
-        if (fixture.isTrigger() || !contacts.layers.collide(layer, fixture.layer())) return;
+        if (fixture.isTrigger() || !contacts.layers.collide(layer, fixture.layer)) return;
         if (const auto hit = sweep(heart, direction, length, fixture.solid)) length = hit->distance;
     });
     return direction * length;

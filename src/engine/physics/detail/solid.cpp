@@ -119,6 +119,16 @@ Aabb Solid::bounds() const {
     return box;
 }
 
+bool Solid::liesAs(const Solid& other) const {
+    constexpr float kTolerance = 1e-6f;
+    if (pose.getOrigin().distance2(other.pose.getOrigin()) > kTolerance * kTolerance) return false;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btVector3 turn = pose.getBasis().getColumn(axis) - other.pose.getBasis().getColumn(axis);
+        if ((triangles || core[axis] > 0) && turn.length2() > kTolerance * kTolerance) return false;
+    }
+    return true;
+}
+
 std::optional<Gap> touch(const Solid& first, const Solid& second, float reach) {
     if (first.triangles) {
         auto gap = second.triangles ? std::nullopt : touch(second, first, reach);

@@ -20,6 +20,8 @@ struct Solid {
 
     static Solid sphere(const btVector3& centre, float radius);
     Aabb bounds() const;
+    /// For one shape at two times: whether it fills the same space, as a capsule that spins about its axis does.
+    bool liesAs(const Solid& other) const;
 };
 
 /// Where two solids are nearest. The point is on the second one and the normal leads from it to the first.
