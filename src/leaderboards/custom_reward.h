@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/enum.h"
+
+namespace corvane {
+
+CORVANE_ENUM(CustomRewardType, NONE, CHEST, GEMS, SKILL, COINS, WEAPON = 6);
+
+/// A reward of a rank or a live event, given as a text: "500 coins", "20 gems", "SKILL_...", "WEAPON_..." or a chest's
+/// name.
+struct CustomReward {
+    CustomReward() = default;
+    explicit CustomReward(std::string_view text);
+
+    /// The resource path of a chest reward.
+    std::string getChestFilename() const;
+
+    CustomRewardType rewardType = CustomRewardType::NONE;
+    /// The text as it was given.
+    std::string rewardName;
+    int rewardAmount = 0;
+};
+
+}  // namespace corvane

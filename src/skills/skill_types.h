@@ -1,0 +1,7 @@
+#pragma once
+
+namespace corvane {
+
+void registerSkillTypes();
+
+}  // namespace corvane
