@@ -1,0 +1,58 @@
+#pragma once
+
+// How a completion finds its ask again. Only the sources of the asks include this.
+
+#include <algorithm>
+#include <tuple>
+
+#include "backend/client/social_sdk.h"
+#include "backend/native/native_functions.h"
+#include "state/debug.h"
+
+namespace corvane::native {
+
+/// Takes the ask out of the pending table, has `store` fill in its results and finishes it.
+template <class A, class Store>
+void finishAsk(std::string_view callbackName, uint32_t askId, Text label, Store store) {
+    const Ref<SocialSDK> sdk = SocialSDK::Instance();
+    const std::shared_ptr<A> ask = sdk ? sdk->Asks().FindAndRemoveAskWithID<A>(askId) : nullptr;
+    if (!ask) return Debug::LogError(std::string(callbackName) + ": Ask not found with id: " + std::to_string(askId));
+
+    ask->Result_Label = received(label).value_or("");
+    store(*ask);
+    ask->MarkAsFinished();
+}
+
+/// The type in which a result of type `T` leaves the library.
+template <class T>
+using Raw = std::conditional_t<std::is_base_of_v<BaseData, T>, Handle,
+                               std::conditional_t<std::is_same_v<T, std::string>, Text,
+                                                  std::conditional_t<std::is_same_v<T, bool>, Bool, int32_t>>>;
+
+template <class T>
+T takeResult(Raw<T> raw) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return received(raw).value_or("");
+    } else {
+        return T(received(raw));
+    }
+}
+
+template <class A, auto Member>
+using ResultAt = std::remove_reference_t<decltype(std::declval<A&>().*Member)>;
+
+template <size_t N>
+struct CallbackName {
+    consteval CallbackName(const char (&literal)[N]) { std::copy_n(literal, N, text); }
+    char text[N];
+};
+
+/// The completion callback of the asks of class `A`, which stores the library's results in the given members, in
+/// order. Records are wrapped before the ask is looked for, so they are released even when it is not found.
+template <class A, CallbackName name, auto... Members>
+void complete(uint32_t askId, Text label, Raw<ResultAt<A, Members>>... raw) {
+    std::tuple results{takeResult<ResultAt<A, Members>>(raw)...};
+    finishAsk<A>(name.text, askId, label, [&](A& ask) { std::tie(ask.*Members...) = std::move(results); });
+}
+
+}  // namespace corvane::native

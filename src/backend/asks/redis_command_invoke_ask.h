@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "backend/client/ask.h"
+
+namespace corvane {
+
+/// One command on the backend's key-value store: HINCRBY, DEL, or HGETALL, which answers with one text, `{a=1,b=2}`.
+/// Start it with `SocialSDK::RedisCommandInvoke`.
+class RedisCommandInvokeAsk : public Ask {
+public:
+    RedisCommandInvokeAsk(int redisId, std::string command, std::string key, std::vector<std::string> arguments);
+
+    bool Result_Status = false;
+    /// None when the answer holds no text.
+    std::optional<std::vector<std::string>> Result_Strings;
+    int Result_ErrorCode = 0;
+
+private:
+    void OnExecutionStart() override;
+
+    int RedisID;
+    std::string Command;
+    std::string Key;
+    std::vector<std::string> Arguments;
+};
+
+}  // namespace corvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "social_sdk/api/types.h"
+
+namespace social_sdk {
+
+class EmbeddedServer;
+class Server;
+
+/// What the application has told the library about the machine it runs on.
+class Host {
+public:
+    /// Unix seconds by the machine's own clock.
+    static int64_t systemTime();
+
+    /// The id that tells this install from others, made on first use and kept in the cache folder. It never leaves
+    /// the library, so its being random does not make runs differ. Throws `ServerError` when it cannot be kept.
+    std::string installId() const;
+
+    /// Throws `ServerError` when there is no such server or it cannot be reached.
+    std::shared_ptr<Server> connect(const std::string& address);
+    std::shared_ptr<EmbeddedServer> openEmbeddedServer();
+
+    std::filesystem::path cacheFolder;  ///< When empty, the backend lives in memory until `CleanUp`.
+    std::filesystem::path backendFile;  ///< When empty, a file in the cache folder.
+    api::TimeSourceDelegate localTime = systemTime;
+    bool online = true;  ///< Cleared by the operator to stand in for a broken network.
+
+private:
+    std::shared_ptr<EmbeddedServer> inMemory;
+};
+
+}  // namespace social_sdk
