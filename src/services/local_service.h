@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,14 +31,22 @@ protected:
 
     /// Appends one line of JSON to the journal: the time, `kind`, and the entries of the map `details`.
     void record(std::string_view kind, const DataNode& details);
+    /// Records a named value, unless it is what this run last recorded for that name.
+    void recordChange(std::string_view kind, std::string_view valueName, std::string_view value);
+
+    /// A random id that is made once for the installation and kept in the settings.
+    static std::string installationId(std::string_view settingKey);
 
 private:
     enum class Failure { never, next, always };
 
+    void openJournal();
+
     std::string name;
     std::map<std::string, Callback<std::string_view>, std::less<>> commands;
     Failure failure = Failure::never;
-    bool hasWarnedOfJournal = false;
+    std::ofstream journal;
+    std::map<std::string, std::string> recordedValues;
 };
 
 }  // namespace corvane

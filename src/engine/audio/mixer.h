@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ordered_map.h"
 #include "engine/data/asset.h"
 
 namespace corvane {
@@ -17,12 +17,13 @@ public:
 
     static void describe(Type<Mixer>& type);
 
-    /// Both throw std::out_of_range for a name that the mixer does not have.
+    /// These throw std::out_of_range for a name that the mixer does not have.
     float level(std::string_view parameter) const;
     void setLevel(std::string_view parameter, float decibels);
+    void requireParameter(std::string_view parameter) const;
 
 private:
-    std::map<std::string, float> parameters;
+    OrderedMap<std::string, float> parameters;
 };
 
 /// Where sources send their sound. Its level is its own `volume` plus each of the mixer's parameters that it follows.

@@ -80,6 +80,13 @@ std::optional<std::int64_t> parseInt64(std::string_view text) { return parseNumb
 std::optional<float> parseFloat(std::string_view text) { return parseNumber<float>(text); }
 std::optional<double> parseDouble(std::string_view text) { return parseNumber<double>(text); }
 
+std::optional<float> parseGroupedFloat(std::string_view text) {
+    const std::size_t firstDigit = text.find_first_of("0123456789");
+    const std::size_t wholeEnd = std::min(text.find_first_of(".eE"), text.size());
+    if (text.find(',') < firstDigit) return {};
+    return parseFloat(replaceAll(text.substr(0, wholeEnd), ",", "") + std::string(text.substr(wholeEnd)));
+}
+
 std::optional<bool> parseBool(std::string_view text) {
     const std::string word = toLower(trimmed(text));
     if (word != "true" && word != "false") return {};

@@ -17,6 +17,8 @@ std::optional<std::int64_t> parseInt64(std::string_view text);
 /// Also takes exponents. Only finite numbers are accepted.
 std::optional<float> parseFloat(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
+/// A float whose whole part may have commas between its digits: "1,000.5", but also "1,5", which is fifteen.
+std::optional<float> parseGroupedFloat(std::string_view text);
 /// "true" or "false" in any case.
 std::optional<bool> parseBool(std::string_view text);
 

@@ -48,6 +48,7 @@ public:
     virtual void keepScreenAwake() = 0;
     virtual void openAddress(std::string_view address) = 0;
     virtual void setClipboard(std::string_view text) = 0;
+    /// What the game last put there.
     virtual std::string clipboard() const = 0;
     /// `closed` runs in a later frame with the index of the button pressed; with none when the dialog was dismissed.
     virtual void showDialog(NativeDialog dialog, Callback<std::optional<int>> closed) = 0;

@@ -37,7 +37,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
-    void onQuit();
+    void onAppQuit() override;
 
     Routine fetchInstanceId();
     Routine reportStartUp();

@@ -5,8 +5,8 @@
 
 #include "engine/core/random.h"
 #include "engine/data/asset.h"
-#include "engine/scene/component.h"
 #include "shell/audio/sound_ids.h"
+#include "state/persistent.h"
 
 namespace corvane {
 
@@ -16,10 +16,9 @@ struct SoundSpecs;
 
 /// Plays every sound effect by its id and all music, and keeps them in line with the player's settings.
 /// `SOUND_NONE` does nothing; an id that the sound table cannot play logs an error.
-class AudioManager : public Component {
+class AudioManager : public Persistent<AudioManager> {
 public:
     static void describe(Type<AudioManager>& type);
-    static Ref<AudioManager> Instance();
 
     void playSound(SoundIds id);
     /// An `attenuation` of 0 takes the volume from the distance between `target` and the hero; any other value is

@@ -4,21 +4,17 @@
 #include <functional>
 #include <mutex>
 
-#include "engine/scene/component.h"
+#include "state/persistent.h"
 
 namespace corvane {
 
 /// Brings work from other threads, where no game state may be touched, to the main thread's next update.
-class MainThreadExecManager : public Component {
+class MainThreadExecManager : public Persistent<MainThreadExecManager> {
 public:
-    /// Main thread only: another thread is handed the manager itself.
-    static Ref<MainThreadExecManager> Instance();
-
-    /// Any thread may call this.
+    /// Any thread may call this. `Instance` is for the main thread alone, so hand the other thread the manager itself.
     void Exec(std::function<void()> action);
 
 private:
-    void onCreate() override;
     void onUpdate() override;
     std::function<void()> takeNext();
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/data/asset.h"
-#include "engine/scene/component.h"
 #include "shell/remote_config/remote_config_resource.h"
+#include "state/persistent.h"
 
 namespace corvane {
 
 /// The game's tunables, downloaded once a run. Until they arrive, and for anything missing, a read gives the caller's
 /// default. Reads parse text, so code that needs a value every frame keeps a copy.
-class RemoteConfigManager : public Component {
+class RemoteConfigManager : public Persistent<RemoteConfigManager> {
 public:
     static void describe(Type<RemoteConfigManager>& type);
 

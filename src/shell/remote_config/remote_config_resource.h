@@ -18,6 +18,8 @@ concept RemoteValue = std::same_as<T, bool> || std::same_as<T, int> || std::same
 template <RemoteValue T>
 std::optional<T> parseRemoteValue(std::string_view text);
 
+void logRemoteParsingError(std::string_view resourceId, std::string_view attributeName);
+
 /// One named set of remote attributes.
 class RemoteConfigResource {
 public:

@@ -1,0 +1,115 @@
+#include "services/services.h"
+
+#include "services/analytics/analytics_service.h"
+#include "services/device/desktop.h"
+#include "support/service_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LocalServices : public ServiceTest {
+protected:
+    std::string fetchAdvertisingId() {
+        std::optional<std::string> answer;
+        service<DeviceService>().requestAdvertisingId(
+            Callback<std::string>::unowned([&](std::string id) { answer = id; }));
+        EXPECT_FALSE(answer) << "It answered inside the call";
+        runFrames();
+        return answer.value();
+    }
+};
+
+TEST_F(LocalServices, FailOnceOrUntilTheyRecover) {
+    Services::steer("device", "fail-next");
+    EXPECT_EQ(fetchAdvertisingId(), "");
+    const std::string id = fetchAdvertisingId();
+    EXPECT_EQ(id.size(), 32u);
+
+    Services::steer("device", "fail-always");
+    EXPECT_EQ(fetchAdvertisingId() + fetchAdvertisingId(), "");
+    Services::steer("device", "recover");
+    EXPECT_EQ(fetchAdvertisingId(), id);
+
+    options.clock = kStartOfClock + 500;
+    restartEngine();
+    EXPECT_EQ(fetchAdvertisingId(), id);
+}
+
+TEST_F(LocalServices, SayWhatIsWrongWithACommand) {
+    const std::array<const char*, 4> cases[] = {
+        {"weather", "fail-next", "", "there are analytics"},
+        {"device", "explode", "", "fail-next"},
+        {"device", "memory", "lots", "MEGABYTES"},
+        {"device", "language", "Martian", "German"},
+        {"device", "dismiss", "", "no dialog"},
+        {"remote-config", "set", "KVEL", "RESOURCE ATTRIBUTE TEXT"},
+    };
+    for (const auto& [name, command, arguments, problem] : cases) {
+        EXPECT_THAT([&] { Services::steer(name, command, arguments); },
+                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr(problem)));
+    }
+}
+
+TEST_F(LocalServices, TheDeviceAnswersFromItsSettings) {
+    EXPECT_TRUE(service<DeviceService>().isNetworkReachable());
+    EXPECT_EQ(service<DeviceService>().language(), DeviceLanguage::English);
+
+    Services::steer("device", "offline");
+    Services::steer("device", "language", "Thai");
+    Services::steer("device", "memory", "1599");
+    Services::steer("device", "graphics", "Mali 400");
+    restartEngine();
+
+    const DeviceService& device = service<DeviceService>();
+    EXPECT_FALSE(device.isNetworkReachable());
+    EXPECT_EQ(device.language(), DeviceLanguage::Thai);
+    EXPECT_EQ(device.memoryMegabytes(), 1599);
+    EXPECT_EQ(device.graphicsName(), "Mali 400");
+}
+
+TEST_F(LocalServices, ADialogWaitsForItsButtonOrItsDismissal) {
+    std::vector<std::optional<int>> answers;
+    const auto closed =
+        Callback<std::optional<int>>::unowned([&](std::optional<int> button) { answers.push_back(button); });
+    service<DeviceService>().showDialog({"Offline", "Try again?", {"Quit", "Try again"}}, closed);
+    service<DeviceService>().showDialog({"Offline", "Still?", {"OK"}}, closed);
+    runFrames(5);
+
+    EXPECT_THROW(Services::steer("device", "press", "OK"), std::invalid_argument);
+    Services::steer("device", "press", "Try again");
+    Services::steer("device", "dismiss");
+    EXPECT_TRUE(answers.empty());
+    runFrames();
+    EXPECT_THAT(answers, ElementsAre(1, std::nullopt));
+}
+
+TEST_F(LocalServices, OnlyWebAndMailAddressesAreOpened) {
+    service<DeviceService>().openAddress("HTTPS://example.com");
+    service<DeviceService>().openAddress("file:///tmp/run.sh");
+    EXPECT_THAT(journal("device", "address"), ElementsAre(R"({"address":"HTTPS://example.com","opened":true})",
+                                                          R"({"address":"file:///tmp/run.sh","opened":false})"));
+}
+
+TEST_F(LocalServices, AnalyticsCollectNothingOnceSwitchedOffEvenAfterARestart) {
+    service<AnalyticsService>().logEvent("before", {});
+    service<AnalyticsService>().setCollectionEnabled(false);
+    restartEngine();
+    service<AnalyticsService>().logEvent("after", {});
+    EXPECT_THAT(journal("analytics", "event"), ElementsAre(HasSubstr("before")));
+}
+
+TEST(Desktop, ReadsTheLanguageOfALocale) {
+    using enum DeviceLanguage;
+    const std::pair<const char*, DeviceLanguage> cases[] = {{"pt_BR.UTF-8", Portuguese},
+                                                            {"zh_TW.UTF-8", ChineseTraditional},
+                                                            {"da", Danish},
+                                                            {"kok_IN", Unknown},
+                                                            {"C.UTF-8", Unknown}};
+    for (const auto& [locale, language] : cases) EXPECT_EQ(desktop::languageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace corvane
