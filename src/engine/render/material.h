@@ -14,11 +14,11 @@ class Material : public Asset, public ShaderValues {
 public:
     static void describe(Type<Material>& type);
 
-    Material() = default;
-    Material(Shader shaderToUse, Blend blendToUse) : shader(shaderToUse), blend(blendToUse) {}
-
-    /// The shared material of everything that names none: lit and opaque.
+    static AssetRef<Material> create(Shader shader, Blend blend, SoftShape shape = SoftShape::None);
+    /// The shared material of every mesh that names none: lit and opaque.
     static AssetRef<Material> standard();
+    /// A shared unlit and blended material, for lines, trails and sprites that name none.
+    static AssetRef<Material> standardBlended(SoftShape shape);
 
     /// The value "_Color".
     Color color() const { return getColor("_Color"); }
@@ -34,6 +34,7 @@ public:
     Tint tint(const ShaderValues& overrides = {}) const;
 
     Shader shader = Shader::Lit;
+    /// An opaque material is blended while its colour is see-through.
     Blend blend = Blend::Opaque;
     /// 0 chooses kOpaqueOrder or kTransparentOrder by the blend.
     int renderOrder = 0;
@@ -50,6 +51,11 @@ public:
     std::vector<Color> teamColors;
 
 private:
+    /// Besides the fields, takes `color` and any key that starts with an underscore as a named value.
+    void read(const DataNode& node) override;
+    void copyFrom(const Asset& original) override;
+    void readValue(const std::string& key, const DataNode& value);
+
     std::vector<std::pair<ShaderName, AssetRef<Texture>>> _namedTextures;
 };
 

@@ -43,8 +43,6 @@ struct GlowSpot {
 /// Triangles. The front of (a, b, c) is the side that cross(b - a, c - a) points to, from where it runs clockwise.
 class Mesh : public Asset {
 public:
-    static void describe(Type<Mesh>& type);
-
     static constexpr int kAllSubMeshes = -1;
 
     Mesh() = default;
@@ -85,6 +83,11 @@ public:
     static AssetRef<Mesh> cube();
     static AssetRef<Mesh> sphere();
     static AssetRef<Mesh> quad();
+
+protected:
+    /// In content a plain mesh is one of the shared shapes, scaled: `{shape: cube, size: [1, 2, 1], color: "#FF8000"}`.
+    void read(const DataNode& node) override;
+    void copyFrom(const Asset& original) override;
 
 private:
     friend class GlDevice;

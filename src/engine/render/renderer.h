@@ -5,13 +5,14 @@
 #include "engine/core/geometry.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween_targets.h"
 
 namespace corvane {
 
 class RenderQueue;
 
 /// A component that cameras draw while it is enabled. A subclass that overrides onEnable or onDisable calls these.
-class Renderer : public Component {
+class Renderer : public Component, public Tintable {
 public:
     static void describe(Type<Renderer>& type);
 
@@ -33,6 +34,10 @@ public:
     ShaderValues& overrides();
     const ShaderValues& currentOverrides() const { return _overrides; }
 
+    /// The colour of the first material.
+    Color tint() const override { return sharedMaterial()->color(); }
+    void setTint(Color color) override { material()->setColor(color); }
+
     /// Cameras skip a renderer that a canvas draws among its own layers.
     void setDrawnByCanvas(bool drawn) { _drawnByCanvas = drawn; }
     bool isDrawnByCanvas() const { return _drawnByCanvas; }
@@ -52,7 +57,10 @@ protected:
 private:
     friend class RenderWorld;
 
-    std::vector<AssetRef<Material>> _materials;
+    AssetRef<Material> _material;
+    /// For the second sub-mesh onward.
+    std::vector<AssetRef<Material>> _moreMaterials;
+    /// Those that material() has copied. A copy of this renderer starts with none, and so copies them again.
     std::vector<AssetRef<Material>> _ownMaterials;
     ShaderValues _overrides;
     bool _drawnByCanvas = false;

@@ -29,7 +29,7 @@ private:
 class ShaderValues {
 public:
     void setFloat(ShaderName name, float value) { setVector(name, {value, 0, 0, 0}); }
-    void setColor(ShaderName name, const Color& value) { setVector(name, {value.r, value.g, value.b, value.a}); }
+    void setColor(ShaderName name, const Color& value) { setVector(name, value.toVec4()); }
     void setVector(ShaderName name, const Vec4& value);
 
     bool has(ShaderName name) const { return find(name) != nullptr; }
@@ -39,8 +39,6 @@ public:
 
     bool hasValues() const { return !_entries.empty(); }
     void clearValues() { _entries.clear(); }
-    /// Takes over every value of `other`, and keeps the rest.
-    void overlay(const ShaderValues& other);
 
 private:
     struct Entry {

@@ -15,8 +15,9 @@ CORVANE_ENUM(Shader, Lit, Unlit, Shield, Backdrop, Vignette);
 /// Multiply darkens what is behind by the colour, as far as the alpha says.
 CORVANE_ENUM(Blend, Opaque, Alpha, Additive, Multiply);
 
-/// Built-in white textures that fade out: a round glow, a band that is soft along both long edges, a thin ring.
-CORVANE_ENUM(SoftShape, None, Dot, Band, Ring);
+/// Built-in white textures that fade out: a round glow, a disc with a soft edge, a band that is soft along its top
+/// and bottom, a thin ring.
+CORVANE_ENUM(SoftShape, None, Dot, Disc, Band, Ring);
 
 /// Lower orders are drawn first.
 inline constexpr int kOpaqueOrder = 2000;
@@ -36,6 +37,7 @@ struct Surface {
     SoftShape shape = SoftShape::None;
     /// Offset in x and y, scale in z and w.
     Vec4 textureTransform{0, 0, 1, 1};
+    /// For a vignette, how much of the middle stays clear.
     float rim = 1;
     float glow = 0;
     /// A band of light that sweeps across: its strength, and how far it has come from 0 to 1.

@@ -9,12 +9,12 @@
 namespace corvane {
 
 /// A picture to draw with. Texture coordinate (0, 0) is its TOP-left corner, for render textures too.
+/// In content it is a gradient from left to right: `{colors: ["#102040", "#FF80C0"]}`.
 class Texture : public Asset {
 public:
-    static void describe(Type<Texture>& type);
-
     Texture() = default;
     explicit Texture(PixelImage image);
+    static AssetRef<Texture> create(PixelImage image);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -31,6 +31,9 @@ public:
     bool repeat = false;
 
 protected:
+    void read(const DataNode& node) override;
+    void copyFrom(const Asset& original) override;
+
     int _width = 0;
     int _height = 0;
 
@@ -43,16 +46,18 @@ private:
     mutable GpuSlot _gpu;
 };
 
-/// A texture that a camera draws into. Transparent until then.
+/// A texture that a camera draws into. Transparent until then. In content: `{width: 512, height: 512}`.
 class RenderTexture : public Texture {
 public:
-    static void describe(Type<RenderTexture>& type);
-
     RenderTexture() : RenderTexture(512, 512) {}
     RenderTexture(int width, int height);
+    static AssetRef<RenderTexture> create(int width, int height);
 
     /// Slow: waits for the drawing to finish.
     PixelImage readPixels() const;
+
+private:
+    void read(const DataNode& node) override;
 };
 
 }  // namespace corvane

@@ -1,0 +1,125 @@
+#include "engine/render/debug_gui.h"
+
+#include <imgui.h>
+
+#include "engine/core/run_state.h"
+#include "engine/render/debug_gui_pass.h"
+
+namespace corvane {
+
+namespace {
+
+ImVec2 toGui(Vec2 point) { return {point.x, point.y}; }
+ImVec4 toGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+/// Where the content of the screen, or of the open scroll area, begins.
+Vec2 origin() {
+    return {ImGui::GetWindowPos().x - ImGui::GetScrollX(), ImGui::GetWindowPos().y - ImGui::GetScrollY()};
+}
+
+int resizeText(ImGuiInputTextCallbackData* edit) {
+    auto& text = *static_cast<std::string*>(edit->UserData);
+    text.resize(edit->BufTextLen);
+    edit->Buf = text.data();
+    return 0;
+}
+
+}  // namespace
+
+class DebugGui::Control {
+public:
+    explicit Control(const DebugGui& gui) {
+        ImGui::PushID(runState<DebugGuiPass>().nextControlId());
+        ImGui::PushStyleColor(ImGuiCol_Text, toGui(gui.color));
+        ImGui::GetFont()->Scale = gui.fontSize * gui.scale / ImGui::GetFont()->FontSize;
+        ImGui::PushFont(ImGui::GetFont());
+    }
+    Control(const Control&) = delete;
+    ~Control() {
+        ImGui::PopFont();
+        ImGui::PopStyleColor();
+        ImGui::PopID();
+    }
+};
+
+DebugGui::~DebugGui() {
+    while (_openScrolls > 0) endScroll();
+}
+
+void DebugGui::fill(const Rect& area) {
+    ImGui::GetWindowDrawList()->AddRectFilled(toGui(origin() + area.min() * scale), toGui(origin() + area.max() * scale),
+                                              ImGui::GetColorU32(toGui(color)));
+}
+
+void DebugGui::label(const Rect& area, std::string_view text, Align align) {
+    if (text.empty()) return;
+    const Control control(*this);
+    const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
+    const Vec2 spare = area.size() * scale - Vec2{size.x, size.y};
+    const Vec2 share{align == Align::Center ? 0.5f : 0, align == Align::TopLeft ? 0 : 0.5f};
+    ImGui::GetWindowDrawList()->AddText(toGui(origin() + area.min() * scale + spare * share),
+                                        ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size());
+}
+
+void DebugGui::label(std::string_view text) {
+    const Control control(*this);
+    ImGui::TextUnformatted(std::string(text).c_str());
+}
+
+bool DebugGui::button(const Rect& area, std::string_view caption) {
+    const Control control(*this);
+    moveTo(area);
+    return ImGui::Button(std::string(caption).c_str(), toGui(area.size() * scale));
+}
+
+bool DebugGui::button(std::string_view caption, float width) {
+    const Control control(*this);
+    return ImGui::Button(std::string(caption).c_str(), {width * scale, 0});
+}
+
+bool DebugGui::textField(const Rect& area, std::string& text) {
+    moveTo(area);
+    return editText(text, area.width * scale);
+}
+
+bool DebugGui::textField(std::string& text) { return editText(text, ImGui::GetContentRegionAvail().x / 2); }
+
+bool DebugGui::editText(std::string& text, float width) {
+    const Control control(*this);
+    ImGui::SetNextItemWidth(width);
+    return ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, resizeText, &text);
+}
+
+void DebugGui::sameRow() { ImGui::SameLine(); }
+
+void DebugGui::beginScroll(const Rect& area, Vec2& scroll, Vec2 contentSize) {
+    moveTo(area);
+    ImGui::SetNextWindowContentSize(toGui(contentSize * scale));
+    openScroll(area.size() * scale, scroll);
+}
+
+void DebugGui::beginScroll(Vec2& scroll) { openScroll({}, scroll); }
+
+void DebugGui::openScroll(Vec2 size, Vec2& scroll) {
+    ImGui::BeginChild(runState<DebugGuiPass>().nextControlId(), toGui(size), false, ImGuiWindowFlags_HorizontalScrollbar);
+    ++_openScrolls;
+
+    // The caller's value wins only where the caller has changed it since the last frame.
+    ImGuiStorage& memory = *ImGui::GetStateStorage();
+    float& lastX = *memory.GetFloatRef(ImGui::GetID("x"));
+    scroll.x == lastX ? void(scroll.x = ImGui::GetScrollX()) : ImGui::SetScrollX(scroll.x);
+    lastX = scroll.x;
+    float& lastY = *memory.GetFloatRef(ImGui::GetID("y"));
+    scroll.y == lastY ? void(scroll.y = ImGui::GetScrollY()) : ImGui::SetScrollY(scroll.y);
+    lastY = scroll.y;
+}
+
+void DebugGui::endScroll() {
+    if (_openScrolls == 0) return;
+    --_openScrolls;
+    ImGui::EndChild();
+}
+
+void DebugGui::moveTo(const Rect& area) const { ImGui::SetCursorScreenPos(toGui(origin() + area.min() * scale)); }
+
+}  // namespace corvane

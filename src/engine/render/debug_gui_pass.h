@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/canvas_draw_list.h"
+#include "engine/render/texture.h"
+
+struct ImDrawData;
+struct ImGuiContext;
+
+namespace corvane {
+
+/// Runs the components' onDebugGui with this frame's input, and turns what they drew into a canvas list. It needs no
+/// graphics context, so debug buttons work in headless runs too.
+class DebugGuiPass {
+public:
+    DebugGuiPass();
+    DebugGuiPass(const DebugGuiPass&) = delete;
+    ~DebugGuiPass();
+
+    void run();
+    const CanvasDrawList& drawList() const { return _drawList; }
+    int nextControlId() { return ++_controlCount; }
+
+private:
+    void feedInput();
+    void fillDrawList(const ImDrawData& drawn);
+
+    ImGuiContext* _context;
+    Texture _font;
+    CanvasDrawList _drawList;
+    int _controlCount = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,122 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kLeastWidth = 320;
+constexpr int kLeastHeight = 180;
+
+/// With no display SDL falls back on drivers that show nothing, and the player would wait for a window in vain.
+bool fellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height) : _offscreen(false) {
+    open(title, width, height);
+    SDL_SetWindowMinimumSize(_window, kLeastWidth, kLeastHeight);
+    // The engine keeps the frame rate itself.
+    SDL_GL_SetSwapInterval(0);
+    readSize();
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, &dpi, nullptr) == 0) Screen::setDpi(dpi);
+}
+
+Window::Window() : _offscreen(true) { open("", 1, 1); }
+
+Window::~Window() { close(); }
+
+void Window::open(const std::string& title, int width, int height) {
+    if (_offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads a headless run's events, so SDL must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || (!_offscreen && fellBackOnInvisibleDriver())) {
+        failToOpen(_offscreen ? "offscreen drawing is not available"
+                              : "no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags = _offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        failToOpen(fmt::format("OpenGL ES 3.0 is not available ({}). Install a graphics driver, or Mesa's software one "
+                               "(libgl1-mesa-dri, libegl1 and libgles2)",
+                               SDL_GetError()));
+    }
+}
+
+void Window::failToOpen(const std::string& what) {
+    close();
+    if (_offscreen) throw GraphicsUnavailable(fmt::format("Cannot draw a picture: {}.", what));
+    throw GraphicsUnavailable(
+        fmt::format("Cannot open a window: {}.\nTo watch a script play without one, run\n"
+                    "    ./play --headless --script tests/play/engine-yard.play\n"
+                    "and look at the pictures that its \"shot\" steps leave in the data folder.",
+                    what));
+}
+
+void Window::close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::readSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    Screen::setDisplaySize(width, height);
+}
+
+void Window::present() { SDL_GL_SwapWindow(_window); }
+
+std::string Window::clipboardText() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+bool Window::openAddress(const std::string& address) {
+    // Addresses can come from a server, and the desktop would run a "file:" one.
+    const bool isHarmless =
+        address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+    return isHarmless && SDL_OpenURL(address.c_str()) == 0;
+}
+
+int Window::showMessageBox(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons) {
+    std::vector<SDL_MessageBoxButtonData> choices;
+    for (const std::string& caption : buttons) choices.push_back({0, static_cast<int>(choices.size()), caption.c_str()});
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 .window = _window,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = static_cast<int>(choices.size()),
+                                 .buttons = choices.data()};
+    int chosen = -1;
+    return SDL_ShowMessageBox(&box, &chosen) == 0 ? chosen : -1;
+}
+
+}  // namespace corvane
