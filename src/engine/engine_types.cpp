@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/render/render_types.h"
 
 namespace corvane {
 
@@ -10,6 +11,7 @@ void registerEngineTypes() {
     registerPhysicsTypes();
     registerAudioTypes();
     registerAnimationTypes();
+    registerRenderTypes();
 }
 
 }  // namespace corvane

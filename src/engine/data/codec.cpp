@@ -141,6 +141,11 @@ void Codec<Quat>::read(Quat& value, const DataNode& node, const ReadContext&) {
 }
 DataNode Codec<Quat>::write(const Quat& value) { return toData(value.eulerAngles()); }
 
+void Codec<Mat4>::read(Mat4& value, const DataNode& node, const ReadContext&) {
+    value = std::bit_cast<Mat4>(fromData<std::array<Vec4, 4>>(node));
+}
+DataNode Codec<Mat4>::write(const Mat4& value) { return toData(std::to_array(value.columns)); }
+
 void Codec<Color>::read(Color& value, const DataNode& node, const ReadContext&) {
     if (node.isNull()) node.failExpecting("a colour (one that starts with # needs quotes)");
     if (node.isList()) {

@@ -11,6 +11,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/enum.h"
 #include "engine/core/geometry.h"
+#include "engine/core/mat4.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/quat.h"
 #include "engine/data/data_node.h"
@@ -124,6 +125,7 @@ CORVANE_DECLARE_CODEC(Vec2);
 CORVANE_DECLARE_CODEC(Vec3);
 CORVANE_DECLARE_CODEC(Vec4);
 CORVANE_DECLARE_CODEC(Quat);
+CORVANE_DECLARE_CODEC(Mat4);
 CORVANE_DECLARE_CODEC(Rect);
 CORVANE_DECLARE_CODEC(Color);
 CORVANE_DECLARE_CODEC(Curve);

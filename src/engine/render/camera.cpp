@@ -71,7 +71,11 @@ void Camera::render() {
     if (targetTexture) Graphics::get().drawToTexture(*this);
 }
 
-void Camera::onEnable() { runState<RenderWorld>().add(*this); }
+void Camera::onEnable() {
+    runState<RenderWorld>().add(*this);
+    // Joins the frame, so that debug overlays work before anything has been drawn.
+    Graphics::get();
+}
 
 void Camera::onDisable() { runState<RenderWorld>().remove(*this); }
 

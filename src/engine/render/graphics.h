@@ -33,12 +33,12 @@ enum class EdgeSmoothing { Off, On, Auto };
 
 /// Draws the running engine's cameras and canvases. With a window it draws every frame by itself; without one it
 /// touches no graphics library until somebody asks for pixels.
-class Graphics {
+class Graphics : public Tracked {
 public:
     static Graphics& get();
 
     Graphics();
-    ~Graphics();
+    ~Graphics() override;
 
     /// From now on each frame reads the window's events and is drawn into it. Throws GraphicsUnavailable.
     Window& openWindow(const std::string& title, int width, int height);
@@ -52,10 +52,10 @@ public:
     void captureToPng(const std::filesystem::path& file) { capture().writePng(file); }
 
     /// Of the frame drawn last.
-    const FrameStats& stats() const;
+    const FrameStats& stats() const { return _stats; }
     /// The graphics processor's own name; empty while nothing has been drawn and there is no window.
     std::string deviceName() const;
-    void setEdgeSmoothing(EdgeSmoothing smoothing);
+    void setEdgeSmoothing(EdgeSmoothing smoothing) { _smoothing = smoothing; }
 
     /// Raised before anything is drawn, so that the UI builds its lists only when they are seen.
     Event<CanvasLists&> collectCanvases;
@@ -67,11 +67,17 @@ private:
     struct Backend;
 
     Backend& backend();
+    void onDrawPhase();
+    const CanvasLists& currentCanvases();
+    void adaptSmoothing();
     void drawToTexture(Camera& camera);
     PixelImage readPixels(const RenderTexture& texture);
 
     std::unique_ptr<Backend> _backend;
+    CanvasLists _canvases;
     FrameStats _stats;
+    /// Rises with each slow frame and falls with each quick one.
+    int _slowness = 0;
     EdgeSmoothing _smoothing = EdgeSmoothing::Auto;
 };
 

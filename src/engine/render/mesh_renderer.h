@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-class StaticScenery;
-
 /// Draws a mesh, rigid or posed by bones. All users of one mesh share a draw call, whatever their pose and colours.
 class MeshRenderer : public Renderer {
 public:
@@ -42,7 +40,10 @@ protected:
     void onLookChanging() override;
 
 private:
-    friend class StaticScenery;
+    friend class MergedScenery;
+
+    /// A renderer that changes after it was merged leaves the scenery for good.
+    enum class Merging { Free, Merged, Left };
 
     void leaveScenery();
 
@@ -50,7 +51,7 @@ private:
     bool _ownsMesh = false;
     std::vector<Ref<SceneObject>> _bones;
     std::vector<Mat4> _inverseRestPoses;
-    Ref<StaticScenery> _scenery;
+    Merging _merging = Merging::Free;
 };
 
 }  // namespace corvane

@@ -95,6 +95,8 @@ public:
 
     /// An additive glow that faces the eye. Alpha is its strength.
     void addHalo(Vec3 center, float radius, const Color& color);
+    /// The halos of a mesh in the latest pose.
+    void addHalos(const Mesh& mesh, const Color& tint);
     /// The soft shadow on the ground of something that fills `localBounds`. Returns whether it has one.
     bool addShadow(const Bounds& localBounds, const Mat4& toWorld);
 

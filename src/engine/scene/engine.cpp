@@ -110,7 +110,7 @@ void Engine::frame(double realSeconds) {
     Scheduler& scheduler = runState<Scheduler>();
     const double gameSeconds = advanceClock(realSeconds);
 
-    objects.runStarts();
+    runPhase(Phase::Events);
     detail::runCallbacksOfThisFrame();
     runPhysicsSteps(gameSeconds);
     runPhase(Phase::Input);

@@ -10,7 +10,7 @@
 namespace corvane {
 
 /// The places in a frame where the engine's systems run, in order. `Engine::frame` shows what lies between them.
-enum class Phase { Simulation, Input, UiEvents, Tweens, Animation, Effects, Layout, Sound, Draw, Count };
+enum class Phase { Events, Simulation, Input, UiEvents, Tweens, Animation, Effects, Layout, Sound, Draw, Count };
 
 struct EngineOptions {
     /// Later folders hide files of earlier ones.
