@@ -13,9 +13,7 @@ ImVec2 toGui(Vec2 point) { return {point.x, point.y}; }
 ImVec4 toGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 /// Where the content of the screen, or of the open scroll area, begins.
-Vec2 origin() {
-    return {ImGui::GetWindowPos().x - ImGui::GetScrollX(), ImGui::GetWindowPos().y - ImGui::GetScrollY()};
-}
+Vec2 origin() { return {ImGui::GetWindowPos().x - ImGui::GetScrollX(), ImGui::GetWindowPos().y - ImGui::GetScrollY()}; }
 
 int resizeText(ImGuiInputTextCallbackData* edit) {
     auto& text = *static_cast<std::string*>(edit->UserData);
@@ -47,8 +45,8 @@ DebugGui::~DebugGui() {
 }
 
 void DebugGui::fill(const Rect& area) {
-    ImGui::GetWindowDrawList()->AddRectFilled(toGui(origin() + area.min() * scale), toGui(origin() + area.max() * scale),
-                                              ImGui::GetColorU32(toGui(color)));
+    ImGui::GetWindowDrawList()->AddRectFilled(toGui(origin() + area.min() * scale),
+                                              toGui(origin() + area.max() * scale), ImGui::GetColorU32(toGui(color)));
 }
 
 void DebugGui::label(const Rect& area, std::string_view text, Align align) {
@@ -87,7 +85,8 @@ bool DebugGui::textField(std::string& text) { return editText(text, ImGui::GetCo
 bool DebugGui::editText(std::string& text, float width) {
     const Control control(*this);
     ImGui::SetNextItemWidth(width);
-    return ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, resizeText, &text);
+    return ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, resizeText,
+                            &text);
 }
 
 void DebugGui::sameRow() { ImGui::SameLine(); }
@@ -101,7 +100,8 @@ void DebugGui::beginScroll(const Rect& area, Vec2& scroll, Vec2 contentSize) {
 void DebugGui::beginScroll(Vec2& scroll) { openScroll({}, scroll); }
 
 void DebugGui::openScroll(Vec2 size, Vec2& scroll) {
-    ImGui::BeginChild(runState<DebugGuiPass>().nextControlId(), toGui(size), false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::BeginChild(runState<DebugGuiPass>().nextControlId(), toGui(size), false,
+                      ImGuiWindowFlags_HorizontalScrollbar);
     ++_openScrolls;
 
     // The caller's value wins only where the caller has changed it since the last frame.

@@ -28,7 +28,8 @@ struct ShownLines {
 
     std::vector<Line>& current() {
         if (std::exchange(prunedInFrame, Time::frame()) != Time::frame()) {
-            std::erase_if(lines, [](const Line& line) { return line.frame < Time::frame() && line.endTime <= Time::now(); });
+            std::erase_if(lines,
+                          [](const Line& line) { return line.frame < Time::frame() && line.endTime <= Time::now(); });
         }
         return lines;
     }

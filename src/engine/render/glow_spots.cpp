@@ -61,7 +61,8 @@ std::vector<GlowSpot> findGlowSpots(const Mesh& mesh) {
         if (a.glow < kLeastGlow) continue;
         const Vec3 b = mesh.vertices()[indices[first + 1]].position;
         const Vec3 c = mesh.vertices()[indices[first + 2]].position;
-        Patch triangle{{a.position, {}}, cross(b - a.position, c - a.position).length() / 2, a.color, clamp01(a.glow), a.bone};
+        Patch triangle{
+            {a.position, {}}, cross(b - a.position, c - a.position).length() / 2, a.color, clamp01(a.glow), a.bone};
         triangle.bounds.include(b);
         triangle.bounds.include(c);
         auto latest = patches | std::views::reverse | std::views::take(kPatchesTried);

@@ -23,7 +23,8 @@ constexpr float kContactStrength = 0.6f;
 /// How much of each texel is covered, from 0 to 255.
 class Coverage {
 public:
-    Coverage(int width, int height) : _width(width), _height(height), _texels(static_cast<std::size_t>(width) * height) {}
+    Coverage(int width, int height)
+        : _width(width), _height(height), _texels(static_cast<std::size_t>(width) * height) {}
 
     float at(int x, int y) const { return _texels[static_cast<std::size_t>(y) * _width + x] / 255.f; }
 
@@ -68,7 +69,9 @@ private:
             for (int x = -radius; x < _width; ++x) {
                 if (x + radius < _width) sum += row[x + radius];
                 if (x > radius) sum -= row[x - radius - 1];
-                if (x >= 0) blurred[static_cast<std::size_t>(x) * _height + y] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+                if (x >= 0)
+                    blurred[static_cast<std::size_t>(x) * _height + y] =
+                        static_cast<std::uint8_t>(sum / (2 * radius + 1));
             }
         }
         _texels = std::move(blurred);

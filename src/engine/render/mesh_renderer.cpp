@@ -47,7 +47,8 @@ void MeshRenderer::setBones(std::vector<Ref<SceneObject>> bones, std::vector<Mat
 
 Mat4 MeshRenderer::boneToWorld(int bone) const {
     const auto index = static_cast<std::size_t>(bone);
-    const SceneObject* carrier = index < std::min(_bones.size(), _inverseRestPoses.size()) ? _bones[index].get() : nullptr;
+    const SceneObject* carrier =
+        index < std::min(_bones.size(), _inverseRestPoses.size()) ? _bones[index].get() : nullptr;
     if (!carrier) return object().worldMatrix();
     return carrier->isActive() || !object().isActive() ? carrier->worldMatrix() * _inverseRestPoses[index] : kHidden;
 }

@@ -32,7 +32,9 @@ void SceneryChunker::addSubMesh(const MeshRenderer& renderer, int part) {
     _copies.assign(mesh.vertices().size(), {});
     const SubMesh range = mesh.subMeshes()[part];
     for (std::uint32_t first = range.firstIndex; first < range.firstIndex + range.indexCount; first += 3) {
-        const auto cornerAt = [&](std::uint32_t corner) { return mesh.vertices()[mesh.indices()[first + corner]].position; };
+        const auto cornerAt = [&](std::uint32_t corner) {
+            return mesh.vertices()[mesh.indices()[first + corner]].position;
+        };
         Pile& pile = onlyPile ? *onlyPile : pileAt(key, toWorld.point((cornerAt(0) + cornerAt(1) + cornerAt(2)) / 3));
         for (const std::uint32_t corner : move.cornerOrder()) {
             const std::uint32_t index = mesh.indices()[first + corner];

@@ -23,7 +23,8 @@ void TrailRenderer::trimTail() {
     while (_marks.size() > 1 && _marks[1].time <= oldest) _marks.erase(_marks.begin());
     if (_marks.empty() || _marks[0].time >= oldest) return;
     if (_marks.size() == 1) return clear();
-    _marks[0] = {lerp(_marks[0].position, _marks[1].position, inverseLerp(_marks[0].time, _marks[1].time, oldest)), oldest};
+    _marks[0] = {lerp(_marks[0].position, _marks[1].position, inverseLerp(_marks[0].time, _marks[1].time, oldest)),
+                 oldest};
 }
 
 void TrailRenderer::onDisable() {

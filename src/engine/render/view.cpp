@@ -69,8 +69,7 @@ View::View(Vec2 screenSize, const Mat4& worldToScreen)
                      Mat4::scale({2 / screenSize.x, 2 / screenSize.y, 1 / kScreenDepth}) * worldToScreen) {
     const Mat4 screenToWorld = worldToScreen.inverse();
     viewpoint = {screenToWorld.point({screenSize.x / 2, screenSize.y / 2, -kScreenDepth}),
-                 screenToWorld.column(0).normalized(),
-                 screenToWorld.column(1).normalized(),
+                 screenToWorld.column(0).normalized(), screenToWorld.column(1).normalized(),
                  screenToWorld.column(2).normalized(), true};
     atmosphere = Atmosphere::studio(viewpoint);
     findPlanes();

@@ -60,9 +60,10 @@ void Window::open(const std::string& title, int width, int height) {
                                SDL_WINDOW_OPENGL | flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) {
-        failToOpen(fmt::format("OpenGL ES 3.0 is not available ({}). Install a graphics driver, or Mesa's software one "
-                               "(libgl1-mesa-dri, libegl1 and libgles2)",
-                               SDL_GetError()));
+        failToOpen(
+            fmt::format("OpenGL ES 3.0 is not available ({}). Install a graphics driver, or Mesa's software one "
+                        "(libgl1-mesa-dri, libegl1 and libgles2)",
+                        SDL_GetError()));
     }
 }
 
@@ -108,7 +109,8 @@ bool Window::openAddress(const std::string& address) {
 int Window::showMessageBox(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons) {
     std::vector<SDL_MessageBoxButtonData> choices;
-    for (const std::string& caption : buttons) choices.push_back({0, static_cast<int>(choices.size()), caption.c_str()});
+    for (const std::string& caption : buttons)
+        choices.push_back({0, static_cast<int>(choices.size()), caption.c_str()});
     const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                  .window = _window,
                                  .title = title.c_str(),

@@ -84,7 +84,8 @@ TEST_F(Cameras, ACaptureIsWrittenAsPngOrFailsLoudly) {
 }
 
 TEST_F(Cameras, WithNoDisplayOpeningAWindowSaysWhatToDoInstead) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
     EXPECT_THAT([] { Graphics::get().openWindow("Test", 320, 200); },
                 testing::ThrowsMessage<GraphicsUnavailable>(
                     testing::AllOf(testing::HasSubstr("no display"), testing::HasSubstr("--headless"))));

@@ -68,7 +68,7 @@ TEST_F(Ribbons, DebugLinesLastTheirTimeInDevelopmentRunsOnly) {
 class Canvases : public PictureTest {
 protected:
     Canvases() {
-        Graphics::get().collectCanvases.add([this](CanvasLists& lists) { lists.push_back(&list); });
+        Graphics::get().collectCanvases.add(camera.get(), [this](CanvasLists& lists) { lists.push_back(&list); });
     }
 
     void fill(const Rect& area, const Color& color, const Texture* texture = nullptr) {

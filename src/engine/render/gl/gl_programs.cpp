@@ -25,7 +25,8 @@ std::string preamble(unsigned features) {
     return text;
 }
 
-void requireSuccess(GLuint object, GLenum step, decltype(glGetShaderiv) getStatus, decltype(glGetShaderInfoLog) getLog) {
+void requireSuccess(GLuint object, GLenum step, decltype(glGetShaderiv) getStatus,
+                    decltype(glGetShaderInfoLog) getLog) {
     GLint succeeded = GL_FALSE;
     getStatus(object, step, &succeeded);
     if (succeeded) return;

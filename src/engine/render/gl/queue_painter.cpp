@@ -101,7 +101,8 @@ std::size_t QueuePainter::paintMeshes(const RenderQueue& queue, std::size_t firs
 }
 
 void QueuePainter::appendInstance(const RenderQueue& queue, const RenderQueue::MeshItem& item) {
-    _instanceRows.insert(_instanceRows.end(), {item.tint.color.toVec4(), item.tint.hit.toVec4(), item.tint.team.toVec4()});
+    _instanceRows.insert(_instanceRows.end(),
+                         {item.tint.color.toVec4(), item.tint.hit.toVec4(), item.tint.team.toVec4()});
     for (const Mat4& pose : queue.poses().subspan(item.firstPose, item.poseCount)) {
         const Mat4 rows = pose.transposed();
         _instanceRows.insert(_instanceRows.end(), rows.columns, rows.columns + GlDevice::kMatrixRows);
