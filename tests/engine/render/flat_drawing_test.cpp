@@ -90,6 +90,8 @@ protected:
 };
 
 TEST_F(Canvases, LayersAreBatchedAndClipped) {
+    // Some drivers smooth the edge of a clip too.
+    Graphics::get().setEdgeSmoothing(EdgeSmoothing::Off);
     fill({0, 0, 50, 50}, Color::red());
     fill({40, 0, 50, 50}, Color::green());
     list.setClip(Rect{100, 10, 20, 20});
