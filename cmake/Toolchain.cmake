@@ -30,6 +30,9 @@ if(CCACHE)
       CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# CMake would also name the header by its absolute path, which clang does not need and ccache cannot see through.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+
 # Precompiles the given library headers for a target. A precompiled header holds absolute paths, so ccache is given a
 # checksum of the header list in its place and can then share objects between checkouts.
 function(corvane_precompile target)

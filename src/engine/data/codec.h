@@ -88,6 +88,12 @@ void remapValue(T& value, const CopyMap& copies) {
 /// Stored XML gives an empty list as a blank text, and a list of one as a map of one entry; see `parseXml`.
 DataNode asStoredList(const DataNode& node);
 
+template <class T>
+constexpr decltype(ValueOps::enumNames) enumNamesOf() {
+    if constexpr (NamedEnum<T>) return &enumTable<T>;
+    return nullptr;
+}
+
 int readEnum(const EnumTable& table, const std::string& name, const DataNode& node, const ReadContext& context);
 
 }  // namespace detail
@@ -106,6 +112,7 @@ const ValueOps& valueOps() {
         .remap = [](void* value, const CopyMap& copies) { detail::remapValue(*static_cast<T*>(value), copies); },
         .create = []() -> void* { return new T(); },
         .destroy = [](void* value) { delete static_cast<T*>(value); },
+        .enumNames = detail::enumNamesOf<T>(),
     };
     return ops;
 }

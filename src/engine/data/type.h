@@ -16,6 +16,7 @@ namespace corvane {
 class Asset;
 class Component;
 class DataNode;
+class EnumTable;
 class SceneObject;
 
 struct ReadContext {
@@ -46,6 +47,8 @@ struct ValueOps {
     void (*remap)(void* value, const CopyMap& copies);
     void* (*create)();
     void (*destroy)(void* value);
+    /// Null unless the type is an enum.
+    const EnumTable& (*enumNames)();
 
     /// A new default value.
     std::shared_ptr<void> make() const;
