@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/detail/simulation.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 
@@ -101,6 +102,8 @@ void Physics::setLayersCollide(int first, int second, bool collide) {
     Simulation::get().setLayersCollide(first, second, collide);
 }
 
-void registerPhysicsTypes() { registerTypes<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, Ragdoll>(); }
+void registerPhysicsTypes() {
+    registerTypes<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody, Ragdoll>();
+}
 
 }  // namespace corvane
