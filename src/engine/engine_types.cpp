@@ -3,6 +3,8 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/render/model/model.h"
+#include "engine/render/particles/particle_types.h"
 #include "engine/render/render_types.h"
 
 namespace corvane {
@@ -12,6 +14,8 @@ void registerEngineTypes() {
     registerAudioTypes();
     registerAnimationTypes();
     registerRenderTypes();
+    registerModelTypes();
+    registerParticleTypes();
 }
 
 }  // namespace corvane

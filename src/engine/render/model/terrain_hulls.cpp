@@ -10,8 +10,8 @@ namespace corvane {
 namespace {
 
 constexpr int kRockSides = 6;
-constexpr Vec2 kRockProfile[] = {{0.85f, 0}, {1, 0.42f}, {0.58f, 0.9f}, {0, 1}};
-constexpr float kRockRoughness = 0.11f;
+constexpr Vec2 kRockProfile[] = {{0.85f, 0}, {1, 0.42f}, {0.62f, 0.88f}, {0, 1}};
+constexpr float kRockRoughness = 0.08f;
 
 constexpr int kCliffSides = 10;
 constexpr int kCliffStrata = 3;
@@ -49,7 +49,8 @@ Ring cliffRing(const Shape& shape, int level, float height, float width) {
 Hull rockHull(const Shape& shape) {
     std::vector<Ring> rings;
     for (const Vec2 level : kRockProfile) {
-        const float twist = 0.4f * static_cast<float>(rings.size());
+        // Each ring sits in the gaps of the one below, which keeps the facets bulging outwards.
+        const float twist = -0.5f * static_cast<float>(rings.size());
         rings.push_back(
             ellipseRing(shape.sides > 0 ? shape.sides : kRockSides, {level.x / 2, level.x / 2}, level.y, twist));
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/random.h"
+#include "engine/render/particles/emitter_settings.h"
+
+namespace corvane {
+
+/// A new particle in the emitter's own space. `serial` counts the emitter's particles.
+Particle makeParticle(const EmitterSettings& settings, RandomGenerator& random, unsigned serial);
+
+/// Ages and moves particles. `down` is the pull of a gravity of 1, in the particles' space.
+void moveParticles(std::span<Particle> particles, const EmitterSettings& settings, Vec3 down, float seconds);
+
+}  // namespace corvane
