@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/graphic.h"
+#include "engine/ui/icon_name.h"
 #include "engine/ui/sprite.h"
 
 namespace corvane {
@@ -24,7 +23,7 @@ public:
     void draw(UiPainter& painter) override;
 
     AssetRef<Sprite> sprite;
-    std::string icon;
+    IconName icon;
     bool keepAspect = false;
     /// Shows only `fillAmount` of the picture. A sliced sprite shrinks and keeps both ends; others are cut.
     ImageFill fill = ImageFill::none;
@@ -34,7 +33,6 @@ public:
     bool clockwise = true;
 
 private:
-    void onCreate() override;
     Rect filledPart(const Rect& whole) const;
 
     float _fillAmount = 1;

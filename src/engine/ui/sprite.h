@@ -13,6 +13,8 @@ class Sprite : public Asset {
 public:
     static void describe(Type<Sprite>& type);
 
+    bool isSliced() const { return slice.total() != Vec2{}; }
+
     /// Its natural size, in canvas units.
     Vec2 size{128, 128};
     /// The borders that keep their size when an image is stretched.
@@ -22,6 +24,9 @@ public:
     /// Less than 1 paints fewer pixels, which is enough for large soft pictures.
     float detail = 1;
     std::vector<SpriteLayer> layers;
+
+private:
+    void onLoad() override;
 };
 
 }  // namespace corvane

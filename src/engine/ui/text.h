@@ -41,6 +41,8 @@ private:
 
     void noteChange();
     Shaped& shaped() const;
+    void drawPieces(UiPainter& painter, const Rect& area, bool asOutline) const;
+    void drawCaret(UiPainter& painter, const Rect& area) const;
 
     std::string _text;
     float _size = 32;

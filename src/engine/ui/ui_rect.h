@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-class Canvas;
-
 /// The rectangle of a UI object, in canvas units with y up. Its pivot is at the object's position. Its anchors are two
 /// points of the parent's rectangle, from (0, 0) to (1, 1): it moves with them, and stretches when they are apart.
 /// Every change takes effect at once, down the tree; only layouts wait for `Ui::settleLayout`.
@@ -49,6 +47,8 @@ public:
     /// A screen pixel in the object's own space; none outside a canvas.
     std::optional<Vec2> screenToLocal(Vec2 pixel) const;
     bool containsScreenPoint(Vec2 pixel) const;
+    /// Whatever its depth.
+    bool containsWorldPoint(Vec3 point) const;
 
     Ref<UiRect> parentRect() const;
 

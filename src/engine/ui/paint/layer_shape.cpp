@@ -78,7 +78,7 @@ void LayerShape::setPoints(Kind newKind, std::vector<Vec2> newPoints) {
 }
 
 void LayerShape::traceIcon(FontLibrary& fonts, float density) {
-    const std::optional<Glyph> glyph = fonts.icon(layer.icon);
+    const std::optional<Glyph> glyph = fonts.icon(layer.icon.name);
     fieldDensity = density * kIconOversampling;
     const float pixelSize = half.y * 2 * fieldDensity;
     const GlyphBitmap bitmap = glyph ? fonts.rasterise(*glyph, pixelSize) : GlyphBitmap{};

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/enum.h"
 #include "engine/core/vector.h"
 #include "engine/data/type.h"
+#include "engine/ui/icon_name.h"
 
 namespace corvane {
 
@@ -51,7 +51,7 @@ struct SpriteLayer {
     std::optional<Vec3> star;  ///< Points, outer and inner radius.
     std::vector<Vec2> polygon;
     std::vector<Vec2> line;
-    std::string icon;
+    IconName icon;
     float size = 0;  ///< An icon's height or a line's width.
     Corners cut;     ///< A box's corners.
     float round = 0;

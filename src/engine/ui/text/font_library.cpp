@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/string_map.h"
 
 namespace corvane {
 namespace {
@@ -58,7 +59,6 @@ struct FontLibrary::Faces {
         const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
         FcPatternAddString(wanted.get(), FC_FAMILY, fontconfigText(family));
         FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddString(wanted.get(), FC_FONTFORMAT, fontconfigText("TrueType"));
         FcDefaultSubstitute(wanted.get());
 
         FcResult result{};
@@ -82,6 +82,16 @@ struct FontLibrary::Faces {
         face.shaper.reset(hb_font_create(tables.get()));
     }
 
+    const StringMap<std::uint16_t>& icons() {
+        const Face* face = iconsByName.empty() ? get(kIconFace) : nullptr;
+        for (std::uint16_t index = 1; face && index < face->outlines->num_glyphs; ++index) {
+            std::array<char, 64> name{};
+            FT_Get_Glyph_Name(face->outlines.get(), index, name.data(), name.size());
+            iconsByName.emplace(name.data(), index);
+        }
+        return iconsByName;
+    }
+
     /// Replaces a glyph by one that is `pixels` larger on all sides.
     void grow(FT_Glyph& glyph, float pixels) {
         FT_Stroker stroker = nullptr;
@@ -95,6 +105,7 @@ struct FontLibrary::Faces {
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     std::array<Face, kFamilies.size() * 2> all;
+    StringMap<std::uint16_t> iconsByName;
 };
 
 FontLibrary::FontLibrary() : faces(std::make_unique<Faces>()) {}
@@ -109,10 +120,15 @@ std::optional<std::uint8_t> FontLibrary::faceFor(char32_t character, bool bold) 
 }
 
 std::optional<Glyph> FontLibrary::icon(std::string_view name) {
-    const Face* face = faces->get(kIconFace);
-    const FT_UInt index = face ? FT_Get_Name_Index(face->outlines.get(), std::string(name).c_str()) : 0;
-    if (index == 0) return std::nullopt;
-    return Glyph{kIconFace, static_cast<std::uint16_t>(index)};
+    const auto found = faces->icons().find(name);
+    return found == faces->icons().end() ? std::nullopt : std::optional(Glyph{kIconFace, found->second});
+}
+
+std::vector<std::string> FontLibrary::iconNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, index] : faces->icons()) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 std::vector<ShapedGlyph> FontLibrary::shape(std::uint8_t number, std::u32string_view characters) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     /// The first face that can draw the character.
     std::optional<std::uint8_t> faceFor(char32_t character, bool bold);
     std::optional<Glyph> icon(std::string_view name);
+    std::vector<std::string> iconNames();
     std::vector<ShapedGlyph> shape(std::uint8_t face, std::u32string_view characters);
 
     /// Draws a glyph at a font size of `pixelSize`, grown on all sides by `outline` pixels.

@@ -89,7 +89,7 @@ void TextLayout::addPicture(FontLibrary& fonts, std::size_t span) {
     piece.offset = Vec2{kPictureAdvance / 2, kCapitalCentre} * size;
     if (source.kind == TextSpan::Kind::Icon) {
         const std::optional<Glyph> icon = fonts.icon(source.content);
-        if (!icon) return Log::error("The icon font has no icon named " + source.content);
+        if (!icon) return Log::warning("The icon font has no icon named " + source.content);
         piece.glyph = *icon;
         piece.offset -= Vec2{0.5f, FontLibrary::kIconCentre} * size;
     }

@@ -2,6 +2,6 @@
 
 namespace corvane {
 
-void registerUiEngineTypes();
+void registerCanvasTypes();
 
 }  // namespace corvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+namespace corvane {
+
+struct Touch;
+
+/// The nearest object, from `start` upwards, with an enabled component that implements `Handler`.
+template <class Handler>
+Ref<SceneObject> nearestHandler(Ref<SceneObject> start) {
+    for (; start; start = start->parent()) {
+        for (Component* component : start->componentsInPlace()) {
+            if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component)) return start;
+        }
+    }
+    return {};
+}
+
+/// Turns each frame's fingers, wheel and keys into the events of pointer.h.
+class PointerRouter : public Tracked {
+public:
+    PointerRouter();
+
+    float dragThreshold = 10;
+    bool isEnabled = true;
+
+private:
+    /// What one finger has hold of.
+    struct Gesture {
+        PointerEvent event;
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> dragged;
+        Ref<SceneObject> tappedInWorld;
+        bool isDragging = false;
+    };
+
+    void dispatch();
+    Gesture press(const Touch& touch);
+    void move(Gesture& gesture, const Touch& touch) const;
+    static void release(const Gesture& gesture, bool mayClick);
+
+    std::vector<Gesture> gestures;
+};
+
+}  // namespace corvane
