@@ -1,0 +1,92 @@
+#include <cstdlib>
+
+#include "engine/data/codec.h"
+#include "engine/data/yaml.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "ui_test.h"
+
+namespace corvane {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+
+class DrawingTest : public UiTest {
+protected:
+    void draw(const std::string& children) {
+        show(R"({name: Ground, rect: fill, Image: {color: "#000000"}}, )" + children);
+        picture = Graphics::get().capture();
+    }
+
+    /// From the middle of the screen, with y up.
+    Pixel at(int x, int y) const { return picture.at(960 + x, 539 - y); }
+
+    PixelImage picture;
+};
+
+TEST_F(DrawingTest, SlicedSpriteKeepsItsCornersAndBorder) {
+    draw(R"({name: Box, rect: {size: [400, 200]},
+        Image: {sprite: {size: 64, slice: 24, layers: [{cut: [20, 0, 0, 0], fill: "#FF0000", stroke: "#FFFFFF", strokeWidth: 4}]}}})");
+    EXPECT_EQ(at(-195, 95), kBlack);
+    EXPECT_EQ(at(-180, 80), kRed);
+    EXPECT_EQ(at(199, 99), kWhitePixel);
+    EXPECT_EQ(at(196, 0), kWhitePixel);
+    EXPECT_EQ(at(195, 0), kRed);
+    EXPECT_EQ(at(200, 0), kBlack);
+}
+
+TEST_F(DrawingTest, FillsMasksAndGroupsLimitWhatIsDrawn) {
+    draw(R"({name: Clock, rect: {size: 100}, Image: {fill: radial, fillAmount: 0.375}},
+        {name: Bar, rect: {at: [0, 200], size: 100}, Image: {fill: horizontal, fillOrigin: 1, fillAmount: 0.25}},
+        {name: Window, rect: {at: [0, -200], size: 100}, ClipMask: {}, CanvasGroup: {alpha: 0.2},
+         children: [{name: Large, rect: {size: 200}, Image: {}}]})");
+    EXPECT_EQ(at(45, 48), kWhitePixel);
+    EXPECT_EQ(at(40, -30), kWhitePixel);
+    EXPECT_EQ(at(30, -40), kBlack);
+    EXPECT_EQ(at(25, 200), kWhitePixel);
+    EXPECT_EQ(at(24, 200), kBlack);
+    EXPECT_EQ(at(49, -200).r, 51);
+    EXPECT_EQ(at(50, -200), kBlack);
+}
+
+TEST_F(DrawingTest, FullAtlasStartsAfreshWithoutLosingAFrame) {
+    draw(R"({name: Box, rect: {size: 1000}, Image: {}})");
+    for (int i = 0; i < 5; ++i) {
+        the<Image>("Box").sprite = fromData<AssetRef<Sprite>>(parseYaml(R"({size: 1000, layers: [{fill: "#FF0000"}]})"));
+        picture = Graphics::get().capture();
+        ASSERT_EQ(at(0, 0), kRed) << i;
+    }
+}
+
+TEST_F(DrawingTest, UnknownIconIsAContentErrorWithASuggestion) {
+    EXPECT_THAT([] { fromData<IconName>("rockit"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("'rocket'")));
+}
+
+// Set UI_GALLERY_SHOTS to a folder to get the pictures.
+TEST_F(DrawingTest, GalleryIsOneDrawCallAndStaysOnScreenAtEveryShape) {
+    Scenes::load("UiGallery");
+    const auto shoot = [](const std::string& name) {
+        const PixelImage shot = Graphics::get().capture();
+        if (const char* folder = std::getenv("UI_GALLERY_SHOTS")) shot.writePng(std::filesystem::path(folder) / name);
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}, {1920, 1080}, {1280, 720}}) {
+        Screen::setDisplaySize(width, height);
+        runFrames(2);
+        shoot(fmt::format("gallery-{}x{}.png", width, height));
+        EXPECT_EQ(Graphics::get().stats().drawCalls, 1);
+        for (const char* name : {"BackButton", "Settings", "DangerButton", "Continue"}) {
+            EXPECT_EQ(nameAt(centreOf(name)), name) << width;
+            EXPECT_GE(edgesOf(name)[0], 0);
+            EXPECT_LE(edgesOf(name)[2], static_cast<float>(width));
+        }
+    }
+
+    tap(centreOf("Settings"));
+    shoot("gallery-popup.png");
+    EXPECT_EQ(nameAt(centreOf("Continue")), "Dimmer");
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,77 @@
+#include "engine/ui/text.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/text/text_layout.h"
+#include "ui_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public UiTest {
+protected:
+    TextLayout layOut(std::string_view text) { return {fonts, parseMarkup(text), {.size = 100}}; }
+
+    /// The number of glyphs on each line.
+    std::vector<std::size_t> lineLengths(std::string_view text, float width) {
+        std::vector<std::size_t> lengths;
+        for (const TextLayout::Line& line : layOut(text).arrange(width).lines) lengths.push_back(line.end - line.begin);
+        return lengths;
+    }
+
+    FontLibrary fonts;
+};
+
+TEST_F(TextTest, TagsNestIgnoreCaseAndLeaveOtherBracketsAlone) {
+    const auto spans = parseMarkup("a<COLOR=#FF0000>b<Size=20><color=#00FF00>c</color>d</SIZE></Color>");
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].color, std::nullopt);
+    EXPECT_EQ(spans[2].color, Color::green());
+    EXPECT_EQ(spans[3].color, Color::red());
+    EXPECT_EQ(spans[3].size, 20);
+
+    for (const std::string_view text : {"1 < 2 > 0", "<color=nonsense>", "<size=-4>", "<<color", "<>"}) {
+        std::string shown;
+        for (const TextSpan& span : parseMarkup(text)) shown += span.content;
+        EXPECT_EQ(shown, text);
+    }
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndBetweenIdeographs) {
+    EXPECT_THAT(lineLengths("oo oo oo", 300), ElementsAre(6, 2));
+    EXPECT_THAT(lineLengths("o\n\no", 300), ElementsAre(2, 1, 1));
+    EXPECT_THAT(lineLengths("日本語日本", 300), ElementsAre(3, 2));
+    EXPECT_THAT(lineLengths("日本語。日", 300), ElementsAre(2, 3)) << "a full stop never starts a line";
+    EXPECT_THAT(lineLengths("ooo", 1), ElementsAre(1, 1, 1));
+    EXPECT_FALSE(layOut("ภาษาไทยภาษาไทย").arrange(300).splitsWord);
+}
+
+TEST_F(TextTest, FitShrinksRatherThanSplitAWord) {
+    const TextLayout layout = layOut("CONTINUE");
+    const float width = layout.arrange(kInfinity).size.x;
+    const TextLayout::Block block = layout.fit({width / 2, 1000}, true, 0.2f);
+    EXPECT_EQ(block.lines.size(), 1u);
+    EXPECT_NEAR(block.scale, 0.48f, 0.021f);
+    EXPECT_EQ(layout.fit({10, 10}, false, 0.2f).scale, 0.2f);
+}
+
+TEST_F(TextTest, EveryLanguageHasGlyphs) {
+    for (const char32_t character : toCharacters("çñłåЯ中國한のไ€×")) EXPECT_TRUE(Ui::hasGlyph(character)) << +character;
+    EXPECT_FALSE(Ui::hasGlyph(U'\U0010FFFD'));
+}
+
+TEST_F(TextTest, ListenersHearOnlyOfTextsThatEndAFrameVisible) {
+    std::vector<std::string> shown;
+    Ui::textShown().add(Callback<const Text&>::unowned([&](const Text& text) { shown.push_back(text.text()); }));
+    show("{name: A, Text: {text: first}}, {name: B, active: false, Text: {text: hidden}}");
+    the<Text>("A").setText("replaced at once");
+    the<Text>("A").setText("second");
+    runFrames(2);
+    SceneObject::findByName("Canvas")->findChild("B")->setActive(true);
+    runFrames();
+    EXPECT_THAT(shown, ElementsAre("first", "second", "hidden"));
+}
+
+}  // namespace
+}  // namespace corvane
