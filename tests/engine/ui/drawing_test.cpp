@@ -54,7 +54,7 @@ TEST_F(DrawingTest, FillsMasksAndGroupsLimitWhatIsDrawn) {
 TEST_F(DrawingTest, FullAtlasStartsAfreshWithoutLosingAFrame) {
     draw(R"({name: Box, rect: {size: 1000}, Image: {}})");
     for (int i = 0; i < 5; ++i) {
-        the<Image>("Box").sprite = fromData<AssetRef<Sprite>>(parseYaml(R"({size: 1000, layers: [{fill: "#FF0000"}]})"));
+        the<Image>("Box").sprite = fromData<AssetRef<Sprite>>(parseYaml(R"({size: 1000, layers: [{fill: "#FF0000"}]})", "test"));
         picture = Graphics::get().capture();
         ASSERT_EQ(at(0, 0), kRed) << i;
     }
