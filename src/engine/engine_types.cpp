@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/model/model.h"
 #include "engine/render/particles/particle_types.h"
+#include "engine/ui/canvas_types.h"
 #include "engine/render/render_types.h"
 
 namespace corvane {
@@ -13,6 +14,7 @@ void registerEngineTypes() {
     registerPhysicsTypes();
     registerAudioTypes();
     registerAnimationTypes();
+    registerCanvasTypes();
     registerRenderTypes();
     registerModelTypes();
     registerParticleTypes();

@@ -109,7 +109,8 @@ struct SheetDrawer {
 
 CanvasSet::CanvasSet() {
     runState<PointerRouter>();
-    Engine::onPhase(Phase::Input, {this, &CanvasSet::fitScreens});
+    // The window is resized before the updates, and cameras move during them.
+    for (const Phase phase : {Phase::Input, Phase::Effects}) Engine::onPhase(phase, {this, &CanvasSet::fitScreens});
     Graphics::get().collectCanvases.add(this, &CanvasSet::collect);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -38,13 +39,14 @@ TEST_F(LayoutTest, CanvasScalesByHeightAndFollowsTheWindow) {
 }
 
 TEST_F(LayoutTest, CanvasInFrontOfACameraKeepsItsScreenPositions) {
-    loadScene(R"([{name: Eye, at: [5, 50, 0], turn: [30, 40, 0], Camera: {}},
-        {name: Canvas, Canvas: {camera: /Eye}, children: [{name: Box, rect: {anchor: top-left, size: 100}, Image: {}}]}])");
+    spawn("{name: Eye, at: [5, 50, 0], turn: [30, 40, 0], Camera: {}}");
+    const Ref<SceneObject> canvas = spawn("{name: Canvas, Canvas: {}, children: [{name: Box, rect: top-left, Image: {}}]}");
+    canvas->find<Canvas>()->camera = the<Camera>("Eye");
     runFrames();
     EXPECT_LT(distance(centreOf("Box"), {50, 1030}), 0.1f);
     EXPECT_EQ(nameAt({95, 985}), "Box");
     EXPECT_EQ(nameAt({105, 985}), "");
-    EXPECT_NEAR(distance(SceneObject::findByName("Canvas")->position(), {5, 50, 0}), 10, 0.01f);
+    EXPECT_NEAR(distance(canvas->position(), {5, 50, 0}), 10, 0.01f);
 }
 
 TEST_F(LayoutTest, ReparentingAndCopyingKeepTheWorldOrTheAnchoredPosition) {
