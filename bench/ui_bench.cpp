@@ -16,7 +16,8 @@ std::vector<Ref<UiRect>> makeBars() {
     const Ref<SceneObject> canvas = SceneObject::create("Canvas");
     canvas->add<Canvas>();
     std::vector<Ref<UiRect>> bars;
-    for (int i = 0; i < kBarCount; ++i) bars.push_back(instantiate(loadTemplate("Prefabs/UI/Bar"), canvas)->find<UiRect>());
+    for (int i = 0; i < kBarCount; ++i)
+        bars.push_back(instantiate(loadTemplate("Prefabs/UI/Bar"), canvas)->find<UiRect>());
     return bars;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/particles/particle_types.h"
 #include "engine/ui/canvas_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/canvas_types.h"
 
 namespace corvane {
 

@@ -46,7 +46,8 @@ struct Inherited {
 Graphic* topmostAt(const SceneObject& object, Vec3 point) {
     if (const Ref<Canvas> canvas = object.find<Canvas>(); canvas && !canvas->takesTaps) return nullptr;
     if (const auto* group = enabledOn<CanvasGroup>(object); group && !group->blocksTaps) return nullptr;
-    if (const auto* mask = enabledOn<ClipMask>(object); mask && !mask->uiRect().containsWorldPoint(point)) return nullptr;
+    if (const auto* mask = enabledOn<ClipMask>(object); mask && !mask->uiRect().containsWorldPoint(point))
+        return nullptr;
 
     const std::span<SceneObject* const> children = object.childrenInPlace();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

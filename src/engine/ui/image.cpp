@@ -85,7 +85,8 @@ void Starfield::draw(UiPainter& painter) {
         const float size = lerp(sizes.x, sizes.y, std::pow(luck.value(), kSizeBias));
         const float phase = static_cast<float>(i) + Time::realNow() * luck.range(0.f, kFastestTwinkle);
         const float brightness = 1 - kTwinkleDepth * (1 + std::sin(phase));
-        painter.sprite(*sprite, Rect{centre.x, centre.y, 0, 0}.expanded(size / 2), color().withAlpha(alpha() * brightness));
+        painter.sprite(*sprite, Rect{centre.x, centre.y, 0, 0}.expanded(size / 2),
+                       color().withAlpha(alpha() * brightness));
     }
 }
 

@@ -48,7 +48,8 @@ void PointerRouter::dispatch() {
         if (touch.phase == TouchPhase::Began) gestures.push_back(press(touch));
     }
     if (Input::wheel() != 0) {
-        send(nearestHandler<WheelHandler>(Ui::objectAt(Input::pointerPosition())), &WheelHandler::onWheel, Input::wheel());
+        send(nearestHandler<WheelHandler>(Ui::objectAt(Input::pointerPosition())), &WheelHandler::onWheel,
+             Input::wheel());
     }
 }
 

@@ -66,8 +66,9 @@ void Text::noteChange() {
 Text::Shaped& Text::shaped() const {
     if (_shaped) return *_shaped;
     _shaped = std::make_unique<Shaped>();
-    _shaped->layout = TextLayout(runState<FontLibrary>(), _markup ? parseMarkup(_text) : std::vector{TextSpan{.content = _text}},
-                                 {_size, _bold, _letterSpacing, _lineSpacing});
+    _shaped->layout =
+        TextLayout(runState<FontLibrary>(), _markup ? parseMarkup(_text) : std::vector{TextSpan{.content = _text}},
+                   {_size, _bold, _letterSpacing, _lineSpacing});
     for (const TextSpan& span : _shaped->layout.spans()) {
         const bool isSprite = span.kind == TextSpan::Kind::Sprite && Content::isValidPath(span.content);
         _shaped->sprites.push_back(isSprite ? Resources::load<Sprite>(span.content) : nullptr);

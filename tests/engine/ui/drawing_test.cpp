@@ -37,6 +37,18 @@ TEST_F(DrawingTest, SlicedSpriteKeepsItsCornersAndBorder) {
     EXPECT_EQ(at(200, 0), kBlack);
 }
 
+TEST_F(DrawingTest, IconLayerIsCentredAndTakesAStroke) {
+    // This icon is a square half as wide as its size.
+    draw(R"({name: Stop, rect: {size: 200},
+        Image: {sprite: {size: 200, layers: [{icon: stop, fill: "#FF0000", stroke: "#FFFFFF", strokeWidth: 10}]}}})");
+    EXPECT_EQ(at(0, 0), kRed);
+    for (const int side : {-1, 1}) {
+        EXPECT_EQ(at(45 * side, 45 * side), kWhitePixel);
+        EXPECT_EQ(at(54 * side, 0), kBlack);
+        EXPECT_EQ(at(0, 54 * side), kBlack);
+    }
+}
+
 TEST_F(DrawingTest, FillsMasksAndGroupsLimitWhatIsDrawn) {
     draw(R"({name: Clock, rect: {size: 100}, Image: {fill: radial, fillAmount: 0.375}},
         {name: Bar, rect: {at: [0, 200], size: 100}, Image: {fill: horizontal, fillOrigin: 1, fillAmount: 0.25}},
@@ -54,14 +66,16 @@ TEST_F(DrawingTest, FillsMasksAndGroupsLimitWhatIsDrawn) {
 TEST_F(DrawingTest, FullAtlasStartsAfreshWithoutLosingAFrame) {
     draw(R"({name: Box, rect: {size: 1000}, Image: {}})");
     for (int i = 0; i < 5; ++i) {
-        the<Image>("Box").sprite = fromData<AssetRef<Sprite>>(parseYaml(R"({size: 1000, layers: [{fill: "#FF0000"}]})", "test"));
+        the<Image>("Box").sprite =
+            fromData<AssetRef<Sprite>>(parseYaml(R"({size: 1000, layers: [{fill: "#FF0000"}]})", "test"));
         picture = Graphics::get().capture();
         ASSERT_EQ(at(0, 0), kRed) << i;
     }
 }
 
 TEST_F(DrawingTest, UnknownIconIsAContentErrorWithASuggestion) {
-    EXPECT_THAT([] { fromData<IconName>("rockit"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("'rocket'")));
+    EXPECT_THAT([] { fromData<IconName>("rockit"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("'rocket'")));
 }
 
 // Set UI_GALLERY_SHOTS to a folder to get the pictures.

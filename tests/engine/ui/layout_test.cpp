@@ -40,7 +40,8 @@ TEST_F(LayoutTest, CanvasScalesByHeightAndFollowsTheWindow) {
 
 TEST_F(LayoutTest, CanvasInFrontOfACameraKeepsItsScreenPositions) {
     spawn("{name: Eye, at: [5, 50, 0], turn: [30, 40, 0], Camera: {}}");
-    const Ref<SceneObject> canvas = spawn("{name: Canvas, Canvas: {}, children: [{name: Box, rect: top-left, Image: {}}]}");
+    const Ref<SceneObject> canvas =
+        spawn("{name: Canvas, Canvas: {}, children: [{name: Box, rect: top-left, Image: {}}]}");
     canvas->find<Canvas>()->camera = the<Camera>("Eye");
     runFrames();
     EXPECT_LT(distance(centreOf("Box"), {50, 1030}), 0.1f);
@@ -66,7 +67,8 @@ TEST_F(LayoutTest, ReparentingAndCopyingKeepTheWorldOrTheAnchoredPosition) {
 }
 
 TEST_F(LayoutTest, RowSharesSpareRoomAndFollowsItsChildren) {
-    show(R"({name: Row, rect: {anchor: bottom-left, size: [500, 100]}, RowLayout: {padding: 10, spacing: 20, align: left},
+    show(
+        R"({name: Row, rect: {anchor: bottom-left, size: [500, 100]}, RowLayout: {padding: 10, spacing: 20, align: left},
         children: [{name: A, rect: {size: [100, 40]}}, {name: B, rect: {height: 80}, LayoutItem: {share: 1}},
                    {name: Free, rect: {size: 10}, LayoutItem: {ignored: true}}, {name: C, rect: {size: [60, 40]}}]})");
     EXPECT_THAT(edgesOf("A"), ElementsAre(10, 30, 110, 70));

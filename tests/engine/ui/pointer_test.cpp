@@ -50,7 +50,9 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenPressedAndReleasedOnIt) {
 }
 
 TEST_F(PointerTest, LockedButtonSwallowsTapsAndDisabledOnePassesThemUp) {
-    show("{name: Outer, rect: fill, Button: {}, CanvasGroup: {}, children: [{name: Inner, rect: {}, Image: {}, Button: {}}]}");
+    show(
+        "{name: Outer, rect: fill, Button: {}, CanvasGroup: {}, children: [{name: Inner, rect: {}, Image: {}, Button: "
+        "{}}]}");
     countClicksOf("Outer");
     the<Button>("Inner").setInteractable(false);
     tap(kMiddle);
@@ -154,7 +156,9 @@ TEST_F(PointerTest, SliderFollowsTheFingerAndToggleSwitches) {
 TEST_F(PointerTest, InputFieldEditsCharactersAndKeepsTheBackKey) {
     show("{from: Prefabs/UI/InputField, InputField: {characterLimit: 3}}");
     std::string ended;
-    the<InputField>("InputField").onEndEdit.add(Callback<std::string>::unowned([&](std::string text) { ended = text; }));
+    the<InputField>("InputField").onEndEdit.add(Callback<std::string>::unowned([&](std::string text) {
+        ended = text;
+    }));
     InputFeed::text("x");
     tap(kMiddle);
     InputFeed::text("é日本語");

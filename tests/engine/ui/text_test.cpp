@@ -57,7 +57,8 @@ TEST_F(TextTest, FitShrinksRatherThanSplitAWord) {
 }
 
 TEST_F(TextTest, EveryLanguageHasGlyphs) {
-    for (const char32_t character : toCharacters("çñłåЯ中國한のไ€×")) EXPECT_TRUE(Ui::hasGlyph(character)) << +character;
+    for (const char32_t character : toCharacters("çñłåЯ中國한のไ€×"))
+        EXPECT_TRUE(Ui::hasGlyph(character)) << +character;
     EXPECT_FALSE(Ui::hasGlyph(U'\U0010FFFD'));
 }
 

@@ -22,8 +22,8 @@ public:
 
     struct SpriteCell {
         Rect uv;
-        Vec2 size;         ///< In pixels, with the margin.
-        float margin = 0;  ///< The pixels on each side that lie outside the sprite's own size.
+        Vec2 size;              ///< In pixels, with the margin.
+        float margin = 0;       ///< The pixels on each side that lie outside the sprite's own size.
         bool isHollow = false;  ///< Nothing is painted between the borders.
     };
 
@@ -37,7 +37,8 @@ public:
 
     /// Something did not fit and was left blank.
     bool isFull() const { return _isFull; }
-    /// Drops everything, and grows if asked to; false when it cannot grow any more. Cells and the texture's size change.
+    /// Drops everything, and grows if asked to; false when it cannot grow any more. Cells and the texture's size
+    /// change.
     bool makeRoom(bool grow);
 
 private:

@@ -35,9 +35,12 @@ void spreadDistances(Raster<float>& field) {
                 float& here = field.at(x, y);
                 if (std::abs(here) < 0.5f) continue;
                 const float side = here < 0 ? -1.f : 1.f;
-                here = side * std::min({side * here, side * field.at(x - step, y) + 1, side * field.at(x, y - step) + 1,
-                                        side * field.at(x - 1, y - step) + kDiagonal,
-                                        side * field.at(x + 1, y - step) + kDiagonal});
+                // A neighbour across the edge may not know its own distance yet; it is at least half a pixel in.
+                const auto via = [&](int dx, int dy, float length) {
+                    return std::max(side * field.at(x + dx, y + dy), -0.5f) + length;
+                };
+                here = side * std::min({side * here, via(-step, 0, 1), via(0, -step, 1), via(-1, -step, kDiagonal),
+                                        via(1, -step, kDiagonal)});
             }
         }
     }
@@ -92,14 +95,6 @@ void LayerShape::traceIcon(FontLibrary& fonts, float density) {
             if (coverage > 0) {
                 field.at(x + margin, y + margin) = coverage == 255 ? -kFar : 0.5f - static_cast<float>(coverage) / 255;
             }
-        }
-    }
-    // An edge that falls exactly between two pixels has no partly covered pixel to start from.
-    for (int y = 1; y < field.height - 1; ++y) {
-        for (int x = 1; x < field.width - 1; ++x) {
-            const float outermost =
-                std::max({field.at(x - 1, y), field.at(x + 1, y), field.at(x, y - 1), field.at(x, y + 1)});
-            if (field.at(x, y) == -kFar && outermost == kFar) field.at(x, y) = -0.499f;
         }
     }
     spreadDistances(field);

@@ -130,7 +130,8 @@ void UiPainter::sprite(const Sprite& sprite, const Rect& area, Color color, std:
     const Slices x = sliceAxis(sprite, cell, placed, 0);
     const Slices y = sliceAxis(sprite, cell, placed, 1);
     const auto piece = [&](std::size_t left, std::size_t right, std::size_t bottom, std::size_t top) {
-        const Rect whole = Rect::fromMinMax({x.position[left], y.position[bottom]}, {x.position[right], y.position[top]});
+        const Rect whole =
+            Rect::fromMinMax({x.position[left], y.position[bottom]}, {x.position[right], y.position[top]});
         const Rect shown = part ? whole.intersection(*part) : whole;
         if (shown.isEmpty()) return;
         const Rect shares = Rect::fromMinMax({x.share[left], y.share[bottom]}, {x.share[right], y.share[top]});
