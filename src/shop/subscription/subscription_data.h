@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/data/type.h"
+
+namespace corvane {
+
+/// When the subscriber may next claim the daily goods. Part of the profile.
+struct SubscriptionData {
+    static void describe(Type<SubscriptionData>& type);
+
+    /// The claim is due at 0 or less.
+    std::int64_t GetRemainingTimeToClaim() const;
+
+    /// On the game clock.
+    std::int64_t claimTimestamp = 0;
+    /// Part of the stored form; nothing sets it.
+    bool isOpened = false;
+};
+
+}  // namespace corvane

@@ -1,0 +1,50 @@
+#include "backend/client/social_sdk.h"
+#include "backend/game/kvel_manager.h"
+#include "engine/core/run_state.h"
+#include "state/game_data.h"
+#include "state/profile/player_data.h"
+#include "state/utils.h"
+
+namespace corvane {
+namespace {
+
+struct GameClock {
+    std::int64_t lastActualTimestamp = 0;
+    bool hasBackend = false;
+    Utils::FirstReading firstReading;
+};
+
+}  // namespace
+
+std::int64_t Utils::getSystemTimestamp() {
+    const Ref<GameData> hub = GameData::Instance();
+    if (hub && hub->getLocalTime) return getLocalTimestamp();
+
+    GameClock& clock = runState<GameClock>();
+    // A client that is being restarted is a lost connection too, and no reason to trust the device again.
+    if (SocialSDK::Instance()) clock.hasBackend = true;
+    if (!clock.hasBackend) {
+        clock.lastActualTimestamp = WallClock::now();
+    } else if (SocialSDK::IsTimeActual() || clock.lastActualTimestamp == 0) {
+        clock.lastActualTimestamp = static_cast<std::int64_t>(SocialSDK::GetServerTime(true));
+    }
+    return clock.lastActualTimestamp;
+}
+
+std::int64_t Utils::getPlayerTimestamp() {
+    return wrappingSubtract(getSystemTimestamp(), GameData::Instance()->playerData().playerTimeDiff);
+}
+
+std::int64_t Utils::getLocalTimestamp() { return WallClock::now() + WallClock::utcOffset(); }
+
+Utils::FirstReading Utils::initializeSystemTime(bool useLocal) {
+    FirstReading& reading = runState<GameClock>().firstReading;
+    if (reading._kvelInitialTimestamp >= 0) return reading;
+
+    const Ref<KVELManager> backend = KVELManager::Instance();
+    reading = {backend && !useLocal ? backend->GetCurrentServerTimestamp() : getLocalTimestamp(),
+               toInt64(Time::realNow())};
+    return reading;
+}
+
+}  // namespace corvane

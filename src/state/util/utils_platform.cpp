@@ -1,0 +1,75 @@
+#include "engine/scene/engine.h"
+#include "services/device/device_service.h"
+#include "services/services.h"
+#include "shell/analytics/analytics_manager.h"
+#include "state/debug.h"
+#include "state/utils.h"
+
+namespace corvane {
+namespace {
+
+struct NativePopup {
+    bool nativePopupIsShowing = false;
+    std::vector<std::string> buttons;
+    std::vector<Callback<>> buttonActions;
+    Callback<> dismissAction;
+};
+
+void onPopupClosed(std::optional<int> button) {
+    // Emptied first, so that an action may show the next dialog.
+    const NativePopup popup = std::exchange(runState<NativePopup>(), {});
+    if (!popup.nativePopupIsShowing) return;
+    if (button) {
+        Debug::Log("Native popup " + popup.buttons.at(*button) + " clicked");
+        popup.buttonActions.at (*button)();
+    } else {
+        Debug::Log("Native popup dismissed");
+        popup.dismissAction();
+    }
+}
+
+void showPopup(NativeDialog dialog, std::vector<Callback<>> buttonActions, Callback<> dismissAction) {
+    if (Utils::isNativePopupShowing()) return;
+    runState<NativePopup>() = {true, dialog.buttons, std::move(buttonActions), std::move(dismissAction)};
+    service<DeviceService>().showDialog(std::move(dialog), &onPopupClosed);
+}
+
+}  // namespace
+
+void Utils::showNativePopup(std::string title, std::string message, std::string singleButtonText,
+                            Callback<> singleButtonAction, Callback<> dismissAction) {
+    showPopup({title, message, {singleButtonText}}, {singleButtonAction}, dismissAction);
+}
+
+void Utils::showNativePopup(std::string title, std::string message, std::string firstButtonText,
+                            std::string secondButtonText, Callback<> firstButtonAction, Callback<> secondButtonAction,
+                            Callback<> dismissAction) {
+    showPopup({title, message, {firstButtonText, secondButtonText}}, {firstButtonAction, secondButtonAction},
+              dismissAction);
+}
+
+bool Utils::isNativePopupShowing() { return runState<NativePopup>().nativePopupIsShowing; }
+
+void Utils::ForceQuit() {
+    // TODO(shell): run the quit hook of PushNotificationsManager, when there is one.
+    AnalyticsManager::SendEvent("general_sessionEnd");
+    Engine::quit();
+}
+
+int Utils::GetSDKLevel() { return service<DeviceService>().apiLevel(); }
+
+bool Utils::attempt(const std::function<bool()>& trial) {
+    try {
+        return trial();
+    } catch (const std::exception& exception) {
+        Debug::Log(std::string("SequencedTrials EXC (don't worry): ") + exception.what());
+        return false;
+    }
+}
+
+void Utils::repeatAutoRestore() {
+    // TODO(shop): if the store has a cache folder, delete it and then, if ShopManager::IsInitialized,
+    // ForceShopInitialize.
+}
+
+}  // namespace corvane
