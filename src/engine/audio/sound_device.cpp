@@ -17,7 +17,9 @@ namespace corvane {
 namespace {
 
 constexpr int kMostSounding = 96;
-constexpr float kLoudestGain = 2;
+constexpr float kLoudestGain = 4;
+/// The mixer spreads a mono sound over both speakers at 0.6 of its strength, but passes a stereo one straight through.
+constexpr float kMonoMakeUp = 1.68f;
 constexpr double kNanosecond = 1e-9;
 /// Long enough for the mixer to have ramped a cut channel down to silence.
 constexpr double kCutSeconds = 0.05;
@@ -49,8 +51,9 @@ struct SoundDevice::Context {
 
 struct SoundDevice::Channel {
     void applySettings(std::int64_t now) const {
-        const double joined = recipe->isSong() ? std::min(secondsBetween(begunAt, now) / kJoinSeconds, 1.0) : 1;
-        alSourcef(source, AL_GAIN, isCut ? 0 : settings.gain * static_cast<float>(joined));
+        const double joined = std::min(secondsBetween(begunAt, now) / kJoinSeconds, 1.0);
+        const float scale = recipe->isSong() ? static_cast<float>(joined) : kMonoMakeUp;
+        alSourcef(source, AL_GAIN, isCut ? 0 : settings.gain * scale);
         alSourcef(source, AL_PITCH, settings.pitch);
         alSourcei(source, AL_LOOPING, settings.loop);
     }

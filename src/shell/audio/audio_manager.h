@@ -54,7 +54,8 @@ private:
     void stopAllEffects();
 
     void playAndLog(SoundIds id, float volume);
-    SoundSource& nextSource(SoundSpecs& spec);
+    /// None, after logging an error, for a row without clips or sources.
+    Ref<SoundSource> nextSource(SoundSpecs& spec);
     void stopRow(SoundIds id, bool endLoop);
 
     void loadUsedSounds();
