@@ -1,11 +1,25 @@
 #include "shell/shell_types.h"
 
+#include "shell/analytics/analytics_manager.h"
+#include "shell/attribution/attribution_integration.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/audio/options_panel_audio_sliders_handler.h"
+#include "shell/audio/play_music.h"
+#include "shell/audio/sound_config.h"
+#include "shell/audio/sound_triggers.h"
+#include "shell/audio/source_keepers.h"
 #include "shell/crash_reports/crash_report_initializer.h"
 #include "shell/main_thread/main_thread_exec_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
 
 namespace corvane {
 
-void registerShellTypes() { registerTypes<CrashReportInitializer, MainThreadExecManager, RemoteConfigManager>(); }
+void registerShellTypes() {
+    registerTypes<AnalyticsManager, AttributionIntegration, CrashReportInitializer, MainThreadExecManager,
+                  RemoteConfigManager>();
+    registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
+    registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,
+                  ChangeAudioSourceVolumeOnPlayerDistance, TurnOffAudioSourceIfSfxAreOff>();
+}
 
 }  // namespace corvane

@@ -1,0 +1,68 @@
+#include "shell/audio/sound_triggers.h"
+
+#include "engine/scene/engine.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/audio/sound_config.h"
+
+namespace corvane {
+namespace {
+
+/// Quitting disables everything, and the sound table may have gone first.
+void play(SoundIds id) {
+    if (AudioManager::Instance() && !Engine::isQuitting()) AudioManager::Instance()->playSound(id);
+}
+
+}  // namespace
+
+void EnableDisableSoundAsset::describe(Type<EnableDisableSoundAsset>& type) {
+    DESCRIBE_FIELDS(type, EnableSoundId, DisableSoundId);
+}
+
+void EnableDisableSoundPlayer::describe(Type<EnableDisableSoundPlayer>& type) {
+    DESCRIBE_FIELDS(type, EnableDisableSoundConfig, EnableSoundId, DisableSoundId);
+}
+
+void EnableDisableSoundPlayer::onEnable() {
+    if (EnableDisableSoundConfig) play(EnableDisableSoundConfig->EnableSoundId);
+    play(EnableSoundId);
+}
+
+void EnableDisableSoundPlayer::onDisable() {
+    if (EnableDisableSoundConfig) play(EnableDisableSoundConfig->DisableSoundId);
+    play(DisableSoundId);
+}
+
+void ButtonSound::describe(Type<ButtonSound>& type) {
+    DESCRIBE_FIELDS(type, sound);
+    DESCRIBE_METHODS(type, playSound);
+}
+
+void ButtonSound::playSound() {
+    if (!AudioManager::Instance()) return;
+    if (SoundSpecs* row = SoundConfig::rowToPlay(sound)) AudioManager::Instance()->playSound(*row);
+}
+
+void AnimationEventToSoundMappingElement::describe(Type<AnimationEventToSoundMappingElement>& type) {
+    DESCRIBE_FIELDS(type, Mute, AnimationEventName, SoundIdToPlay, AudioSourceToPlay, StopInsteadOfPlaying);
+}
+
+void AnimationEventToSoundMapper::describe(Type<AnimationEventToSoundMapper>& type) {
+    DESCRIBE_FIELDS(type, SoundEvents);
+    DESCRIBE_METHODS(type, SoundAnimationEvent);
+}
+
+void AnimationEventToSoundMapper::SoundAnimationEvent(const std::string& param) {
+    if (param.empty()) return;
+    for (const AnimationEventToSoundMappingElement& entry : SoundEvents) {
+        if (entry.Mute || entry.AnimationEventName != param) continue;
+        if (!entry.AudioSourceToPlay) {
+            play(entry.SoundIdToPlay);
+        } else if (entry.StopInsteadOfPlaying) {
+            entry.AudioSourceToPlay->stop();
+        } else {
+            entry.AudioSourceToPlay->play();
+        }
+    }
+}
+
+}  // namespace corvane
