@@ -48,6 +48,11 @@ Window& Graphics::openWindow(const std::string& title, int width, int height) {
 Window* Graphics::window() { return _backend && !_backend->window.isOffscreen() ? &_backend->window : nullptr; }
 
 void Graphics::drawFrame() {
+    paintAndPresent();
+    adaptSmoothing();
+}
+
+void Graphics::paintAndPresent() {
     FramePainter& painter = backend().painter;
     const auto start = std::chrono::steady_clock::now();
     painter.device().stats = {};
@@ -64,7 +69,7 @@ void Graphics::drawFrame() {
 }
 
 PixelImage Graphics::capture() {
-    drawFrame();
+    paintAndPresent();
     return _backend->picture->readPixels();
 }
 
@@ -79,9 +84,7 @@ Graphics::Backend& Graphics::backend() {
 
 void Graphics::onDrawPhase() {
     if (Engine::hasDebugGui()) runState<DebugGuiPass>().run();
-    if (!window() || window()->isMinimized()) return;
-    drawFrame();
-    adaptSmoothing();
+    if (window() && !window()->isMinimized()) drawFrame();
 }
 
 const CanvasLists& Graphics::currentCanvases() {

@@ -68,6 +68,7 @@ private:
 
     Backend& backend();
     void onDrawPhase();
+    void paintAndPresent();
     const CanvasLists& currentCanvases();
     void adaptSmoothing();
     void drawToTexture(Camera& camera);

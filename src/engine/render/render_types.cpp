@@ -4,6 +4,7 @@
 #include "engine/render/halo.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/trail_renderer.h"
 
@@ -11,7 +12,7 @@ namespace corvane {
 
 void registerRenderTypes() {
     registerTypes<Mesh, Material, Texture, RenderTexture>();
-    registerTypes<Camera, MeshRenderer, LineRenderer, TrailRenderer, Halo, StaticScenery>();
+    registerTypes<Camera, MeshRenderer, LineRenderer, TrailRenderer, SpriteRenderer, Halo, StaticScenery>();
 }
 
 }  // namespace corvane

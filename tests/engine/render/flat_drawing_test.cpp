@@ -65,6 +65,17 @@ TEST_F(Ribbons, DebugLinesLastTheirTimeInDevelopmentRunsOnly) {
     EXPECT_EQ(linesShown(), 0);
 }
 
+using WorldSprites = PictureTest;
+
+TEST_F(WorldSprites, ARingFromContentLiesOnTheGroundAtItsSize) {
+    const Ref<SceneObject> ring = spawn(R"({name: Ring, components: {SpriteRenderer: {
+        size: [8, 8], color: "#FF0000", material: {blend: Alpha, shape: Ring}}}})");
+    ring->setEulerAngles({90, 0, 0});
+    draw();
+    EXPECT_GT(at(3.45f, 0).r, 200);
+    EXPECT_THAT((std::array{at(0, 0), at(4.2f, 0)}), testing::Each(IsColor(0x000000)));
+}
+
 class Canvases : public PictureTest {
 protected:
     Canvases() {

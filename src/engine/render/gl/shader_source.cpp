@@ -60,7 +60,7 @@ uniform ivec2 instanceLayout;  // Rows per instance, last bone.
 const vec3 kKeyLight = vec3(0.64, 0.54, 0.36);
 const vec3 kSkyLight = vec3(0.57, 0.62, 0.74);
 const vec3 kBounceLight = vec3(0.47, 0.41, 0.47);
-const vec3 kRimLight = vec3(0.42, 0.55, 0.66);
+const vec3 kRimLight = vec3(0.3, 0.41, 0.5);
 
 void main() {
     vec3 position = inPosition;
