@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kSkyFacing = 0.72f;
 constexpr float kPatchThreshold = 0.5f;
+constexpr float kPatchMargin = 0.7f;
 constexpr float kPatchSoftness = 0.22f;
 
 Hull hullOf(const Shape& shape) {
@@ -81,11 +82,18 @@ void orient(Hull& hull, const Shape& shape) {
     }
 }
 
+/// Patches die away toward the border of a piece of ground, or they would show where two pieces meet.
+float patchStrength(const Shape& shape, Vec3 place) {
+    if (shape.kind != ShapeKind::Ground) return 1;
+    const float toBorder = std::min(shape.size.x / 2 - std::abs(place.x), shape.size.z / 2 - std::abs(place.z));
+    return clamp01(toBorder / (shape.paint.patchSize * kPatchMargin));
+}
+
 Color withPatches(Color color, const Shape& shape, Vec3 place) {
     std::uint32_t layer = 0;
     for (const Color patch : shape.paint.patches) {
         const float noise = smoothNoise(mixSeeds(shape.seed, ++layer), place / shape.paint.patchSize);
-        color = lerp(color, patch, (noise - kPatchThreshold) / kPatchSoftness);
+        color = lerp(color, patch, clamp01((noise - kPatchThreshold) / kPatchSoftness) * patchStrength(shape, place));
     }
     return color;
 }

@@ -44,7 +44,7 @@ private:
 
     /// Nearer to the eye by its radius, so that the ground does not cut a straight edge into it.
     Vec3 liftedCentre(const Sprite& sprite) const {
-        return settings.flat ? sprite.centre : sprite.centre + eye.towardEye(sprite.centre) * (sprite.radius * 0.7f);
+        return settings.flat ? sprite.centre : sprite.centre + eye.towardEye(sprite.centre) * sprite.radius;
     }
 
     void addQuad(Vec3 centre, Vec3 halfRight, Vec3 halfUp, const Color& color) {
