@@ -23,6 +23,7 @@ constexpr ShaderName kHitColor = "_HitColor";
 constexpr ShaderName kRim = "_Rim";
 constexpr ShaderName kMaskSize = "_MaskSize";
 constexpr ShaderName kGlow = "_Glow";
+constexpr ShaderName kGrey = "_Grey";
 constexpr ShaderName kShineAlpha = "_ShineAlpha";
 constexpr ShaderName kShinePause = "_Duration2";
 constexpr ShaderName kUnscaledTime = "_UnscaledTime";
@@ -119,7 +120,8 @@ Surface Material::surface(const ShaderValues& overrides) const {
                    .texture = texture.get(),
                    .shape = shape,
                    .rim = values.number(kRim, 1),
-                   .glow = values.number(kGlow, 0)};
+                   .glow = values.number(kGlow, 0),
+                   .grey = values.number(kGrey, 0) > 0};
     result.order = renderOrder != 0 ? renderOrder : result.blend == Blend::Opaque ? kOpaqueOrder : kTransparentOrder;
 
     if (shader == Shader::Backdrop) result.texture = getTexture(kPalette).get();

@@ -40,6 +40,8 @@ struct Surface {
     /// For a vignette, how much of the middle stays clear.
     float rim = 1;
     float glow = 0;
+    /// Drains the colour, for things that are locked.
+    bool grey = false;
     /// A band of light that sweeps across: its strength, and how far it has come from 0 to 1.
     float shine = 0;
     float shineProgress = 0;

@@ -2,8 +2,11 @@
 
 #include "engine/data/codec.h"
 #include "engine/data/yaml.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "ui_test.h"
 
@@ -61,6 +64,39 @@ TEST_F(DrawingTest, FillsMasksAndGroupsLimitWhatIsDrawn) {
     EXPECT_EQ(at(24, 200), kBlack);
     EXPECT_EQ(at(49, -200).r, 51);
     EXPECT_EQ(at(50, -200), kBlack);
+}
+
+TEST_F(DrawingTest, GreyMaterialDrainsTheColour) {
+    draw(R"({name: Box, rect: {}, Image: {color: "#FF0000", material: Materials/UI/UIBlackAndWhiteMaterial}})");
+    EXPECT_NEAR(at(0, 0).r, 77, 1);
+    EXPECT_NEAR(at(0, 0).g, 77, 1);
+}
+
+TEST_F(DrawingTest, ModelIsDrawnBetweenImagesWithOrWithoutACamera) {
+    const Ref<Camera> eye = spawn("{name: Eye, at: [3, 40, 0], turn: [20, 30, 0], Camera: {}}")->find<Camera>();
+    draw(R"({name: Crate, scale: 200, CanvasModel: {}, MeshRenderer: {}},
+            {name: Front, rect: {size: 50}, Image: {color: "#FF0000"}})");
+    the<MeshRenderer>("Crate").setMesh(Mesh::cube());
+    for (const Ref<Camera>& camera : {Ref<Camera>(), eye}) {
+        the<Canvas>("Canvas").camera = camera;
+        picture = Graphics::get().capture();
+        EXPECT_EQ(at(0, 0), kRed);
+        EXPECT_NE(at(90, 0), kBlack);
+        EXPECT_EQ(at(110, 0), kBlack);
+    }
+}
+
+TEST_F(DrawingTest, WorldCanvasIsSeenAndTappedThroughTheMainCamera) {
+    spawn(
+        R"({name: Eye, tag: MainCamera, Camera: {orthographic: true, orthographicSize: 5.4, backgroundColor: "#000000"}})");
+    spawn(
+        R"({name: Sign, at: [2, 0, 5], scale: 0.02, rect: {size: 50}, Canvas: {space: world}, Image: {color: "#FF0000"}})");
+    runFrames();
+    picture = Graphics::get().capture();
+    EXPECT_EQ(at(245, 45), kRed);
+    EXPECT_EQ(at(255, 45), kBlack);
+    EXPECT_EQ(nameAt({960 + 245, 540}), "Sign");
+    EXPECT_EQ(nameAt({960 + 255, 540}), "");
 }
 
 TEST_F(DrawingTest, FullAtlasStartsAfreshWithoutLosingAFrame) {

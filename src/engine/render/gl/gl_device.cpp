@@ -203,6 +203,7 @@ const GlProgram& GlDevice::useSurface(const Surface& surface, unsigned features,
     features |= lightingFeatures(surface.shader, !(features & kQuadsFeature));
     if (surface.fog && _viewHasFog) features |= kFogFeature;
     if (surface.shine > 0) features |= kShineFeature;
+    if (surface.grey) features |= kGreyFeature;
     if (surface.clipSphere.w >= 0) features |= kClipFeature;
 
     setEnabled(GL_DEPTH_TEST, surface.depthTest);

@@ -13,9 +13,9 @@ namespace corvane {
 namespace {
 
 /// In the order of the bits of ShaderFeature.
-constexpr std::array kSwitchNames = {"QUADS",    "INSTANCED", "TEAM",          "LIT",     "SHIELD",         "BACKDROP",
-                                     "VIGNETTE", "TEXTURED",  "PREMULTIPLIED", "FOG",     "GROUND_SHADOWS", "SHINE",
-                                     "CLIP",     "OPAQUE",    "ADDITIVE",      "MULTIPLY"};
+constexpr std::array kSwitchNames = {
+    "QUADS", "INSTANCED",      "TEAM",  "LIT",  "SHIELD", "BACKDROP", "VIGNETTE", "TEXTURED", "PREMULTIPLIED",
+    "FOG",   "GROUND_SHADOWS", "SHINE", "CLIP", "OPAQUE", "ADDITIVE", "MULTIPLY", "GREY"};
 
 std::string preamble(unsigned features) {
     std::string text = "#version 300 es\n";

@@ -27,6 +27,7 @@ enum ShaderFeature : unsigned {
     kOpaqueFeature = 1u << 13,
     kAdditiveFeature = 1u << 14,
     kMultiplyFeature = 1u << 15,
+    kGreyFeature = 1u << 16,
 };
 
 /// The shaders' View block. Fog colours are premultiplied.

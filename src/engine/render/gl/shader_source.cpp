@@ -168,6 +168,10 @@ void main() {
     c *= texture(mainTexture, uv);
 #endif
 
+#ifdef GREY
+    c.rgb = vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11)));
+#endif
+
 #ifdef GROUND_SHADOWS
     float shade = texture(secondTexture, shadowPoint.xy).a * clamp(shadowPoint.z, 0.0, 1.0);
     c.rgb *= mix(vec3(1.0), shadowColor.rgb, shade);
