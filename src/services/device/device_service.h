@@ -28,6 +28,7 @@ public:
 
     virtual std::string model() const = 0;
     virtual std::string operatingSystem() const = 0;
+    virtual std::string uniqueIdentifier() const = 0;
     /// The level of the mobile system's programming interface.
     virtual int apiLevel() const = 0;
     virtual std::string graphicsName() const = 0;

@@ -18,6 +18,7 @@ constexpr std::string_view kGraphicsSetting = "device.graphicsName";
 constexpr std::string_view kMemorySetting = "device.memoryMegabytes";
 constexpr std::string_view kLanguageSetting = "device.language";
 constexpr std::string_view kReachableSetting = "device.reachable";
+constexpr std::string_view kIdentifierSetting = "device.identifier";
 constexpr std::string_view kAdvertisingIdSetting = "device.advertisingId";
 
 /// The quality rules know only phones' graphics, and would put any desktop in the lowest tier.
@@ -48,6 +49,7 @@ public:
 
     std::string model() const override { return "Desktop"; }
     std::string operatingSystem() const override { return desktop::operatingSystem(); }
+    std::string uniqueIdentifier() const override { return installationId(kIdentifierSetting); }
     int apiLevel() const override { return kApiLevel; }
     std::string graphicsName() const override { return settings().getText(kGraphicsSetting, kCapableGraphics); }
     int memoryMegabytes() const override { return settings().getInt(kMemorySetting, desktop::memoryMegabytes()); }
