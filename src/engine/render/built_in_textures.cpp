@@ -50,7 +50,7 @@ Pixel cloudPixel(int x, int y) {
     for (int octave = 0; octave < kCloudOctaves; ++octave) {
         density += tilingNoise(x, y, kCoarsestCloudCells << octave) / static_cast<float>(2 << octave);
     }
-    return {Pixel::toByte(1.15f * density * density + 0.08f), 0, 0, 255};
+    return {Pixel::toByte(0.85f * density * density + 0.14f), 0, 0, 255};
 }
 
 template <class Paint>

@@ -14,10 +14,10 @@ namespace corvane {
 
 namespace {
 
-/// Drawing may take this much of a 33 ms frame before smooth edges are given up.
-constexpr double kSlowDrawMs = 24;
+/// Drawing may take half of a frame before smooth edges are given up. In software they double its cost.
+constexpr double kSlowDrawMs = 16;
 /// So that the odd slow frame of a scene load does not count.
-constexpr int kSlowFramesTolerated = 12;
+constexpr int kSlowFramesTolerated = 8;
 
 }  // namespace
 
