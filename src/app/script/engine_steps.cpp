@@ -1,0 +1,207 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/script/condition.h"
+#include "app/script/pointing.h"
+#include "app/script/readings.h"
+#include "app/script/script_run.h"
+#include "app/script/words.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+
+namespace corvane {
+namespace {
+
+constexpr float kDefaultPatience = 20;
+constexpr float kDefaultDragSeconds = 0.3f;
+/// `press` has a finger of its own, so that it can stay down during a tap or a drag.
+constexpr int kFinger = 1;
+constexpr int kPressingFinger = 2;
+
+float checkedSeconds(float seconds) {
+    if (seconds < 0) throw std::invalid_argument("a time cannot be negative");
+    return seconds;
+}
+
+Vec2 landOn(ScriptRun& run, const std::string& objectName, int finger = kFinger) {
+    const Aim aim = aimAt(objectName);
+    if (!aim.obstacle.empty()) throw std::runtime_error(aim.obstacle);
+    InputFeed::fingerDown(finger, aim.pixel);
+    run.frame();
+    return aim.pixel;
+}
+
+void lift(ScriptRun& run, Vec2 pixel, int finger = kFinger) {
+    InputFeed::fingerUp(finger, pixel);
+    run.frame();
+}
+
+Key takeKey(Words& words) {
+    const std::string name = words.take("a key");
+    const std::optional<Key> key = keyNamed(name);
+    if (!key) throw std::invalid_argument("there is no key '" + name + "'");
+    return *key;
+}
+
+ScriptAction readWait(Words& words) {
+    return [seconds = checkedSeconds(words.takeNumber("seconds"))](ScriptRun& run) { run.runFor(seconds); };
+}
+
+ScriptAction readUntil(Words& words) {
+    const float patience = checkedSeconds(words.takeSuffix("within").value_or(kDefaultPatience));
+    return [patience, condition = readCondition(words)](ScriptRun& run) {
+        const float deadline = Time::realNow() + patience;
+        for (Verdict verdict = condition(run); !verdict.holds; verdict = condition(run)) {
+            if (Engine::isQuitting()) throw std::runtime_error("the game has quit, and " + verdict.found);
+            if (Time::realNow() >= deadline) throw std::runtime_error(fmt::format("after {} s, {}", patience, verdict.found));
+            run.frame();
+        }
+    };
+}
+
+ScriptAction readExpect(Words& words) {
+    return [condition = readCondition(words)](ScriptRun& run) {
+        if (const Verdict verdict = condition(run); !verdict.holds) throw std::runtime_error(verdict.found);
+    };
+}
+
+ScriptAction readRemember(Words& words) {
+    const std::string label = words.take("a name");
+    const std::string name = words.takeRest("what to remember");
+    if (!isReadingName(name)) throw std::invalid_argument("cannot read " + name);
+    return [label, name](ScriptRun& run) {
+        const Reading reading = takeReading(name);
+        if (!reading.absence.empty()) throw std::runtime_error(reading.absence);
+        run.remembered[label] = reading.value;
+    };
+}
+
+ScriptAction readPrint(Words& words) {
+    return [name = words.takeRest("what to print")](ScriptRun&) {
+        const Reading reading = takeReading(name);
+        fmt::print("{}: {}\n", name, reading.absence.empty() ? reading.value.toDisplayText() : reading.absence);
+    };
+}
+
+ScriptAction readTap(Words& words) {
+    return [name = words.takeRest("an object")](ScriptRun& run) { lift(run, landOn(run, name)); };
+}
+
+ScriptAction readHold(Words& words) {
+    const float seconds = checkedSeconds(words.takeLastNumber("seconds"));
+    return [seconds, name = words.takeRest("an object")](ScriptRun& run) {
+        const Vec2 pixel = landOn(run, name);
+        run.runFor(seconds);
+        lift(run, pixel);
+    };
+}
+
+ScriptAction readDrag(Words& words) {
+    const float rest = checkedSeconds(words.takeSuffix("hold").value_or(0));
+    const float seconds = checkedSeconds(words.takeSuffix("over").value_or(kDefaultDragSeconds));
+    Vec2 offset;
+    offset.y = words.takeLastNumber("pixels up");
+    offset.x = words.takeLastNumber("pixels to the right");
+    return [rest, seconds, offset, name = words.takeRest("an object")](ScriptRun& run) {
+        const Vec2 start = landOn(run, name);
+        const int frames = std::max(1, roundToInt(seconds * static_cast<float>(Time::frameCap())));
+        for (int frame = 1; frame <= frames; ++frame) {
+            InputFeed::fingerMove(kFinger, start + offset * (static_cast<float>(frame) / static_cast<float>(frames)));
+            run.frame();
+        }
+        run.runFor(rest);
+        lift(run, start + offset);
+    };
+}
+
+ScriptAction readPress(Words& words) {
+    return [name = words.takeRest("an object")](ScriptRun& run) { landOn(run, name, kPressingFinger); };
+}
+
+ScriptAction readRelease(Words&) {
+    return [](ScriptRun& run) {
+        const Touch* touch = Input::findTouch(kPressingFinger);
+        if (!touch) throw std::runtime_error("nothing is pressed");
+        lift(run, touch->position, kPressingFinger);
+    };
+}
+
+ScriptAction readKey(Words& words) {
+    const float seconds = checkedSeconds(words.takeSuffix("hold").value_or(0));
+    std::vector<Key> keys{takeKey(words)};
+    while (!words.empty()) keys.push_back(takeKey(words));
+    return [seconds, keys](ScriptRun& run) {
+        std::ranges::for_each(keys, InputFeed::keyDown);
+        run.frame();
+        run.runFor(seconds);
+        std::ranges::for_each(keys, InputFeed::keyUp);
+        run.frame();
+    };
+}
+
+ScriptAction readType(Words& words) {
+    return [text = words.takeRest("a text")](ScriptRun& run) {
+        InputFeed::text(text);
+        run.frame();
+    };
+}
+
+ScriptAction readWheel(Words& words) {
+    return [notches = words.takeNumber("notches")](ScriptRun& run) {
+        InputFeed::wheel(notches);
+        run.frame();
+    };
+}
+
+ScriptAction readClock(Words& words) {
+    const std::string text = words.take("seconds, such as +3600");
+    const std::optional<std::int64_t> seconds = parseInt64(text);
+    if (!seconds) throw std::invalid_argument("expected seconds, such as +3600, found '" + text + "'");
+    const bool isRelative = text.starts_with('+') || text.starts_with('-');
+    return [isRelative, seconds = *seconds](ScriptRun& run) {
+        WallClock::jump(isRelative ? seconds : seconds - WallClock::now());
+        run.frame();
+    };
+}
+
+ScriptAction readShot(Words& words) {
+    return [file = words.takeRest("a file name")](ScriptRun& run) { run.saveShot(file); };
+}
+
+ScriptAction readDraw(Words& words) {
+    const float seconds = checkedSeconds(words.takeNumber("seconds"));
+    return [seconds](ScriptRun& run) {
+        const Tracked step;
+        if (!Graphics::get().window()) run.beforeFrame.add(&step, [] { Graphics::get().drawFrame(); });
+        run.runFor(seconds);
+    };
+}
+
+}  // namespace
+
+void addEngineSteps(StepReaders& readers) {
+    readers.insert({{"wait", readWait},
+                    {"until", readUntil},
+                    {"expect", readExpect},
+                    {"remember", readRemember},
+                    {"print", readPrint},
+                    {"tap", readTap},
+                    {"hold", readHold},
+                    {"drag", readDrag},
+                    {"press", readPress},
+                    {"release", readRelease},
+                    {"key", readKey},
+                    {"type", readType},
+                    {"wheel", readWheel},
+                    {"clock", readClock},
+                    {"shot", readShot},
+                    {"draw", readDraw}});
+}
+
+}  // namespace corvane

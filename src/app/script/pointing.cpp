@@ -1,0 +1,44 @@
+#include "app/script/pointing.h"
+
+#include <algorithm>
+
+#include "engine/render/screen.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
+
+namespace corvane {
+namespace {
+
+std::optional<Vec2> centreOnScreen(const SceneObject& object) {
+    const std::optional<Vec2> centre = Ui::screenCentreOf(object);
+    return centre && Rect::fromMinMax({}, Screen::size()).contains(*centre) ? centre : std::nullopt;
+}
+
+Aim aimAtObject(const SceneObject& object) {
+    const std::optional<Vec2> centre = centreOnScreen(object);
+    if (!centre) return {{}, object.path() + " is off screen"};
+
+    // A label is reached through its button, and a panel through whatever lies in it.
+    const Ref<SceneObject> taker = Ui::tapTargetAt(*centre);
+    if (!taker || taker->isInside(object) || object.isInside(*taker)) return {*centre, {}};
+    return {*centre, taker->path() + " takes the touch meant for " + object.path()};
+}
+
+}  // namespace
+
+Aim aimAt(const std::string& objectName) {
+    Aim aim{{}, "no active object is named " + objectName};
+    for (const Ref<SceneObject>& object : SceneObject::findAllByName(objectName)) {
+        aim = aimAtObject(*object);
+        if (aim.obstacle.empty()) break;
+    }
+    return aim;
+}
+
+bool isVisible(const std::string& objectName) {
+    return std::ranges::any_of(SceneObject::findAllByName(objectName), [](const Ref<SceneObject>& object) {
+        return !object->find<UiRect>() || centreOnScreen(*object);
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,86 @@
+#include "app/script/script_run.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kMissingTextMarker = "#NOTFOUND#";
+constexpr double kTimeTolerance = 1e-5;
+
+}  // namespace
+
+void ScriptRun::play(const std::function<void()>& startGame, std::function<void()> runFrame) {
+    runOneFrame = std::move(runFrame);
+    Log::messages().add(this, &ScriptRun::onMessage);
+    Ui::textShown().add(this, &ScriptRun::onTextShown);
+    try {
+        startGame();
+        frame();
+        for (const Script::Line& line : script.lines) {
+            place = line.place;
+            if (Engine::isQuitting()) throw std::runtime_error("the game has quit");
+            line.action(*this);
+            if (firstFailure) throw std::runtime_error(*firstFailure);
+        }
+        // One more, so that what the last step changed is saved.
+        frame();
+        place = "while quitting";
+    } catch (const std::exception& error) {
+        fail(error.what());
+        try {
+            saveShot("failure.png");
+        } catch (...) {
+            Log::caughtException("failure.png");
+        }
+    }
+}
+
+void ScriptRun::frame() {
+    if (Engine::isQuitting()) return;
+    beforeFrame();
+    runOneFrame();
+    if (firstFailure) throw std::runtime_error(*firstFailure);
+}
+
+void ScriptRun::runFor(float seconds) {
+    for (double left = seconds; left > kTimeTolerance && !Engine::isQuitting();) {
+        left -= 1.0 / Time::frameCap();
+        frame();
+    }
+}
+
+void ScriptRun::saveShot(const std::string& fileName) const {
+    const std::filesystem::path file = std::filesystem::path(Engine::options().dataFolder) / fileName;
+    std::filesystem::create_directories(file.parent_path());
+    Graphics::get().captureToPng(file);
+}
+
+bool ScriptRun::wasLogged(std::string_view text) const {
+    return std::ranges::any_of(messages, [&](const std::string& message) { return contains(message, text); });
+}
+
+void ScriptRun::onMessage(const LogMessage& message) {
+    messages.emplace_back(message.text);
+    const auto allows = [&](const std::string& allowed) { return contains(message.text, allowed); };
+    if (message.isError() && std::ranges::none_of(script.allowedErrors, allows)) {
+        fail("an error was logged: " + messages.back());
+    }
+}
+
+void ScriptRun::onTextShown(const Text& text) {
+    if (contains(text.text(), kMissingTextMarker)) fail(text.object().path() + " shows " + text.text());
+}
+
+void ScriptRun::fail(const std::string& reason) {
+    if (!firstFailure) firstFailure = place + "\n  " + reason;
+}
+
+}  // namespace corvane

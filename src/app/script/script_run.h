@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script/script.h"
+#include "engine/core/event.h"
+#include "engine/data/data_node.h"
+
+namespace corvane {
+
+class Text;
+struct LogMessage;
+
+/// Plays a script against the running game, and remembers the first thing that went wrong.
+class ScriptRun : public Tracked {
+public:
+    explicit ScriptRun(const Script& toPlay) : script(toPlay) {}
+
+    void play(const std::function<void()>& startGame, std::function<void()> runFrame);
+    /// The script's line and the reason.
+    const std::optional<std::string>& failure() const { return firstFailure; }
+
+    // For the steps.
+
+    /// Throws when an error has been logged or a missing text shown.
+    void frame();
+    /// Real seconds, rounded up to whole frames.
+    void runFor(float seconds);
+    void saveShot(const std::string& fileName) const;
+    bool wasLogged(std::string_view text) const;
+
+    /// Raised before each frame, for steps that go on in the background.
+    Event<> beforeFrame;
+    std::map<std::string, DataNode> remembered;
+
+private:
+    void onMessage(const LogMessage& message);
+    void onTextShown(const Text& text);
+    void fail(const std::string& reason);
+
+    const Script& script;
+    std::function<void()> runOneFrame;
+    std::string place = "before the first step";
+    std::vector<std::string> messages;
+    std::optional<std::string> firstFailure;
+};
+
+}  // namespace corvane

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "app/launch.h"
+#include "engine/data/data_folder.h"
+#include "engine/data/json.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the whole program, from its arguments to its exit code.
+class Program : public testing::Test {
+protected:
+    int run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"corvane", "--headless", "--size", "640x360", "--data-dir", file("data")});
+        std::vector<const char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        testing::internal::CaptureStderr();
+        const int exitCode = launch(parseCommandLine(static_cast<int>(argv.size()), argv.data()));
+        complaint = testing::internal::GetCapturedStderr();
+        return exitCode;
+    }
+
+    /// The steps begin on line 3.
+    int playInYard(const std::string& steps, std::vector<std::string> arguments = {}) {
+        folder.write("test.play", "content " + projectFolder() + "/tests/content\nfirst-scene Yard\n" + steps);
+        arguments.insert(arguments.end(), {"--script", file("test.play")});
+        return run(arguments);
+    }
+
+    std::string file(const std::string& name) const { return folder.path() / name; }
+
+    TempFolder folder;
+    std::string complaint;
+};
+
+TEST_F(Program, AScriptThatDoesNotParseNamesItsLineAndNeverStarts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tapp Open", "did you mean 'tap'?"},
+        {"wait soon", "expected seconds, found 'soon'"},
+        {"wait 1 2", "expected the end of the line"},
+        {"expect Ball is round", "expected a condition"},
+        {"drag List 20", "expected pixels to the right"},
+        {"key hyper", "there is no key 'hyper'"},
+        {"include test.play", "includes itself"},
+        {"include missing.play", "cannot read the script"},
+    };
+    for (const auto& [step, message] : cases) {
+        EXPECT_EQ(playInYard("shot ran.png  # a comment\n" + std::string(step)), 1);
+        EXPECT_THAT(complaint, testing::AllOf(HasSubstr("test.play:4: " + std::string(step)), HasSubstr(message)));
+    }
+    EXPECT_EQ(folder.read("data/ran.png"), "");
+}
+
+TEST_F(Program, AFailingStepNamesItsLineSaysWhatWasFoundAndLeavesAPicture) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Open\ntap Open", "takes the touch meant for"},
+        {"wait 0\ntap Row12", "is off screen"},
+        {"wait 0\nuntil visible Nobody within 0.1", "after 0.1 s, Nobody is not visible"},
+        {"remember x Walker:scale.x\nexpect Walker:scale.x >= $x + 1", "Walker:scale.x is "},
+        {"wait 0\nexpect Ball:Body.mas == 1", "did you mean 'mass'?"},
+        {"wait 0\nservice nobody fail-next", "nobody"},
+    };
+    for (const auto& [steps, message] : cases) {
+        std::filesystem::remove(file("data/failure.png"));
+        EXPECT_EQ(playInYard(steps), 1);
+        EXPECT_THAT(complaint, testing::AllOf(HasSubstr("test.play:4: "), HasSubstr(message)));
+        EXPECT_NE(folder.read("data/failure.png"), "");
+    }
+}
+
+TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
+    std::filesystem::create_directories(file("extra/Scenes"));
+    folder.write("extra/Scenes/Marker.yaml", "objects: [{name: C, Canvas: {}, Text: {text: '#NOTFOUND#HELLO'}}]");
+    EXPECT_EQ(playInYard("content extra\nfirst-scene Marker"), 1);
+    EXPECT_THAT(complaint, HasSubstr("C shows #NOTFOUND#HELLO"));
+
+    folder.write("extra/Scenes/Loud.yaml", R"(objects: [{name: C, Canvas: {}, children: [{name: B, Image: {}, Button: {
+        onClick: [{call: Button.setEnabled, with: false}]}}]}])");
+}
+
+TEST_F(Program, OneSeedGivesOneStateAndAnotherSeedAnother) {
+    const auto hashWith = [&](const std::string& seed) {
+        EXPECT_EQ(playInYard("wait 3", {"--seed", seed, "--clock", "1800000000", "--stats", file("stats.json")}), 0)
+            << complaint;
+        return parseJson(folder.read("stats.json")).at("stateHash").asText();
+    };
+    const std::string first = hashWith("1");
+    EXPECT_EQ(hashWith("1"), first);
+    EXPECT_NE(hashWith("2"), first);
+}
+
+TEST_F(Program, BadArgumentsAndFoldersGiveAMessageAndExitCodeOne) {
+    EXPECT_EQ(run({"--size", "big"}), 1);
+    EXPECT_THAT(complaint, HasSubstr("expected a size such as 1280x720"));
+    EXPECT_EQ(run({"--content", file("nowhere")}), 1);
+    EXPECT_THAT(complaint, HasSubstr("does not exist"));
+
+    const DataFolder otherCopy(file("data"));
+    EXPECT_EQ(playInYard(""), 1);
+    EXPECT_THAT(complaint, HasSubstr(file("data")));
+}
+
+}  // namespace
+}  // namespace corvane
