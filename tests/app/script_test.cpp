@@ -61,7 +61,7 @@ TEST_F(Program, AFailingStepNamesItsLineSaysWhatWasFoundAndLeavesAPicture) {
         {"wait 0\ntap Row12", "is off screen"},
         {"wait 0\nuntil visible Nobody within 0.1", "after 0.1 s, Nobody is not visible"},
         {"remember x Walker:scale.x\nexpect Walker:scale.x >= $x + 1", "Walker:scale.x is "},
-        {"wait 0\nexpect Ball:Body.mas == 1", "did you mean 'mass'?"},
+        {"wait 0\nexpect Ball:RigidBody.mas == 1", "did you mean 'mass'?"},
         {"wait 0\nservice nobody fail-next", "nobody"},
     };
     for (const auto& [steps, message] : cases) {
@@ -78,8 +78,10 @@ TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
     EXPECT_EQ(playInYard("content extra\nfirst-scene Marker"), 1);
     EXPECT_THAT(complaint, HasSubstr("C shows #NOTFOUND#HELLO"));
 
-    folder.write("extra/Scenes/Loud.yaml", R"(objects: [{name: C, Canvas: {}, children: [{name: B, Image: {}, Button: {
-        onClick: [{call: Button.setEnabled, with: false}]}}]}])");
+    folder.write("extra/Scenes/Loud.yaml", "objects: [{name: Paths, Pathfinder: {nodeSize: 4, pieceSize: 6}}]");
+    EXPECT_EQ(playInYard("content extra\nfirst-scene Loud"), 1);
+    EXPECT_THAT(complaint, HasSubstr("an error was logged: Invalid Pathfinder node size!"));
+    EXPECT_EQ(playInYard("content extra\nfirst-scene Loud\nallow-error node size\nallow-error GameData"), 0) << complaint;
 }
 
 TEST_F(Program, OneSeedGivesOneStateAndAnotherSeedAnother) {

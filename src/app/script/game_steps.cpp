@@ -1,7 +1,7 @@
 #include "app/script/script_run.h"
 #include "app/script/words.h"
 #include "services/services.h"
-#include "state/logging/console_command_manager.h"
+#include "state/console_command_manager.h"
 
 namespace corvane {
 namespace {

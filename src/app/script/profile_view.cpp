@@ -1,8 +1,13 @@
 #include "app/script/profile_view.h"
 
+#include "state/game_data.h"
+#include "state/profile/player_data.h"
+
 namespace corvane {
 
-// TODO(state): give the hub's profile
-ProfileView viewProfile() { return {}; }
+ProfileView viewProfile() {
+    const Ref<GameData> hub = GameData::Instance();
+    return {&typeInfo<PlayerData>(), hub ? &hub->playerData() : nullptr};
+}
 
 }  // namespace corvane
