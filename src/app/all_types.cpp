@@ -1,5 +1,6 @@
 #include "app/all_types.h"
 
+#include "app/script/stage_props.h"
 #include "engine/engine_types.h"
 #include "shell/shell_types.h"
 
@@ -7,6 +8,7 @@ namespace corvane {
 
 void registerAllTypes() {
     registerEngineTypes();
+    registerTypes<RandomStart, TriggerCounter>();
     registerShellTypes();
 }
 
