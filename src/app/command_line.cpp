@@ -36,6 +36,25 @@ void readSize(const std::string& text, EngineOptions& options) {
     options.height = side(1);
 }
 
+void addSheetOptions(CLI::App& app, SheetOptions& sheet) {
+    app.option_defaults()->take_all()->group("Contact sheet");
+    const auto setSubjects = [&sheet](const std::vector<std::string>& words) {
+        sheet.file = words.front();
+        sheet.paths.assign(words.begin() + 1, words.end());
+    };
+    app.add_option_function<std::vector<std::string>>("--sheet", setSubjects,
+                                                      "Draw models, templates or scenes into a PNG")
+        ->expected(2, CLI::detail::expected_max_vector_size)
+        ->type_name("FILE PATH...");
+    app.add_option("--view", sheet.views, "quarter, front, side, back, top, game or PITCH,YAW");
+    app.add_option("--clip", sheet.clips, "Clips or animator states to show");
+    app.add_option("--times", sheet.times, "The moments to show, in seconds");
+    app.add_option("--ground", sheet.ground, "The colour of the ground");
+    app.add_option("--span", sheet.span, "Half the height of the view, to compare sizes");
+    app.add_option("--cell", sheet.cellSize, "The size of each picture");
+    app.add_option("--columns", sheet.columns, "Pictures in a row");
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -63,7 +82,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--clock", engine.clock, "Wall clock at launch")->type_name("UNIXTIME");
     app.add_option("--stats", line.statsFile, "Write the run's figures at exit, as JSON")->type_name("FILE");
     app.add_flag("--check-content", line.checkContent, "Load and check every content file");
-    app.add_option("--wav", line.wav, "Write a sound to a WAV file")->expected(2)->type_name("SOUND FILE");
+    app.add_option("--wav", line.wav, "Write a sound to a WAV file")->expected(2)->take_all()->type_name("SOUND FILE");
+    addSheetOptions(app, line.sheet);
 
     try {
         app.parse(argc, argv);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sheet/contact_sheet.h"
 #include "engine/scene/engine.h"
 
 namespace corvane {
@@ -18,6 +19,7 @@ struct CommandLine {
     bool checkContent = false;
     /// A sound's resource path and the file to write.
     std::vector<std::string> wav;
+    SheetOptions sheet;
 
     /// Set when there is nothing to run: the help or a complaint has been printed.
     std::optional<int> exitCode;

@@ -119,6 +119,8 @@ int launch(CommandLine line) {
         registerAllTypes();
         if (line.checkContent) return reportContent(line);
         if (!line.wav.empty()) return writeSound(line);
+        if (!line.sheet.file.empty())
+            return writeContactSheet(line.sheet, forTool(line.engine)) ? EXIT_SUCCESS : EXIT_FAILURE;
         return line.scriptFile.empty() ? playInRealTime(line) : playScript(std::move(line));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -54,7 +54,8 @@ std::string hashOfState() {
 DataNode summary(std::vector<float> samples) {
     std::ranges::sort(samples);
     const auto at = [&](double share) {
-        return samples.empty() ? 0.0f : samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+        return samples.empty() ? 0.0f
+                               : samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
     };
     return DataNode::map({{"median", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
 }
@@ -90,13 +91,14 @@ void RunStats::write(const std::string& file) const {
 
     std::ofstream out(file);
     out << toJson(DataNode::map({{"frames", simulationMs.size()},
-                                    {"simMs", summary(simulationMs)},
-                                    {"drawMs", summary(drawMs)},
-                                    {"drawCalls", mostDrawCalls},
-                                    {"triangles", mostTriangles},
-                                    {"peakRssMb", peakMegabytes()},
-                                    {"stateHash", hashOfState()},
-                                    {"typesStarted", typesStarted}}), JsonLayout::Indented)
+                                 {"simMs", summary(simulationMs)},
+                                 {"drawMs", summary(drawMs)},
+                                 {"drawCalls", mostDrawCalls},
+                                 {"triangles", mostTriangles},
+                                 {"peakRssMb", peakMegabytes()},
+                                 {"stateHash", hashOfState()},
+                                 {"typesStarted", typesStarted}}),
+                  JsonLayout::Indented)
         << std::endl;
     if (!out) throw std::runtime_error("Cannot write the statistics to " + file);
 }

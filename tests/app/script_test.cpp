@@ -81,7 +81,8 @@ TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
     folder.write("extra/Scenes/Loud.yaml", "objects: [{name: Paths, Pathfinder: {nodeSize: 4, pieceSize: 6}}]");
     EXPECT_EQ(playInYard("content extra\nfirst-scene Loud"), 1);
     EXPECT_THAT(complaint, HasSubstr("an error was logged: Invalid Pathfinder node size!"));
-    EXPECT_EQ(playInYard("content extra\nfirst-scene Loud\nallow-error node size\nallow-error GameData"), 0) << complaint;
+    EXPECT_EQ(playInYard("content extra\nfirst-scene Loud\nallow-error node size\nallow-error GameData"), 0)
+        << complaint;
 }
 
 TEST_F(Program, OneSeedGivesOneStateAndAnotherSeedAnother) {

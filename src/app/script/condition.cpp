@@ -55,12 +55,14 @@ DataNode wantedValue(const std::string& text, const Reading& reading, const Scri
 Condition readComparison(Words& words) {
     const std::string name = words.takeUntil({"==", "!=", "<", "<=", ">", ">=", "contains"},
                                              "a condition, such as 'profile.coins == 500' or 'visible OBJECT'");
-    if (!isReadingName(name)) throw std::invalid_argument("expected profile.FIELD or OBJECT:Component.field, found " + name);
+    if (!isReadingName(name))
+        throw std::invalid_argument("expected profile.FIELD or OBJECT:Component.field, found " + name);
     const std::string relation = words.take("a comparison");
     return [name, relation, wanted = words.takeRest("a value")](const ScriptRun& run) -> Verdict {
         const Reading reading = takeReading(name);
         if (!reading.absence.empty()) return {false, reading.absence};
-        const std::string shown = reading.names ? reading.names->nameOf(reading.value.asInt()) : reading.value.toDisplayText();
+        const std::string shown =
+            reading.names ? reading.names->nameOf(reading.value.asInt()) : reading.value.toDisplayText();
         return {satisfies(reading.value, relation, wantedValue(wanted, reading, run)), name + " is " + shown};
     };
 }

@@ -59,7 +59,8 @@ ScriptAction readUntil(Words& words) {
         const float deadline = Time::realNow() + patience;
         for (Verdict verdict = condition(run); !verdict.holds; verdict = condition(run)) {
             if (Engine::isQuitting()) throw std::runtime_error("the game has quit, and " + verdict.found);
-            if (Time::realNow() >= deadline) throw std::runtime_error(fmt::format("after {} s, {}", patience, verdict.found));
+            if (Time::realNow() >= deadline)
+                throw std::runtime_error(fmt::format("after {} s, {}", patience, verdict.found));
             run.frame();
         }
     };

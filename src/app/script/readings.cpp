@@ -42,7 +42,8 @@ Reading descend(const DataNode& node, Steps steps) {
 
 Reading readField(const TypeInfo& type, const void* instance, Steps steps) {
     const FieldInfo* field = steps.empty() ? nullptr : type.findField(steps.front());
-    if (!field) throw std::runtime_error(unknownName(type.name + " field", steps.empty() ? "" : steps[0], type.fieldNames()));
+    if (!field)
+        throw std::runtime_error(unknownName(type.name + " field", steps.empty() ? "" : steps[0], type.fieldNames()));
     Reading reading = descend(field->ops->write(field->in(instance)), steps.subspan(1));
     if (field->ops->enumNames) reading.names = &field->ops->enumNames();
     return reading;
