@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/game/kvel_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/data/json.h"
@@ -67,8 +68,7 @@ const RemoteConfigResource* RemoteConfigManager::getResource(std::string_view re
 }
 
 bool RemoteConfigManager::isTier1Player() {
-    // TODO(backend): the country is toUpper(KVELManager::GetRuntimeCountryCode()).
-    const std::string country;
+    const std::string country = toUpper(KVELManager::GetRuntimeCountryCode());
     const std::vector<std::string> tier1 =
         split(toUpper(GetResourceAttribute("Countries", "Tier1", kTier1Countries)), ',');
     return !country.empty() && std::ranges::find(tier1, country) != tier1.end();
