@@ -2,6 +2,7 @@
 
 #include "app/script/stage_props.h"
 #include "engine/engine_types.h"
+#include "level/map/map_types.h"
 #include "shell/shell_types.h"
 
 namespace corvane {
@@ -10,6 +11,7 @@ void registerAllTypes() {
     registerEngineTypes();
     registerTypes<RandomStart, TriggerCounter>();
     registerShellTypes();
+    registerMapTypes();
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
+#include "level/map/ambience.h"
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/tasks/daily_tasks.h"
 #include "rewards/trophies/trophies_manager.h"
@@ -78,9 +79,7 @@ void GameData::openProfile() {
     CheckDailyTasks();
 }
 
-void GameData::toggleBackfaceCulling() {
-    // TODO(level): call BackfaceCullingUtility::ToggleCullingEnabled.
-}
+void GameData::toggleBackfaceCulling() { BackfaceCullingUtility::ToggleCullingEnabled(); }
 
 void GameData::updateVariables() {
     updateXpVariable();
