@@ -21,10 +21,10 @@ bool hasConsent() { return GameData::Instance() && GameData::Instance()->GetGDPR
 
 /// Null when there is none.
 const char* faultOfPurchase(int quantity, std::string_view productID, float productCost, std::string_view currency) {
-    if (productID.empty()) return "productId cannot be empty";
-    if (currency.empty()) return "currency cannot be empty";
-    if (quantity < 1) return "quantity must be greater than zero";
-    if (productCost < 0) return "productPrice must be greater than or equal to zero";
+    if (productID.empty()) return "IAP event illegal argument: productId cannot be empty";
+    if (currency.empty()) return "IAP event illegal argument: currency cannot be empty";
+    if (quantity < 1) return "IAP event illegal argument: quantity must be greater than zero";
+    if (productCost < 0) return "IAP event illegal argument: productPrice must be greater than or equal to zero";
     return nullptr;
 }
 
@@ -89,7 +89,7 @@ void AnalyticsManager::SendIAPEvent(int quantity, std::string_view productID, fl
                                     std::string_view currency) {
     if (!hasConsent()) return;
     if (const char* fault = faultOfPurchase(quantity, productID, productCost, currency)) {
-        Log::error(std::string("IAP event illegal argument: ") + fault);
+        Log::error(fault);
         Log::error("ERROR: IAP event not sent because it received an illegal argument");
         return;
     }
