@@ -1,5 +1,7 @@
 #include "engine/animation/clip_player.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animation_test.h"
 #include "engine/data/content.h"
 #include "engine/data/yaml.h"
