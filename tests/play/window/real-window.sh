@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs the yard in a real window and works it with real mouse and key events. Needs a display, such as xvfb-run's.
+#
+#   real-window.sh GAME
+set -euo pipefail
+data=$(mktemp -d)
+"$1" --script "$(dirname "$0")/yard.play" --data-dir "$data" --size 640x360 &
+game=$!
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+
+await() {
+    until [[ -e $data/$1 ]]; do
+        kill -0 "$game"
+        sleep 0.1
+    done
+}
+
+await ready.png
+window=$(xdotool search --name 'Space Corvane')
+xdotool mousemove --window "$window" 565 330 click 1
+await opened.png
+xdotool mousemove --window "$window" 472 95 click 1
+await closed.png
+xdotool windowfocus --sync "$window" key space
+wait "$game"
