@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/ui_rect.h"
+
+namespace corvane {
+
+class JoystickHandler;
+
+/// Moves the stick below it to a finger that lands in the lower left of the screen, and feeds it that finger.
+class JoystickPlacer : public UiComponent {
+public:
+    static void describe(Type<JoystickPlacer>& type);
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onAppFocus(bool hasFocus) override;
+
+    void followFinger();
+    void findFinger();
+    void OnPointerDown(Vec2 point);
+    void release();
+
+    Ref<JoystickHandler> _joystickHandler;
+    std::optional<int> _touchId;
+};
+
+}  // namespace corvane
