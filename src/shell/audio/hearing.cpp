@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/session/level_controller.h"
 #include "state/game_data.h"
 
 namespace corvane::hearing {
@@ -11,14 +12,12 @@ bool areEffectsOn() { return !GameData::Instance() || GameData::Instance()->isSo
 bool isMusicOn() { return !GameData::Instance() || GameData::Instance()->isMusicEnabled(); }
 
 std::optional<Vec3> heroPosition() {
-    // TODO(level): the position of LevelController::Instance()->player, when there is one.
-    return {};
+    const Ref<LevelController> level = LevelController::Instance();
+    if (!level || !level->player) return {};
+    return level->player->position();
 }
 
-bool isMissionRunning() {
-    // TODO(level): LevelController::Instance()->gameRunning, when there is a level controller.
-    return false;
-}
+bool isMissionRunning() { return LevelController::Instance() && LevelController::Instance()->gameRunning; }
 
 float volumeAt(float squaredDistance, float rangeMin, float rangeMax) {
     const float most = rangeMax * rangeMax;
