@@ -1,9 +1,17 @@
 #include "app/all_types.h"
 
 #include "app/script/stage_props.h"
+#include "base/base_types.h"
+#include "campaign/campaign_types.h"
+#include "enemies/enemy_types.h"
 #include "engine/engine_types.h"
+#include "level/level_types.h"
 #include "level/map/map_types.h"
+#include "live_events/live_event_types.h"
+#include "rewards/reward_types.h"
 #include "shell/shell_types.h"
+#include "skills/skill_types.h"
+#include "state/state_types.h"
 
 namespace corvane {
 
@@ -12,6 +20,14 @@ void registerAllTypes() {
     registerTypes<RandomStart, TriggerCounter>();
     registerShellTypes();
     registerMapTypes();
+    registerStateTypes();
+    registerSkillTypes();
+    registerEnemyTypes();
+    registerLevelTypes();
+    registerCampaignTypes();
+    registerRewardTypes();
+    registerLiveEventTypes();
+    registerBaseTypes();
 }
 
 }  // namespace corvane

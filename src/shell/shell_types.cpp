@@ -9,13 +9,14 @@
 #include "shell/audio/sound_triggers.h"
 #include "shell/audio/source_keepers.h"
 #include "shell/crash_reports/crash_report_initializer.h"
+#include "shell/localization/localizer.h"
 #include "shell/main_thread/main_thread_exec_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
 
 namespace corvane {
 
 void registerShellTypes() {
-    registerTypes<AnalyticsManager, AttributionIntegration, CrashReportInitializer, MainThreadExecManager,
+    registerTypes<Localizer, AnalyticsManager, AttributionIntegration, CrashReportInitializer, MainThreadExecManager,
                   RemoteConfigManager>();
     registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
     registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,

@@ -34,6 +34,14 @@ public:
 
     void updateVariables();
 
+    struct Chart {
+        int firstMission;
+        int targetMission;
+        std::vector<float> values;
+    };
+    /// The curve around one mission, from the arguments of "diffChart": "[mission] [missions on either side]".
+    Chart chartFor(const std::string& arguments);
+
     // Remote configuration replaces these at every change of scene.
     float LambdaSmoothingConstant = kDefaultLambdaSmoothing;
     float LambdaLogarithmBase = kDefaultLogarithmBase;

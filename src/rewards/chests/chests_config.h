@@ -11,12 +11,14 @@ namespace corvane {
 /// Finds chests by name.
 class ChestsConfig : public Persistent<ChestsConfig> {
 public:
+    static constexpr std::string_view kDefaultFolder = "Config/TokenCurrencyChests/";
+
     static void describe(Type<ChestsConfig>& type);
 
     /// None when there is no such chest.
     AssetRef<TokenCurrencyChest> GetChest(std::string_view chestName) const;
 
-    std::string pathToChestsFolder = "Config/TokenCurrencyChests/";
+    std::string pathToChestsFolder{kDefaultFolder};
 };
 
 }  // namespace corvane

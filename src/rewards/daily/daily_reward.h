@@ -20,6 +20,9 @@ struct DailyReward {
     /// From "kind,reward,amount,colour", optionally followed by the same four for the generic reward, and by the cost.
     static std::optional<DailyReward> Deserialize(const std::vector<std::string>& data, int day,
                                                   const DailyRewardTypes& types);
+    /// Those that parse, numbered without gaps.
+    static std::vector<DailyReward> DeserializeAll(const std::vector<std::vector<std::string>>& records,
+                                                   const DailyRewardTypes& types);
 
     const std::string& GetReward(bool forceGeneric) const { return forceGeneric ? genericReward : reward; }
     const AssetRef<DailyRewardType>& GetRewardType(bool forceGeneric) const {
@@ -34,7 +37,8 @@ struct DailyReward {
     /// A day of the current calendar is open on its own date only.
     static DailyRewardState GetCalendarRewardStatus(int day);
 
-    void useMainRewardAsGeneric();
+    /// Takes the main reward of `source`.
+    void setGenericReward(const DailyReward& source);
 
     /// Its position in its list.
     int day = 0;

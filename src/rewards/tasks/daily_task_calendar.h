@@ -36,12 +36,12 @@ struct DailyTaskCalendar {
     std::int64_t startTime = 0;
     std::int64_t endTime = 0;
     std::string popupDeeplink;
-    std::vector<std::shared_ptr<DailyTask>> dailyTasksList;
+    DailyTaskList dailyTasksList;
     DailyRewardChest chestReward;
 
 private:
     std::shared_ptr<DailyTask> takeNextInOrder(int index);
-    std::vector<std::shared_ptr<DailyTask>> tasksLeft() const;
+    DailyTaskList tasksLeft() const;
 
     DailyTasksById taskDict;
 };

@@ -40,7 +40,7 @@ public:
 
     /// One for each daily slot: whether it takes big tasks.
     std::vector<bool> tasksList;
-    std::vector<std::shared_ptr<DailyTask>> dailyTasksList;
+    DailyTaskList dailyTasksList;
     std::vector<DailyRewardChest> chestRewardsList;
     std::vector<std::shared_ptr<DailyTaskCalendar>> calendarTasksList;
 
@@ -57,8 +57,8 @@ public:
 private:
     /// The tasks of one size.
     struct Deck {
-        std::vector<std::shared_ptr<DailyTask>> ordered;
-        std::vector<std::shared_ptr<DailyTask>> drawable;
+        DailyTaskList ordered;
+        DailyTaskList drawable;
     };
 
     const Deck& deck(bool isBig);

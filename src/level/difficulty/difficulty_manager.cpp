@@ -1,0 +1,130 @@
+#include "level/difficulty/difficulty_manager.h"
+
+#include <cmath>
+
+#include "campaign/model/galaxy_campaign.h"
+#include "engine/core/text.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "state/console_command_manager.h"
+#include "state/game_data.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kRemoteResource = "DifficultyBalance";
+constexpr int kDefaultChartReach = 10;
+
+}  // namespace
+
+void DifficultyManager::describe(Type<DifficultyManager>& type) {
+    DESCRIBE_FIELDS(type, ChapterProgressionCurve);
+    DESCRIBE_STATE(type, damageCurveMultiplier, healthCurveMultiplier);
+}
+
+void DifficultyManager::onStart() {
+    updateVariables();
+    Scenes::activeChanged().add(this, &DifficultyManager::updateVariables);
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "diffChart", {this, &DifficultyManager::showDebugDifficultyChart},
+        "Shows debug difficulty info chart, a = targetLevel (defaults to current level), b = number of surrounding "
+        "levels (defaults to 10), call: diffchart [a] [b]");
+    ConsoleCommandManager::RegisterConsoleCommand("diffChartOff", {this, &DifficultyManager::hideDebugDifficultyChart},
+                                                  "Hides debug difficulty info chart");
+}
+
+void DifficultyManager::updateVariables() {
+    const auto read = [](std::string_view attribute, float fallback) {
+        return RemoteConfigManager::GetResourceAttribute(kRemoteResource, attribute, fallback);
+    };
+    LambdaSmoothingConstant = read("LambdaSmoothingConstant", kDefaultLambdaSmoothing);
+    LambdaLogarithmBase = read("LambdaLogarithmBase", kDefaultLogarithmBase);
+    SystemProgressionSmoothingConstant = read("SystemProgressionSmoothingConstant", kDefaultProgressionSmoothing);
+    damageCurveMultiplier = read("DamageCurveMultiplier", kDefaultDamageMultiplier);
+    healthCurveMultiplier = read("HealthCurveMultiplier", kDefaultHealthMultiplier);
+    PlayerTargetPerformanceMax = read("PlayerTargetPerformanceMax", kDefaultGoodPerformance);
+    PlayerTargetPerformanceMin = read("PlayerTargetPerformanceMin", kDefaultBadPerformance);
+    GoodSectorPerformanceMultiplier = read("GoodSectorPerformanceMultiplier", kDefaultChapterModifier);
+    BadSectorPerformanceMultiplier = read("BadSectorPerformanceMultiplier", kDefaultChapterModifier);
+    bossDamageMultipliers =
+        RemoteConfigManager::GetResourceAttributeArray<float>(kRemoteResource, "BossDamageMultiplier", {1});
+    bossHealthMultipliers =
+        RemoteConfigManager::GetResourceAttributeArray<float>(kRemoteResource, "BossHealthMultiplier", {1});
+}
+
+float DifficultyManager::calculateDifficultyCurve(int missionNumber) const {
+    const float lambda = getLambdaFunctionValue(missionNumber);
+    const float swing = SystemProgressionSmoothingConstant;
+    return lambda * getChapterProgressionCurveValue(missionNumber) * swing + lambda * (1 - swing / 2);
+}
+
+float DifficultyManager::getDifficultyCurveValue(int missionNumber) {
+    if (missionNumber != _cachedDifficultyLevel) {
+        _cachedDifficultyMultiplier = calculateDifficultyCurve(missionNumber);
+        _cachedDifficultyLevel = missionNumber;
+    }
+    return _cachedDifficultyMultiplier;
+}
+
+float DifficultyManager::getLambdaFunctionValue(int missionNumber) const {
+    return std::log((LambdaSmoothingConstant + missionNumber) / (LambdaSmoothingConstant + 1)) /
+           std::log(LambdaLogarithmBase);
+}
+
+float DifficultyManager::getChapterProgressionCurveValue(int missionNumber) const {
+    const GalaxyCampaign& campaign = *GameData::Instance()->getCampaign();
+    const int first = campaign.GetChapterFirstPlanetNumber(campaign.GetMissionChapterNumber(missionNumber));
+    const int last = first + campaign.GetMissionChapterPlanetsCount(missionNumber) - 1;
+    return ChapterProgressionCurve.evaluate(inverseLerp(first, last, missionNumber));
+}
+
+float DifficultyManager::GetDamageCurveMultiplier() {
+    return damageCurveMultiplier * bossFactor(bossDamageMultipliers);
+}
+
+float DifficultyManager::GetHealthCurveMultiplier() {
+    return healthCurveMultiplier * bossFactor(bossHealthMultipliers);
+}
+
+float DifficultyManager::bossFactor(const std::vector<float>& factors) {
+    return GameData::Instance()->isBossLevel() ? getClampedValueFromArray(factors, getBossIndex()) : 1;
+}
+
+int DifficultyManager::getBossIndex() {
+    const Ref<GameData> hub = GameData::Instance();
+    if (hub->getSessionLevel() != _cachedBossLevelIndex) {
+        _cachedBossLevelIndex = hub->getSessionLevel();
+        _cachedBossIndex = -1;
+        for (int level = 0; level <= _cachedBossLevelIndex; ++level) _cachedBossIndex += hub->isBossLevel(level);
+    }
+    return _cachedBossIndex;
+}
+
+DifficultyManager::Chart DifficultyManager::chartFor(const std::string& arguments) {
+    const std::vector<std::string> words = split(arguments, ' ');
+    const auto argument = [&](std::size_t index, int fallback) {
+        const int value = index < words.size() ? parseInt(words[index]).value_or(0) : 0;
+        return value > 0 ? value : fallback;
+    };
+    const int target = argument(0, GameData::Instance()->getSessionLevel() + 1);
+    const int reach = argument(1, kDefaultChartReach);
+
+    Chart chart{.firstMission = std::max(target - reach, 1), .targetMission = target, .values = {}};
+    for (int mission = chart.firstMission; mission - target <= reach; ++mission) {
+        chart.values.push_back(getDifficultyCurveValue(mission));
+    }
+    return chart;
+}
+
+void DifficultyManager::showDebugDifficultyChart(const std::string& arguments) {
+    hideDebugDifficultyChart();
+    // TODO(devtools): add a DifficultyDebugDisplay and hand this to its SetDifficultyCurve.
+    chartFor(arguments);
+}
+
+void DifficultyManager::hideDebugDifficultyChart() {
+    // TODO(devtools): destroy this object's DifficultyDebugDisplay.
+}
+
+}  // namespace corvane

@@ -1,0 +1,14 @@
+#include "level/level_types.h"
+
+#include "level/difficulty/difficulty_manager.h"
+#include "level/mission/boss_fights_generator.h"
+#include "level/mission/missions_generator.h"
+#include "level/stars/star_condition_script.h"
+
+namespace corvane {
+
+void registerLevelTypes() {
+    registerTypes<DifficultyManager, Mission, MissionsGenerator, BossFightsGenerator, StarConditionScript>();
+}
+
+}  // namespace corvane
