@@ -1,6 +1,7 @@
 #include "app/all_types.h"
 
 #include "app/script/stage_props.h"
+#include "backend/backend_types.h"
 #include "base/base_types.h"
 #include "campaign/campaign_types.h"
 #include "enemies/enemy_types.h"
@@ -19,6 +20,7 @@ void registerAllTypes() {
     registerEngineTypes();
     registerTypes<RandomStart, TriggerCounter>();
     registerShellTypes();
+    registerBackendTypes();
     registerMapTypes();
     registerStateTypes();
     registerSkillTypes();

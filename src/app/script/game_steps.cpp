@@ -1,5 +1,6 @@
 #include "app/script/script_run.h"
 #include "app/script/words.h"
+#include "backend/backend_operator.h"
 #include "services/services.h"
 #include "state/console_command_manager.h"
 
@@ -22,6 +23,8 @@ ScriptAction readService(Words& words) {
     const std::string name = words.take("a service");
     const std::string command = words.take("a command");
     const std::string arguments = words.empty() ? "" : words.takeRest("arguments");
+    // The backend is a library of its own, not one of the services' interfaces.
+    if (name == "backend") return [line = command + " " + arguments](ScriptRun&) { operateBackend(line); };
     return [name, command, arguments](ScriptRun&) { Services::steer(name, command, arguments); };
 }
 

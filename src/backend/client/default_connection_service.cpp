@@ -10,6 +10,7 @@
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/crash_reports/crash_report_helper.h"
+#include "shell/localization/localizer.h"
 #include "state/console_command_manager.h"
 #include "state/utils.h"
 
@@ -25,9 +26,6 @@ std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
-
-// TODO(shell): call Localizer::text in place of this.
-std::string localized(const char* key) { return key; }
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void DefaultConnectionService::onAnotherDevice() {
 
 void DefaultConnectionService::onConnectionStateChanged(EConnectionState NewConnectionState) {
     if (NewConnectionState == EConnectionState::WaitingForManualReconnect && !SuspendErrorMessage) {
-        ServerErrorMessage = localized("MAINTENANCE_SERVER");
+        ServerErrorMessage = Localizer::text("MAINTENANCE_SERVER");
         ErrorIsMaitananceMessage = false;
     }
     CrashReportHelper::SetKeyValue("KVEL_Connection_State", enumName(NewConnectionState));
@@ -100,10 +98,10 @@ void DefaultConnectionService::onMaintenance(const std::string& message, int64_t
     ErrorIsMaitananceMessage = endTime != 0;
     if (ErrorIsMaitananceMessage) {
         // The server's text is no format pattern: any other braces in it stand as they are.
-        const std::string text = isBlank(message) ? localized("MAINTENANCE_PLANNED") : message;
+        const std::string text = isBlank(message) ? Localizer::text("MAINTENANCE_PLANNED") : message;
         ServerErrorMessage = replaceAll(text, "{0}", Utils::getDateTimeFromTimestamp(endTime).toText());
     } else {
-        ServerErrorMessage = localized("MAINTENANCE_SERVER");
+        ServerErrorMessage = Localizer::text("MAINTENANCE_SERVER");
     }
     if (const auto manager = KVELManager::Instance()) manager->IsKvelInMaintenanceMode = true;
 }
