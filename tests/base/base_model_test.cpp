@@ -1,0 +1,91 @@
+#include "base/model/base_builder_data.h"
+#include "base/model/base_building_config.h"
+#include "base/model/base_state.h"
+#include "support/catalogue_test.h"
+
+namespace corvane {
+namespace {
+
+using enum BaseBuildingType;
+
+struct Base : BaseState {
+    Base() {
+        for (const SlotConfig& slot : BaseBuildingConfig::Instance()->SlotsConfiguration)
+            SlotList.emplace_back(static_cast<int>(SlotList.size()), slot, false);
+        LoadBaseData();
+    }
+    void UpdateInGameBuildingAbilities() override {}
+};
+
+class BaseModel : public CatalogueTest {
+protected:
+    static const BuildingConfig& building(BaseBuildingType type) {
+        return BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary.at(type);
+    }
+
+    void createWithRemote(const std::string& attributes) {
+        applyRemote(R"({"BaseBuilding": {)" + attributes + "}}");
+        addManager("BaseBuildingConfig");
+    }
+};
+
+TEST_F(BaseModel, EveryBuildingHasARowForEachLevel) {
+    addManager("BaseBuildingConfig");
+    ASSERT_EQ(BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary.size(), 7);
+    for (const auto& [type, config] : BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary) {
+        for (int i = 0; i < config.MaximumBuildLevel; ++i)
+            EXPECT_TRUE(config.BuildLevelsAsArray.at(i) && config.BuildPricesAsArray.at(i) &&
+                        config.BuildTimesAsArray.at(i));
+    }
+}
+
+TEST_F(BaseModel, RemoteListsExtendAndRewriteTheTables) {
+    createWithRemote(
+        R"("BuildLevel_CoinsMint": "7", "BuildCost_Multiplier": "0.5", "BuildCost_CoinsMint": "5,7,1,1,1,1,900",
+        "CoinDropBonusIngameParams": "1,2,3,4,5,6,7", "BuildTime_RobotWorkshop": "0_M,2_H,7,1_D,1_D,1_D", "ArmoryIngameParams": "9_9,9_9",
+        "BuildLevel_CrystalsGenerator": "2", "CrystalsGeneratorGrindLevels": "10_1_H,oops")");
+    EXPECT_EQ(takeErrors().size(), 2);
+
+    const BuildingConfig& mint = building(BUILDING_STANDARD_C);
+    EXPECT_EQ(mint.BuildLevelsAsArray.at(6)->MinimumPlayerLevel, 1);
+    for (const auto [index, crystals] : {std::pair{0, 2}, {1, 4}, {6, 450}})
+        EXPECT_EQ(mint.BuildPricesAsArray.at(index)->CrystalAmount, crystals);
+    EXPECT_EQ(BaseBuildingConfig::Instance()->CoinDropBonusIngameParams.at(6).CoinDropBonus, 7);
+    EXPECT_EQ(building(BUILDING_STANDARD_E).BuildTimes[0].TimeUnit, TimeUnit::TIMEUNIT_SECOND);
+    EXPECT_EQ(building(BUILDING_STANDARD_E).BuildTimes[1].TimeUnit, TimeUnit::TIMEUNIT_HOUR);
+    EXPECT_LT(BaseBuildingConfig::Instance()->ArmoryIngameParams[0].XPBoost, 1);
+    EXPECT_EQ(building(BUILDING_STANDARD_B).GrindLevels[0].AmountPerTime, 10);
+}
+
+TEST_F(BaseModel, AnAbsentListLeavesABuildingOfOneLevelAlone) {
+    createWithRemote(R"("BuildLevel_CrystalsStorage": "1", "BuildLevel_CrateBuilder": "1")");
+    EXPECT_GT(building(BUILDING_STANDARD_F).StorageLevels[0].GrindStorageCapacity, 0);
+    EXPECT_GT(building(BUILDING_STANDARD_G).CraftLevels[0].CraftingTimeDecreseFactorAmount, 0);
+}
+
+TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
+    EXPECT_EQ(BaseBuilderData().BuildingCompletedSlotIdForNotification, -1);
+    addManager("BaseBuildingConfig");
+    Base base;
+    base.SlotList[2].BuildingType = BUILDING_STANDARD_B;
+    base.SlotList[2].Level = 3;
+    base.SlotList[2].GrindTimeEnd = 5'000'000'000;
+    base.TutorialSeen = true;
+    base.SaveBaseData();
+    base.Mode = BaseControllerMode::MODE_SPECTATOR;
+    base.SlotList[2].Level = 4;
+    base.SaveBaseData();
+
+    relaunch();
+    addManager("BaseBuildingConfig");
+    const Base loaded;
+    EXPECT_EQ(loaded.SlotList[2].Level, 3);
+    EXPECT_EQ(loaded.SlotList[2].MaxLevel, 6);
+    EXPECT_EQ(loaded.SlotList[2].GrindTimeEnd, 5'000'000'000);
+    EXPECT_THAT(loaded.AlreadyBuilt, testing::ElementsAre(BUILDING_STANDARD_B));
+    EXPECT_TRUE(loaded.TutorialSeen);
+}
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,108 @@
+#include "rewards/tasks/daily_tasks.h"
+
+#include "engine/core/date_time.h"
+#include "rewards/daily/daily_rewards.h"
+#include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "support/catalogue_test.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kUntilMidnight = 16 * kSecondsPerHour;
+
+class Tasks : public CatalogueTest {
+protected:
+    static DailyTasks& database() { return *hub().dailyTasksDatabase; }
+    static Trophy& killsTrophy() { return *hub().getTrophies()->TrophiesDictionary.at("TASK_KILLS"); }
+    static void kill(int enemies) { TrophiesManager::AddTrophyProgress(killsTrophy(), enemies); }
+    static int kills() { return hub().GetTrophyProgress(killsTrophy()); }
+};
+
+TEST_F(Tasks, ExpireAfterMidnightUnlessTheyWaitToBeClaimed) {
+    ASSERT_EQ(hub().GetDailyTaskID(0, false), "Kills");
+    kill(1000);
+    WallClock::jump(kUntilMidnight);
+    EXPECT_TRUE(hub().DailyTaskIsActive("FreeChests", false));
+    WallClock::jump(1);
+    hub().CheckDailyTasks();
+    EXPECT_EQ(hub().GetDailyTaskID(0, false), "Kills");
+    EXPECT_NE(hub().GetDailyTaskID(1, false), "FreeChests");
+
+    hub().CollectDailyTaskReward(0, false);
+    EXPECT_TRUE(hub().GetTrophiesNotificationsQueue().empty());
+    hub().CheckDailyTasks();
+    EXPECT_NE(hub().GetDailyTaskID(0, false), "Kills");
+}
+
+TEST_F(Tasks, PointsAreCappedByTheChestIfThereIsOne) {
+    database().chestRewardsList = {{"RareChest", 2}};
+    hub().CollectDailyTaskReward(2, true);
+    EXPECT_EQ(hub().GetDailyTaskChestCount(false), 2);
+    database().chestRewardsList.clear();
+    hub().CollectDailyTaskReward(0, false);
+    EXPECT_EQ(hub().GetDailyTaskChestCount(false), 3);
+}
+
+TEST_F(Tasks, MalformedRecordsAreRejected) {
+    const auto parse = [](std::string_view text) {
+        return DailyTask::Deserialize(split(text, ','), "id", true,
+                                      hub().dailyRewardsDatabase->GetDailyRewardTypeDict());
+    };
+    for (const char* bad : {"NOPE,5,,,1,Coins,,1", "TASK_KILLS,x,,,1,Coins,,1", "TASK_KILLS,5,,,0,Coins,,1",
+                            "TASK_KILLS,5,,,99999,Coins,,1", "TASK_KILLS,5,,,1,Gear,NOPE,1", "TASK_KILLS,5,,,1,Coins,"})
+        EXPECT_FALSE(parse(bad)) << bad;
+    EXPECT_TRUE(parse("TASK_KILLS,5,,,1,Coins,,1")->bIsBig);
+    EXPECT_FALSE(parse("TASK_KILLS,5,,,1,Coins,,1,true")->bIsBig);
+}
+
+TEST_F(Tasks, TwoSlotsOnOneTrophyShareItsProgressAndAnEmptyDeckLeavesItsSlotEmpty) {
+    hub().getTrophies()->TrophiesDictionary.at("TASK_UPGRADES")->Conditions = {{"ID", "NO_SUCH_SKILL"}};
+    applyRemote(
+        R"({"DailyTasks": {"Count": "1", "DailyTask_0": "TASK_KILLS,9,,,1,Coins,,1", "BigCount": "1", "DailyBigTask_0": "TASK_UPGRADES,9,,,1,Coins,,1"}})");
+    EXPECT_EQ(hub().GetDailyTaskID(1, false), "DailyTask_0");
+    EXPECT_EQ(hub().GetDailyTaskID(2, false), "");
+    kill(4);
+    database().DrawTask(1, false);
+    EXPECT_EQ(kills(), 4);
+
+    hub().RerollTasks();
+    hub().CheckDailyTasks();
+    EXPECT_EQ(kills(), 0);
+}
+
+TEST_F(Tasks, ARemoteTaskSurvivesARelaunch) {
+    constexpr const char* kRemote =
+        R"({"DailyTasks": {"Count": "2", "DailyTask_0": "TASK_KILLS,9,,,1,Coins,,1", "DailyTask_1": "TASK_COINS,9,,,1,Coins,,1"}})";
+    applyRemote(kRemote);
+    kill(4);
+    relaunch();
+    Scenes::load("Empty");
+    EXPECT_EQ(hub().GetDailyTaskID(0, false), "DailyTask_0");
+    applyRemote(kRemote);
+    kill(1);
+    EXPECT_EQ(kills(), 5);
+}
+
+TEST_F(Tasks, ACalendarHandsOutEachTaskOnceAndItsLastOnesNeverExpire) {
+    applyRemote(R"({"DailyTasksCalendar": {"Count": "1", "TaskCalendar_0": "C,T,,3,14-1,9,RareChest,"},
+                    "DailyTasksCalendarConfig": {"C_0": "TASK_EVENT_KILLS,5,0,,1,Coins,,1", "C_1": "TASK_EVENT_KILLS,9,1,,1,Coins,,1,TRUE", "C_2": "TASK_EVENT_COINS,5,2,,1,Coins,,1"}})");
+    EXPECT_EQ(database().GetCurrentCalendar()->chestReward.collectTimes, 5);
+    EXPECT_EQ(hub().GetDailyTaskID(1, true), "C_2");
+
+    hub().CollectCalendarTaskReward(0);
+    EXPECT_EQ(database().DrawCalendarTask(0)->id, "C_1");
+    WallClock::jump(3 * kSecondsPerDay);
+    EXPECT_TRUE(hub().DailyTaskIsActive("C_2", true));
+    hub().CollectCalendarTaskReward(0);
+    hub().CollectCalendarTaskReward(1);
+    EXPECT_EQ(hub().GetDailyTaskChestCount(true), 5);
+
+    hub().SetDailyTask(1, "", true);
+    hub().CheckCalendarDailyTasks();
+    EXPECT_FALSE(hub().GetCalendarTask(1));
+}
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,84 @@
+#include "base/model/base_builder_data.h"
+#include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "shell/localization/localizer.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "support/catalogue_test.h"
+
+namespace corvane {
+namespace {
+
+class Trophies : public CatalogueTest {
+protected:
+    static CorvaneTrophies& catalogue() { return *hub().getTrophies(); }
+    static AssetRef<Trophy> trophy(std::string_view id) { return catalogue().TrophiesDictionary.at(id); }
+    static int progress(std::string_view id) { return TrophiesManager::GetPlayerTrophyProgress(trophy(id)); }
+    static int finishedBronze() { return hub().FinishedTrophiesAmount.at(catalogue().BronzeTier); }
+};
+
+TEST_F(Trophies, AllHaveTheirTexts) {
+    EXPECT_TRUE(catalogue().TrophiesDictionary.contains("TROPHY_BUY_CARDS_GOLD"));
+    for (const auto& [id, entry] : catalogue().TrophiesDictionary) {
+        EXPECT_FALSE(contains(Localizer::text(id) + Localizer::text(entry->DescriptionId), "#NOTFOUND#")) << id;
+    }
+}
+
+TEST_F(Trophies, CountEventsThatDoNotContradictTheirConditions) {
+    const TrophyList& list = catalogue().CollectSomethingTrophies;
+    TrophiesManager::AddListTrophyProgress(list, 1, {{"ITEM", "COINS"}});
+    TrophiesManager::AddListTrophyProgress(list, 10, {{"ITEM", "GEMS"}});
+    TrophiesManager::AddListTrophyProgress(list, 100, {{"PLANET", "3"}});
+    TrophiesManager::AddListTrophyProgress(list, 1000, {}, true);
+    EXPECT_EQ(progress("TROPHY_COLLECT_COINS_GOLD"), 101);
+}
+
+TEST_F(Trophies, CompleteOnceAndNeverGoDownAgain) {
+    const AssetRef<Trophy> kills = trophy("TROPHY_KILL_ENEMIES_BRONZE");
+    TrophiesManager::AddTrophyProgress(kills, 90);
+    TrophiesManager::AddTrophyProgress(kills, std::numeric_limits<int>::max());
+    EXPECT_EQ(progress(kills->Id), kills->TargetValueProgress);
+    TrophiesManager::ClaimTrophy(kills);
+    TrophiesManager::SetTrophyProgress(kills, 1);
+    TrophiesManager::SetTrophyProgressToCompleted(kills);
+
+    EXPECT_TRUE(kills->IsFinished());
+    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(), testing::ElementsAre(kills->Id, "TROPHY_GET_TROPHY"));
+    TrophiesManager::DebugSetAllTrophiesProgress("0");
+    EXPECT_EQ(progress(kills->Id), 0);
+}
+
+TEST_F(Trophies, LegacyLockedAndIdleTaskTrophiesIgnoreEvents) {
+    for (const char* id : {"TROPHY_EVERY_EVENT", "TROPHY_REVIVE_TWICE", "TASK_EVENT_KILLS"}) {
+        TrophiesManager::SetTrophyProgressToCompleted(trophy(id));
+        EXPECT_EQ(progress(id), 0) << id;
+    }
+}
+
+TEST_F(Trophies, ClaimsUnlockCollectionsAndTasksDoNotCountEvenAfterARelaunch) {
+    TrophiesManager::SetTrophyProgressToCompleted(TrophyList{catalogue().FinishTutorial, trophy("TASK_KILLS")});
+    TrophiesManager::ClaimTrophy(catalogue().FinishTutorial);
+    hub().CollectDailyTaskReward(0, false);
+    EXPECT_EQ(finishedBronze(), 1);
+    relaunch();
+    EXPECT_EQ(finishedBronze(), 1);
+
+    EXPECT_FALSE(hub().GetRewardUnlockedByTrophies(catalogue().BronzeTier));
+    applyRemote(R"({"TrophyRoomRewards": {"SPACE_SWORD": "1"}})");
+    EXPECT_EQ(hub().GetRewardUnlockedByTrophies(catalogue().BronzeTier), hub().getSkills()->SpaceSword);
+}
+
+TEST_F(Trophies, BuildingsCountForEveryBandTheyHaveReached) {
+    hub().GetBaseBuilderData().Slots = {{.Level = 2}, {.Level = 4}, {.Level = 6}};
+    TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
+    EXPECT_EQ(progress("TROPHY_BUILDER"), 2);
+    EXPECT_EQ(progress("TROPHY_ARCHITECT"), 1);
+}
+
+TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
+    TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200, TROPHY_BUILDER= 30,GONE=1,broken}");
+    EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 15);
+}
+
+}  // namespace
+
+}  // namespace corvane
