@@ -13,6 +13,7 @@
 #include "shell/shell_types.h"
 #include "skills/skill_types.h"
 #include "state/state_types.h"
+#include "ui/ui_types.h"
 
 namespace corvane {
 
@@ -23,6 +24,7 @@ void registerAllTypes() {
     registerBackendTypes();
     registerMapTypes();
     registerStateTypes();
+    registerUiTypes();
     registerSkillTypes();
     registerEnemyTypes();
     registerLevelTypes();

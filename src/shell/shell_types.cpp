@@ -12,12 +12,22 @@
 #include "shell/localization/localizer.h"
 #include "shell/main_thread/main_thread_exec_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shell/connectivity/internet_connection_manager.h"
+#include "shell/device/device_memory_verification.h"
+#include "shell/device/quality_manager.h"
+#include "shell/localization/language_select_popup_handler.h"
+#include "shell/localization/localize_this.h"
+#include "shell/transitions/fade_manager.h"
+#include "shell/transitions/transition_manager.h"
 
 namespace corvane {
 
 void registerShellTypes() {
-    registerTypes<Localizer, AnalyticsManager, AttributionIntegration, CrashReportInitializer, MainThreadExecManager,
+    registerTypes<AnalyticsManager, AttributionIntegration, CrashReportInitializer, MainThreadExecManager,
                   RemoteConfigManager>();
+    registerTypes<Localizer, LocalizeThis, LocalizeMultiple, LanguageSelectPopupHandler, LanguageButtonScript>();
+    registerTypes<TransitionManager, FadeManager, InternetConnectionManager>();
+    registerTypes<DeviceMemoryVerification, AdjustingMenuEffectsToPerformance>();
     registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
     registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,
                   ChangeAudioSourceVolumeOnPlayerDistance, TurnOffAudioSourceIfSfxAreOff>();

@@ -5,6 +5,8 @@
 #include "backend/game/kvel_manager.h"
 #include "engine/data/settings.h"
 #include "state/game_data.h"
+#include "shell/transitions/transition_manager.h"
+#include "state/utils.h"
 
 namespace corvane {
 namespace {
@@ -65,7 +67,8 @@ void KVELManager::onProfileDownloaded(GetPackagesAsk& ask, const Callback<const 
         const std::string profile = package.Package();
         if (success || profile.empty()) releaseSyncOf(accountId);
         success(profile);
-        // TODO(shell): add Utils::repeatAutoRestore to TransitionManager's ActionsToPerformAfterNextSceneLoad.
+        if (const Ref<TransitionManager> transitions = TransitionManager::Instance())
+ transitions->ActionsToPerformAfterNextSceneLoad.add(&Utils::repeatAutoRestore);
         return;
     }
     fail();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/data/resources.h"
+#include "engine/core/maths.h"
 
 namespace corvane {
 
@@ -17,6 +18,10 @@ bool Audio::openDevice() {
 void Audio::setPaused(bool paused) { runState<SoundSystem>().setPaused(paused); }
 
 bool Audio::isPaused() { return runState<SoundSystem>().isPaused(); }
+
+void Audio::setVolume(float volume) { runState<SoundSystem>().masterVolume = clamp01(volume); }
+
+float Audio::volume() { return runState<SoundSystem>().masterVolume; }
 
 void Audio::writeWav(std::string_view clipPath, const std::string& file) {
     const AssetRef<SoundClip> clip = Resources::load<SoundClip>(clipPath);

@@ -15,6 +15,10 @@ public:
     static void setPaused(bool paused);
     static bool isPaused();
 
+    /// A factor from 0 to 1 on everything that is heard.
+    static void setVolume(float volume);
+    static float volume();
+
     /// Synthesises the clip at a resource path into a WAV file. Throws std::runtime_error.
     static void writeWav(std::string_view clipPath, const std::string& file);
 };

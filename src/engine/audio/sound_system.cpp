@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "engine/core/run_state.h"
 
 namespace corvane {
 namespace {
@@ -67,7 +68,7 @@ void SoundSystem::update() {
 }
 
 SoundDevice::Settings SoundSystem::Voice::settings() const {
-    const float groupGain = source->group ? source->group->gain() : 1;
+    const float groupGain = (source->group ? source->group->gain() : 1) * runState<SoundSystem>().masterVolume;
     return {.gain = source->mute ? 0 : std::max(source->volume * volumeScale, 0.0f) * groupGain,
             .pitch = std::max(source->pitch, kLowestPitch),
             .loop = source->loop && !isOneShot};

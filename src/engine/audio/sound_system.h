@@ -26,6 +26,8 @@ public:
     void setPaused(bool on);
     bool isPaused() const { return paused; }
 
+    float masterVolume = 1;
+
 private:
     struct Voice {
         Ref<SoundSource> source;

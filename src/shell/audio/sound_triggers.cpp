@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_config.h"
+#include "ui/buttons/delayed_button.h"
 
 namespace corvane {
 namespace {
@@ -33,8 +34,13 @@ void EnableDisableSoundPlayer::onDisable() {
 }
 
 void ButtonSound::describe(Type<ButtonSound>& type) {
-    DESCRIBE_FIELDS(type, sound);
+    DESCRIBE_FIELDS(type, sound, playsOnClick);
     DESCRIBE_METHODS(type, playSound);
+}
+
+void ButtonSound::onCreate() {
+    // A delayed button plays the sound itself, ahead of its click.
+    if (playsOnClick && !find<DelayedButton>()) find<Button>()->onClick.add(this, &ButtonSound::playSound);
 }
 
 void ButtonSound::playSound() {

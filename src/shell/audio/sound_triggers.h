@@ -40,10 +40,15 @@ class ButtonSound : public Component {
 public:
     static void describe(Type<ButtonSound>& type);
 
-    /// Content binds the button's click to this.
     void playSound();
 
     SoundIds sound = SoundIds::SOUND_BUTTONS;
+
+private:
+    void onCreate() override;
+
+    /// Saves binding `playSound` to the click of the button beside it, a binding that a template's users would replace.
+    bool playsOnClick = false;
 };
 
 struct AnimationEventToSoundMappingElement {

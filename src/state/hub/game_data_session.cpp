@@ -12,6 +12,7 @@
 #include "state/game_data.h"
 #include "state/session_data.h"
 #include "state/utils.h"
+#include "shell/transitions/transition_manager.h"
 
 namespace corvane {
 
@@ -74,7 +75,7 @@ void GameDataSession::startFirstLevel() {
     const CorvaneSkills& skills = *hub().getSkills();
     for (const auto& item : {skills.AssaultRifle, skills.Grenade, skills.HealthPack, skills.Turret})
         hub().AddBoughtSkillId(item->Id);
-    // TODO(shell): TransitionManager::transitionTo("Game").
+    TransitionManager::request("Game");
     hub().savePlayerData();
 }
 
@@ -141,7 +142,7 @@ void GameDataSession::sessionStarted() {
 
 void GameDataSession::exitToMenu() {
     session().levelReturnState = LevelEndState::STATE_CANCELLED;
-    // TODO(shell): TransitionManager::transitionTo("MainMenu").
+    TransitionManager::request("MainMenu");
 }
 
 void GameDataSession::SetCustomMission(AssetRef<Mission> mission) { session().mission = std::move(mission); }

@@ -2,6 +2,7 @@
 #include "skills/catalogue/corvane_skills.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
+#include "shell/transitions/transition_manager.h"
 
 namespace corvane {
 namespace {
@@ -48,7 +49,7 @@ void GameDataTutorial::completeTutorialWithReload() {
     hub().allowedNotifications() = true;
     tutorialTrophyRoomCompleted() = true;
     completeTutorialWithoutUltraBossAnimation();
-    // TODO(shell): TransitionManager::transitionTo("MainMenu").
+    TransitionManager::request("MainMenu");
 }
 
 }  // namespace corvane

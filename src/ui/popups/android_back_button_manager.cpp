@@ -1,0 +1,34 @@
+#include "ui/popups/android_back_button_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "state/game_data.h"
+
+namespace corvane {
+
+void AndroidBackButtonManager::onEnable() {
+    Scenes::loaded().add(this, &AndroidBackButtonManager::ClearAndroidBackButton);
+}
+
+void AndroidBackButtonManager::onDisable() { Scenes::loaded().removeOwnedBy(*this); }
+
+void AndroidBackButtonManager::SetAndroidBackButton(Callback<> action) {
+    if (action) {
+        AndroidBackButtonQue.push_back(std::move(action));
+    } else if (!AndroidBackButtonQue.empty()) {
+        AndroidBackButtonQue.pop_back();
+    }
+    if (const Ref<GameData> hub = GameData::Instance())
+        hub->setAndroidBackButtonAction(AndroidBackButtonQue.empty() ? nullptr : AndroidBackButtonQue.back());
+}
+
+void AndroidBackButtonManager::ClearAndroidBackButton() {
+    AndroidBackButtonQue.clear();
+    SetAndroidBackButton(nullptr);
+}
+
+bool AndroidBackButtonManager::takeUnclaimedPress() {
+    return Input::takeBackPress() && !GameData::Instance()->executeAndroidBackButtonAction();
+}
+
+}  // namespace corvane

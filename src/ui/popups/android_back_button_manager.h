@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "state/persistent.h"
+
+namespace corvane {
+
+/// The stack of what the back key does. Its top is the hub's back action, and every scene load empties it.
+class AndroidBackButtonManager : public Persistent<AndroidBackButtonManager> {
+public:
+    /// Pushes the action; with none, pops the top one.
+    void SetAndroidBackButton(Callback<> action);
+    void ClearAndroidBackButton();
+
+    /// For whatever reads the back key. Takes this frame's press, runs the hub's back action if there is one, and gives
+    /// true when there is none, so that the reader should do its own thing.
+    static bool takeUnclaimedPress();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    std::vector<Callback<>> AndroidBackButtonQue;
+};
+
+}  // namespace corvane

@@ -1,0 +1,31 @@
+#include "ui/ui_types.h"
+
+#include "ui/buttons/delayed_button.h"
+#include "ui/buttons/disableable_button.h"
+#include "ui/buttons/on_off_toggle_handler.h"
+#include "ui/motion/alpha_animator.h"
+#include "ui/motion/background_fade.h"
+#include "ui/motion/button_tween.h"
+#include "ui/motion/fade_in_out.h"
+#include "ui/motion/fade_on_enable.h"
+#include "ui/motion/gyro_rotation.h"
+#include "ui/motion/image_mask_animation_handler.h"
+#include "ui/motion/object_input_rotator.h"
+#include "ui/motion/pulses.h"
+#include "ui/motion/scaling.h"
+#include "ui/motion/sine_movement.h"
+#include "ui/motion/text_float_fade.h"
+#include "ui/popups/android_back_button_manager.h"
+#include "ui/popups/popup_handler.h"
+
+namespace corvane {
+
+void registerUiTypes() {
+    registerTypes<AndroidBackButtonManager, PopupHandler>();
+    registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
+    registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
+                  ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler, RotateAroundObject,
+                  ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse, TextFloatFade>();
+}
+
+}  // namespace corvane

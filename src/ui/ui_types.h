@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace corvane {
+
+void registerUiTypes();
+
+}  // namespace corvane
