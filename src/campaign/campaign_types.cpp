@@ -8,7 +8,9 @@
 
 namespace corvane {
 
-void registerCampaignTypes() { registerTypes<GalaxyCampaign, Chapter, RandomNameGenerator>();
- registerTypes<Typewriter, IngameTextHandler, TalkingPortraits, TextBoxHandler>(); }
+void registerCampaignTypes() {
+    registerTypes<GalaxyCampaign, Chapter, RandomNameGenerator>();
+    registerTypes<Typewriter, IngameTextHandler, TalkingPortraits, TextBoxHandler>();
+}
 
 }  // namespace corvane

@@ -9,8 +9,8 @@ namespace corvane {
 namespace {
 
 /// None has more than four letters.
-constexpr std::array kWords{"ace", "ash",  "bolt", "dark", "dust", "echo", "fox",  "fury", "hawk", "ice",  "ion",
-                            "jet", "luna", "max",  "moon", "neo",  "nova", "orb",  "ray",  "red",  "rex",  "rock",
+constexpr std::array kWords{"ace", "ash",  "bolt", "dark", "dust", "echo", "fox",  "fury", "hawk", "ice", "ion",
+                            "jet", "luna", "max",  "moon", "neo",  "nova", "orb",  "ray",  "red",  "rex", "rock",
                             "sky", "sol",  "star", "sun",  "vex",  "void", "warp", "wolf", "zap",  "zero"};
 
 }  // namespace

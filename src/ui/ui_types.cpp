@@ -24,8 +24,9 @@ void registerUiTypes() {
     registerTypes<AndroidBackButtonManager, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
-                  ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler, RotateAroundObject,
-                  ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse, TextFloatFade>();
+                  ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
+                  RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,
+                  TextFloatFade>();
 }
 
 }  // namespace corvane

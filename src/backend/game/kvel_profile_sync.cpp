@@ -4,8 +4,8 @@
 #include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
 #include "engine/data/settings.h"
-#include "state/game_data.h"
 #include "shell/transitions/transition_manager.h"
+#include "state/game_data.h"
 #include "state/utils.h"
 
 namespace corvane {
@@ -68,7 +68,7 @@ void KVELManager::onProfileDownloaded(GetPackagesAsk& ask, const Callback<const 
         if (success || profile.empty()) releaseSyncOf(accountId);
         success(profile);
         if (const Ref<TransitionManager> transitions = TransitionManager::Instance())
- transitions->ActionsToPerformAfterNextSceneLoad.add(&Utils::repeatAutoRestore);
+            transitions->ActionsToPerformAfterNextSceneLoad.add(&Utils::repeatAutoRestore);
         return;
     }
     fail();

@@ -22,7 +22,10 @@ void TalkingPortraits::ShowTalkingHead() {
     pendingHide.stop();
     tween(this).stop();
     setStripesActive(true);
-    tween(this).value(BottomStripe->alpha(), 1, {this, &TalkingPortraits::updateStripes}).seconds(animTime).ease(Ease::OutCubic);
+    tween(this)
+        .value(BottomStripe->alpha(), 1, {this, &TalkingPortraits::updateStripes})
+        .seconds(animTime)
+        .ease(Ease::OutCubic);
 }
 
 void TalkingPortraits::HideTalkingHead(float delay) {
@@ -33,7 +36,11 @@ void TalkingPortraits::HideTalkingHead(float delay) {
 Routine TalkingPortraits::hideAfter(float delay) {
     co_await realSeconds(delay);
     tween(this).stop();
-    tween(this).value(BottomStripe->alpha(), 0, {this, &TalkingPortraits::updateStripes}).seconds(animTime).ease(Ease::InCubic).then({this, &TalkingPortraits::hideAnimationCompleted});
+    tween(this)
+        .value(BottomStripe->alpha(), 0, {this, &TalkingPortraits::updateStripes})
+        .seconds(animTime)
+        .ease(Ease::InCubic)
+        .then({this, &TalkingPortraits::hideAnimationCompleted});
 }
 
 void TalkingPortraits::updateStripes(float value) {

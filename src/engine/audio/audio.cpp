@@ -3,9 +3,9 @@
 #include "engine/audio/sound_system.h"
 #include "engine/audio/synth/synthesiser.h"
 #include "engine/core/log.h"
+#include "engine/core/maths.h"
 #include "engine/core/run_state.h"
 #include "engine/data/resources.h"
-#include "engine/core/maths.h"
 
 namespace corvane {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/engine.h"
 #include "engine/core/run_state.h"
+#include "engine/scene/engine.h"
 
 namespace corvane {
 namespace {

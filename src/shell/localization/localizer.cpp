@@ -25,7 +25,8 @@ constexpr int kMostReplacements = 101;
 /// Systems up to this level cannot show anything but ASCII in a notification.
 constexpr int kLastAsciiOnlyApiLevel = 22;
 constexpr std::array<std::string_view, 6> kNotificationKeys{
-    "MESSAGE_27", "MESSAGE_26", "MESSAGE_24", "BASE_BUILDING_UPGRADED", "LIVE_EVENTS_NOTIFICATION", "MESSAGE_HORDE_END"};
+    "MESSAGE_27",       "MESSAGE_26", "MESSAGE_24", "BASE_BUILDING_UPGRADED", "LIVE_EVENTS_NOTIFICATION",
+    "MESSAGE_HORDE_END"};
 
 struct EnglishTexts {
     Localizer::Table table = Localizer::readTable(kEnglish);

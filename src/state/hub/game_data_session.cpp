@@ -5,6 +5,7 @@
 #include "level/mission/mission.h"
 #include "live_events/live_event.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shell/transitions/transition_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/gear/skill_config.h"
 #include "skills/weapons/weapon_config.h"
@@ -12,7 +13,6 @@
 #include "state/game_data.h"
 #include "state/session_data.h"
 #include "state/utils.h"
-#include "shell/transitions/transition_manager.h"
 
 namespace corvane {
 

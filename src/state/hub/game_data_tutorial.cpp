@@ -1,8 +1,8 @@
 #include "shell/attribution/attribution_integration.h"
+#include "shell/transitions/transition_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
-#include "shell/transitions/transition_manager.h"
 
 namespace corvane {
 namespace {

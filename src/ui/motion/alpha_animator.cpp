@@ -27,7 +27,8 @@ void AlphaAnimator::onStart() {
 void AlphaAnimator::onUpdate() {
     const float wave = std::sin(TimeArgument * Frequency * 2 * kPi);
     canvasGroup->setAlpha(Utils::ScaleValue(wave, -1, 1, MinAlpha, MaxAlpha) * Fade * currentMultiplier);
-    currentMultiplier = lerp(currentMultiplier, TargetAlphaMultiplier, kMultiplierSmoothing * Utils::UnscaledDeltaLerp());
+    currentMultiplier =
+        lerp(currentMultiplier, TargetAlphaMultiplier, kMultiplierSmoothing * Utils::UnscaledDeltaLerp());
     TimeArgument += Time::unscaledDelta();
 }
 

@@ -19,7 +19,9 @@ void BackgroundFade::describe(Type<BackgroundFade>& type) {
 
 Material& BackgroundFade::material() const { return *find<Renderer>()->material(); }
 
-void BackgroundFade::setTintAlpha(float alpha) { material().setColor(kTint, material().getColor(kTint).withAlpha(alpha)); }
+void BackgroundFade::setTintAlpha(float alpha) {
+    material().setColor(kTint, material().getColor(kTint).withAlpha(alpha));
+}
 
 Routine BackgroundFade::FadeIn(float waitTime) {
     for (float alpha = material().getColor(kTint).a; alpha > invisibleColor.a;) {

@@ -6,7 +6,8 @@
 namespace corvane {
 
 void ImageMaskAnimationHandler::describe(Type<ImageMaskAnimationHandler>& type) {
-    DESCRIBE_FIELDS(type, MaskImage, ObjectToHide, FadeIn, FadeOut, InvertFadeIn, InvertFadeOut, fill, fadeSpeed, hidetime);
+    DESCRIBE_FIELDS(type, MaskImage, ObjectToHide, FadeIn, FadeOut, InvertFadeIn, InvertFadeOut, fill, fadeSpeed,
+                    hidetime);
     DESCRIBE_METHODS(type, FadeMaskIn, FadeMaskOut, InvertFadeMaskIn, InvertFadeMaskOut, hideMenu);
 }
 

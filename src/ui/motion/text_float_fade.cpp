@@ -20,7 +20,10 @@ void TextFloatFade::describe(Type<TextFloatFade>& type) {
 void TextFloatFade::Animate() {
     initialPosition = object().localPosition();
     tween(this).stop();
-    tween(this).value(0, 1, {this, &TextFloatFade::updateTween}).timing(kRise).then({this, &TextFloatFade::completeTween});
+    tween(this)
+        .value(0, 1, {this, &TextFloatFade::updateTween})
+        .timing(kRise)
+        .then({this, &TextFloatFade::completeTween});
 }
 
 void TextFloatFade::updateTween(float value) {
