@@ -14,6 +14,12 @@ struct GameClock {
     Utils::FirstReading firstReading;
 };
 
+/// Offline, the client only adds its last offset to the device's clock, which the player can set.
+bool isServerTimeCurrent() {
+    const Ref<SocialSDK> client = SocialSDK::Instance();
+    return client && client->ConnectionState() >= EConnectionState::Connected && SocialSDK::IsTimeActual();
+}
+
 }  // namespace
 
 std::int64_t Utils::getSystemTimestamp() {
@@ -25,7 +31,7 @@ std::int64_t Utils::getSystemTimestamp() {
     if (SocialSDK::Instance()) clock.hasBackend = true;
     if (!clock.hasBackend) {
         clock.lastActualTimestamp = WallClock::now();
-    } else if (SocialSDK::IsTimeActual() || clock.lastActualTimestamp == 0) {
+    } else if (isServerTimeCurrent() || clock.lastActualTimestamp == 0) {
         clock.lastActualTimestamp = static_cast<std::int64_t>(SocialSDK::GetServerTime(true));
     }
     return clock.lastActualTimestamp;

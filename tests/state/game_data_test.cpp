@@ -1,0 +1,130 @@
+#include "backend/backend_operator.h"
+#include "backend/client/social_sdk.h"
+#include "engine/audio/mixer.h"
+#include "engine/ui/sprite.h"
+#include "shell/social/social_network_manager.h"
+#include "state/config/color_config.h"
+#include "state/utils.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using Hub = GameTest;
+
+TEST_F(Hub, OutlivesScenesAndLaterCopies) {
+    const Ref<GameData> first = hub();
+    hub().addCoins(5, "test");
+    loadScene("- {name: Second, from: Prefabs/Managers/GameData}");
+    runFrames();
+
+    EXPECT_EQ(GameData::Instance(), first);
+    EXPECT_EQ(hub().getCoins(), 5);
+    EXPECT_FALSE(SceneObject::findByName("Second"));
+}
+
+TEST_F(Hub, LeavesErrorsAndSceneChangesAsBreadcrumbs) {
+    runFrames(5);
+    Log::error("boom", "at X");
+    takeErrors();
+    loadScene("- name: Empty");
+
+    EXPECT_THAT(journal("crash-reports", "log"), Contains(HasSubstr("boom S.TRACE: at X")));
+    EXPECT_THAT(journal("crash-reports", "log"), Contains(HasSubstr("Transition from  to Test")));
+}
+
+TEST_F(Hub, ContentIsComplete) {
+    for (const ColorIds id : enumValues<ColorIds>()) EXPECT_TRUE(ColorConfig::getSpecs(id)) << enumName(id);
+    for (int rank = 0; rank <= hub().getPlayerMaxRankLevel(); ++rank) {
+        EXPECT_TRUE(Resources::load<Sprite>(hub().getPlayerRankIconPath(rank)));
+        EXPECT_TRUE(Resources::load<Sprite>(hub().getPlayerRankSmallIconPath(rank)));
+    }
+    EXPECT_THAT(hub().getPlayerNames(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(Contains(""))));
+    EXPECT_EQ(hub().PlayerClassesAndSkills.size(), 3u);
+
+    for (float index = 0; index < 100; ++index) {
+        const int wave = toInt(hub().smallEnemiesPerWaveCurve.evaluate(index)) + toInt(hub().largeEnemiesPerWaveCurve.evaluate(index));
+        EXPECT_LE(wave, hub().enemiesLimitCurve.evaluate(index)) << "a wave above the limit never comes";
+    }
+}
+
+TEST_F(Hub, WithoutABackendTheClockFollowsTheDevice) {
+    relaunch(R"({"KVEL": {"ProfileSyncEnabled": "false"}})");
+    runSeconds(1);
+    const std::int64_t before = Utils::getSystemTimestamp();
+    WallClock::jump(3600);
+    EXPECT_EQ(Utils::getSystemTimestamp(), before + 3600);
+
+    profile().playerTimeDiff = 600;
+    EXPECT_EQ(Utils::getPlayerTimestamp(), before + 3000);
+}
+
+TEST_F(Hub, TheClockFollowsTheBackendAndStandsStillWithoutIt) {
+    operateBackend("clock-offset 5000");
+    SocialNetworkManager::RaiseInitializationEvent();
+    ASSERT_TRUE(runUntil(&SocialSDK::IsTimeActual));
+    const std::int64_t connected = Utils::getSystemTimestamp();
+    EXPECT_NEAR(connected - WallClock::now(), 5000, 1);
+
+    operateBackend("offline");
+    ASSERT_TRUE(runUntil([] { return SocialSDK::Instance()->ConnectionState() < EConnectionState::Connected; }));
+    WallClock::jump(600);
+    EXPECT_NEAR(Utils::getSystemTimestamp() - connected, 0, 20);
+}
+
+TEST_F(Hub, TheTutorialEndsWithTheStartingGearButWithoutTheTrophyRoom) {
+    hub().setActiveSkill(0, SkillIds::PLAYER_SKILL_CHARGE);
+    EXPECT_FALSE(hub().isTutorialCompleted());
+    hub().completeTutorial();
+
+    EXPECT_TRUE(hub().isTutorialCompleted());
+    EXPECT_FALSE(hub().tutorialTrophyRoomCompleted());
+    EXPECT_EQ(hub().isSkillActive(SkillIds::PLAYER_SKILL_GRENADE), 0);
+    EXPECT_EQ(eventsSent("attribution", "af_tutorial_completion").size(), 1u);
+}
+
+TEST_F(Hub, TheVolumeFadesWhileTheGameIsPaused) {
+    const auto volume = [] { return hub().AudioMixerRef->level("GlobalVolume"); };
+    Time::setScale(0);
+    hub().FadeOutGlobalVolume();
+    EXPECT_EQ(volume(), -5);
+    runSeconds(1);
+    EXPECT_EQ(volume(), -60);
+
+    hub().FadeInGlobalVolume();
+    hub().GlobalFadeOutVolumeDisabled = true;
+    hub().FadeOutGlobalVolume();
+    runSeconds(1);
+    EXPECT_EQ(volume(), -40) << "a refused fade-out still stops the fade-in";
+
+    hub().FadeInGlobalVolume();
+    runSeconds(1);
+    EXPECT_EQ(volume(), 0);
+}
+
+TEST_F(Hub, TheBackKeyAndTheWindowStackTolerateBeingEmpty) {
+    EXPECT_FALSE(hub().executeAndroidBackButtonAction());
+    hub().disableAndroidBackButton();
+    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+
+    hub().popLastWindowFromStack();
+    hub().pushWindowOnStack(SceneObject::create("Shop"));
+    hub().setRootWindowOnStack(SceneObject::create("Map"));
+    EXPECT_EQ(hub().getCurrentScreenName(), "Map");
+    hub().popLastWindowFromStack();
+    EXPECT_EQ(hub().getCurrentScreenName(), "");
+}
+
+TEST_F(Hub, ReadsTheNewestVersionAndTheBotMissionsFromRemoteConfiguration) {
+    EXPECT_FALSE(hub().shouldGameAskForUpdate());
+    relaunch(R"({"Lifecycle": {"CurrentGameVersionAndroid": "99.0"}, "Gameplay": {"MultiplayerMissions": "3, x, 7"}})");
+    EXPECT_TRUE(hub().shouldGameAskForUpdate());
+    EXPECT_TRUE(hub().isMultiplayerMission(6));
+    EXPECT_FALSE(hub().isMultiplayerMission(7));
+}
+
+}  // namespace
+}  // namespace corvane

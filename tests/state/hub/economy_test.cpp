@@ -1,0 +1,164 @@
+#include "leaderboards/custom_reward.h"
+#include "rewards/trophies/corvane_trophies.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class HubEconomy : public GameTest {
+protected:
+    HubEconomy() { hub().SetGDPRAnalyticsAndSupport(true); }
+
+    void listenTo(Event<int>& event) {
+        event.add(Callback<int>::unowned([this](int change) { heard.push_back(change); }));
+    }
+
+    std::vector<int> heard;
+};
+
+TEST_F(HubEconomy, OnlyReportedPositiveGrantsReachAnalytics) {
+    listenTo(hub().GemsAmountChanged);
+    hub().addGems(100, "chest");
+    hub().addGems(20, "quiet", false);
+    hub().addGems(-50, "refund");
+    hub().spendGems(30);
+
+    EXPECT_THAT(heard, ElementsAre(100, 20, -50, -30));
+    EXPECT_EQ(hub().getGems(), 40);
+    EXPECT_EQ(hub().getSpendGems(), 80);
+    EXPECT_EQ(hub().getSessionGemCount(), 70);
+    const auto events = eventsSent("analytics", "economy_currencyGiven");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].at("currency").asText(), "HC");
+    EXPECT_EQ(events[0].at("amount").asInt(), 100);
+}
+
+TEST_F(HubEconomy, CoinsCountTowardsTheirOwnTrophies) {
+    hub().addCoins(30, "chest");
+    hub().addCoins(500, "quiet", false);
+    hub().addCrystals(4, "base");
+    hub().spendCoins(7);
+
+    EXPECT_EQ(profile().TrophiesData().at("TROPHY_COLLECT_COINS_BRONZE").Progress, 30);
+    EXPECT_EQ(profile().TrophiesData().at("TROPHY_SPEND_COINS").Progress, 7);
+}
+
+TEST_F(HubEconomy, AnOverflowingGrantIsDroppedWhole) {
+    listenTo(hub().CoinsAmountChanged);
+    profile().coins = profile().crystals = 2'147'483'000;
+    hub().addCoins(1000, "test");
+    hub().addCrystals(1000, "test");
+
+    EXPECT_EQ(hub().getCoins(), 2'147'483'000);
+    EXPECT_EQ(hub().getCrystals(), 2'147'483'000);
+    EXPECT_EQ(hub().getTotalCollectedCoins(), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(eventsSent("analytics", "economy_currencyGiven").empty());
+}
+
+TEST_F(HubEconomy, RevivesStayBetweenZeroAndTheCap) {
+    listenTo(hub().RevivesAmountChanged);
+    hub().SpendUsableRevive();
+    hub().AddUsableRevives(4);
+    EXPECT_EQ(hub().getUsableRevives(), 4);
+    hub().AddUsableRevives(3);
+    EXPECT_EQ(hub().getUsableRevives(), 5);
+    EXPECT_THAT(heard, ElementsAre(-1, 4, 3));
+}
+
+TEST_F(HubEconomy, ExperienceCarriesOverLevelsAndOnlyTheLastIsReported) {
+    hub().addXp(3499);
+    EXPECT_EQ(hub().getRemainingXpToLevelUp(), 1);
+    EXPECT_FLOAT_EQ(hub().getPlayerLevelProgressAfterAdd(1001, 1, 3499), 0.25f);
+
+    hub().addXp(1 + 4000 + 4900 + 6300 + 7700 + 10);
+    EXPECT_EQ(hub().getPlayerLevel(), 6);
+    EXPECT_EQ(hub().getPlayerXp(), 10);
+    EXPECT_EQ(eventsSent("attribution", "af_level_achieved").size(), 1u);
+    EXPECT_TRUE(eventsSent("attribution", "af_level_5").empty());
+
+    EXPECT_EQ(hub().GetExperienceToLevel(5, false, 2), 15200);
+    EXPECT_EQ(hub().GetExperienceToLevel(99), 42700);
+    EXPECT_EQ(hub().getXpForTime(9.9f), 0);
+    EXPECT_EQ(hub().getXpForTime(9999), 0);
+}
+
+TEST_F(HubEconomy, ARemoteExperienceTableAppliesFromTheNextSceneUnlessALevelIsFree) {
+    for (const auto& [table, firstStep] : {std::pair("100,200", 100), std::pair("100,0", 3500)}) {
+        relaunch(fmt::format(R"({{"Player": {{"Experience": "{}"}}}})", table));
+        loadScene("- name: Empty");
+        EXPECT_EQ(hub().getRemainingXpToLevelUp(), firstStep);
+    }
+}
+
+TEST_F(HubEconomy, RankPointsClimbTheLadderAndStopAtItsTop) {
+    hub().addPlayerRankPoints(600);
+    EXPECT_EQ(hub().getPlayerRankLevel(), 2);
+    EXPECT_EQ(hub().getPlayerRankPoints(), 50);
+    EXPECT_THAT(hub().AchievementOffersToShow(), ElementsAre("AchievementOfferEventRank3"));
+    EXPECT_EQ(eventsSent("analytics", "player_changedRank").size(), 1u);
+    EXPECT_TRUE(hub().shouldShowRankUpPopup());
+
+    hub().addPlayerRankPoints(1'000'000);
+    hub().addPlayerRankPoints(100);
+    EXPECT_EQ(hub().getPlayerRankLevel(), 7);
+    EXPECT_EQ(hub().getPlayerRankPoints(), 0);
+    EXPECT_EQ(hub().getPlayerTotalRankPoints(), 100'550);
+}
+
+TEST_F(HubEconomy, RankTablesWaitForRemoteConfiguration) {
+    profile().rankPoints = 250;
+    hub().savePlayerData();
+    restartWithoutManagers(R"({"Ranks": {"RankPointsThresholds": "200, 900", "RankReward_01": "WEAPON_PLAYER_RAY_GUN"}})");
+    addManagers();
+    EXPECT_EQ(hub().getRankPointsToLevel(1), 50);
+    hub().migrateRankRewards();
+    awaitRemoteConfig();
+    runFrames();
+
+    EXPECT_EQ(hub().getPlayerRankPoints(), 50);
+    EXPECT_THAT(hub().GetBoughtSkillsIds(), Contains("RAY_GUN"));
+    EXPECT_EQ(hub().getPlayerRankReward(1).rewardType, CustomRewardType::WEAPON);
+    EXPECT_EQ(hub().getPlayerRankReward(3).rewardType, CustomRewardType::NONE);
+
+    hub().getSkills()->RayGun->BuyCost = 400;
+    hub().AddBoughtBefourUnlockSkillId("RAY_GUN");
+    EXPECT_EQ(hub().getPlayerRankReward(1).rewardName, "50 GEMS");
+}
+
+TEST_F(HubEconomy, AnItemBringsItsCompanionsEvenInACircle) {
+    const CorvaneSkills& skills = *hub().getSkills();
+    skills.Shotgun->SkillsToBeBoughtWithThisSkill = {skills.Charge, nullptr};
+    skills.Charge->SkillsToBeBoughtWithThisSkill = {skills.Shotgun, skills.Stimpack};
+    profile().boughtSkillsIds = {"SHOTGUN"};
+    hub().AddBoughtSkillId("SHOTGUN");
+    hub().AddBoughtSkillId("SPOON");
+
+    EXPECT_THAT(hub().GetBoughtSkillsIds(), ElementsAre("SHOTGUN", "CHARGE", "STIMPACK"));
+    EXPECT_EQ(hub().getSkillValue("SPOON"), 0);
+    EXPECT_EQ(takeErrors().size(), 2u);
+}
+
+TEST_F(HubEconomy, ACancelledPurchaseTakesItsOwnPriceAlong) {
+    profile().verifiedPurchasesDollarPrices = {1};  // left behind by an older version
+    hub().AddVerifiedPurchase("trial", 2);
+    hub().AddVerifiedPurchase("gems", 3);
+    hub().AddVerifiedPurchase("gems", 4);
+    hub().RemoveVerifiedPurchaseIds("trial");
+
+    EXPECT_THAT(hub().GetVerifiedPurchasesIds(), ElementsAre("gems"));
+    EXPECT_THAT(hub().GetVerifiedPurchasesDollarsPrices(), ElementsAre(1, 3));
+}
+
+TEST(LevelLists, MergeKeepsTheLargerValues) {
+    std::vector<SavedLevelString> local{{"a", 3}, {"b", 9}};
+    mergeLists(local, {{"a", 5}, {"b", 1}, {"c", 2}});
+    EXPECT_EQ(local, (std::vector<SavedLevelString>{{"a", 5}, {"b", 9}, {"c", 2}}));
+}
+
+}  // namespace
+}  // namespace corvane

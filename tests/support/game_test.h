@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/all_types.h"
+#include "engine/scene/templates.h"
+#include "services/services.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "state/game_data.h"
+#include "state/profile/player_data.h"
+#include "support/service_test.h"
+
+namespace corvane {
+
+/// A test of the game: it begins with the real hub and managers running on a new profile. Only for test programs that
+/// link the game.
+class GameTest : public ServiceTest {
+protected:
+    GameTest() {
+        registerAllTypes();
+        addManagers();
+        awaitRemoteConfig();
+    }
+
+    /// Quits and starts again on the same data folder. `remoteJson` is laid over the remote defaults, as in
+    /// `{"Subscription": {"MaxRevives": "2"}}`.
+    void relaunch(std::string_view remoteJson = "{}") {
+        restartWithoutManagers(remoteJson);
+        addManagers();
+        awaitRemoteConfig();
+    }
+
+    // The steps of `relaunch`, for a test that has to act between them.
+
+    void restartWithoutManagers(std::string_view remoteJson = "{}") {
+        restartEngine();
+        folder.write("remote.json", remoteJson);
+        Services::options().remoteFile = folder.path() / "remote.json";
+    }
+    static void addManagers() { instantiate(loadTemplate("Prefabs/Managers/Managers")); }
+    void awaitRemoteConfig() { EXPECT_TRUE(runUntil(&RemoteConfigManager::isInitializedAndDownloadedResources)); }
+
+    /// The parameters of each event of that name that a service ("analytics", "attribution") has received.
+    /// Analytics needs `hub().SetGDPRAnalyticsAndSupport(true)` first.
+    std::vector<DataNode> eventsSent(std::string_view service, std::string_view name) const {
+        std::vector<DataNode> events;
+        for (const std::string& line : journal(service, "event")) {
+            DataNode event = parseJson(line);
+            if (event.at("name").asText() == name) events.push_back(event.take("parameters"));
+        }
+        return events;
+    }
+
+    static GameData& hub() { return *GameData::Instance(); }
+    static PlayerData& profile() { return hub().playerData(); }
+};
+
+}  // namespace corvane
