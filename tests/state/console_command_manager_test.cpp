@@ -16,7 +16,8 @@ TEST_F(ConsoleCommands, RunInAnyLetterCaseWithTheRestOfTheLine) {
     const auto cheats = spawnWith<Cheats>();
     ConsoleCommandManager::RegisterConsoleCommand("addCoins", [] { ADD_FAILURE(); }, "Replaced");
     ConsoleCommandManager::RegisterConsoleCommand("ADDCOINS", {cheats, &Cheats::note}, "Adds coins");
-    for (const char* line : {"addcoins   50 Now", "AddCoins  ", "addCoins", "", "unknowncmd 1", "HELP"}) ConsoleCommandManager::CallConsoleCommand(line);
+    for (const char* line : {"addcoins   50 Now", "AddCoins  ", "addCoins", "", "unknowncmd 1", "HELP"})
+        ConsoleCommandManager::CallConsoleCommand(line);
 
     EXPECT_THAT(cheats->arguments, testing::ElementsAre("50 Now", "", ""));
     EXPECT_TRUE(wasLogged("unknowncmd console command was not found"));

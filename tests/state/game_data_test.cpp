@@ -46,7 +46,8 @@ TEST_F(Hub, ContentIsComplete) {
     EXPECT_EQ(hub().PlayerClassesAndSkills.size(), 3u);
 
     for (float index = 0; index < 100; ++index) {
-        const int wave = toInt(hub().smallEnemiesPerWaveCurve.evaluate(index)) + toInt(hub().largeEnemiesPerWaveCurve.evaluate(index));
+        const int wave = toInt(hub().smallEnemiesPerWaveCurve.evaluate(index)) +
+                         toInt(hub().largeEnemiesPerWaveCurve.evaluate(index));
         EXPECT_LE(wave, hub().enemiesLimitCurve.evaluate(index)) << "a wave above the limit never comes";
     }
 }

@@ -20,7 +20,8 @@ protected:
         Content::addFile("Test/Shot.yaml", "components: {ResetCounter: {}}");
         spawn(fmt::format(R"({{ExampleConfig: {{preventPoolIncrease: {}, specs: [
             {{name: Shot, id: ID_SECOND, resourcePath: Test/Shot, poolSize: 2, exampleInt: 7}},
-            {{name: Empty, id: ID_FIRST, poolSize: 1}}]}}}})", preventPoolIncrease));
+            {{name: Empty, id: ID_FIRST, poolSize: 1}}]}}}})",
+                          preventPoolIncrease));
     }
 
     static int pooledCount() { return SceneObject::findByName("PoolContainer_ExampleIds")->childCount(); }
@@ -70,7 +71,8 @@ TEST_F(ConfigTable, AnExhaustedPoolGrowsByFiveAndHandsOutAnActiveObject) {
 TEST_F(ConfigTable, AFixedPoolRunsDry) {
     addTable(true);
     ExampleConfig::createPools();
-    for (const bool isLeft : {true, true, false}) EXPECT_EQ(static_cast<bool>(ExampleConfig::getFromPool(ID_SECOND)), isLeft);
+    for (const bool isLeft : {true, true, false})
+        EXPECT_EQ(static_cast<bool>(ExampleConfig::getFromPool(ID_SECOND)), isLeft);
 }
 
 TEST_F(ConfigTable, PoolsAreAddedOnDemandAndClearedTogether) {

@@ -64,7 +64,8 @@ TEST_F(Utilities, TheOwnGeneratorRepeatsAndWeightsExcludeZeroes) {
 }
 
 TEST_F(Utilities, DoGeometry) {
-    EXPECT_THAT(Utils::getCirclePoints({1, 0, 0}, 2, 4), ElementsAre(Vec3(1, 0, 2), Vec3(3, 0, 0), Vec3(1, 0, -2), Vec3(-1, 0, 0), Vec3(1, 0, 2)));
+    EXPECT_THAT(Utils::getCirclePoints({1, 0, 0}, 2, 4),
+                ElementsAre(Vec3(1, 0, 2), Vec3(3, 0, 0), Vec3(1, 0, -2), Vec3(-1, 0, 0), Vec3(1, 0, 2)));
     EXPECT_EQ(Utils::ScaleValue(15, 0, 10, 100, 200), 250);
     EXPECT_EQ(Utils::roundFloat(1.3f, 0.25f), 1.25f);
     EXPECT_FALSE(Utils::Intersect({0, 0, 1, 1}, {1, 0, 1, 1}));

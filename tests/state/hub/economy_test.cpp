@@ -113,7 +113,8 @@ TEST_F(HubEconomy, RankPointsClimbTheLadderAndStopAtItsTop) {
 TEST_F(HubEconomy, RankTablesWaitForRemoteConfiguration) {
     profile().rankPoints = 250;
     hub().savePlayerData();
-    restartWithoutManagers(R"({"Ranks": {"RankPointsThresholds": "200, 900", "RankReward_01": "WEAPON_PLAYER_RAY_GUN"}})");
+    restartWithoutManagers(
+        R"({"Ranks": {"RankPointsThresholds": "200, 900", "RankReward_01": "WEAPON_PLAYER_RAY_GUN"}})");
     addManagers();
     EXPECT_EQ(hub().getRankPointsToLevel(1), 50);
     hub().migrateRankRewards();

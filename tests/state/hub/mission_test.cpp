@@ -1,8 +1,8 @@
+#include "level/mission/mission.h"
 #include "campaign/model/galaxy_campaign.h"
+#include "enemies/enemy_config.h"
 #include "engine/core/random.h"
 #include "engine/data/content.h"
-#include "enemies/enemy_config.h"
-#include "level/mission/mission.h"
 #include "live_events/live_event.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "support/game_test.h"
@@ -46,7 +46,8 @@ TEST_F(HubMission, PreparingAMissionSeedsTheGeneratorWithItsIndex) {
 }
 
 TEST_F(HubMission, AMatchTakesItsEventsMapAndIsRefusedWithoutOne) {
-    Content::addFile("Test/Arena.yaml", "{type: HordeLevelConfig, planetTypeId: PLANET_ICE, levelSeed: 8, mapSize: [14, 16]}");
+    Content::addFile("Test/Arena.yaml",
+                     "{type: HordeLevelConfig, planetTypeId: PLANET_ICE, levelSeed: 8, mapSize: [14, 16]}");
     const auto event = std::make_shared<LiveEvent>(LiveEvent{.eventType = "HORDE", .mapConfig = "Test/Missing"});
     hub().setSessionDataForLevel(2, mission);
     EXPECT_FALSE(hub().setHordeSession(event));
@@ -85,14 +86,16 @@ TEST_F(HubMission, KillsPayTheirRowsExperienceButTheGoblinCountsForNothing) {
     registerTypes<EnemyConfig>();
     destroyNow(EnemyConfig::Instance());
     const auto table = spawn("{EnemyConfig: {specs: [{id: ENEMY_ICE_TANK, xp: 10, expCurve: {1: 2.6, 9: 20}}]}}");
-    for (const auto id : {EnemyIds::ENEMY_ICE_TANK, EnemyIds::ENEMY_GOBLIN, EnemyIds::ENEMY_ICE_TANK}) hub().recordKill(id, *table);
+    for (const auto id : {EnemyIds::ENEMY_ICE_TANK, EnemyIds::ENEMY_GOBLIN, EnemyIds::ENEMY_ICE_TANK})
+        hub().recordKill(id, *table);
 
     EXPECT_EQ(hub().getSessionEnemyXp(), 26);
     EXPECT_EQ(hub().getTotalKillCount(), 2);
     EXPECT_EQ(hub().getEnemyKillCount(EnemyIds::ENEMY_ICE_TANK), 2);
 
     const Trophy& rampage = *hub().getTrophies()->KillEnemiesSingleMissionA.at(0);
-    while (!rampage.IsProgressCompleted() && hub().getSessionKillCount() < 99) hub().recordKill(EnemyIds::ENEMY_ICE_TANK, *table);
+    while (!rampage.IsProgressCompleted() && hub().getSessionKillCount() < 99)
+        hub().recordKill(EnemyIds::ENEMY_ICE_TANK, *table);
     EXPECT_EQ(hub().getSessionKillCount(), 50);
 }
 

@@ -24,8 +24,10 @@ TEST_F(ProfileMigration, ANewProfileHasItsStartingValues) {
         "profileCreationTimestamp":1800000000,"subscriptionData":null})");
     for (const auto& [key, value] : expected.entries()) EXPECT_EQ(saved.at(key), value) << key;
 
-    EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::IsSupersetOf({"DECREASE_ITEMS_COOLDOWN_STANDARD", "FASTER_MOVEMENT_STANDARD",
-        "PLAYER_CLASS_SKILL_STANDARD", "ASSAULT_RIFLE", "GRENADE", "HEALTH_PACK", "TURRET"}));
+    EXPECT_THAT(
+        hub().GetBoughtSkillsIds(),
+        testing::IsSupersetOf({"DECREASE_ITEMS_COOLDOWN_STANDARD", "FASTER_MOVEMENT_STANDARD",
+                               "PLAYER_CLASS_SKILL_STANDARD", "ASSAULT_RIFLE", "GRENADE", "HEALTH_PACK", "TURRET"}));
     EXPECT_THAT(hub().GetBoughtSkillsIds(), Not(Contains("CHARGE")));
     EXPECT_EQ(profile().freeChests.size(), 2u);
     EXPECT_EQ(profile().TrophiesData().size(), hub().getTrophies()->TrophiesDictionary.size());
@@ -36,17 +38,23 @@ TEST_F(ProfileMigration, EachStepTouchesOnlyTheVersionsUpToItsOwn) {
         int lastVersion;
         const char *key, *before, *after;
     };
-    const Step steps[] = {{0, "crystals", "5", "0"}, {1, "totalNumberOfPurchasedIAPS", "5", "0"}, {2, "level", "5", "1"},
-                          {3, "SfxVolume", "0.5", "0.85"}, {5, "lastTournamentEndTimestamp", "5", "-1"},
+    const Step steps[] = {{0, "crystals", "5", "0"},
+                          {1, "totalNumberOfPurchasedIAPS", "5", "0"},
+                          {2, "level", "5", "1"},
+                          {3, "SfxVolume", "0.5", "0.85"},
+                          {5, "lastTournamentEndTimestamp", "5", "-1"},
                           {7, "verifiedPurchasesIds", R"(["a","b","a"])", R"(["a","b"])"},
-                          {9, "highestCompletedLevelIndex", "5", "-1"}, {9, "collectedStars", "[7]", "[]"},
-                          {9, "shouldShowGalaxyResetPopup", "false", "true"}, {10, "dailyRewardChest", "5", "0"},
+                          {9, "highestCompletedLevelIndex", "5", "-1"},
+                          {9, "collectedStars", "[7]", "[]"},
+                          {9, "shouldShowGalaxyResetPopup", "false", "true"},
+                          {10, "dailyRewardChest", "5", "0"},
                           {11, "CorvaneClassEquipped", "2", "0"}};
     for (const Step& step : steps) {
         for (const int version : {step.lastVersion, step.lastVersion + 1}) {
             loadVersion(version, fmt::format(R"("coins":40,"{}":{})", step.key, step.before));
             const DataNode saved = parseJson(profile().convertToJsonBytes());
-            EXPECT_EQ(toJson(saved.at(step.key)), version == step.lastVersion ? step.after : step.before) << step.key << " from version " << version;
+            EXPECT_EQ(toJson(saved.at(step.key)), version == step.lastVersion ? step.after : step.before)
+                << step.key << " from version " << version;
             EXPECT_EQ(profile().saveDataVersion, 13);
             EXPECT_EQ(hub().getCoins(), 40);
         }
@@ -57,7 +65,8 @@ TEST_F(ProfileMigration, OldBinaryDataGoesBeforeVersion13) {
     for (const int version : {12, 13}) {
         for (const char* key : {"leaderboards", "ANDROIDNOTS"}) settings().setText(key, "old");
         loadVersion(version, R"("level":1)");
-        for (const char* key : {"leaderboards", "ANDROIDNOTS"}) EXPECT_EQ(settings().getText(key), version == 13 ? "old" : "");
+        for (const char* key : {"leaderboards", "ANDROIDNOTS"})
+            EXPECT_EQ(settings().getText(key), version == 13 ? "old" : "");
     }
 }
 
@@ -77,7 +86,8 @@ TEST_F(ProfileMigration, OldSkillsHandTheirLevelsAndCardsToTheClassSkills) {
 }
 
 TEST_F(ProfileMigration, BoughtCardsAreRecoveredFromTheirTrophy) {
-    loadVersion(8, R"("BoughtCardsCount":2,"trophiesData":{"keys":["TROPHY_BUY_CARDS_GOLD"],"values":[{"Progress":6}]})");
+    loadVersion(8,
+                R"("BoughtCardsCount":2,"trophiesData":{"keys":["TROPHY_BUY_CARDS_GOLD"],"values":[{"Progress":6}]})");
     EXPECT_EQ(hub().GetBoughtCardsCount(), 6);
 }
 
@@ -89,7 +99,8 @@ TEST_F(ProfileMigration, ThePlayersClockIsMeasuredAgainAfterTwoDaysAway) {
 }
 
 TEST_F(ProfileMigration, ValuesThatWouldIndexOutsideTablesAreRepaired) {
-    loadVersion(13, R"("level":-4,"activeWeapon":900,"CorvaneClassEquipped":7,"equippedActiveSkills":[99],"rankLevel":-2)");
+    loadVersion(13,
+                R"("level":-4,"activeWeapon":900,"CorvaneClassEquipped":7,"equippedActiveSkills":[99],"rankLevel":-2)");
     EXPECT_EQ(hub().getPlayerLevel(), 1);
     EXPECT_EQ(profile().activeWeapon, WeaponIds::WEAPON_PLAYER_DEFAULT);
     EXPECT_EQ(hub().GetCorvaneClassEquipped(), 0);

@@ -158,8 +158,13 @@ TEST_F(ProfileStorage, BothDumpsReadBack) {
 
 TEST_F(ProfileStorage, NoUnreadableTextIsLost) {
     const std::string good = stored();
-    const std::vector<std::string> broken{"not Base64!", "QQ==", good.substr(0, good.size() / 8 * 4), storedText("null"),
-                                          storedText("[1]"), storedText(R"({"coins":"many"})"), storedText("<PlayerData><coins>"),
+    const std::vector<std::string> broken{"not Base64!",
+                                          "QQ==",
+                                          good.substr(0, good.size() / 8 * 4),
+                                          storedText("null"),
+                                          storedText("[1]"),
+                                          storedText(R"({"coins":"many"})"),
+                                          storedText("<PlayerData><coins>"),
                                           storedText(R"({"currentLeagues":{"keys":["a"],"values":[]}})")};
     for (const std::string& text : broken) {
         profile().coins = 50;
@@ -180,14 +185,20 @@ TEST_F(ProfileStorage, NoUnreadableTextIsLost) {
 TEST_F(ProfileStorage, ADownloadReplacesTheProfileUnlessItIsBrokenOrAnEarlierStateOfTheSameAccount) {
     const auto download = [](const char* account, int level, int highest) {
         return storedText(fmt::format(R"({{"saveDataVersion":13,"coins":7,"playerSocialNetworkID":"new",
-            "lastVerifiedSocialNetworkID":"{}","level":{},"highestCompletedLevelIndex":{}}})", account, level, highest));
+            "lastVerifiedSocialNetworkID":"{}","level":{},"highestCompletedLevelIndex":{}}})",
+                                      account, level, highest));
     };
-    const std::pair<std::string, bool> cases[] = {
-        {download("me", 4, 9), false}, {download("me", 5, 2), false}, {"???", false}, {storedText(R"({"level":[]})"), false},
-        {storedText("<PlayerData><coins>7</coins></PlayerData>"), false},
-        {download("me", 5, 3), true}, {download("other", 1, -1), true}, {download("", 1, -1), true}};
+    const std::pair<std::string, bool> cases[] = {{download("me", 4, 9), false},
+                                                  {download("me", 5, 2), false},
+                                                  {"???", false},
+                                                  {storedText(R"({"level":[]})"), false},
+                                                  {storedText("<PlayerData><coins>7</coins></PlayerData>"), false},
+                                                  {download("me", 5, 3), true},
+                                                  {download("other", 1, -1), true},
+                                                  {download("", 1, -1), true}};
     for (const auto& [text, isAccepted] : cases) {
-        load(R"({"saveDataVersion":13,"coins":1,"lastVerifiedSocialNetworkID":"me","level":5,"highestCompletedLevelIndex":3})");
+        load(
+            R"({"saveDataVersion":13,"coins":1,"lastVerifiedSocialNetworkID":"me","level":5,"highestCompletedLevelIndex":3})");
         const std::string before = stored();
 
         EXPECT_EQ(hub().setPlayerDataFromBase64(text), isAccepted) << text;
