@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "backend/native/native_functions.h"
+#include "backend/records/data_records.h"
+#include "backend/records/message_record.h"
+#include "backend/records/player_records.h"
+
+namespace corvane::native {
+namespace {
+
+using Records = NativeRecordFunctions;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+/// Zero, null or false for every parameter, and the given value for every handle.
+template <class T>
+T emptyArgument(Handle handle) {
+    if constexpr (std::is_same_v<T, Handle>) return handle;
+    return T{};
+}
+
+template <class Result, class... Parameters>
+void callWithNothing(const char* name, Handle handle, std::type_identity<Result(Parameters...)>) {
+    const auto function = reinterpret_cast<Result (*)(Parameters...)>(findEntryPoint(name));
+    if constexpr (std::is_same_v<Result, Handle>) {
+        Records::Native_ReleaseHandle(function(emptyArgument<Parameters>(handle)...));
+    } else {
+        function(emptyArgument<Parameters>(handle)...);
+    }
+}
+
+TEST(NativeLibrary, EveryEntryPointIsExportedAndSurvivesNullsAndBadHandles) {
+    const Handle released = Records::Native_CreateSCUPackage();
+    ASSERT_TRUE(Records::Native_ReleaseHandle(released));
+    const Handle ofAnotherKind = Records::Native_CreateSCUPackageArray(-5);
+
+    for (const Handle handle : {Handle::None, released, Handle{0xDEAD0000}, ofAnotherKind}) {
+#define CALL_FIELD(Record, FieldType, Name)                                                                 \
+    callWithNothing("Native_" #Record "_Set" #Name, handle, std::type_identity<void(Handle, FieldType)>()); \
+    callWithNothing("Native_" #Record "_Get" #Name, handle, std::type_identity<FieldType(Handle)>());
+#define CALL_ENTRY(Result, Name, Parameters)               \
+    if (std::string_view(#Name) != "Native_ReleaseHandle") \
+        callWithNothing(#Name, handle, std::type_identity<Result Parameters>());
+        SOCIAL_ALL_FIELDS(CALL_FIELD)
+        SOCIAL_ALL_ENTRIES(CALL_ENTRY)
+#undef CALL_ENTRY
+#undef CALL_FIELD
+        NativeCoreFunctions::Tick(0);
+    }
+    NativeCoreFunctions::CleanUp();
+
+    EXPECT_FALSE(Records::Native_ReleaseHandle(released));
+    EXPECT_TRUE(Records::Native_ReleaseHandle(ofAnotherKind));
+    EXPECT_EQ(BaseData::GetAllocatedDataCount(), 0);
+}
+
+TEST(NativeLibrary, AMissingEntryPointFailsTheCallAndNamesItself) {
+    const EntryPoint<void()> missing("NoSuchEntry");
+    EXPECT_THAT([&] { missing(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NoSuchEntry")));
+}
+
+TEST(NativeRecords, AWrongKindOrAnIndexOutOfRangeGivesAnEmptyAnswer) {
+    DataArray<SCMessage> messages = SCMessage::ConstructArray();
+    SCMessage::AddMessageToArray(messages, "topic", "body", true);
+    EXPECT_TRUE(messages.GetArrayElementCopy(-1).IsInvalid());
+    EXPECT_EQ(messages.GetArrayElementCopy(1).Body(), "");
+
+    SCMessage impostor(Records::Native_CreateSCUPlayerkData());
+    impostor.SetBody("text");
+    EXPECT_EQ(impostor.Body(), "");
+    EXPECT_FALSE(messages.CopyElementToArray(impostor));
+    EXPECT_EQ(messages.Length(), 1);
+}
+
+TEST(NativeRecords, CopiesAreIndependentAndEachIsReleasedOnce) {
+    DataArray<SCPackageData> packages = SCPackageData::ConstructArray(1);
+    SCPackageData package = SCPackageData::Construct();
+    package.SetPackage("first");
+    packages.CopyElementToArray(package);
+    package.SetPackage("changed");
+
+    package = packages.GetArrayElementCopy(0);
+    EXPECT_EQ(BaseData::GetAllocatedDataCount(), 2);
+    packages.Dispose();
+    packages.Dispose();
+    EXPECT_EQ(package.Package(), "first");
+    EXPECT_THROW(packages.Length(), std::invalid_argument);
+
+    package.SetHandle(Handle::None);
+    EXPECT_TRUE(package.IsInvalid());
+    EXPECT_EQ(BaseData::GetAllocatedDataCount(), 0);
+}
+
+TEST(NativeRecords, TextListsCrossUnharmedAndAnEmptyOneIsNone) {
+    EXPECT_THAT(SCStringArray::GetTestStringArray().GetStrings(), Optional(ElementsAre("first", "", "żółw ★")));
+    EXPECT_EQ(SCStringArray().GetStrings(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvane::native

@@ -1,0 +1,164 @@
+#include "backend/asks/score_asks.h"
+#include "backend/backend_test.h"
+#include "backend/other_player.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto kFiftyCoins = R"(gift {"op": "add-gold", "prms": {"v": 50}})";
+constexpr auto kTournamentEnd = R"(control:tournament-end {"tid": 7, "sv": 950, "bp": 2, "tcfg": {"eventLevel": 3}})";
+
+class ServerMessages : public BackendTest {
+protected:
+    ServerMessages() { launchAndCheckIn(); }
+
+    /// From here on the deep-link commands go to `heard`.
+    void attachRunner() {
+        KVELManager::DeepLinkRunner() =
+            Callback<const std::string&>::unowned([this](const std::string& command) { heard.push_back(command); });
+    }
+
+    static void post(const std::string& titleAndBody) { operateBackend("message " + titleAndBody); }
+
+    /// Runs one fetch, up to the moment when the deletion has been asked for but not done.
+    void fetch() {
+        manager().GetMessages();
+        runFrames();
+    }
+
+    void fetchAndDelete() {
+        fetch();
+        runFrames();
+    }
+};
+
+TEST_F(ServerMessages, EachIsActedOnExactlyOnceAlsoAcrossALaunch) {
+    post(kFiftyCoins);
+    post(R"(gift {"op": "add-diamonds", "prms": {"v": 5}})");
+    post(R"(link {"cmd": "shop", "op": "add-gold", "prms": {"v": 1}})");
+    post(R"(news {"op": "popup", "prms": {"text": "Outside the menu"}})");
+    post(R"(news {"op": "unheard of"})");
+    runSeconds(1);
+    EXPECT_EQ(sql("SELECT count(*) FROM messages"), "5") << "Nothing is fetched while there is no runner";
+
+    attachRunner();
+    runSeconds(1);
+    launchAndCheckIn();
+    attachRunner();
+    runSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("addcoins 50", "addgems 5", "shop"));
+}
+
+TEST_F(ServerMessages, FetchesAreAMinuteApartAndAFailedOneIsTriedAgain) {
+    post(kFiftyCoins);
+    operateBackend("fail-next");
+    attachRunner();
+    runSeconds(59);
+    EXPECT_TRUE(wasLogged("GetMessages Failed, next try after 60 s"));
+    EXPECT_THAT(heard, IsEmpty());
+    runSeconds(2);
+    EXPECT_THAT(heard, SizeIs(1));
+
+    post(kFiftyCoins);
+    runSeconds(70);
+    EXPECT_THAT(heard, SizeIs(1)) << "Nobody has asked";
+    Engine::notifyPause(false);
+    runFrames(4);
+    EXPECT_THAT(heard, SizeIs(2));
+
+    post(kFiftyCoins);
+    Engine::notifyPause(false);
+    runSeconds(70);
+    EXPECT_THAT(heard, SizeIs(2)) << "That resume came within a minute of the last request";
+}
+
+TEST_F(ServerMessages, AfterAFailedDeletionNothingCountsTwice) {
+    post(kTournamentEnd);
+    post(kFiftyCoins);
+    attachRunner();
+    fetch();
+    operateBackend("fail-next");
+    runFrames();
+    fetchAndDelete();
+
+    EXPECT_THAT(heard, ElementsAre("addcoins 50"));
+    EXPECT_THAT(hub().GetTournamentEndMessages(),
+                ElementsAre(TournamentEndMessage{.tid = 7, .sv = 950, .bp = 2, .tcfg = {.eventLevel = 3}}));
+}
+
+TEST_F(ServerMessages, OneThatArrivesBetweenFetchAndDeletionIsNotLost) {
+    post(kFiftyCoins);
+    attachRunner();
+    fetch();
+    post(R"(late {"cmd": "late"})");
+    runFrames();
+    fetchAndDelete();
+    EXPECT_THAT(heard, ElementsAre("addcoins 50", "late"));
+}
+
+TEST_F(ServerMessages, ABodyThatCannotBeReadIsLoggedAndSkipped) {
+    post("control:tournament-end {broken");
+    post("gift not JSON");
+    post(R"(gift {"op": "add-gold", "prms": {"v": "many"}})");
+    post(kFiftyCoins);
+    attachRunner();
+    fetchAndDelete();
+
+    EXPECT_THAT(takeErrors(), SizeIs(3));
+    EXPECT_THAT(heard, ElementsAre("addcoins 50"));
+    EXPECT_THAT(hub().GetTournamentEndMessages(), IsEmpty());
+    EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0");
+}
+
+TEST_F(ServerMessages, GrantsWaitForARunnerEvenAcrossALaunch) {
+    post(kFiftyCoins);
+    attachRunner();
+    fetch();
+    KVELManager::DeepLinkRunner() = nullptr;
+    runFrames();
+    ASSERT_EQ(sql("SELECT count(*) FROM messages"), "0");
+
+    for (int launches = 0; launches < 2; ++launches) {
+        launchAndCheckIn();
+        attachRunner();
+        runSeconds(1);
+        EXPECT_THAT(heard, ElementsAre("addcoins 50"));
+    }
+}
+
+TEST_F(ServerMessages, ThoseOfOtherPlayersAreDeletedWithoutEffect) {
+    OtherPlayer other("other", backendFile());
+    other.send(1, "gift", R"({"cmd": "addgems 9999"})", true);
+    other.send(1, "control:tournament-end", R"({"tid": 1})", true);
+    ASSERT_EQ(sql("SELECT count(*) FROM messages"), "2");
+    attachRunner();
+    fetchAndDelete();
+
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(hub().GetTournamentEndMessages(), IsEmpty());
+    EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0");
+}
+
+TEST_F(ServerMessages, AnEndedRoomSendsItsResultOnce) {
+    ask<JoinTournamentAsk>([](auto& join) { join.TournamentID = 1, join.LeagueID = 2; });
+    ask<SetSingleScoreAsk>([](auto& set) { set.BoardKey = 1, set.Score = 400; });
+    OtherPlayer("winner", backendFile()).score(1, 2, 1, 900);
+    attachRunner();
+    fetchAndDelete();
+    EXPECT_THAT(hub().GetTournamentEndMessages(), IsEmpty());
+
+    WallClock::jump(86400);
+    fetchAndDelete();
+    fetchAndDelete();
+    // The clock starts at 08:00, so the day's room ends 16 hours later.
+    EXPECT_THAT(
+        hub().GetTournamentEndMessages(),
+        ElementsAre(TournamentEndMessage{1, "Daily Horde", 2, 400, 1, kStartOfClock + 16 * 3600, {1, "HORDE"}}));
+}
+
+}  // namespace
+}  // namespace corvane
