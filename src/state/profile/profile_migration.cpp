@@ -15,6 +15,8 @@ constexpr float kDefaultVolume = 0.85f;
 constexpr int kLastUnrewardedLevel = 3;
 /// After so long an absence the player may be in another time zone.
 constexpr std::int64_t kClockRecheckSeconds = 2 * kSecondsPerDay;
+/// Far beyond what play reaches, and low enough to count up to and add to.
+constexpr int kHighestCredibleLevel = 100'000;
 constexpr std::string_view kPendingNotificationsKey = "ANDROIDNOTS";
 
 /// Up to this version, items were not owned but unlocked by the player's level.
@@ -139,9 +141,10 @@ private:
 
     /// The game indexes its tables with these, and a damaged or edited profile may hold anything.
     void repairImpossibleValues() {
-        player.level = std::max(player.level, 1);
-        player.rankLevel = std::max(player.rankLevel, 0);
-        player.highestCompletedLevelIndex = std::max(player.highestCompletedLevelIndex, -1);
+        player.level = clamp(player.level, 1, kHighestCredibleLevel);
+        player.rankLevel = clamp(player.rankLevel, 0, kHighestCredibleLevel);
+        player.highestCompletedLevelIndex = clamp(player.highestCompletedLevelIndex, -1, kHighestCredibleLevel);
+        for (SavedLevelString& item : player.skills) item.value = clamp(item.value, 0, kHighestCredibleLevel);
         player.freeChests.resize(PlayerData::NUMBER_OF_FREE_CHESTS);
         resetIfUnknown(player.activeWeapon, WeaponIds::WEAPON_PLAYER_DEFAULT);
         resetIfUnknown(player.controlsType, ControlsType::CONTROLS_STICK_ATTACK_BUTTON);

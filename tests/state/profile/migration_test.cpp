@@ -106,6 +106,9 @@ TEST_F(ProfileMigration, ValuesThatWouldIndexOutsideTablesAreRepaired) {
     EXPECT_EQ(hub().GetCorvaneClassEquipped(), 0);
     EXPECT_EQ(hub().getPlayerRankLevel(), 0);
     EXPECT_THAT(hub().getActiveSkills(), testing::Each(SkillIds::PLAYER_SKILL_NONE));
+
+    loadVersion(13, R"("highestCompletedLevelIndex":2147483647)");
+    EXPECT_EQ(hub().topMissionNumber(), 100'001);
 }
 
 }  // namespace
