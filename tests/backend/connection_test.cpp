@@ -207,8 +207,9 @@ TEST_F(Connection, ALostConnectionIsRetriedQuicklyAndThenWaitsForThePlayer) {
 TEST_F(Connection, AShortLossOfTheNetworkHealsWithoutAnError) {
     launchAndCheckIn();
     listen();
+    spawn("{from: Prefabs/Managers/InternetConnectionManager}");
     Services::steer("device", "offline");
-    runSeconds(2);
+    runSeconds(3);
     EXPECT_THAT(heard, ElementsAre("WaitingForQuickReconnect", "QuickReconnecting", "Connected", "CheckingIn",
                                    "CheckedIn", "CheckInComplete"));
     EXPECT_EQ(connection().ServerErrorMessage, "");

@@ -5,8 +5,7 @@
 #include "backend/native/native_functions.h"
 #include "backend/native/sdk_settings_data.h"
 #include "engine/core/log.h"
-#include "services/device/device_service.h"
-#include "services/services.h"
+#include "shell/connectivity/internet_connection_manager.h"
 #include "state/debug.h"
 
 namespace corvane {
@@ -141,7 +140,8 @@ void SocialSDK::onUpdate() {
     NativeCoreFunctions::Tick(Time::unscaledDelta());
     NativeLogFunctions::CheckLogs();
 
-    const bool reachable = service<DeviceService>().isNetworkReachable();
+    const auto connectivity = InternetConnectionManager::Instance();
+    const bool reachable = !connectivity || connectivity->getInternetReachability();
     if (!reachable && NetWasReachable) NativeCoreFunctions::OnInternetConnectionLost();
     NetWasReachable = reachable;
 }
