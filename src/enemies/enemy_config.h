@@ -34,7 +34,14 @@ struct EnemySpecs : IListItem<EnemyIds> {
     int spaceBaseLevelLock = 0;
 };
 
-// TODO(enemies): the queries by planet, and restoring a pooled enemy's size.
-class EnemyConfig : public ListConfig<EnemySpecs, EnemyIds> {};
+// TODO(enemies): the other queries, and restoring a pooled enemy's size.
+class EnemyConfig : public ListConfig<EnemySpecs, EnemyIds> {
+public:
+    /// At the start of a mission: forgets the last one's pools and planet list.
+    static void initialize();
+    /// The rows that appear there; a level below 0 unlocks them all. The next query for another place changes the list.
+    static const std::vector<EnemySpecs*>& getEnemySpecsList(PlanetIds planet, int planetLevel);
+    static std::vector<EnemyIds> getEnemyIdsOnPlanet(PlanetIds planet, int level);
+};
 
 }  // namespace corvane

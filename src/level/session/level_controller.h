@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "level/map/level_piece.h"
-#include "level/session/scene_singleton.h"
+#include "state/util/scene_singleton.h"
 
 namespace corvane {
 
@@ -29,6 +29,9 @@ class SkillSlot;
 /// In the scene it comes after the `LevelGenerator`, and before the wave spawner and the `MissionController`.
 class LevelController : public SceneSingleton<LevelController> {
 public:
+    /// Seconds from the last mandatory objective to the results.
+    static constexpr float kVictoryDelay = 0.5f;
+
     static void describe(Type<LevelController>& type);
 
     /// Takes the next marker of that type off the map's list. The origin when none is left.
@@ -74,7 +77,7 @@ public:
     void resumeAfterRevive();
     /// The bookkeeping, for when the outcome is final. It runs once, however often it is called.
     void endGameEvents();
-    AnalyticsEventBuilder getMissionEndAnalyticsParams(std::string_view result, float fps) const;
+    AnalyticsEventBuilder getMissionEndAnalyticsParams(std::string_view result, int fps) const;
     void AllObjectivesCompleted();
     /// Sets the tutorial's flags that winning this mission earns.
     void updateTutorialStatus();
@@ -132,9 +135,11 @@ private:
     void registerCommands();
     void PlayerHasBeenSpawned(PlayerController& controller);
     void CheckInFromAnotherDeviceDelegate();
+    void logInAgain();
     void AfterRestart();
 
     Routine delayedEndResults(float delay);
+    Routine endIfAlreadyWon();
     void recordVictory();
     void debugEndGameCmd(const std::string& argument);
 

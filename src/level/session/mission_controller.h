@@ -7,7 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/data/asset.h"
-#include "level/session/scene_singleton.h"
+#include "state/util/scene_singleton.h"
 #include "shell/analytics/analytics_event_builder.h"
 #include "state/game_currency.h"
 
@@ -16,6 +16,7 @@ namespace corvane {
 class IObjectiveHandler;
 class Image;
 class Mission;
+class ObjectivePopup;
 struct Objective;
 
 /// Runs the mission's objectives: starts each once those it waits for are done, pays for it, and ends the mission after
@@ -50,6 +51,8 @@ public:
     Color getObjectiveColor() const;
 
     static void spawnCoins(SceneObject& objectiveObject, CoinsSources source);
+    /// The banner that is showing, or else a new one.
+    static Ref<ObjectivePopup> findOrMakePopup();
     void SpawnObjectivePopupComplete(const IObjectiveHandler& objective);
     static std::string GetBossName(int missionNumber, bool localize);
     Routine SendDataToAnalytics(AnalyticsEventBuilder payload);
@@ -78,10 +81,11 @@ protected:
 
 private:
     void placeObjectives();
+    void linkObjectives();
     void showBossBar();
     void activate(Objective& objective);
     Color takeColorFor(const Objective& objective);
-    void countBossKill();
+    void calmWaves() const;
     void reportCompletion(const Objective& entry);
 
     /// The palette's colours that running objectives hold.
