@@ -7,9 +7,9 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/data/asset.h"
-#include "state/util/scene_singleton.h"
 #include "shell/analytics/analytics_event_builder.h"
 #include "state/game_currency.h"
+#include "state/util/scene_singleton.h"
 
 namespace corvane {
 
