@@ -5,12 +5,14 @@
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
+#include "campaign/mission_launcher.h"
 
 namespace corvane {
 
 void registerCampaignTypes() {
     registerTypes<GalaxyCampaign, Chapter, RandomNameGenerator>();
     registerTypes<Typewriter, IngameTextHandler, TalkingPortraits, TextBoxHandler>();
+ registerTypes<MissionLauncher>();
 }
 
 }  // namespace corvane

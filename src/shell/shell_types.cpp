@@ -19,6 +19,13 @@
 #include "shell/remote_config/remote_config_manager.h"
 #include "shell/transitions/fade_manager.h"
 #include "shell/transitions/transition_manager.h"
+#include "shell/connectivity/check_internet_connection.h"
+#include "shell/consent/data_privacy.h"
+#include "shell/consent/popup_handler_gdpr.h"
+#include "shell/start_up/load_scene_change.h"
+#include "shell/start_up/loading_screen_robot.h"
+#include "shell/support/error_reporting.h"
+#include "shell/social/social_manager.h"
 
 namespace corvane {
 
@@ -26,7 +33,8 @@ void registerShellTypes() {
     registerTypes<AnalyticsManager, AttributionIntegration, CrashReportInitializer, MainThreadExecManager,
                   RemoteConfigManager>();
     registerTypes<Localizer, LocalizeThis, LocalizeMultiple, LanguageSelectPopupHandler, LanguageButtonScript>();
-    registerTypes<TransitionManager, FadeManager, InternetConnectionManager>();
+    registerTypes<TransitionManager, FadeManager, InternetConnectionManager, CheckInternetConnection>();
+    registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText, ErrorReporting, SocialManager>();
     registerTypes<DeviceMemoryVerification, AdjustingMenuEffectsToPerformance>();
     registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
     registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,

@@ -17,11 +17,12 @@
 #include "ui/motion/text_float_fade.h"
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/back_button_handler.h"
 
 namespace corvane {
 
 void registerUiTypes() {
-    registerTypes<AndroidBackButtonManager, PopupHandler>();
+    registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+
+namespace corvane {
+
+class PopupHandler;
+
+struct ErrorPopup {
+    std::string header;
+    std::string message;
+    /// Such as "2.100.0". It is shown under the message, and is what the report button sends.
+    std::string code;
+    bool showsCode = true;
+    std::string popupTitle = "Popup";
+    std::string okButton;
+    Callback<> ok;
+};
+
+/// Shows an error with an ok and a report button, on a popup that has an `ErrorReporting`. Neither the buttons nor the
+/// back key close it: that is up to the ok action.
+void showErrorPopup(PopupHandler& popup, ErrorPopup error);
+
+}  // namespace corvane
