@@ -8,7 +8,10 @@
 #include "shell/audio/sound_config.h"
 #include "shell/audio/sound_triggers.h"
 #include "shell/audio/source_keepers.h"
+#include "shell/connectivity/check_internet_connection.h"
 #include "shell/connectivity/internet_connection_manager.h"
+#include "shell/consent/data_privacy.h"
+#include "shell/consent/popup_handler_gdpr.h"
 #include "shell/crash_reports/crash_report_initializer.h"
 #include "shell/device/device_memory_verification.h"
 #include "shell/device/quality_manager.h"
@@ -17,15 +20,12 @@
 #include "shell/localization/localizer.h"
 #include "shell/main_thread/main_thread_exec_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
-#include "shell/transitions/fade_manager.h"
-#include "shell/transitions/transition_manager.h"
-#include "shell/connectivity/check_internet_connection.h"
-#include "shell/consent/data_privacy.h"
-#include "shell/consent/popup_handler_gdpr.h"
+#include "shell/social/social_manager.h"
 #include "shell/start_up/load_scene_change.h"
 #include "shell/start_up/loading_screen_robot.h"
 #include "shell/support/error_reporting.h"
-#include "shell/social/social_manager.h"
+#include "shell/transitions/fade_manager.h"
+#include "shell/transitions/transition_manager.h"
 
 namespace corvane {
 
@@ -34,7 +34,8 @@ void registerShellTypes() {
                   RemoteConfigManager>();
     registerTypes<Localizer, LocalizeThis, LocalizeMultiple, LanguageSelectPopupHandler, LanguageButtonScript>();
     registerTypes<TransitionManager, FadeManager, InternetConnectionManager, CheckInternetConnection>();
-    registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText, ErrorReporting, SocialManager>();
+    registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText,
+                  ErrorReporting, SocialManager>();
     registerTypes<DeviceMemoryVerification, AdjustingMenuEffectsToPerformance>();
     registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
     registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,

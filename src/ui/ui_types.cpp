@@ -16,8 +16,8 @@
 #include "ui/motion/sine_movement.h"
 #include "ui/motion/text_float_fade.h"
 #include "ui/popups/android_back_button_manager.h"
-#include "ui/popups/popup_handler.h"
 #include "ui/popups/back_button_handler.h"
+#include "ui/popups/popup_handler.h"
 
 namespace corvane {
 

@@ -32,7 +32,8 @@ private:
     void showSimpleInfoPart();
     void showDetailsPart();
     void showSettingsPart();
-    void showPopupPart(std::string text, std::string_view buttonText, bool showPrivacyPolicy, Callback<> showMoreAction);
+    void showPopupPart(std::string text, std::string_view buttonText, bool showPrivacyPolicy,
+                       Callback<> showMoreAction);
     /// Replaces this popup's one entry on the back-key stack; with none, takes it off.
     void setBackAction(Callback<> action);
 

@@ -168,12 +168,13 @@ void LoadSceneChange::retryBackend() {
 }
 
 void LoadSceneChange::ShowLowMemoryPopup() {
-    popupHandler->ShowPopup({.headerText = toUpper(Localizer::text("DEVICE_CONFIGURATION_TITLE")),
-                             .popupText = toUpper(Localizer::text("DEVICE_CONFIGURATION_MESSAGE")),
-                             .popupTitle = "DeviceConfiguractionPopup",
-                             .okButton = toUpper(Localizer::text("DEVICE_CONFIGURATION_POPUP_QUIT")),
-                             .onlyOkButton = true,
-                             .ok = {DeviceMemoryVerification::Instance(), &DeviceMemoryVerification::CloseApplication}});
+    popupHandler->ShowPopup(
+        {.headerText = toUpper(Localizer::text("DEVICE_CONFIGURATION_TITLE")),
+         .popupText = toUpper(Localizer::text("DEVICE_CONFIGURATION_MESSAGE")),
+         .popupTitle = "DeviceConfiguractionPopup",
+         .okButton = toUpper(Localizer::text("DEVICE_CONFIGURATION_POPUP_QUIT")),
+         .onlyOkButton = true,
+         .ok = {DeviceMemoryVerification::Instance(), &DeviceMemoryVerification::CloseApplication}});
 }
 
 }  // namespace corvane

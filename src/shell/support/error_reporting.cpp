@@ -1,6 +1,5 @@
 #include "shell/support/error_reporting.h"
 
-
 namespace corvane {
 
 // TODO(shell): post the report, or offer to copy it.
