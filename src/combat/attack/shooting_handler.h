@@ -94,6 +94,7 @@ private:
     void fire(std::optional<float> targetDistance, int index);
     void aimAheadWithoutTarget();
     void takeNextMuzzle();
+    Ref<SceneObject> takeProjectile();
     Vec3 spawnPosition(std::optional<float> targetDistance) const;
     void launch(SceneObject& projectile, int index);
     void showHeat(BulletHandler& bullet) const;

@@ -28,7 +28,7 @@ using AttackedCallback = Callback<Ref<SceneObject>>;
 /// The side, health and death of a fighting unit, and how it flinches when it is hit.
 class HealthHandler : public Component, public IResetable {
 public:
-    static void describe(Type<HealthHandler>& type);
+    static void describe(Type<HealthHandler>& description);
 
     /// The one way to hurt or heal a unit. Negative damage heals, even through invulnerability, and a hit of 0 only
     /// makes the unit notice its attacker. `sourceId` names the weapon or gear for the kill statistics.
@@ -134,6 +134,7 @@ private:
     void showDeathEffect();
 
     // What the player sees and hears, in health_feedback.cpp.
+    void resetLook();
     void flinch();
     void fadeFlash();
     void showFlashColor();
@@ -151,9 +152,9 @@ private:
     float customHealthMultiplier = 1;
     float InStunModeHitDamageMultiplier = 1;
     GodModeSources _godModeSources;
-    Ref<SceneObject> _owner;
     Ref<StatusEffectHandler> _effectHandler;
     std::vector<Callback<>> _onDeathCallbacks;
+    std::size_t _deathCallbacksRun = 0;
 
     float _totalDamage = 0;
     float _totalDamageFromGear = 0;
@@ -182,7 +183,7 @@ private:
     Quat _boneTurned;
     float _hitEffectTimestamp = 0;
     Color _color;
-    float _healthFillAmount = 0;
+    float _healthFillAmount = 1;
 };
 
 }  // namespace corvane

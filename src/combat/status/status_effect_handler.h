@@ -36,7 +36,7 @@ private:
     void onUpdate() override;
 
     void findParts();
-    void createVisual(StatusEffect& entry);
+    void createVisual(StatusEffect& entry, Vec3 enclosingScale);
     void hurtOverTime(const StatusEffect& entry);
     void finish(StatusEffect& entry);
 
