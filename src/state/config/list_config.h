@@ -104,6 +104,15 @@ public:
         return table->pools.take(key(id), true);
     }
 
+    /// A free object, switched off, that is the caller's for good: the pool never hands it out again.
+    static Ref<SceneObject> removeFromPool(T id) {
+        const Ref<SceneObject> taken = getFromPool(id, false);
+        if (!taken) return {};
+        taken->setActive(false);
+        getInstance()->pools.forget(key(id), taken);
+        return taken;
+    }
+
     static void clearPools() {
         if (const Ref<ListConfig> table = getInstance()) table->pools.clear();
     }

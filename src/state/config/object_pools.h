@@ -29,6 +29,7 @@ public:
 
     /// The first free object, reset; none when all are in use.
     Ref<SceneObject> take(int id, bool activeOnStart);
+    void forget(int id, Ref<SceneObject> object) { std::erase(pool.value()[id], object); }
 
     const std::vector<Ref<SceneObject>>& objects(int id) const;
     /// For each id that has been used, the highest place in its pool that was ever handed out.
