@@ -1,0 +1,239 @@
+#include "combat/attack/overheat_handler.h"
+#include "combat/attack/shooting_handler.h"
+#include "combat/attack/weapon_effect_handler.h"
+#include "combat/projectiles/bullet_handler.h"
+#include "engine/render/renderer.h"
+#include "support/fight_test.h"
+
+namespace corvane {
+namespace {
+
+using enum WeaponIds;
+
+class Shooting : public FightTest {
+protected:
+    static WeaponSpecs& defineGun(std::string_view fields, WeaponIds id = WEAPON_TURRET_BASIC) {
+        WeaponSpecs& row = defineWeapon(id, fmt::format("{{damage: 10, range: 10, projectileSpeed: 20, {}}}", fields));
+        row.resourcePath = "Prefabs/Fight/Bullet";
+        row.initialPoolSize = 10;
+        row.nrOfBullets = std::max(row.nrOfBullets, 1);
+        return row;
+    }
+
+    /// At the origin, facing z. It counts its projectiles in `shots`.
+    Ref<ShootingHandler> shooter(std::string_view fields = "", WeaponIds id = WEAPON_TURRET_BASIC) {
+        const std::string description = fmt::format(
+            "children: [{{name: Muzzle, at: [0, 0.5, 0]}}, {{name: Short, at: [0, 0.5, -1]}}], OverheatHandler: {{}}, "
+            "ShootingHandler: {{weaponId: {}, bulletSpawn: ./Muzzle, {}}}",
+            enumName(id), fields);
+        const auto gun = ally({}, description)->find<ShootingHandler>();
+        gun->attackCallback = {gun, [this] { ++shots; }};
+        return gun;
+    }
+    Ref<SceneObject> dummy(Vec3 at) { return enemy(at, "HealthHandler: {healthBase: 1000}"); }
+    void runUntilShots(int count) {
+        ASSERT_TRUE(runUntil([&] { return shots >= count; }));
+    }
+
+    int shots = 0;
+};
+
+TEST_F(Shooting, EmptiesItsClipIntoTheTargetAndReloads) {
+    defineGun("firerate: 0.19, clipSize: 3, reloadTime: 2");
+    const auto gun = shooter("damageBase: 2");
+    const auto target = dummy({0, 0, 5});
+    gun->setTarget(target);
+    runSeconds(2.5f);
+    EXPECT_EQ(healthOf(target), 940);
+    EXPECT_TRUE(gun->isReloading());
+    runSeconds(1.5f);
+    EXPECT_EQ(healthOf(target), 880);
+}
+
+TEST_F(Shooting, ReloadsByItselfOnlyWithLessThanHalfAClip) {
+    defineGun("firerate: 0.1, clipSize: 5, reloadTime: 10");
+    const auto gun = shooter("autoReloadAfterSeconds: 2");
+    for (int left = 4; left >= 1; --left) {
+        gun->forceFire();
+        runSeconds(2.2f);
+        EXPECT_EQ(gun->isReloading(), left == 1) << left;
+    }
+    gun->startReload(true);
+    runFrames();
+    EXPECT_EQ(gun->getAmmo(), 5);
+}
+
+TEST_F(Shooting, HoldsFireUntilItsHeadHasTurnedToTheTarget) {
+    defineGun("firerate: 5");
+    const auto gun = shooter("rotatedTransform: ./Muzzle, keepRotated: true, maxAngleDelta: 90");
+    gun->setTarget(dummy({5, 0.5f, 0}));
+    runSeconds(0.9f);
+    EXPECT_FALSE(gun->isFiring());
+    EXPECT_NEAR(gun->rotatedTransform->eulerAngles().y, 81, 0.1f);
+    runSeconds(0.2f);
+    EXPECT_TRUE(gun->isFiring());
+}
+
+TEST_F(Shooting, AFanIsEvenExceptForShotgunsWhichScatterFromItsLeftEdge) {
+    const auto fan = [&](WeaponIds id) {
+        defineGun("firerate: 5, nrOfBullets: 5, spreadOfFire: {type: ConstSystem, value: 10}", id);
+        shooter("", id)->forceFire();
+        runSeconds(0.2f);
+        std::vector<float> angles;
+        for (const auto& bullet : findEvery<BulletHandler>()) {
+            angles.push_back(deltaAngle(0, bullet->object().eulerAngles().y));
+            bullet->object().setActive(false);
+        }
+        return angles;
+    };
+    using testing::FloatNear;
+    EXPECT_THAT(fan(WEAPON_TURRET_BASIC), testing::Pointwise(FloatNear(0.01f), {-20, -10, 0, 10, 20}));
+    EXPECT_THAT(fan(WEAPON_PLAYER_SHOTGUN),
+                testing::ElementsAre(FloatNear(-20, 0.01f), FloatNear(-10, 5), FloatNear(0, 10), FloatNear(10, 15),
+                                     testing::AllOf(FloatNear(20, 20), testing::Not(FloatNear(20, 0.01f)))));
+}
+
+TEST_F(Shooting, ANearTargetIsShotFromTheShortMuzzle) {
+    defineGun("firerate: 5");
+    const auto gun = shooter("bulletSpawnShort: ./Short");
+    gun->setTarget(dummy({0, 0, 2}));
+    runUntilShots(1);
+    EXPECT_EQ(findAny<BulletHandler>()->object().position(), Vec3(0, 0.5f, -1));
+}
+
+TEST_F(Shooting, TheRingClosesInOnANewTargetOnly) {
+    defineGun("firerate: 5");
+    const auto gun = shooter("allowAttack: false, targetingIndicatorPrefab: Effects/Sparkle");
+    const auto target = enemy({0, 0, 4}, "scale: 1.5");
+    gun->setTarget(target);
+    runFrames();
+    const auto ring = SceneObject::findByName("Sparkle(Clone)");
+    EXPECT_GT(ring->localScale().x, 0.3f);
+
+    runSeconds(0.6f);
+    target->setPosition({2, 0, 4});
+    runFrames();
+    EXPECT_EQ(ring->position(), Vec3(2, 0, 4));
+    EXPECT_FLOAT_EQ(ring->localScale().x, 0.2f);
+    gun->setTarget(nullptr);
+    EXPECT_FALSE(ring->isActive());
+}
+
+TEST_F(Shooting, SteadyFireOverheatsThenPausesAndCoolsBeforeFiringAgain) {
+    defineGun("firerate: 0.19, overheatTime: 4, overheatPause: 2, coolingTime: 3");
+    const auto gun = shooter("isOverheatSystemAvaible: true");
+    const auto heat = gun->_overheatHandler;
+    gun->setTarget(dummy({0, 0, 5}));
+    ASSERT_TRUE(runUntil([&] { return heat->IsOverheat(); }));
+    EXPECT_EQ(shots, 21);
+
+    runSeconds(1.9f);
+    EXPECT_FALSE(heat->IsCooling());
+    runSeconds(1.75f);
+    EXPECT_NEAR(heat->WeaponTemperature(), 50, 6);
+    EXPECT_EQ(shots, 21);
+    runUntilShots(22);
+    EXPECT_FLOAT_EQ(heat->WeaponTemperature(), 0.01f);
+}
+
+TEST_F(Shooting, AGunThatIsCooledAtOnceDoesNotGetItsIdleTimeBackAsHeat) {
+    defineGun("firerate: 0.1, overheatTime: 1");
+    const auto gun = shooter("isOverheatSystemAvaible: true");
+    gun->forceFire();
+    runSeconds(3);
+    gun->_overheatHandler->CoolEntirely();
+    gun->forceFire();
+    runUntilShots(2);
+    EXPECT_FALSE(gun->_overheatHandler->IsOverheat());
+}
+
+TEST_F(Shooting, AGunsBeamStopsAtTheTargetAndGoesOutWhenItOverheats) {
+    defineGun("firerate: 0.2, overheatTime: 1, overheatPause: 5");
+    const auto gun = shooter("isOverheatSystemAvaible: true");
+    const auto model = spawn(R"({WeaponEffectHandler: {shootingEffect: ./Flame, particleSystem: ./Flame},
+                                 children: [{name: Flame, from: Effects/Smoke}]})");
+    const auto flame = model->findChild("Flame");
+    model->find<WeaponEffectHandler>()->setShootingHandler(gun);
+    model->find<WeaponEffectHandler>()->setRange(10);
+    gun->setTarget(dummy({0, 0, 5}));
+    runUntilShots(1);
+    EXPECT_TRUE(flame->isActive());
+    EXPECT_EQ(flame->find<Renderer>()->currentOverrides().getFloat("_clippingDistance"), 5);
+    runSeconds(1.5f);
+    EXPECT_FALSE(flame->isActive());
+}
+
+TEST_F(Shooting, TheBeamTurretShowsItsBeamALittleIntoItsTarget) {
+    defineGun("firerate: 0.4", WEAPON_TURRET_ENERGY);
+    const auto turret = spawn("{from: Prefabs/Combat/EnergyTurret, override: {Hum: {active: false}}}");
+    const auto beam = turret->findChild("**/Beam");
+    const auto target = enemy({0, 0, 6});
+    turret->find<ShootingHandler>()->setTarget(target);
+    runSeconds(1);
+    EXPECT_TRUE(beam->isActive());
+    EXPECT_NEAR(beam->find<Renderer>()->currentOverrides().getFloat("_clippingDistance"), 6 - 1.1f + 1.25f, 0.1f);
+    EXPECT_LT(healthOf(target), 100);
+
+    target->setActive(false);
+    runSeconds(0.5f);
+    EXPECT_FALSE(beam->isActive());
+}
+
+class Tesla : public Shooting {
+protected:
+    Tesla() {
+        defineGun("firerate: 0.1, radius: 4", WEAPON_PLAYER_TESLA_GUN).resourcePath = "Prefabs/Fight/TeslaShot";
+    }
+
+    /// One flight, which is short enough to strike once.
+    void zap(Ref<ShootingHandler> gun) {
+        gun->forceFire();
+        runSeconds(0.5f);
+    }
+};
+
+TEST_F(Tesla, ForksToTheEnemiesAheadWhichShareItsDamage) {
+    const auto gun = shooter("", WEAPON_PLAYER_TESLA_GUN);
+    const auto struck = enemy({0, 0, 4}, "scale: 0.6");
+    const auto left = enemy({-2, 0, 6});
+    const auto right = enemy({2.5f, 0, 6}, "scale: 0.6");
+    const auto behind = enemy({3, 0, 3});
+    const auto friendly = ally({0, 0, 7});
+    zap(gun);
+    EXPECT_EQ(healthOf(struck), 90);
+    EXPECT_EQ(healthOf(left), 95);
+    EXPECT_EQ(healthOf(right), 95);
+    EXPECT_EQ(healthOf(behind), 100);
+    EXPECT_EQ(healthOf(friendly), 100);
+}
+
+TEST_F(Tesla, EachFlightDealsItsOwnDamageAndAWallStopsIt) {
+    const auto gun = shooter("", WEAPON_PLAYER_TESLA_GUN);
+    const auto struck = enemy({0, 0, 4});
+    zap(gun);
+    gun->SetCustomDamageMultiplier(3);
+    zap(gun);
+    EXPECT_EQ(healthOf(struck), 60);
+
+    spawn("{at: [0, 1, 2], BoxCollider: {}}");
+    zap(gun);
+    EXPECT_EQ(healthOf(struck), 60);
+}
+
+TEST_F(Tesla, TwoBeamsAtOnceEachHaveTheirOwnChainBeams) {
+    std::vector<Ref<ShootingHandler>> guns;
+    std::vector<Ref<SceneObject>> forkedTo;
+    for (const float x : {0.0f, 20.0f}) {
+        guns.push_back(shooter("", WEAPON_PLAYER_TESLA_GUN));
+        guns.back()->object().setPosition({x, 0, 0});
+        enemy({x, 0, 4});
+        forkedTo.push_back(enemy({x + 2, 0, 6}));
+    }
+    guns[0]->forceFire();
+    zap(guns[1]);
+    EXPECT_EQ(healthOf(forkedTo[0]), 90);
+    EXPECT_EQ(healthOf(forkedTo[1]), 90);
+}
+
+}  // namespace
+}  // namespace corvane
