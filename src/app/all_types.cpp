@@ -4,6 +4,7 @@
 #include "backend/backend_types.h"
 #include "base/base_types.h"
 #include "campaign/campaign_types.h"
+#include "combat/combat_types.h"
 #include "enemies/enemy_types.h"
 #include "engine/engine_types.h"
 #include "level/level_types.h"
@@ -26,6 +27,7 @@ void registerAllTypes() {
     registerStateTypes();
     registerUiTypes();
     registerSkillTypes();
+    registerCombatTypes();
     registerEnemyTypes();
     registerLevelTypes();
     registerCampaignTypes();

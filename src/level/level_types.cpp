@@ -3,11 +3,13 @@
 #include "level/difficulty/difficulty_manager.h"
 #include "level/mission/boss_fights_generator.h"
 #include "level/mission/missions_generator.h"
+#include "level/session/level_info.h"
 #include "level/stars/star_condition_script.h"
 
 namespace corvane {
 
 void registerLevelTypes() {
+    registerTypes<LevelInfo>();
     registerTypes<DifficultyManager, Mission, MissionsGenerator, BossFightsGenerator, StarConditionScript>();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/buttons/delayed_button.h"
 #include "ui/buttons/disableable_button.h"
 #include "ui/buttons/on_off_toggle_handler.h"
+#include "ui/effects/scaleable_effect.h"
 #include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
 #include "ui/motion/button_tween.h"
@@ -24,6 +25,7 @@ namespace corvane {
 void registerUiTypes() {
     registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
+    registerTypes<ScaleableEffect>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
                   RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,
