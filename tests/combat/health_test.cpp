@@ -91,7 +91,8 @@ TEST_F(Health, AGenericDeathLeavesItsEffectAndReturnsTheUnitToItsPool) {
     PoolSpecs& row = *PoolConfig::getSpecs(PoolIds::POOLED_ELECTRICITY_EFFECT);
     row.poolSize = 1;
     PoolConfig::AddNewElementsToPool(row);
-    const auto victim = enemy({3, 2, 4}, "HealthHandler: {useGenericDeath: true, deathEffect: POOLED_ELECTRICITY_EFFECT}");
+    const auto victim =
+        enemy({3, 2, 4}, "HealthHandler: {useGenericDeath: true, deathEffect: POOLED_ELECTRICITY_EFFECT}");
     health(victim).getHit({}, 150, DamageType::TYPE_DEFAULT, hero, true, "GRENADE");
     hit(victim, -50);
 

@@ -181,9 +181,7 @@ TEST_F(Shooting, TheBeamTurretShowsItsBeamALittleIntoItsTarget) {
 
 class Tesla : public Shooting {
 protected:
-    Tesla() {
-        defineGun("firerate: 0.1, radius: 4", WEAPON_PLAYER_TESLA_GUN).resourcePath = "Prefabs/Fight/TeslaShot";
-    }
+    Tesla() { defineGun("firerate: 0.1, radius: 4", WEAPON_PLAYER_TESLA_GUN).resourcePath = "Prefabs/Fight/TeslaShot"; }
 
     /// One flight, which is short enough to strike once.
     void zap(Ref<ShootingHandler> gun) {

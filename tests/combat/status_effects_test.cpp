@@ -20,7 +20,9 @@ protected:
         speed() = 8;
     }
 
-    void apply(StatusEffectIds id, float duration, float dps = 0) { status->applyStatusEffect(id, duration, dps, hero); }
+    void apply(StatusEffectIds id, float duration, float dps = 0) {
+        status->applyStatusEffect(id, duration, dps, hero);
+    }
     float& speed() { return victim->find<MovementHandler>()->speed; }
     bool isFree() {
         const bool canAttack = victim->find<AttackHandler>()->isEnabled();

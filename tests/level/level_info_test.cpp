@@ -62,7 +62,8 @@ TEST_F(UnitRegistry, AConeOpensToBothSidesOfTheFacing) {
     const auto far = ally({5.5f, 0, 0});
     enemy({4, 0, -3});
     enemy({5.6f, 0, 0});
-    EXPECT_THAT(unitsOf(registry().GetObjectsInConeWithHealthHandler(*spawn("turn: 90"), 30, 5)), ElementsAre(left, far));
+    EXPECT_THAT(unitsOf(registry().GetObjectsInConeWithHealthHandler(*spawn("turn: 90"), 30, 5)),
+                ElementsAre(left, far));
 }
 
 TEST_F(UnitRegistry, CombatIsAnEnemyWithATargetNearTheHero) {

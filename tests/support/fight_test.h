@@ -28,8 +28,8 @@ protected:
 
     /// A started unit: a cube of side 1 with 100 health. `extra` adds to its description.
     Ref<SceneObject> unit(std::string_view side, Vec3 at, std::string_view extra = "") {
-        const Ref<SceneObject> made = spawn(
-            fmt::format("{{from: Prefabs/Fight/{}, at: [{}, {}, {}], {}}}", side, at.x, at.y, at.z, extra));
+        const Ref<SceneObject> made =
+            spawn(fmt::format("{{from: Prefabs/Fight/{}, at: [{}, {}, {}], {}}}", side, at.x, at.y, at.z, extra));
         runFrames();
         return made;
     }

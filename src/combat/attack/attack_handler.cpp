@@ -204,7 +204,8 @@ Routine AttackHandler::delayedAttack() {
 }
 
 void AttackHandler::hitTarget(float damage, std::string_view sourceId) {
-    if (_targetHealthHandler) _targetHealthHandler->getHit({}, damage, getSpecs().damageType, object(), false, sourceId);
+    if (_targetHealthHandler)
+        _targetHealthHandler->getHit({}, damage, getSpecs().damageType, object(), false, sourceId);
 }
 
 void AttackHandler::attackEnded() {
@@ -216,7 +217,8 @@ void AttackHandler::onLateUpdate() {
     if (!rotatedTransform || !_attackTarget || !(keepRotated || isAttacking())) return;
 
     const Vec3 toTarget = (_attackTarget->position() - rotatedTransform->position()).normalized();
-    _localForward = maxAngleDelta < 0 ? toTarget : rotateTowards(_localForward, toTarget, maxAngleDelta * Time::delta());
+    _localForward =
+        maxAngleDelta < 0 ? toTarget : rotateTowards(_localForward, toTarget, maxAngleDelta * Time::delta());
     rotatedTransform->lookAlong(_localForward);
 }
 

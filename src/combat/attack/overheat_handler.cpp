@@ -110,7 +110,8 @@ void OverheatHandler::showOverheat() {
 
     _isOverheatEffectSpawned = true;
     const Ref<SceneObject> effectTemplate = loadTemplate(OverheatEffectPath);
-    if (!effectTemplate) return Debug::LogError("There is no overheat effect at '" + OverheatEffectPath + "'", object());
+    if (!effectTemplate)
+        return Debug::LogError("There is no overheat effect at '" + OverheatEffectPath + "'", object());
     overheatEffect = instantiate(effectTemplate, _playerGun);
     overheatEffect->setLocalPosition(kEffectPosition);
     overheatEffect->setLocalEulerAngles(kEffectAngles);

@@ -149,7 +149,8 @@ std::optional<CastHit> TeslaBeamHandler::firstThingInTheWay() const {
 }
 
 void TeslaBeamHandler::strike(HealthHandler& enemy) {
-    enemy.getHit(object().forward() * Utils::FORCE_LOW, _damage, DamageType::TYPE_ELECTRIC, _player, false, "TESLA_GUN");
+    enemy.getHit(object().forward() * Utils::FORCE_LOW, _damage, DamageType::TYPE_ELECTRIC, _player, false,
+                 "TESLA_GUN");
     showSparks(enemy.object());
     if (_maxForkTargets < 1) return;
     forkFrom(enemy.object());
@@ -159,7 +160,8 @@ void TeslaBeamHandler::strike(HealthHandler& enemy) {
 void TeslaBeamHandler::showSparks(const SceneObject& enemy) {
     if (Time::now() <= _electricityEffectTime) return;
     _electricityEffectTime = Time::now() + Random::range(kLeastSparkInterval, kMostSparkInterval);
-    if (const Ref<SceneObject> sparks = PoolConfig::getFromPool(electicity_effect)) sparks->setPosition(enemy.position());
+    if (const Ref<SceneObject> sparks = PoolConfig::getFromPool(electicity_effect))
+        sparks->setPosition(enemy.position());
 }
 
 void TeslaBeamHandler::endAt(const SceneObject& obstacle) {
@@ -176,7 +178,8 @@ void TeslaBeamHandler::forkFrom(SceneObject& enemy) {
         return !unit.healthHandler || unit.isOfType(HealthType::TYPE_FRIENDLY) || unit.obj.get() == &enemy ||
                angle(unit.obj->position() - enemy.position(), object().forward()) >= kForkAngleLimit;
     });
-    const int forks = std::min({_maxForkTargets, static_cast<int>(_chainBeam.size()), static_cast<int>(candidates.size())});
+    const int forks =
+        std::min({_maxForkTargets, static_cast<int>(_chainBeam.size()), static_cast<int>(candidates.size())});
     while (_forkedTargets < forks) {
         const auto drawn = candidates.begin() + Random::range(0, static_cast<int>(candidates.size()));
         spawnChainBeam(enemy, drawn->obj->position(), _damage / static_cast<float>(forks));

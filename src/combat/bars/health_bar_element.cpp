@@ -12,7 +12,8 @@ constexpr float kTextMargins = 10;
 }  // namespace
 
 void HealthBarElement::describe(Type<HealthBarElement>& type) {
-    DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text, offsetY);
+    DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text,
+                    offsetY);
 }
 
 void HealthBarElement::onStart() {

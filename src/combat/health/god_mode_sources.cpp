@@ -21,8 +21,9 @@ void GodModeSources::remove(std::string_view id) {
 }
 
 void GodModeSources::dropExpired() {
-    std::erase_if(_godModeTimedElements,
-                  [](const GodModeTimedElement& source) { return source.EndTime > 0 && source.EndTime <= Time::now(); });
+    std::erase_if(_godModeTimedElements, [](const GodModeTimedElement& source) {
+        return source.EndTime > 0 && source.EndTime <= Time::now();
+    });
 }
 
 }  // namespace corvane

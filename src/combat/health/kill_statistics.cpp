@@ -15,7 +15,8 @@ constexpr int kFirstChapterOfEliteTrophies = 12;
 
 void recordBossKill(const GameData& hub, const CorvaneTrophies& trophies, const TrophyCondition& source) {
     const int mission = hub.getSessionLevel();
-    if (!hub.isLevelCompleted(mission)) TrophiesManager::AddListTrophyProgress(trophies.KillBossesTrophies, 1, {source});
+    if (!hub.isLevelCompleted(mission))
+        TrophiesManager::AddListTrophyProgress(trophies.KillBossesTrophies, 1, {source});
     TrophiesManager::AddListTrophyProgress(trophies.KillConcreteBossesTrophies, 1,
                                            {source, {"PLANET", std::to_string(mission + 1)}});
     if (hub.isWithoutShootingFromGun()) TrophiesManager::SetTrophyProgressToCompleted(trophies.KillBossWithoutShooting);
