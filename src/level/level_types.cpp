@@ -4,6 +4,7 @@
 #include "level/mission/boss_fights_generator.h"
 #include "level/mission/missions_generator.h"
 #include "level/session/level_info.h"
+#include "level/session/session_types.h"
 #include "level/stars/star_condition_script.h"
 
 namespace corvane {
@@ -11,6 +12,7 @@ namespace corvane {
 void registerLevelTypes() {
     registerTypes<LevelInfo>();
     registerTypes<DifficultyManager, Mission, MissionsGenerator, BossFightsGenerator, StarConditionScript>();
+    registerSessionTypes();
 }
 
 }  // namespace corvane

@@ -1,7 +1,10 @@
 #include "app/script/script_run.h"
 #include "app/script/words.h"
 #include "backend/backend_operator.h"
+#include "campaign/mission_launch.h"
+#include "engine/core/text.h"
 #include "services/services.h"
+#include "shell/transitions/transition_manager.h"
 #include "state/console_command_manager.h"
 
 namespace corvane {
@@ -19,6 +22,20 @@ ScriptAction readConsole(Words& words) {
     };
 }
 
+/// Ends once the mission's scene has started, so that the next step cannot mistake an earlier mission for it.
+ScriptAction readMission(Words& words) {
+    const std::optional<int> index = parseInt(words.take("a mission's index"));
+    if (!index || *index < 0) throw std::runtime_error("a mission's index is a whole number, from 0");
+    return [planetNumber = *index + 1](ScriptRun& run) {
+        const Ref<TransitionManager> transitions = TransitionManager::Instance();
+        if (!transitions) throw std::runtime_error("the game has not finished loading");
+        while (transitions->isTransitioning()) run.frame();
+        launchMission(planetNumber);
+        while (transitions->isTransitioning()) run.frame();
+        run.frame();
+    };
+}
+
 ScriptAction readService(Words& words) {
     const std::string name = words.take("a service");
     const std::string command = words.take("a command");
@@ -30,6 +47,8 @@ ScriptAction readService(Words& words) {
 
 }  // namespace
 
-void addGameSteps(StepReaders& readers) { readers.insert({{"console", readConsole}, {"service", readService}}); }
+void addGameSteps(StepReaders& readers) {
+    readers.insert({{"console", readConsole}, {"mission", readMission}, {"service", readService}});
+}
 
 }  // namespace corvane

@@ -8,6 +8,8 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "level/mission/missions_generator.h"
+#include "level/session/level_controller.h"
+#include "level/session/mission_controller.h"
 #include "level/stars/star_condition_script.h"
 #include "objectives/objective_handler.h"
 #include "shell/remote_config/remote_config_manager.h"
@@ -24,8 +26,9 @@ void Objective::describe(Type<Objective>& type) { DESCRIBE_FIELDS(type, MainTemp
 
 Ref<SceneObject> Objective::CreateObjective() {
     ParentObjectives.clear();
-    // TODO(level): make it a child of MissionController::Instance(), and LevelController::increaseMeshBounds by 1.
-    ObjectiveObject = instantiate(MainTemplate);
+    const Ref<MissionController> controller = MissionController::Instance();
+    ObjectiveObject = instantiate(MainTemplate, controller ? Ref<SceneObject>(controller->object()) : nullptr);
+    LevelController::increaseMeshBounds(*ObjectiveObject, 1);
     Handler = ObjectiveObject->findInChildren<IObjectiveHandler>();
     ObjectiveObject->setName(Handler->GetName());
     return ObjectiveObject;

@@ -1,6 +1,12 @@
 #include "level/stars/star_condition_script.h"
 
+#include <utility>
+
 #include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/session/level_controller.h"
+#include "level/session/player_beacon.h"
 
 namespace corvane {
 
@@ -11,6 +17,22 @@ void StarConditionScript::init(Ref<Image> starIcon, Ref<Image> progressFill, Ref
     progressFillImage = progressFill;
     descriptionText = description;
     _success = _failure = _successEvaluated = false;
+}
+
+void StarConditionScript::succeed() {
+    if (!std::exchange(_success, true)) onSuccess();
+}
+
+void StarConditionScript::fail() {
+    if (!std::exchange(_failure, true)) onFailure();
+}
+
+void StarConditionScript::succeedWhenPodLeaves() {
+    if (!_failure && LevelController::Instance()->playerBeacon->isLeaving()) succeed();
+}
+
+void StarConditionScript::showProgress(float share) const {
+    if (progressFillImage) progressFillImage->setFillAmount(share);
 }
 
 }  // namespace corvane

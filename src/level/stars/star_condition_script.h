@@ -32,6 +32,13 @@ public:
     Event<> onFailure;
 
 protected:
+    /// Each sets its flag and, the first time, tells the listeners.
+    void succeed();
+    void fail();
+    /// For the kinds that are won by getting off the planet without having failed.
+    void succeedWhenPodLeaves();
+    void showProgress(float share) const;
+
     Ref<Image> progressFillImage;
     Ref<Text> descriptionText;
     Ref<Image> starImage;
