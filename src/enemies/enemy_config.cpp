@@ -1,5 +1,6 @@
 #include "enemies/enemy_config.h"
 
+#include "enemies/enemy_size.h"
 #include "engine/core/run_state.h"
 #include "engine/ui/sprite.h"
 #include "state/game_data.h"
@@ -8,16 +9,17 @@
 namespace corvane {
 namespace {
 
-constexpr int kMostKindsInBase = 5;
+constexpr int kMostKindsInSpaceBase = 5;
+constexpr int kAnyLevel = -1;
 
-struct PlanetList {
-    std::vector<EnemySpecs*> _enemySpecsList;
+struct LastPlanetList {
+    EnemyList _enemySpecsList;
     PlanetIds _cachedPlanetId{};
     int _cachedPlanetLevel = 0;
 };
 
-bool appearsOn(const EnemySpecs& row, PlanetIds planet, int level) {
-    if (row.planet == planet && (level < 0 || row.levelLock <= level)) return true;
+bool isFielded(const EnemySpecs& row, PlanetIds planet, int planetLevel) {
+    if (row.planet == planet && (planetLevel < 0 || row.levelLock <= planetLevel)) return true;
     return planet == PlanetIds::PLANET_BASE && row.spawnInSpaceBase &&
            GameData::Instance()->getPlayerLevel() >= row.spaceBaseLevelLock;
 }
@@ -30,22 +32,25 @@ void EnemySpecs::describe(Type<EnemySpecs>& row) {
                     spawnInSpaceBase, spaceBaseLevelLock);
 }
 
+void EnemySpawnConfig::describe(Type<EnemySpawnConfig>& type) { DESCRIBE_FIELDS(type, enemyId, weight); }
+
 void EnemyConfig::initialize() {
     clearPools();
-    runState<PlanetList>() = {};
+    runState<LastPlanetList>()._enemySpecsList.clear();
 }
 
-const std::vector<EnemySpecs*>& EnemyConfig::getEnemySpecsList(PlanetIds planet, int planetLevel) {
-    auto& [rows, cachedPlanet, cachedLevel] = runState<PlanetList>();
-    if (!rows.empty() && planet == cachedPlanet && planetLevel == cachedLevel) return rows;
+const EnemyList& EnemyConfig::getEnemySpecsList(PlanetIds planet, int planetLevel) {
+    LastPlanetList& last = runState<LastPlanetList>();
+    EnemyList& rows = last._enemySpecsList;
+    if (!rows.empty() && planet == last._cachedPlanetId && planetLevel == last._cachedPlanetLevel) return rows;
 
-    cachedPlanet = planet;
-    cachedLevel = planetLevel;
+    last._cachedPlanetId = planet;
+    last._cachedPlanetLevel = planetLevel;
     rows.clear();
-    for (EnemySpecs& row : getSpecsList()) {
-        if (appearsOn(row, planet, planetLevel)) rows.push_back(&row);
+    for (const EnemySpecs& row : getSpecsList()) {
+        if (isFielded(row, planet, planetLevel)) rows.push_back(&row);
     }
-    while (planet == PlanetIds::PLANET_BASE && std::ssize(rows) > kMostKindsInBase) {
+    while (planet == PlanetIds::PLANET_BASE && std::ssize(rows) > kMostKindsInSpaceBase) {
         rows.erase(rows.begin() + Utils::random(static_cast<int>(rows.size())));
     }
     return rows;
@@ -55,6 +60,37 @@ std::vector<EnemyIds> EnemyConfig::getEnemyIdsOnPlanet(PlanetIds planet, int lev
     std::vector<EnemyIds> ids;
     for (const EnemySpecs* row : getEnemySpecsList(planet, level)) ids.push_back(row->id);
     return ids;
+}
+
+const EnemySpecs* EnemyConfig::getRandomOfType(PlanetIds planet, EnemyType type) {
+    EnemyList rows = getEnemiesOnPlanet(planet, kAnyLevel);
+    std::erase_if(rows, [type](const EnemySpecs* row) { return row->type != type; });
+    if (!rows.empty()) return Random::pick(rows);
+
+    Debug::LogError("The enemy table has no " + enumName(type) + " for " + enumName(planet));
+    return nullptr;
+}
+
+Ref<SceneObject> EnemyConfig::getFromPool(EnemyIds id) {
+    const Ref<SceneObject> enemy = ListConfig::getFromPool(id);
+    if (!enemy) return {};
+
+    EnemySpecs& row = *getSpecs(id);
+    if (row.initialized) {
+        EnemySize{row.initialScale, row.initialColliderSize, row.initialColliderCenter}.applyTo(*enemy);
+    } else {
+        const EnemySize size = EnemySize::of(*enemy);
+        row.initialized = true;
+        row.initialScale = size.scale;
+        row.initialColliderSize = size.colliderSize;
+        row.initialColliderCenter = size.colliderCenter;
+    }
+    return enemy;
+}
+
+std::optional<EnemyType> EnemyConfig::getEnemyType(EnemyIds enemyID) {
+    const EnemySpecs* row = getSpecs(enemyID);
+    return row ? std::optional(row->type) : std::nullopt;
 }
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "enemies/enemy_ids.h"
 #include "level/planet_ids.h"
@@ -32,16 +34,43 @@ struct EnemySpecs : IListItem<EnemyIds> {
     bool spawnInSpaceBase = false;
     /// The lowest player level at which it appears in the space base.
     int spaceBaseLevelLock = 0;
+
+    /// The size of the first copy that the pool handed out, to which later ones are restored.
+    bool initialized = false;
+    Vec3 initialScale;
+    Vec3 initialColliderSize;
+    Vec3 initialColliderCenter;
 };
 
-// TODO(enemies): the other queries, and restoring a pooled enemy's size.
+/// One weighted choice in a table of waves.
+struct EnemySpawnConfig {
+    static void describe(Type<EnemySpawnConfig>& type);
+
+    EnemyIds enemyId = EnemyIds::ENEMY_NONE;
+    float weight = 0;
+};
+
+/// Rows of the enemy table, in its order.
+using EnemyList = std::vector<const EnemySpecs*>;
+
+/// Every kind of enemy, with a pool for each.
 class EnemyConfig : public ListConfig<EnemySpecs, EnemyIds> {
 public:
-    /// At the start of a mission: forgets the last one's pools and planet list.
+    /// For the start of a mission: destroys the pooled enemies and forgets the last list.
     static void initialize();
-    /// The rows that appear there; a level below 0 unlocks them all. The next query for another place changes the list.
-    static const std::vector<EnemySpecs*>& getEnemySpecsList(PlanetIds planet, int planetLevel);
+
+    /// The rows that a planet fields at a level index; at any level when that is negative. The space base also borrows
+    /// rows of other planets and keeps five at random, so the answer is remembered: the list is shared, and changes
+    /// with the next different question.
+    static const EnemyList& getEnemySpecsList(PlanetIds planet, int planetLevel);
+    static EnemyList getEnemiesOnPlanet(PlanetIds planet, int level) { return getEnemySpecsList(planet, level); }
     static std::vector<EnemyIds> getEnemyIdsOnPlanet(PlanetIds planet, int level);
+    /// Of any level. Null, with an error, when the planet has none.
+    static const EnemySpecs* getRandomOfType(PlanetIds planet, EnemyType type);
+
+    /// An active enemy of its original size; none when the row has no pool.
+    static Ref<SceneObject> getFromPool(EnemyIds id);
+    static std::optional<EnemyType> getEnemyType(EnemyIds enemyID);
 };
 
 }  // namespace corvane

@@ -50,13 +50,6 @@ Vec3 wobblyPoint(float along, float phase) {
     return {x * kWobbleScale, y * kWobbleScale, along};
 }
 
-void growPool(PoolIds id) {
-    PoolSpecs* row = PoolConfig::getSpecs(id);
-    if (!row) return Debug::LogError("The pool table has no row for " + enumName(id));
-    row->poolSize = row->initialPoolSize;
-    PoolConfig::AddNewElementsToPool(*row);
-}
-
 float teslaRangeOf(const SceneObject& character) {
     const WeaponSpecs* gun = WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_TESLA_GUN);
     if (!gun) return 0;
@@ -90,8 +83,8 @@ void TeslaBeamHandler::setBeamParams(float damage, float forkRadius, int maxFork
 
 void TeslaBeamHandler::reserveChainBeams() {
     if (!std::exchange(isPoolCreated, true)) {
-        growPool(electicity_effect);
-        growPool(tesla_effect);
+        PoolConfig::addOnDemand(electicity_effect);
+        PoolConfig::addOnDemand(tesla_effect);
     }
     while (std::ssize(_chainBeam) < _maxForkTargets) {
         // Out of the pool for good: a hidden one would look free, and go to another main beam too.

@@ -226,7 +226,7 @@ void MissionController::spawnCoins(SceneObject& objectiveObject, CoinsSources so
         const Ref<SceneObject> hero = LevelController::Instance()->player;
         burst->spawnCollectibles(hero->parent(), hero->position() + Vec3::up());
     }
-    destroy(burst);
+    destroyNow(burst);
 }
 
 Ref<ObjectivePopup> MissionController::findOrMakePopup() {

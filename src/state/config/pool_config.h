@@ -8,6 +8,15 @@ namespace corvane {
 struct PoolSpecs : IListItem<PoolIds> {};
 
 /// The table of pooled effects, projectiles and pickups.
-class PoolConfig : public ListConfig<PoolSpecs, PoolIds> {};
+class PoolConfig : public ListConfig<PoolSpecs, PoolIds> {
+public:
+    /// For what only some missions need: makes the id's pool, or grows it, by the row's `initialPoolSize`.
+    static void addOnDemand(PoolIds id) {
+        PoolSpecs* row = getSpecs(id);
+        if (!row) return Debug::LogError("The pool table has no row " + enumName(id));
+        row->poolSize = row->initialPoolSize;
+        AddNewElementsToPool(*row);
+    }
+};
 
 }  // namespace corvane

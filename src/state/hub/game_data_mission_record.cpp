@@ -1,3 +1,5 @@
+#include "enemies/boss/boss_enemy_handler.h"
+#include "enemies/elite_enemy_handler.h"
 #include "enemies/enemy_config.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
@@ -15,8 +17,8 @@ constexpr int kKillsForFirstTrophies = 50;
 constexpr int kKillsForSecondTrophies = 150;
 constexpr int kSoManyKills = 200;
 
-int xpForKill(EnemyIds id, const SceneObject& /*enemyObject*/, int playerLevel) {
-    // TODO(enemies): give 0 for an object with an EliteEnemyHandler or a BossEnemyHandler.
+int xpForKill(EnemyIds id, const SceneObject& enemyObject, int playerLevel) {
+    if (enemyObject.find<EliteEnemyHandler>() || enemyObject.find<BossEnemyHandler>()) return 0;
     const EnemySpecs* enemy = EnemyConfig::getSpecs(id);
     if (!enemy) {
         Debug::LogError("The enemy table has no row " + enumName(id));

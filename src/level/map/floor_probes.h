@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/vector.h"
+
+namespace corvane {
+
+/// The point `distance` away from `origin`, `degrees` clockwise from the world's forward direction.
+Vec3 pointOnRing(Vec3 origin, float distance, float degrees);
+
+/// The points of a ring, ten degrees apart, at which a ball of `radius` dropped from above would reach open floor.
+std::vector<Vec3> findFloorOnRing(Vec3 origin, float distance, float radius);
+
+}  // namespace corvane
