@@ -13,15 +13,16 @@
 #include "combat/bars/health_bar_element.h"
 #include "combat/health/hazards.h"
 #include "combat/health/health_handler.h"
+#include "combat/shot_types.h"
 #include "combat/status/status_effect_handler.h"
 
 namespace corvane {
 
 void registerCombatTypes() {
+    registerShotTypes();
     registerTypes<HealthHandler, StatusEffectHandler, AreaDamage, LaserHeatDamage, ShieldFakeDamage>();
     registerTypes<AttackTarget, MeleeHandler, ShootingHandler, TurretShootingHandler, EnergyTurretShootingHandler,
-                  OverheatHandler, MuzzleFlash, WeaponEffectHandler, TeslaBeamHandler>();
-    // TODO(combat): TeslaMovementHandler, once its base class is built.
+                  OverheatHandler, MuzzleFlash, WeaponEffectHandler, TeslaBeamHandler, TeslaMovementHandler>();
     registerTypes<HealthBarElement, HealthBarAssigner, DurationElement>();
 }
 

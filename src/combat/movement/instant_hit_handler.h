@@ -17,6 +17,7 @@ private:
     void onCreate() override;
     void onEnable() override { fired = false; }
     void onUpdate() override;
+    void onDestroy() override;
 
     Vec3 rayDirection(int index) const;
     /// Gives the point where the ray ends.

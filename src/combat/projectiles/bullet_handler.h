@@ -126,7 +126,6 @@ private:
     float timestamp = 0;
     Vec3 StartPosition;
     float lastFire = 0;
-    bool isPoolCreated = false;
     HitEffect hitFx;
     RangeFade rangeFade;
 };
@@ -134,8 +133,6 @@ private:
 /// A shot of the hero's. Its pool leaves it as it is, since `init` arms it anew.
 class PlayerBulletHandler : public BulletHandler, public IResetable {
 public:
-    static void describe(Type<PlayerBulletHandler>& description);
-
     void reset() override {}
 };
 

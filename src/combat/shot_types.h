@@ -1,0 +1,8 @@
+#pragma once
+
+namespace corvane {
+
+/// Projectiles, explosives and movers.
+void registerShotTypes();
+
+}  // namespace corvane
