@@ -2,7 +2,9 @@
 #include "combat/attack/shooting_handler.h"
 #include "combat/attack/weapon_effect_handler.h"
 #include "combat/projectiles/bullet_handler.h"
+#include "combat/status/status_effect_handler.h"
 #include "engine/render/renderer.h"
+#include "support/allocations.h"
 #include "support/fight_test.h"
 
 namespace corvane {
@@ -231,6 +233,24 @@ TEST_F(Tesla, TwoBeamsAtOnceEachHaveTheirOwnChainBeams) {
     zap(guns[1]);
     EXPECT_EQ(healthOf(forkedTo[0]), 90);
     EXPECT_EQ(healthOf(forkedTo[1]), 90);
+}
+
+TEST_F(Tesla, ASteadyFightAllocatesNothing) {
+    defineGun("firerate: 0.2, clipSize: 4, reloadTime: 0.5");
+    const std::string_view tough = "HealthHandler: {healthBase: 1000000}, HealthBarAssigner: {}";
+    const auto target = enemy({0, 0, 4}, tough);
+    enemy({2, 0, 6}, tough);
+    shooter("", WEAPON_PLAYER_TESLA_GUN)->setTarget(target);
+    shooter("targetingIndicatorPrefab: Effects/Sparkle")->setTarget(target);
+    target->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_BURNING, 100, 1, hero);
+    spawn("AreaDamage: {Duration: 100, Damage: 1}");
+    runSeconds(10);
+
+    const float before = healthOf(target);
+    const std::optional<int> allocations = countAllocations([&] { runSeconds(5); });
+    if (!allocations) GTEST_SKIP() << "Allocations are counted through the address sanitizer";
+    EXPECT_EQ(allocations, 0);
+    EXPECT_LT(healthOf(target), before - 100);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include <sanitizer/allocator_interface.h>
-
 #include "engine/core/event.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace corvane {
@@ -39,21 +38,14 @@ struct Part : Component {
 };
 
 TEST_F(EngineTest, ASteadyFrameAllocatesNothing) {
-#if __has_feature(address_sanitizer)
-    static int allocations = 0;
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                              [](const volatile void*) {});
     const Ref<SceneObject> pooled = spawn("{name: Pooled, children: [{name: Part}]}");
     pooled->child(0).add<Part>();
     spawnWith<Busy>()->pooled = pooled;
-    runFrames(30);
+    const std::optional<int> warmingUp = countAllocations([&] { runFrames(30); });
+    if (!warmingUp) GTEST_SKIP() << "Allocations are counted through the address sanitizer";
 
-    ASSERT_GT(std::exchange(allocations, 0), 0);
-    runFrames(100);
-    EXPECT_EQ(allocations, 0);
-#else
-    GTEST_SKIP() << "Allocations are counted through the address sanitizer";
-#endif
+    ASSERT_GT(warmingUp, 0);
+    EXPECT_EQ(countAllocations([&] { runFrames(100); }), 0);
 }
 
 }  // namespace
