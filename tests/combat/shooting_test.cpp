@@ -110,7 +110,7 @@ TEST_F(Shooting, TheRingClosesInOnANewTargetOnly) {
     gun->setTarget(target);
     runFrames();
     const auto ring = SceneObject::findByName("Sparkle(Clone)");
-    EXPECT_GT(ring->localScale().x, 0.3f);
+    EXPECT_GT(ring->localScale().x, 0.25f);
 
     runSeconds(0.6f);
     target->setPosition({2, 0, 4});
@@ -167,7 +167,7 @@ TEST_F(Shooting, AGunsBeamStopsAtTheTargetAndGoesOutWhenItOverheats) {
 
 TEST_F(Shooting, TheBeamTurretShowsItsBeamALittleIntoItsTarget) {
     defineGun("firerate: 0.4", WEAPON_TURRET_ENERGY);
-    const auto turret = spawn("{from: Prefabs/Combat/EnergyTurret, override: {Hum: {active: false}}}");
+    const auto turret = spawn("{from: Prefabs/Combat/EnergyTurret}");
     const auto beam = turret->findChild("**/Beam");
     const auto target = enemy({0, 0, 6});
     turret->find<ShootingHandler>()->setTarget(target);

@@ -17,13 +17,13 @@ namespace corvane {
 class FightTest : public CatalogueTest {
 protected:
     FightTest() {
-        for (const char* name : {"PoolConfig", "LevelInfo"}) addManager(name);
+        for (const char* name : {"PoolConfig", "SoundConfig", "AudioManager", "LevelInfo"}) addManager(name);
         level = spawn("from: Prefabs/Fight/Level")->findInChildren<LevelController>();
         hero = level->player;
         hero->setActive(true);
         PoolConfig::createPools({});
         // Cool-downs count from launch, as if everything had last happened then.
-        runSeconds(2);
+        runSeconds(6);
     }
 
     /// A started unit: a cube of side 1 with 100 health. `extra` adds to its description.

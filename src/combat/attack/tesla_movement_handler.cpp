@@ -19,6 +19,7 @@ void TeslaMovementHandler::describe(Type<TeslaMovementHandler>& type) {
 
 void TeslaMovementHandler::setTarget(Vec3 point) {
     AimedMovementHandler::setTarget(point);
+    object().lookAt(point);
     // Every flight is aimed after it has been given its damage, and before the beam first strikes.
     const WeaponSpecs* gun = WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_TESLA_GUN);
     mainBeam->setBeamParams(find<BulletHandler>()->damage, gun ? gun->radius : 0, kForkTargets);

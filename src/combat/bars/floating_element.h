@@ -13,6 +13,7 @@ public:
 
 protected:
     void onStart() override;
+    Ref<SceneObject> owner() const { return _owner; }
     /// Moves to `height` canvas units above the owner, or switches itself off when the owner is off or gone.
     void floatAboveOwner(float height);
 

@@ -1,5 +1,6 @@
 #include "combat/bars/health_bar_element.h"
 
+#include "combat/health/health_handler.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,12 +14,14 @@ constexpr float kTextMargins = 10;
 
 void HealthBarElement::describe(Type<HealthBarElement>& type) {
     DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text,
-                    offsetY);
+                    offsetY, friendlyHealthColor);
 }
 
 void HealthBarElement::onStart() {
     FloatingElement::onStart();
     textBase->object().setActive(false);
+    const Ref<HealthHandler> health = owner() ? owner()->find<HealthHandler>() : nullptr;
+    if (health && health->type == HealthType::TYPE_FRIENDLY) healthFill->setTint(friendlyHealthColor);
 }
 
 void HealthBarElement::onLateUpdate() {
