@@ -162,6 +162,7 @@ TEST_F(Health, OnlyTheHerosKillsCountButABossCountsWhoeverKillsIt) {
         for (const auto& trophy : list) total += TrophiesManager::GetPlayerTrophyProgress(trophy);
         return total;
     };
+    trophies.KillBossWithoutShooting->AmountOfTrophiesToUnlock = 0;
     const auto bot = ally();
     hit(enemy(), 100, bot);
     hit(ally(), 100, hero);
