@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-/// How often `action` takes memory from the heap. None in a build without the address sanitizer, which does the counting.
+/// How often `action` takes memory from the heap. None in a build without the address sanitizer, which does the
+/// counting.
 inline std::optional<int> countAllocations([[maybe_unused]] const std::function<void()>& action) {
 #if __has_feature(address_sanitizer)
     static thread_local int allocations = 0;

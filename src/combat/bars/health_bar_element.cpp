@@ -13,8 +13,8 @@ constexpr float kTextMargins = 10;
 }  // namespace
 
 void HealthBarElement::describe(Type<HealthBarElement>& type) {
-    DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text,
-                    offsetY, friendlyHealthColor);
+    DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text, offsetY,
+                    friendlyHealthColor);
 }
 
 void HealthBarElement::onStart() {
