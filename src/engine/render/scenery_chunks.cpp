@@ -1,8 +1,11 @@
 #include "engine/render/scenery_chunks.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model/noise.h"
 #include "engine/render/vertex_transform.h"
 
 namespace corvane {
@@ -11,6 +14,40 @@ namespace {
 
 /// The game's camera sees about twenty chunks of this size: few calls, and few triangles off screen.
 constexpr float kChunkSize = 8;
+
+constexpr float kPatchThreshold = 0.52f;
+constexpr float kPatchSoftness = 0.16f;
+/// The share of a patch's outline that comes from finer noise.
+constexpr float kPatchFraying = 0.25f;
+constexpr float kFrayingFrequency = 2.7f;
+
+/// A material's colour by place in the world. Its patches run across the pieces of a map, and so never repeat.
+class WorldTint {
+public:
+    explicit WorldTint(const Material& material)
+        : base(material.tint().color),
+          patchSize(material.getFloat("_PatchSize")),
+          patches{material.getColor("_PatchTint"), material.getColor("_PatchTint2")} {}
+
+    Color at(Vec3 place) const {
+        if (patchSize <= 0) return base;
+        const Vec3 point = place.withY(0) / patchSize;
+        Color tint = Color::white();
+        std::uint32_t layer = 0;
+        for (const Color patch : patches) {
+            ++layer;
+            const float noise =
+                std::lerp(smoothNoise(layer, point), smoothNoise(layer, point * kFrayingFrequency), kPatchFraying);
+            tint = lerp(tint, patch, clamp01((noise - kPatchThreshold) / kPatchSoftness));
+        }
+        return base * tint;
+    }
+
+private:
+    Color base;
+    float patchSize;
+    std::array<Color, 2> patches;
+};
 
 }  // namespace
 
@@ -24,7 +61,7 @@ void SceneryChunker::addSubMesh(const MeshRenderer& renderer, int part) {
     const Mesh& mesh = *renderer.sharedMesh();
     const Mat4& toWorld = renderer.object().worldMatrix();
     const VertexTransform move(toWorld);
-    const Color tint = renderer.sharedMaterial(part)->tint().color;
+    const WorldTint worldTint(*renderer.sharedMaterial(part));
     const Key key = keyFor(renderer, part);
     const Bounds box = mesh.shapeBounds().transformed(toWorld);
     Pile* const onlyPile = std::max(box.size().x, box.size().z) < kChunkSize ? &pileAt(key, box.center) : nullptr;
@@ -35,7 +72,9 @@ void SceneryChunker::addSubMesh(const MeshRenderer& renderer, int part) {
         const auto cornerAt = [&](std::uint32_t corner) {
             return mesh.vertices()[mesh.indices()[first + corner]].position;
         };
-        Pile& pile = onlyPile ? *onlyPile : pileAt(key, toWorld.point((cornerAt(0) + cornerAt(1) + cornerAt(2)) / 3));
+        const Vec3 centre = toWorld.point((cornerAt(0) + cornerAt(1) + cornerAt(2)) / 3);
+        const Color tint = worldTint.at(centre);
+        Pile& pile = onlyPile ? *onlyPile : pileAt(key, centre);
         for (const std::uint32_t corner : move.cornerOrder()) {
             const std::uint32_t index = mesh.indices()[first + corner];
             if (_copies[index].pile != &pile) {

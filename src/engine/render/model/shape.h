@@ -42,6 +42,8 @@ struct Shape {
     Vec2 lean;
     float bevel = 0;
     float jitter = 0;
+    /// How far the border of a piece of ground zigzags, as a share of one of its cells.
+    float ragged = 0;
     std::uint32_t seed = 0;
     Paint paint;
 };

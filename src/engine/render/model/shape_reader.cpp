@@ -25,7 +25,7 @@ const std::pair<std::string_view, ShapeKind>& kindOf(const DataNode& node) {
                     "extrusion", "tube",    "rock",      "cliff", "ground", "at",    "turn",  "scale",
                     "mirror",    "repeat",  "seed",      "axis",  "to",     "depth", "sides", "rings",
                     "arc",       "taper",   "lean",      "bevel", "jitter", "color", "fade",  "top",
-                    "bands",     "patches", "patchSize", "shade", "glow",   "team"});
+                    "bands",     "patches", "patchSize", "shade", "glow",   "team",  "ragged"});
     const auto isGiven = [&](const auto& kind) { return node.find(kind.first) != nullptr; };
     if (std::ranges::count_if(kKinds, isGiven) != 1) node.fail("expected exactly one kind of shape, such as 'box'");
     return *std::ranges::find_if(kKinds, isGiven);
@@ -148,6 +148,7 @@ Shape readShape(const DataNode& node, const ColorNames& colors) {
     readIfGiven(node, "lean", shape.lean);
     readIfGiven(node, "bevel", shape.bevel);
     readIfGiven(node, "jitter", shape.jitter);
+    readIfGiven(node, "ragged", shape.ragged);
     if (shape.arc <= 0 || shape.arc > 360) node.at("arc").failExpecting("an angle above 0 and at most 360");
 
     if (kind == ShapeKind::Rock || kind == ShapeKind::Cliff) shape.paint.shade = kRockShade;

@@ -44,6 +44,13 @@ Ring cliffRing(const Shape& shape, int level, float height, float width) {
     return ring;
 }
 
+/// -1, 0 or 1 along a border. It is the same after a half turn about the middle, so turned copies still interlock.
+float zigzag(int step, int steps) {
+    if (step == 0 || step == steps || 2 * step == steps) return 0;
+    if (2 * step > steps) return -zigzag(steps - step, steps);
+    return step % 2 == 0 ? -1 : 1;
+}
+
 }  // namespace
 
 Hull rockHull(const Shape& shape) {
@@ -88,6 +95,8 @@ Hull groundHull(const Shape& shape) {
         if (column > 0 && column < columns && row > 0 && row < rows) {
             const Vec3 noise = noiseOffset(shape.seed, cell);
             cell += Vec3{noise.x * kGroundScatter, (noise.y - 1) / 2, noise.z * kGroundScatter};
+        } else {
+            cell += Vec3{zigzag(row, rows), 0, -zigzag(column, columns)} * shape.ragged;
         }
         return Vec3{(cell.x / columns - 0.5f) * shape.size.x, cell.y * shape.size.y,
                     (cell.z / rows - 0.5f) * shape.size.z};
