@@ -29,6 +29,11 @@ class SkillSlot;
 /// In the scene it comes after the `LevelGenerator`, and before the wave spawner and the `MissionController`.
 class LevelController : public SceneSingleton<LevelController> {
 public:
+    /// The unit that is hit, and its attacker.
+    using OnEnemyHitDelegate = Event<Ref<SceneObject>, Ref<SceneObject>>;
+    using AIKill = Event<>;
+    using PlayerSpan = Event<PlayerController&>;
+
     /// Seconds from the last mandatory objective to the results.
     static constexpr float kVictoryDelay = 0.5f;
 
@@ -101,11 +106,11 @@ public:
     Ref<CurrencyGameplayHandler> usableRevivesCounter;
 
     /// A unit, the hero too, is about to take a hit from an attacker.
-    Event<Ref<SceneObject>, Ref<SceneObject>> OnEnemyHitDelegateCallback;
+    OnEnemyHitDelegate OnEnemyHitDelegateCallback;
     /// An enemy has died of the hero's own shot.
-    Event<> AIKillCallback;
+    AIKill AIKillCallback;
     /// The hero or a bot player has started.
-    Event<PlayerController&> PlayerSpawnCallback;
+    PlayerSpan PlayerSpawnCallback;
 
 protected:
     void onCreate() override;

@@ -65,6 +65,7 @@ std::span<Objective> MissionController::objectives() const {
 
 void MissionController::onStart() {
     _currentMission = GameData::Instance()->GetCurrentMission();
+    availableObjectiveColors = MandatoryObjectivesColors;
     placeObjectives();
     linkObjectives();
     updateMissionsStatus();
@@ -124,13 +125,13 @@ Color MissionController::takeColorFor(const Objective& objective) {
     if (objective.IsOptional) return OptionalObjectivesColor;
     if (&objective == &objectives().front() && isBossMission()) return BossObjectiveColor;
     const Color color = getObjectiveColor();
-    takenColors.push_back(color);
+    std::erase(availableObjectiveColors, color);
     return color;
 }
 
 Color MissionController::getObjectiveColor() const {
     for (const Color color : MandatoryObjectivesColors) {
-        if (!Utils::isInArray(color, takenColors)) return color;
+        if (Utils::isInArray(color, availableObjectiveColors)) return color;
     }
     return OptionalObjectivesColor;
 }
@@ -145,7 +146,8 @@ void MissionController::removeCompletedDependencies(int index) {
 void MissionController::ObjectiveCompleted(IObjectiveHandler& objective, bool withCoins) {
     const int index = getObjectiveSettingsIndex(objective);
     if (index < 0) return;
-    std::erase(takenColors, objective.GetColor());
+    const Color color = objective.GetColor();
+    if (Utils::isInArray(color, MandatoryObjectivesColors)) availableObjectiveColors.push_back(color);
     removeCompletedDependencies(index);
     updateMissionsStatus();
 

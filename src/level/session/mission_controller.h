@@ -88,8 +88,8 @@ private:
     void calmWaves() const;
     void reportCompletion(const Objective& entry);
 
-    /// The palette's colours that running objectives hold.
-    std::vector<Color> takenColors;
+    /// Those of the palette that no running objective holds.
+    std::vector<Color> availableObjectiveColors;
     bool isDefeatingBossCounted = false;
 };
 

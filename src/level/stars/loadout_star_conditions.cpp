@@ -42,9 +42,8 @@ std::string weaponName(WeaponIds id) {
     return {};
 }
 
-/// For a part of the kill star's parameter; always false.
-bool reject(std::string_view field, std::string_view part) {
-    Debug::LogWarning(formatText("KillsWithWeaponStarCondition {0} set Wrong: {1}", field, part));
+bool reject(const std::string& warning) {
+    Debug::LogWarning(warning);
     return false;
 }
 
@@ -118,15 +117,15 @@ bool KillsWithWeaponStarCondition::CheckStarConditionValues(const std::string& p
     if (words.size() < 3) return false;
 
     const AssetRef<Skill> skill = skillOf(words);
-    if (!skill) return reject("weaponName", keyOf(words));
+    if (!skill) return reject("KillsWithWeaponStarCondition weaponName set Wrong: " + keyOf(words));
     requiredWeaponId = WeaponConfig::getIdByStringId(skill->AssociatedSpecsId);
 
     const std::optional<int> level = parseInt(words[1]);
-    if (!level) return reject("requiredWeaponLevel", words[1]);
+    if (!level) return reject("KillsWithWeaponStarCondition requiredWeaponLevel set Wrong: " + words[1]);
     requiredWeaponLevel = *level;
 
     const std::optional<int> kills = parseInt(words[2]);
-    if (!kills) return reject("minimumKills", words[2]);
+    if (!kills) return reject("KillsWithWeaponStarCondition minimumKills set Wrong: " + words[2]);
     minimumKills = *kills == 0 ? 1 : *kills;
 
     return isEquipped(requiredWeaponId) && playersLevelOf(*skill) >= requiredWeaponLevel;
