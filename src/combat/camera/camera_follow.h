@@ -49,9 +49,11 @@ public:
 
 private:
     void onStart() override;
-    void onLateUpdate() override;
+    void onUpdate() override;
 
-    void sink();
+    void sinkWhileDead();
+    bool isHeroDead() const;
+    Vec3 leadOffset() const;
     Vec3 shakeOffset() const;
     void lead(Vec3 focus);
     /// The point of the map's outline that is closest to `point`, if any is near.
@@ -69,6 +71,8 @@ private:
     std::optional<Vec3> _shakeOrigin;
     RoutineHandle _shakeRoutine;
     Ref<HealthHandler> _playerHealth;
+    /// How far it has sunk since the hero died, so that it can rise again after a revive.
+    float _sunk = 0;
     Vec3 _wantedOffset;
     Vec3 _limitedOffset;
     bool _lookAtPlayer = true;

@@ -11,8 +11,6 @@ class JoystickHandler;
 /// Moves the stick below it to a finger that lands in the lower left of the screen, and feeds it that finger.
 class JoystickPlacer : public UiComponent {
 public:
-    static void describe(Type<JoystickPlacer>& type);
-
 private:
     void onStart() override;
     void onUpdate() override;

@@ -42,6 +42,7 @@ public:
 
 protected:
     void onStart() override;
+    void onDisable() override { showIndicator(false); }
     void onUpdate() override;
     virtual void moveTowardsTarget();
     void onLateUpdate() override;
@@ -55,6 +56,7 @@ protected:
     Ref<HealthHandler> _healthHandler;
 
 private:
+    void readTouches();
     void readTouch(const Touch& touch);
     void endDrag();
     /// True when an enemy in range or a touchable item took the touch.
@@ -91,6 +93,7 @@ private:
     Vec3 _facingDirection;
     Ref<SceneObject> _headObject;
     float _headAngle = 0;
+    /// The body's rotation before it bent towards an enemy, from which the head turns.
     Quat _headRotation;
     bool _shouldLookAtTarget = false;
 };

@@ -78,17 +78,19 @@ private:
     void aim();
     void showFiring(bool firing);
     void die();
+    Ref<SceneObject> corvaneModel() const;
     void setRagdoll(bool limp);
+    void setGunDropped(bool dropped);
     void setModelVisible(bool visible);
     Routine endGameLater();
     Routine showAfterRespawn();
     void playerTookStep();
 
     void registerCommands();
-    void spawnMobs(const std::string& count);
+    void spawnMobs(const std::string& argument);
 
     Ref<SceneObject> respawnEffect;
-    /// Takes the held gun's place, and falls, when the character dies.
+    /// A body that takes the held gun's place and look, and falls, when the character dies.
     Ref<SceneObject> standaloneGun;
 
     Ref<ShootingHandler> _attackHandler;

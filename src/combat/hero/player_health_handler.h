@@ -4,10 +4,8 @@
 
 namespace corvane {
 
-class Animator;
 class Graphic;
 class Image;
-class MeshRenderer;
 class ParticleSystem;
 class PlayerShootingHandler;
 
@@ -41,12 +39,10 @@ public:
 
 private:
     void onCreate() override;
-    void onStart() override;
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
 
-    bool isHero() const;
     void readSkills();
     void returnMeleeDamage(float damage, Ref<SceneObject> attacker);
     /// Gives the damage that gets through.

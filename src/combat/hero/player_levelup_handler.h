@@ -10,6 +10,7 @@ namespace corvane {
 
 class MeshRenderer;
 class PlayerClass;
+class PlayerShootingHandler;
 struct WeaponSpecs;
 
 /// Builds a character's model for its class, and puts the active weapon in its hand.
@@ -31,7 +32,7 @@ private:
     void findHeadAndHand();
     void mountGun();
     void placeWrapper(const WeaponSpecs* row);
-    void handOverBarrels(const SceneObject& gun);
+    void armShooter(PlayerShootingHandler& shooter, const SceneObject& gun, const WeaponSpecs* row);
 
     std::string modelPathPrefix = "Prefabs/Characters/";
     bool HideCorvaneModel = false;

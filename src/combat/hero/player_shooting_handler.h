@@ -25,8 +25,55 @@ public:
     void setAllowAttack(bool on) { _allowAttack = on; }
     void setWeaponAnimator(Ref<Animator> animator) { weaponAnimator = animator; }
 
+    /// Equips the row with this character's upgrades and bonuses. Null stands for the default rifle.
+    void equipWeapon(const WeaponSpecs* row) override;
+    float getDamage() const override;
+    float getDamageModifier() const override;
+    float getFirerateModifier() const override { return 1; }
+    float getReloadTime() const override;
+    void startReload(bool instant) override;
+    void playAttackSound(bool hasFixedVolume, float volume) override;
+    void attackStarted() override;
+    void attackEnded() override;
+
     /// Raised once per overheat.
     Event<> PlayerWeaponOverheatOccured;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    Ref<BulletHandler> SpawnedEnemyHandlerBullet(float damage, float force, SceneObject& projectile,
+                                                 DamageType damageType, int index) override;
+    void SetTargetForPlayerShoot(BulletHandler& projectile, int index, int count) override;
+    bool isActiveWeapon(const WeaponSpecs& row) const override;
+
+    bool isTriggerHeld() const;
+    bool isBackedByRobot() const;
+    void manageHeat(OverheatHandler& heat);
+    void reportOverheat(OverheatHandler& heat);
+    void say(std::string_view textKey);
+    /// True, and noted, when that long has passed since the last throttled sound.
+    bool takeSoundTurn(float throttle);
+    void stopLongSound();
+
+    Ref<AttackButton> attackButton;
+    /// The share of health below which the low-health skill raises the damage.
+    float lowHealthLimit = 0.3f;
+    /// When set, its damage value replaces the weapon's.
+    AssetRef<Skill> damageIncreaseSkill;
+
+    Ref<HealthHandler> _healthHandler;
+    Ref<PlayerSkillsData> _skillsData;
+    Ref<Animator> weaponAnimator;
+    WeaponSpecs* _activeWeapon = nullptr;
+    bool _allowAttack = true;
+    bool _autoAttack = false;
+    bool isLongSound = false;
+    float passiveLowHealthDamageIncreaseValue = 0;
+    float soundPlayTimeStamp = -kInfinity;
+    float fireTimeStamp = 0;
 };
 
 }  // namespace corvane

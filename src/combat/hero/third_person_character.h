@@ -53,6 +53,7 @@ private:
     float stepLength(float speedFactor) const;
     void step(Vec3 direction, bool crouch, bool jump, float speedFactor);
     void face(Vec3 direction);
+    void faceLookTarget();
     void checkGroundStatus();
     void takeOff();
     void fall();

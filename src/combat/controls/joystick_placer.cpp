@@ -1,0 +1,77 @@
+#include "combat/controls/joystick_placer.h"
+
+#include "combat/controls/joystick_handler.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "level/session/level_controller.h"
+#include "ui/mission/pause_screen_handler.h"
+
+namespace corvane {
+namespace {
+
+// The stick's area, as shares of the screen.
+constexpr float kAreaWidth = 0.33f;
+constexpr float kAreaWidthBesideNotch = 0.28f;
+constexpr float kAreaHeight = 0.5f;
+
+bool isInStickArea(Vec2 point) {
+    const Vec2 screen = Screen::size();
+    const float width = Screen::safeArea().size() == screen ? kAreaWidth : kAreaWidthBesideNotch;
+    return point.x < width * screen.x && point.y < kAreaHeight * screen.y;
+}
+
+bool isGameRunning() {
+    const Ref<LevelController> level = LevelController::Instance();
+    return !level || level->gameRunning;
+}
+
+bool isPaused() {
+    const Ref<LevelController> level = LevelController::Instance();
+    return level && level->pauseScreen && level->pauseScreen->isPaused();
+}
+
+}  // namespace
+
+void JoystickPlacer::onStart() { _joystickHandler = findInChildren<JoystickHandler>(Search::InactiveToo); }
+
+void JoystickPlacer::onUpdate() {
+    if (isPaused()) return;
+    if (_touchId) followFinger();
+    if (!_touchId) findFinger();
+}
+
+void JoystickPlacer::onAppFocus(bool hasFocus) {
+    if (hasFocus && _touchId) release();
+}
+
+void JoystickPlacer::followFinger() {
+    const Touch* touch = Input::findTouch(*_touchId);
+    if (!touch || touch->isLifted()) return release();
+    if (touch->phase == TouchPhase::Moved && isGameRunning()) _joystickHandler->OnDrag(touch->position);
+}
+
+void JoystickPlacer::findFinger() {
+    if (!_joystickHandler->object().isActive()) return;
+    for (const Touch& touch : Input::touches()) {
+        if (touch.phase != TouchPhase::Began || !isInStickArea(touch.position)) continue;
+        _touchId = touch.id;
+        OnPointerDown(touch.position);
+    }
+}
+
+void JoystickPlacer::OnPointerDown(Vec2 point) {
+    const std::optional<Vec2> local = uiRect().screenToLocal(point);
+    if (!local || !isGameRunning()) return;
+
+    UiRect& stick = _joystickHandler->uiRect();
+    stick.object().setLocalPosition(Vec3::fromXY(*local));
+    stick.setAnchoredPosition(componentMax(stick.anchoredPosition(), stick.size() / 2));
+    _joystickHandler->OnPointerDown(point);
+}
+
+void JoystickPlacer::release() {
+    _joystickHandler->OnPointerUp();
+    _touchId.reset();
+}
+
+}  // namespace corvane

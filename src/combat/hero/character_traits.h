@@ -1,0 +1,25 @@
+#pragma once
+
+#include "skills/catalogue/skill.h"
+
+namespace corvane {
+
+class CorvaneSkills;
+class PlayerSkillsData;
+class SceneObject;
+
+/// Whether this is the character that the player steers in the running level.
+bool isLevelHero(const SceneObject& character);
+bool isBotPlayer(const SceneObject& character);
+
+const CorvaneSkills& skillCatalogue();
+bool ownsSkill(Ref<PlayerSkillsData> skills, const AssetRef<Skill>& skill);
+/// The character's value of a skill; 0 when it does not own it.
+float ownedValue(Ref<PlayerSkillsData> skills, const AssetRef<Skill>& skill, const Skill::UpgradeType& type = {});
+/// The same for a skill whose values are per cent, as a fraction.
+float ownedShare(Ref<PlayerSkillsData> skills, const AssetRef<Skill>& skill, const Skill::UpgradeType& type = {});
+
+/// The head of the character's present model.
+Ref<SceneObject> headOf(const SceneObject& character);
+
+}  // namespace corvane

@@ -1,0 +1,94 @@
+#include "combat/hero/deco_handler.h"
+
+#include <algorithm>
+
+#include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
+#include "engine/core/run_state.h"
+#include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
+#include "level/session/level_controller.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "state/console_command_manager.h"
+#include "state/debug.h"
+
+namespace corvane {
+namespace {
+
+struct Season {
+    DecoType type = DecoType::DecoNone;
+};
+
+}  // namespace
+
+void Decoration::describe(corvane::Type<Decoration>& type) {
+    DESCRIBE_FIELDS(type, Type, HeadDecorationPrefab, ParticleDecorationPrefab, HeadPivotOffset, HeadScaleMultiplier,
+                    HeadAdditionalRotation);
+}
+
+void DecoHandler::describe(Type<DecoHandler>& type) { DESCRIBE_FIELDS(type, Decorations, HeadBone); }
+
+DecoType& DecoHandler::currentType() { return runState<Season>().type; }
+
+void DecoHandler::onCreate() {
+    ConsoleCommandManager::RegisterConsoleCommand("deco", {this, &changeDecoration},
+                                                  "Change corvane or robot decoration");
+}
+
+void DecoHandler::onStart() {
+    currentType() = static_cast<DecoType>(RemoteConfigManager::GetResourceAttribute("Player", "Decoration", 0));
+    redecorate();
+}
+
+void DecoHandler::changeDecoration(const std::string& argument) {
+    const std::optional<int> number = parseInt(argument);
+    if (!number) return;
+    currentType() = static_cast<DecoType>(*number);
+    for (const Ref<DecoHandler>& character : findEvery<DecoHandler>()) character->redecorate();
+}
+
+void DecoHandler::redecorate() {
+    if (Scenes::active() == "BaseBuilding") return;
+    destroy(std::exchange(runtimeHeadDeco, {}));
+    destroy(std::exchange(runtimeParticleDeco, {}));
+    if (currentType() == DecoType::DecoNone) return;
+
+    const auto decoration = std::ranges::find(Decorations, currentType(), &Decoration::Type);
+    if (decoration == Decorations.end()) {
+        Debug::LogError("No decoration of type " + enumName(currentType()) + " found!");
+        return;
+    }
+    wear(*decoration);
+
+    const Ref<LevelController> level = LevelController::Instance();
+    if (!level) return;
+    if (decoration->ParticleDecorationPrefab) {
+        runtimeParticleDeco = instantiate(decoration->ParticleDecorationPrefab, object());
+        runtimeParticleDeco->setLocalPosition({});
+    }
+    if (level->player) playerHealthHandler = level->player->find<HealthHandler>();
+}
+
+void DecoHandler::wear(const Decoration& decoration) {
+    runtimeHeadDeco = instantiate(decoration.HeadDecorationPrefab, HeadBone ? HeadBone : headOf(object()));
+    runtimeHeadDeco->setLocalPosition(decoration.HeadPivotOffset);
+    runtimeHeadDeco->setLocalScale(Vec3::one() * decoration.HeadScaleMultiplier);
+    runtimeHeadDeco->turnBy(decoration.HeadAdditionalRotation);
+    if (const Ref<Collider> collider = runtimeHeadDeco->find<Collider>()) collider->setEnabled(false);
+}
+
+void DecoHandler::onUpdate() {
+    if (!runtimeHeadDeco || !runtimeHeadDeco->parent() || !playerHealthHandler || !playerHealthHandler->isDead()) return;
+
+    const Ref<Collider> collider = runtimeHeadDeco->find<Collider>();
+    // The hero's ragdoll may have switched it on already, as a part of the head's body.
+    if (collider) collider->setEnabled(false);
+    runtimeHeadDeco->setParent({});
+    runtimeHeadDeco->add<RigidBody>();
+    if (collider) collider->setEnabled(true);
+}
+
+}  // namespace corvane
