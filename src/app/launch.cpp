@@ -19,9 +19,13 @@
 #include "engine/scene/content_check.h"
 #include "engine/scene/scenes.h"
 #include "services/services.h"
+#include "engine/ui/key_binding.h"
 
 namespace corvane {
 namespace {
+
+/// In a development run these use the three gear items, and do not steer.
+constexpr Key kDeveloperKeys[] = {Key::A, Key::S, Key::D};
 
 /// Tools read the content and leave the player's data alone.
 EngineOptions forTool(EngineOptions options) {
@@ -49,7 +53,10 @@ int writeSound(const CommandLine& line) {
 class Game {
 public:
     explicit Game(const CommandLine& commandLine) : line(commandLine), engine(line.engine) {
-        if (line.engine.development) Log::setTerminalLevel(LogKind::Info);
+        if (line.engine.development) {
+            Log::setTerminalLevel(LogKind::Info);
+            for (const Key key : kDeveloperKeys) KeyBinding::reserve(key);
+        }
         Services::options() = {.remoteFile = line.remoteFile,
                                .isInteractive = !line.engine.headless && line.scriptFile.empty()};
         if (!line.engine.headless) {
@@ -81,14 +88,14 @@ int playInRealTime(const CommandLine& line) {
 
     Game game(line);
     game.loadFirstScene();
-    Clock::time_point lastFrame = Clock::now();
-    Clock::time_point due = lastFrame;
+    Clock::time_point due = Clock::now();
     while (!Engine::isQuitting()) {
-        // Counting from when the last frame was due keeps the rate exact; a late frame is not made up for.
-        due = std::max(due + std::chrono::round<Clock::duration>(Seconds(1.0 / Time::frameCap())), Clock::now());
+        // A frame that is on time counts as exactly one frame long. With the sleep's jitter in it, some frames would
+        // get one physics step and the next three, and everything would judder. A late frame is not made up for.
+        const double length = std::max(1.0 / Time::frameCap(), Seconds(Clock::now() - due).count());
+        due += std::chrono::round<Clock::duration>(Seconds(length));
         std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        game.frame(Seconds(now - std::exchange(lastFrame, now)).count());
+        game.frame(length);
     }
     game.writeStats();
     return EXIT_SUCCESS;

@@ -15,11 +15,13 @@
 #include "combat/health/health_handler.h"
 #include "combat/shot_types.h"
 #include "combat/status/status_effect_handler.h"
+#include "combat/hero/hero_types.h"
 
 namespace corvane {
 
 void registerCombatTypes() {
     registerShotTypes();
+    registerHeroTypes();
     registerTypes<HealthHandler, StatusEffectHandler, AreaDamage, LaserHeatDamage, ShieldFakeDamage>();
     registerTypes<AttackTarget, MeleeHandler, ShootingHandler, TurretShootingHandler, EnergyTurretShootingHandler,
                   OverheatHandler, MuzzleFlash, WeaponEffectHandler, TeslaBeamHandler, TeslaMovementHandler>();

@@ -3,6 +3,8 @@
 #include "ui/buttons/delayed_button.h"
 #include "ui/buttons/disableable_button.h"
 #include "ui/buttons/on_off_toggle_handler.h"
+#include "ui/effects/billboarder.h"
+#include "ui/mission/ingame_action_panel.h"
 #include "ui/effects/scaleable_effect.h"
 #include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
@@ -23,6 +25,7 @@
 namespace corvane {
 
 void registerUiTypes() {
+    registerTypes<Billboarder, IngameActionPanel>();
     registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<ScaleableEffect>();

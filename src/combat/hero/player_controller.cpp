@@ -22,6 +22,7 @@
 #include "shell/audio/sound_config.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_skills_data.h"
+#include "skills/gear/skill_slot.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "state/wait_utils.h"
@@ -34,6 +35,14 @@ constexpr float kLookHoldSeconds = 0.2f;
 constexpr float kRagdollLift = 2;
 constexpr float kRagdollPush = 3;
 constexpr int kTeamColors = 16;
+
+void shortenCooldowns(const SceneObject& character, float percent) {
+    // TODO(leaderboards): a bot has gear slots of its own, whose cooldowns are shortened likewise.
+    if (!isLevelHero(character)) return;
+    for (const Ref<SkillSlot>& slot : LevelController::Instance()->getSlots()) {
+        slot->DecreeseSkillsCooldown(1 - percent / 100);
+    }
+}
 
 }  // namespace
 

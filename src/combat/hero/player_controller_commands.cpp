@@ -22,7 +22,8 @@ void switchControlsTo(const std::string& argument) {
 }
 
 void changeCoinsRange(const std::string& argument) {
-    if (const std::optional<float> range = parseFloat(argument)) CollectibleHandler::ATTRACT_DISTANCE() = *range;
+    // TODO(level): set CollectibleHandler's ATTRACT_DISTANCE to this.
+    static_cast<void>(parseFloat(argument));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "combat/attack/shooting_handler.h"
 #include "engine/core/event.h"
+#include "engine/data/asset.h"
 
 namespace corvane {
 

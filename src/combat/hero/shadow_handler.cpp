@@ -27,7 +27,7 @@ void ShadowHandler::setModel(Ref<MeshRenderer> body, const SceneObject& gun) {
 void ShadowHandler::onStart() { _layerMask = ~LayerMask::named({"InvisibleCollider", "Ignore Raycast"}); }
 
 void ShadowHandler::onUpdate() {
-    if (static_cast<int>(QualityManager::GetSelectedQuality()) == 0) return;
+    if (QualityManager::GetSelectedQuality() == QualityManager::LOW_QUALITY) return;
 
     const Ray toLight{centerOf(object()), RayDir * kRayLength + kRayLift};
     const bool isShaded = Physics::raycast(toLight, kRayLength, _layerMask).has_value();

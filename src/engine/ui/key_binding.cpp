@@ -4,6 +4,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -57,6 +58,7 @@ void KeyBinding::onUpdate() {
 }
 
 bool KeyBinding::isUncovered(Vec2 pixel) const {
+    if (!Rect::fromMinMax({}, Screen::size()).contains(pixel)) return false;
     const Ref<SceneObject> top = Ui::objectAt(pixel);
     return !top || top->isInside(object()) || object().isInside(*top);
 }

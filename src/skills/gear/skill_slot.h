@@ -12,6 +12,7 @@ public:
     /// Both are none for an empty slot.
     void init(SkillSpecs* specs, Ref<SceneObject> skillOwner);
     void setButtonInteractable(bool interactable);
+    void DecreeseSkillsCooldown(float multiplicationValue);
 
     int skillIndex = 0;
 };

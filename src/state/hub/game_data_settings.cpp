@@ -7,6 +7,7 @@
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/game_data.h"
+#include "ui/mission/ingame_action_panel.h"
 #include "state/profile/player_data.h"
 #include "state/wait_utils.h"
 
@@ -79,7 +80,7 @@ ControlsType GameDataSettings::getControlsType() const { return profile().contro
 void GameDataSettings::setControlsType(ControlsType controlsType) {
     profile().controlsType = controlsType;
     hub().savePlayerData();
-    // TODO(ui): call updateLayout on the IngameActionPanel of the object named "IngameActionPanel", if there is one.
+    if (const Ref<IngameActionPanel> panel = findAny<IngameActionPanel>()) panel->updateLayout();
 }
 
 bool GameDataSettings::GetPlayerBloodVisible() const { return profile().PlayerBloodVisible; }
