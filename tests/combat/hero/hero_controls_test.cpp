@@ -1,0 +1,192 @@
+#include "combat/controls/attack_button.h"
+#include "combat/controls/joystick_handler.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "hero_test.h"
+
+namespace corvane {
+namespace {
+
+class HeroControls : public HeroTest {
+protected:
+    static constexpr int kFinger = 3;
+
+    void enterWith(ControlsType scheme) {
+        hub().setControlsType(scheme);
+        enter();
+    }
+
+    void pullStick(Vec2 from, Vec2 by) {
+        InputFeed::fingerDown(kFinger, from);
+        InputFeed::fingerMove(kFinger, from + by);
+        runFrames(3);
+    }
+
+    void lift(Vec2 at = {}) {
+        InputFeed::fingerUp(kFinger, at);
+        runFrames(2);
+    }
+
+    void tap(Vec3 worldPoint) {
+        InputFeed::fingerDown(kFinger, onScreen(worldPoint));
+        lift(onScreen(worldPoint));
+    }
+
+    Vec3 nextStep() {
+        const Vec3 from = hero().position();
+        runFrames();
+        return hero().position() - from;
+    }
+
+    static Vec2 onScreen(Vec3 point) { return Camera::main()->worldToScreenPoint(point).xy(); }
+};
+
+using HeroMotor = HeroControls;
+
+TEST_F(HeroControls, TheStickGivesADirectionOnScreenAndOnlyInItsCorner) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const float diagonal = kStep * std::sqrt(0.5f);
+    const struct {
+        Vec2 from, by;
+        Vec3 step;
+    } cases[] = {
+        {{200, 200}, {90, 0}, {diagonal, 0, -diagonal}},
+        {{300, 150}, {0, 200}, {diagonal, 0, diagonal}},
+        {{200, 200}, {5, 0}, {}},
+        {{Screen::size().x * 0.34f, 200}, {90, 0}, {}},
+        {{200, Screen::size().y * 0.51f}, {90, 0}, {}},
+    };
+    for (const auto& [from, by, step] : cases) {
+        pullStick(from, by);
+        EXPECT_LT(distance(nextStep(), step), 0.002f) << from.x << " " << by.x;
+        lift();
+        EXPECT_EQ(nextStep(), Vec3::zero());
+    }
+}
+
+TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
+    enterWith(ControlsType::CONTROLS_TAP);
+    tap({3, 0, 1});
+    EXPECT_TRUE(SceneObject::findByName("WalkMarker(Clone)"));
+    runSeconds(1);
+    EXPECT_LT(distance(hero().position(), Vec3{3, 0, 1}), 0.35f);
+    EXPECT_FALSE(SceneObject::findByName("WalkMarker(Clone)"));
+
+    // The camera follows, so a finger that rests beside the hero leads him on and on.
+    InputFeed::fingerDown(kFinger, onScreen({3, 0, 3}));
+    runSeconds(2);
+    EXPECT_GT(hero().position().z, 12);
+}
+
+TEST_F(HeroControls, ADragThatEndsOverAButtonFreesTheNextFinger) {
+    enterWith(ControlsType::CONTROLS_TAP);
+    spawn("{Canvas: {}, children: [{rect: {anchor: bottom-left, size: 100}, Image: {}}]}");
+    InputFeed::fingerDown(kFinger + 1, onScreen({1, 0, 1}));
+    InputFeed::fingerUp(kFinger + 1, {10, 10});
+    runSeconds(1);
+    tap({3, 0, 0});
+    runSeconds(1);
+    EXPECT_LT(distance(hero().position(), Vec3{3, 0, 0}), 0.35f);
+}
+
+TEST_F(HeroControls, InTheTapSchemeOnlyATappedEnemyIsShotAndTheHeroStaysPut) {
+    enterWith(ControlsType::CONTROLS_TAP);
+    const Ref<SceneObject> target = enemy({2, 0, 3}, "scale: 1.5");
+    runSeconds(1);
+    EXPECT_FALSE(gun().getTarget());
+
+    tap({2, 0.5f, 3});
+    runSeconds(0.5f);
+    EXPECT_TRUE(target->find<HealthHandler>()->hasTakenDamage());
+    EXPECT_EQ(hero().position(), Vec3::zero());
+    EXPECT_EQ(hero().forward(), (Vec3{2, 0, 3}.normalized()));
+}
+
+TEST_F(HeroControls, TheFireButtonIsTheOnlyTriggerOfItsScheme) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const Ref<SceneObject> target = enemy({-5, 0, 0}, "scale: 1.5");
+    const Ref<AttackButton> button = findAny<AttackButton>();
+    gun().setTarget(target);
+    runSeconds(1);
+    EXPECT_TRUE(hub().isWithoutShootingFromGun());
+
+    gun().setTarget(Ref<SceneObject>());
+    button->find<Button>()->setInteractable(false);
+    InputFeed::keyDown(Key::Space);
+    runSeconds(1);
+    EXPECT_TRUE(hub().isWithoutShootingFromGun());
+
+    button->find<Button>()->setInteractable(true);
+    runFrames(15);
+    EXPECT_TRUE(target->find<HealthHandler>()->hasTakenDamage());
+    EXPECT_EQ(button->getClickCount(), 15);
+    EXPECT_EQ(hub().getAttackButtonUse(), 1);
+}
+
+TEST_F(HeroControls, TheKeyOfTheParkedFireButtonLeavesTheStickAlone) {
+    enterWith(ControlsType::CONTROLS_STICK_AUTO_ATTACK);
+    InputFeed::keyDown(Key::Space);
+    runFrames(3);
+    InputFeed::keyDown(Key::W);
+    runFrames(4);
+    EXPECT_GT(nextStep().z, 0.14f);
+    EXPECT_TRUE(hub().isWithoutShootingFromGun());
+}
+
+TEST_F(HeroControls, AnIdleHeroTurnsToANearEnemyButNotToOneFarOffOrBehind) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const Ref<SceneObject> lurker = enemy({7, 0, 0}, "scale: 1.5");
+    for (const Vec3 ignored : {Vec3{7, 0, 0}, Vec3{1, 0, -3}}) {
+        lurker->setPosition(ignored);
+        runSeconds(1);
+        EXPECT_EQ(hero().forward(), Vec3::forward());
+    }
+    lurker->setPosition({3, 0, 0});
+    runSeconds(1);
+    EXPECT_GT(hero().forward().x, 0.999f);
+}
+
+TEST_F(HeroMotor, EveryBonusAndSlowdownMultipliesTheStep) {
+    relaunch(R"({"Gameplay": {"CorvaneSpeedMultiplier": "1.5"}})");
+    grant(skills().PassiveAdrenalineRush, {20});
+    grant(skills().PassiveRunner, {10});
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const Ref<SceneObject> bystander = enemy({-50, 0, 0});
+    pullStick({200, 200}, {0, 90});
+    const auto pace = [&] {
+        runFrames();
+        return nextStep().length() / kStep;
+    };
+    EXPECT_NEAR(pace(), 1.5f, 0.001f);
+    hit(*bystander, 1);
+    EXPECT_NEAR(pace(), 1.65f, 0.001f);
+    hit(hero(), 0.75f * static_cast<float>(health().getMaxHealth()));
+    EXPECT_NEAR(pace(), 1.8f, 0.001f) << "the runner's bonus is lost, and adrenaline sets in";
+    motor().effectsMultiplier = {0.5f, 0.25f};
+    motor().IncreaseJoggerMultiplier(1);
+    mover().setMovementSpeedModifier(2);
+    EXPECT_NEAR(pace(), 0.9f, 0.001f);
+}
+
+TEST_F(HeroMotor, KeepsFacingALockedTargetWhicheverWayItWalks) {
+    enter();
+    motor().setLookTarget(spawn("at: [0, 3, 10]"));
+    for (const auto& [direction, forward] :
+         {std::pair{Vec3::forward(), 0.5f}, {Vec3::back(), -0.5f}, {Vec3::right(), 0.0f}}) {
+        motor().Move(direction, false, false, true, 1);
+        EXPECT_NEAR(motor().GetForwardAmount(), forward, 0.001f);
+        EXPECT_EQ(hero().forward(), Vec3::forward());
+    }
+}
+
+TEST_F(HeroMotor, StaysSteerableOverAGapInTheGround) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    SceneObject::findByName("Ground")->setActive(false);
+    pullStick({200, 200}, {0, 90});
+    EXPECT_NEAR(nextStep().length(), kStep, 0.001f);
+}
+
+}  // namespace
+}  // namespace corvane
