@@ -1,6 +1,7 @@
 #include "combat/hero/player_controller.h"
 #include "enemies/enemy_config.h"
 #include "engine/core/text.h"
+#include "level/pickups/collectible_handler.h"
 #include "state/console_command_manager.h"
 #include "state/game_data.h"
 
@@ -22,8 +23,7 @@ void switchControlsTo(const std::string& argument) {
 }
 
 void changeCoinsRange(const std::string& argument) {
-    // TODO(level): set CollectibleHandler's ATTRACT_DISTANCE to this.
-    static_cast<void>(parseFloat(argument));
+    if (const std::optional<float> range = parseFloat(argument)) CollectibleHandler::ATTRACT_DISTANCE() = *range;
 }
 
 }  // namespace
