@@ -18,8 +18,8 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/content_check.h"
 #include "engine/scene/scenes.h"
-#include "services/services.h"
 #include "engine/ui/key_binding.h"
+#include "services/services.h"
 
 namespace corvane {
 namespace {

@@ -13,9 +13,9 @@
 #include "combat/bars/health_bar_element.h"
 #include "combat/health/hazards.h"
 #include "combat/health/health_handler.h"
+#include "combat/hero/hero_types.h"
 #include "combat/shot_types.h"
 #include "combat/status/status_effect_handler.h"
-#include "combat/hero/hero_types.h"
 
 namespace corvane {
 

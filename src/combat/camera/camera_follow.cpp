@@ -80,7 +80,8 @@ void CameraFollow::sinkWhileDead() {
 Vec3 CameraFollow::shakeOffset() const {
     if (shaking <= 0 || Time::scale() <= kSlowestShakeTimeScale) return {};
     float amplitude = shaking;
-    if (_shakeOrigin) amplitude *= clamp01(1 - distanceSquared(player->position(), *_shakeOrigin) / square(kShakeReach));
+    if (_shakeOrigin)
+        amplitude *= clamp01(1 - distanceSquared(player->position(), *_shakeOrigin) / square(kShakeReach));
     return {Random::range(-amplitude, amplitude), 0, Random::range(-amplitude, amplitude)};
 }
 

@@ -8,7 +8,9 @@
 
 namespace corvane {
 
-void ShakeCameraFX::describe(Type<ShakeCameraFX>& type) { DESCRIBE_FIELDS(type, shakeTime, shakeAmount, shakeOnDisable); }
+void ShakeCameraFX::describe(Type<ShakeCameraFX>& type) {
+    DESCRIBE_FIELDS(type, shakeTime, shakeAmount, shakeOnDisable);
+}
 
 void ShakeCameraFX::onEnable() {
     if (!shakeOnDisable) shake();

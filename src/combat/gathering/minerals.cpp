@@ -38,7 +38,9 @@ void Minerals::CollectMinerals() {
 
 void MineralCounter::describe(Type<MineralCounter>& type) { DESCRIBE_FIELDS(type, mineralType); }
 
-void MineralCounter::onStart() { startCount = mineralCount = toInt(Random::value() * kDepositSpread + kSmallestDeposit); }
+void MineralCounter::onStart() {
+    startCount = mineralCount = toInt(Random::value() * kDepositSpread + kSmallestDeposit);
+}
 
 void MineralCounter::onUpdate() {
     find<Renderer>()->setTint(Color::white().shaded(static_cast<float>(mineralCount) / static_cast<float>(startCount)));

@@ -81,7 +81,8 @@ void DecoHandler::wear(const Decoration& decoration) {
 }
 
 void DecoHandler::onUpdate() {
-    if (!runtimeHeadDeco || !runtimeHeadDeco->parent() || !playerHealthHandler || !playerHealthHandler->isDead()) return;
+    if (!runtimeHeadDeco || !runtimeHeadDeco->parent() || !playerHealthHandler || !playerHealthHandler->isDead())
+        return;
 
     const Ref<Collider> collider = runtimeHeadDeco->find<Collider>();
     // The hero's ragdoll may have switched it on already, as a part of the head's body.

@@ -33,8 +33,10 @@ bool isNamedWith(const SceneObject& object, std::string_view part) {
 Ref<SceneObject> gunTemplate(const WeaponSpecs* row) {
     const std::string path = row ? row->weaponPrefabPath : "";
     if (const Ref<SceneObject> gun = path.empty() ? nullptr : loadTemplate(path)) return gun;
-    Debug::LogError("Error: Wrong path to the wepon prefab! Assault Rifle is added as default weapon! "
-                    "There is no template at \"" + path + "\"");
+    Debug::LogError(
+        "Error: Wrong path to the wepon prefab! Assault Rifle is added as default weapon! "
+        "There is no template at \"" +
+        path + "\"");
     return loadTemplate(kFallbackGun);
 }
 

@@ -152,9 +152,9 @@ void ThirdPersonCharacter::faceLookTarget() {
 
 void ThirdPersonCharacter::checkGroundStatus() {
     // A body that cannot fall would never land again once it had missed the ground, at a seam or a hole.
-    m_IsGrounded = includes(m_Rigidbody->frozenPosition(), Axes::y) ||
-                   Physics::raycast({object().position() + Vec3::up() * kGroundRayHeight, Vec3::down()},
-                                    m_GroundCheckDistance);
+    m_IsGrounded =
+        includes(m_Rigidbody->frozenPosition(), Axes::y) ||
+        Physics::raycast({object().position() + Vec3::up() * kGroundRayHeight, Vec3::down()}, m_GroundCheckDistance);
 }
 
 void ThirdPersonCharacter::takeOff() {

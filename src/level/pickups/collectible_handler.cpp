@@ -22,6 +22,10 @@ constexpr float kCollectMargin = 1;
 constexpr Color kGemTextColor{0.08f, 0.82f, 0.18f, 1};
 constexpr Color kCoinTextColor{1, 0.93f, 0, 1};
 
+struct Attraction {
+    float distance = 3;
+};
+
 struct EnabledPickups {
     std::vector<Ref<CollectibleHandler>> collectibles;
 };
@@ -31,6 +35,8 @@ struct EnabledPickups {
 void CollectibleHandler::describe(Type<CollectibleHandler>& type) {
     DESCRIBE_FIELDS(type, pickupSoundId, coinSource, currencyType, currencyAmount, DestroyInstedOfDisabling);
 }
+
+float& CollectibleHandler::ATTRACT_DISTANCE() { return runState<Attraction>().distance; }
 
 const std::vector<Ref<CollectibleHandler>>& CollectibleHandler::getCollectibles() {
     return runState<EnabledPickups>().collectibles;
@@ -103,7 +109,7 @@ bool CollectibleHandler::tryCollector(Ref<SceneObject> candidate) {
 
 bool CollectibleHandler::isWithinReachOf(const SceneObject& collector) const {
     const Vec3 gap = (collector.position() - object().position()).flat();
-    return dot(gap, gap) < ATTRACT_DISTANCE * ATTRACT_DISTANCE;
+    return dot(gap, gap) < square(ATTRACT_DISTANCE());
 }
 
 void CollectibleHandler::flyToCollector() {

@@ -12,7 +12,7 @@ namespace corvane {
 /// A coin or a gem on the ground, and the base of the power-ups. It spins, and flies to a player who comes near.
 class CollectibleHandler : public Component, public IResetable {
 public:
-    static constexpr float ATTRACT_DISTANCE = 3;
+    static float& ATTRACT_DISTANCE();
     static constexpr float MOVE_SPEED = 10;
 
     static void describe(Type<CollectibleHandler>& type);

@@ -7,9 +7,9 @@
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/game_data.h"
-#include "ui/mission/ingame_action_panel.h"
 #include "state/profile/player_data.h"
 #include "state/wait_utils.h"
+#include "ui/mission/ingame_action_panel.h"
 
 namespace corvane {
 namespace {

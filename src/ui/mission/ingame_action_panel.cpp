@@ -21,7 +21,9 @@ std::string_view layoutName(ControlsType scheme) {
 
 }  // namespace
 
-void IngameActionPanel::describe(Type<IngameActionPanel>& type) { DESCRIBE_FIELDS(type, joystickPlacer, actionButtons); }
+void IngameActionPanel::describe(Type<IngameActionPanel>& type) {
+    DESCRIBE_FIELDS(type, joystickPlacer, actionButtons);
+}
 
 void IngameActionPanel::onStart() {
     updateLayout();

@@ -1,8 +1,8 @@
 #include "combat/attack/overheat_handler.h"
 #include "devtools/console/console_manager.h"
+#include "engine/audio/sound_source.h"
 #include "hero_test.h"
 #include "shell/audio/sound_config.h"
-#include "engine/audio/sound_source.h"
 
 namespace corvane {
 namespace {
