@@ -1,0 +1,179 @@
+#include "backend/backend_operator.h"
+#include "backend/game/kvel_manager.h"
+#include "campaign/text/typewriter.h"
+#include "shell/connectivity/internet_connection_manager.h"
+#include "shell/start_up_test.h"
+#include "shop/ads/advertisement_manager.h"
+
+namespace corvane {
+namespace {
+
+using testing::EndsWith;
+using testing::SizeIs;
+
+constexpr auto kNoAddress = R"({"KVEL": {"ServerAddress": ""}})";
+constexpr auto kSyncOff = R"({"KVEL": {"ProfileSyncEnabled": "false"}})";
+
+using LoadingGate = StartUpTest;
+
+TEST_F(LoadingGate, AReturningPlayerPassesWithinASecondWithOrWithoutSync) {
+    giveConsent();
+    for (const char* remote : {"{}", kSyncOff}) {
+        launch(remote);
+        EXPECT_TRUE(reaches("Intro", 1)) << remote;
+    }
+    EXPECT_THAT(eventsSent("analytics", "general_sessionStart"), SizeIs(2));
+}
+
+TEST_F(LoadingGate, GrantsBothConsentsWhenThePopupIsSwitchedOff) {
+    launch(R"({"GDPR_Popup_Android": {"Enabled": "false"}})");
+    ASSERT_TRUE(reaches("Intro"));
+    EXPECT_TRUE(hub().GetGDPRPersonalizedAds() && hub().GetGDPRAnalyticsAndSupport() && hub().GetGDPRPopupWasShown());
+}
+
+TEST_F(LoadingGate, ABackendThatNeverStartsLeavesOnlyQuittingAfterFortySeconds) {
+    launch(kNoAddress);
+    runSeconds(39.5f);
+    EXPECT_FALSE(findAny<PopupHandler>());
+    PopupHandler& popup = awaitPopup("Popup", 1);
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("TRY AGAIN.\n(error: 2.100.0)"));
+    EXPECT_FALSE(popup.BackButton->object().isActive());
+
+    pressBackKey();
+    EXPECT_TRUE(popup.IsOpened());
+    EXPECT_FALSE(Engine::isQuitting());
+    popup.OkButton->click();
+    EXPECT_TRUE(runUntil(&Engine::isQuitting, 1));
+}
+
+TEST_F(LoadingGate, MaintenanceHoldsItForGood) {
+    launchIntoMenu();
+    operateBackend("maintenance 3600");
+    launch();
+    PopupHandler& popup = awaitPopup("KVEL_MAITANANCE");
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("\n(error: 2.510.0)"));
+    EXPECT_EQ(popup.OkButtonText->text(), "EXIT");
+    EXPECT_FALSE(reaches("MainMenu", 8));
+    EXPECT_THAT(takeErrors(), SizeIs(1));
+}
+
+TEST_F(LoadingGate, AServerErrorHoldsItWithInterstitialsOffUntilRetried) {
+    launchIntoMenu();
+    operateBackend("offline");
+    launch();
+    PopupHandler& popup = awaitPopup("KVEL_MAITANANCE", 120);
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("later.\n(error: 2.100.0)"));
+    EXPECT_FALSE(AdvertisementManager::InterstitialSystemActive());
+
+    operateBackend("online");
+    popup.OkButton->click();
+    EXPECT_FALSE(popup.IsOpened());
+    EXPECT_TRUE(reaches("MainMenu", 10));
+    EXPECT_TRUE(AdvertisementManager::InterstitialSystemActive());
+}
+
+TEST_F(LoadingGate, AnOutdatedGameHasAnErrorNumberOfItsOwn) {
+    launchIntoMenu();
+    operateBackend("minimum-version 999.0");
+    launch();
+    EXPECT_THAT(awaitPopup("InternetConnectionCheckPopup", 6).PopupText->text(), EndsWith("(error: 2.403.110)"));
+    KVELManager::Instance()->ConnectionService()->ServerErrorMessage = "Update!";
+    EXPECT_EQ(awaitPopup("KVEL_MAITANANCE").PopupText->text(), "Update!\n(error: 2.403.110)");
+    EXPECT_THAT(takeErrors(), SizeIs(1));
+}
+
+TEST_F(LoadingGate, NeedsSixteenHundredMegabytes) {
+    giveConsent();
+    Services::steer("device", "memory", "1600");
+    launch();
+    EXPECT_TRUE(reaches("Intro"));
+
+    Services::steer("device", "memory", "1599");
+    launch();
+    PopupHandler& popup = awaitPopup("DeviceConfiguractionPopup");
+    EXPECT_FALSE(reaches("Intro", 2));
+    popup.OkButton->click();
+    EXPECT_TRUE(Engine::isQuitting());
+}
+
+TEST_F(LoadingGate, WaitsOfflineUntilTheNetworkIsBack) {
+    giveConsent();
+    Services::steer("device", "offline");
+    launch();
+    PopupHandler& popup = awaitPopup("InternetConnectionCheckPopup");
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("\n(error: 0.100.0)"));
+    Services::steer("device", "online");
+    EXPECT_TRUE(reaches("Intro", 6));
+}
+
+TEST_F(LoadingGate, TheRobotTypesANewCommentEveryFiveSeconds) {
+    launch(kNoAddress);
+    const Ref<Typewriter> speech = findAny<Typewriter>();
+    runSeconds(4.9f);
+    EXPECT_TRUE(speech->isReady());
+    runSeconds(0.2f);
+    EXPECT_FALSE(speech->isReady());
+}
+
+using Consent = StartUpTest;
+
+TEST_F(Consent, ARefusalIsReportedOnceAndStored) {
+    launch();
+    PopupHandler& popup = awaitPopup("Consent");
+    popup.AdditionalButton->click();
+    popup.AdditionalButton->click();
+    SceneObject::findByName("Ads/Switch")->find<Button>()->click();
+    popup.OkButton->click();
+
+    const std::vector<DataNode> events = eventsSent("analytics", "popup_SettingsGDPR");
+    ASSERT_THAT(events, SizeIs(1));
+    EXPECT_EQ(events[0].at("adsConsent").asText(), "True");
+    EXPECT_EQ(events[0].at("analyticsConsent").asText(), "False");
+    relaunch();
+    EXPECT_TRUE(hub().GetGDPRPersonalizedAds());
+    EXPECT_FALSE(hub().GetGDPRAnalyticsAndSupport());
+}
+
+TEST_F(Consent, TheBackKeyRetracesThePartsAcceptsAndLeavesNothingOnTheStack) {
+    launch();
+    PopupHandler& popup = awaitPopup("Consent");
+    for (int round = 0; round < 2; ++round) {
+        popup.AdditionalButton->click();
+        EXPECT_TRUE(popup.BackButton->object().isActive());
+        pressBackKey();
+        EXPECT_FALSE(popup.BackButton->object().isActive());
+    }
+    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+    EXPECT_TRUE(hub().GetGDPRPersonalizedAds() && hub().GetGDPRAnalyticsAndSupport());
+    EXPECT_FALSE(hub().getAndroidBackButton());
+}
+
+using Connectivity = StartUpTest;
+
+TEST_F(Connectivity, EachOutageIsReportedOnceHoweverOftenItsPopupReturns) {
+    launchIntoMenu(kSyncOff);
+    for (int outage = 1; outage <= 2; ++outage) {
+        Services::steer("device", "offline");
+        awaitPopup("InternetConnectionCheckPopup", 6).OkButton->click();
+        PopupHandler& popup = awaitPopup("InternetConnectionCheckPopup", 0.1f);
+        EXPECT_THAT(eventsSent("analytics", "internet_connectionOff"), SizeIs(outage));
+
+        Services::steer("device", "online");
+        EXPECT_TRUE(runUntil([] { return InternetConnectionManager::Instance()->isConnected(); }, 6));
+        popup.OkButton->click();
+        runFrames(2);
+        EXPECT_FALSE(popup.IsOpened());
+    }
+}
+
+TEST_F(Connectivity, RemoteConfigurationCanAskForTheSystemsDialog) {
+    launchIntoMenu(R"({"InternetConnectionPopup": {"ShowNativePopup": "true"}})");
+    Services::steer("device", "offline");
+    runSeconds(6);
+    EXPECT_THAT(journal("device", "dialog"), SizeIs(1));
+    EXPECT_FALSE(SceneObject::findByName("InternetConnectionCheckPopup"));
+}
+
+}  // namespace
+
+}  // namespace corvane

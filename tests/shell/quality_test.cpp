@@ -1,0 +1,43 @@
+#include "engine/render/screen.h"
+#include "shell/device/quality_manager.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+using Quality = GameTest;
+
+TEST_F(Quality, TheTierFollowsTheGraphicsName) {
+    const std::pair<const char*, int> cases[]{
+        {"Adreno (TM) 320", 0}, {"Adreno 330", 1},    {"Adreno 405", 0},   {"Adreno 506", 1},
+        {"Adreno 418", 2},      {"Mali-G72 MP3", 2},  {"Mali-G51", 1},     {"Mali-G31", 0},
+        {"Mali-T720", 1},       {"Mali-T760 MP8", 2}, {"Mali-400", 0},     {"NVIDIA GeForce", 1},
+        {"NVIDIA Tegra", 2},    {"PowerVR 8320", 0},  {"Adreno", 0},       {"Adreno 99999999999", 0},
+    };
+    for (const auto& [name, tier] : cases) EXPECT_EQ(QualityManager::tierOf(name), tier) << name;
+}
+
+TEST_F(Quality, ADesktopGetsTheHighestTier) {
+    QualityManager::CalculateQualitySettings();
+    EXPECT_EQ(QualityManager::GetSelectedQuality(), 2);
+    EXPECT_EQ(Time::frameCap(), 30);
+}
+
+TEST_F(Quality, TheLowestTierHalvesTheScreenOnceAndDropsEffects) {
+    Screen::setDisplaySize(3840, 2160);
+    Services::steer("device", "graphics", "Mali-400");
+    const Ref<SceneObject> effects = spawn("{tag: Planet_FX}");
+    QualityManager::CalculateQualitySettings();
+    QualityManager::CalculateQualitySettings();
+    EXPECT_EQ(Screen::size(), Vec2(1920, 1080));
+    EXPECT_EQ(Time::frameCap(), 25);
+    EXPECT_FALSE(effects->isActive());
+
+    QualityManager::SetLowResolution(true);
+    QualityManager::SetLowResolution(true);
+    EXPECT_EQ(Screen::size(), Vec2(960, 540));
+}
+
+}  // namespace
+
+}  // namespace corvane
