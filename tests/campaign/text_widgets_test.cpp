@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(TextWidgets, TypingCountsCharactersAndRoundsHalvesToEven) {
-    const auto writer = spawn("{Text: {text: 日本語の文}, Typewriter: {targetText: ., charsPerSecond: 8}}")->find<Typewriter>();
+    const auto writer =
+        spawn("{Text: {text: 日本語の文}, Typewriter: {targetText: ., charsPerSecond: 8}}")->find<Typewriter>();
     Time::setFrameCap(16);
     std::vector<int> lengths;
     for (int frame = 0; frame < 7; ++frame) {
@@ -73,9 +74,10 @@ TEST_F(TextWidgets, ASpeechBoxFitsItsTextIgnoresRepeatsAndHidesInTime) {
 }
 
 TEST_F(TextWidgets, ShowingThePortraitCancelsAPendingHide) {
-    const auto bar = spawn(R"({Text: {}, TalkingPortraits: {TopStripe: ./Top, BottomStripe: ./Bottom, BottomFadeText: .},
+    const auto bar =
+        spawn(R"({Text: {}, TalkingPortraits: {TopStripe: ./Top, BottomStripe: ./Bottom, BottomFadeText: .},
                                children: [{name: Top, CanvasGroup: {}}, {name: Bottom, CanvasGroup: {}}]})")
-                         ->find<TalkingPortraits>();
+            ->find<TalkingPortraits>();
     const auto stripe = bar->findInChildren<CanvasGroup>();
     EXPECT_EQ(stripe->alpha(), 0);
     bar->HideTalkingHead(1);

@@ -59,17 +59,18 @@ TEST_F(LoadingGate, MaintenanceHoldsItForGood) {
 
 TEST_F(LoadingGate, AServerErrorHoldsItWithInterstitialsOffUntilRetried) {
     launchIntoMenu();
-    operateBackend("offline");
+    operateBackend("maintenance");
     launch();
-    PopupHandler& popup = awaitPopup("KVEL_MAITANANCE", 120);
-    EXPECT_THAT(popup.PopupText->text(), EndsWith("later.\n(error: 2.100.0)"));
+    PopupHandler& popup = awaitPopup("KVEL_MAITANANCE");
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("later.\n(error: 2.503.0)"));
     EXPECT_FALSE(AdvertisementManager::InterstitialSystemActive());
 
-    operateBackend("online");
+    operateBackend("maintenance off");
     popup.OkButton->click();
     EXPECT_FALSE(popup.IsOpened());
     EXPECT_TRUE(reaches("MainMenu", 10));
     EXPECT_TRUE(AdvertisementManager::InterstitialSystemActive());
+    EXPECT_THAT(takeErrors(), SizeIs(1));
 }
 
 TEST_F(LoadingGate, AnOutdatedGameHasAnErrorNumberOfItsOwn) {

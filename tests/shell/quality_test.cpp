@@ -9,10 +9,10 @@ using Quality = GameTest;
 
 TEST_F(Quality, TheTierFollowsTheGraphicsName) {
     const std::pair<const char*, int> cases[]{
-        {"Adreno (TM) 320", 0}, {"Adreno 330", 1},    {"Adreno 405", 0},   {"Adreno 506", 1},
-        {"Adreno 418", 2},      {"Mali-G72 MP3", 2},  {"Mali-G51", 1},     {"Mali-G31", 0},
-        {"Mali-T720", 1},       {"Mali-T760 MP8", 2}, {"Mali-400", 0},     {"NVIDIA GeForce", 1},
-        {"NVIDIA Tegra", 2},    {"PowerVR 8320", 0},  {"Adreno", 0},       {"Adreno 99999999999", 0},
+        {"Adreno (TM) 320", 0}, {"Adreno 330", 1},    {"Adreno 405", 0}, {"Adreno 506", 1},
+        {"Adreno 418", 2},      {"Mali-G72 MP3", 2},  {"Mali-G51", 1},   {"Mali-G31", 0},
+        {"Mali-T720", 1},       {"Mali-T760 MP8", 2}, {"Mali-400", 0},   {"NVIDIA GeForce", 1},
+        {"NVIDIA Tegra", 2},    {"PowerVR 8320", 0},  {"Adreno", 0},     {"Adreno 99999999999", 0},
     };
     for (const auto& [name, tier] : cases) EXPECT_EQ(QualityManager::tierOf(name), tier) << name;
 }

@@ -24,7 +24,9 @@ protected:
 
     static TransitionManager& manager() { return *TransitionManager::Instance(); }
     static Image& overlay() { return *manager().findInChildren<Image>(Search::InactiveToo); }
-    void awaitSwitch() { ASSERT_TRUE(runUntil([] { return !manager().isTransitioning(); })); }
+    void awaitSwitch() {
+        ASSERT_TRUE(runUntil([] { return !manager().isTransitioning(); }));
+    }
 };
 
 TEST_F(Transitions, SwapScenesInTheDarkAndInSilenceEvenWhilePaused) {

@@ -37,8 +37,11 @@ TEST_F(Popups, TheBackKeyRunsOneActionWhileAButtonNeverRunsTheCloseAction) {
 }
 
 TEST_F(Popups, ShowsKeysOrTextsAndKeepsWhatIsLeftOut) {
-    popup->ShowPopupBasedOnLocalisationIDs({.headerText = "SYS_NO_CONNECTION_TITLE", .popupTitle = "Offline", .okButton = "OK",
-                                            .onlyOkButton = true, .addAdditionalButton = true});
+    popup->ShowPopupBasedOnLocalisationIDs({.headerText = "SYS_NO_CONNECTION_TITLE",
+                                            .popupTitle = "Offline",
+                                            .okButton = "OK",
+                                            .onlyOkButton = true,
+                                            .addAdditionalButton = true});
     EXPECT_EQ(hub().getCurrentScreenName(), "Offline");
     EXPECT_FALSE(popup->BackButton->object().isActive() || popup->AdditionalButton->object().isActive());
 

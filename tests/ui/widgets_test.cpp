@@ -18,8 +18,8 @@ namespace {
 using Buttons = GameTest;
 
 TEST_F(Buttons, ADisabledStateSetEarlyHoldsAndEnablingRestoresTheColours) {
-    const auto object =
-        spawn("{active: false, Image: {color: '#FF0000'}, Button: {}, CanvasGroup: {}, DisableableButton: {Images: [.]}}");
+    const auto object = spawn(
+        "{active: false, Image: {color: '#FF0000'}, Button: {}, CanvasGroup: {}, DisableableButton: {Images: [.]}}");
     const auto button = object->find<DisableableButton>();
     button->SetState(false);
     object->setActive(true);
