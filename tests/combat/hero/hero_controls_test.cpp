@@ -82,7 +82,7 @@ TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
 
 TEST_F(HeroControls, ADragThatEndsOverAButtonFreesTheNextFinger) {
     enterWith(ControlsType::CONTROLS_TAP);
-    spawn("{Canvas: {}, children: [{rect: {anchor: bottom-left, size: 100}, Image: {}}]}");
+    spawn("{name: Menu, Canvas: {}, children: [{name: Pause, rect: {anchor: bottom-left, size: 100}, Image: {}}]}");
     InputFeed::fingerDown(kFinger + 1, onScreen({1, 0, 1}));
     InputFeed::fingerUp(kFinger + 1, {10, 10});
     runSeconds(1);

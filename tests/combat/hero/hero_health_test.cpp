@@ -39,7 +39,7 @@ TEST_F(HeroHealth, OnlyMeleeBlowsAreReturnedEvenFromBehindTheShield) {
     grant(skills().PassiveDamageAbsorbtion, {500});
     enter();
     for (const bool isMelee : {true, false}) {
-        const Ref<SceneObject> attacker = enemy({30, 0, 0}, "AttackHandler: {}");
+        const Ref<SceneObject> attacker = enemy({30, 0, 0}, "ShootingHandler: {enabled: false}");
         WeaponSpecs row;
         row.isMeleeAttack = isMelee;
         attacker->find<AttackHandler>()->equipWeapon(&row);
