@@ -4,6 +4,8 @@
 #include "combat/projectiles/bullet_handler.h"
 #include "combat/status/status_effect_handler.h"
 #include "engine/render/renderer.h"
+#include "live_events/live_event.h"
+#include "state/session_data.h"
 #include "support/allocations.h"
 #include "support/fight_test.h"
 
@@ -179,6 +181,18 @@ TEST_F(Shooting, TheBeamTurretShowsItsBeamALittleIntoItsTarget) {
     target->setActive(false);
     runSeconds(0.5f);
     EXPECT_FALSE(beam->isActive());
+}
+
+TEST_F(Shooting, AGearTurretTakesItsRemoteFactorInVersusMatchesOnly) {
+    applyRemote(R"({"Gear": {"DeathmatchDamageMultiplier": "1.5"}})");
+    defineGun("firerate: 1");
+    for (const auto& [eventType, modifier] : {std::pair{"HORDE", 2}, {"VERSUS", 3}}) {
+        hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
+        hub().sessionData().liveEvent->eventType = eventType;
+        const auto turret = ally(
+            {}, "TurretShootingHandler: {weaponId: WEAPON_TURRET_BASIC, gearRemoteId: Gear, customDamageMultiplier: 2}");
+        EXPECT_EQ(turret->find<AttackHandler>()->dmgModifier, modifier);
+    }
 }
 
 class Tesla : public Shooting {

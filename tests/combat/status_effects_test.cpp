@@ -1,4 +1,5 @@
 #include "combat/attack/attack_handler.h"
+#include "combat/hero/third_person_character.h"
 #include "combat/movement/movement_handler.h"
 #include "combat/status/status_effect_handler.h"
 #include "enemies/boss/boss_enemy_handler.h"
@@ -101,6 +102,18 @@ TEST_F(StatusEffects, RepeatedSlowdownsAndResetsAlwaysLeaveTheNormalSpeed) {
     status->reset();
     EXPECT_EQ(speed(), 8);
     EXPECT_EQ(victim->find<ClipPlayer>()->speed("attack"), 1);
+}
+
+TEST_F(StatusEffects, ACharacterIsSlowedThroughItsMotorAndKeepsItsOtherMultipliers) {
+    victim->add<ThirdPersonCharacter>()->setEnabled(false);
+    std::vector<float>& multipliers = victim->find<ThirdPersonCharacter>()->effectsMultiplier;
+    multipliers = {1.5f};
+    apply(STATUS_SLOWDOWN, 1);
+    apply(STATUS_SLOWDOWN, 1);
+    EXPECT_THAT(multipliers, testing::ElementsAre(1.5f, 0.25f));
+    EXPECT_EQ(speed(), 8);
+    runSeconds(1.1f);
+    EXPECT_THAT(multipliers, testing::ElementsAre(1.5f));
 }
 
 TEST_F(StatusEffects, ABossIsSlowedByOneFreezeAndStoppedByASecond) {
