@@ -262,7 +262,7 @@ TEST_F(Tesla, ASteadyFightAllocatesNothing) {
 
     const float before = healthOf(target);
     const std::optional<int> allocations = countAllocations([&] { runSeconds(5); });
-    if (!allocations) GTEST_SKIP() << "Allocations are counted through the address sanitizer";
+    if (!allocations) GTEST_SKIP() << "Allocations are not counted under the address sanitizer";
     EXPECT_EQ(allocations, 0);
     EXPECT_LT(healthOf(target), before - 100);
 }

@@ -42,7 +42,7 @@ TEST_F(EngineTest, ASteadyFrameAllocatesNothing) {
     pooled->child(0).add<Part>();
     spawnWith<Busy>()->pooled = pooled;
     const std::optional<int> warmingUp = countAllocations([&] { runFrames(30); });
-    if (!warmingUp) GTEST_SKIP() << "Allocations are counted through the address sanitizer";
+    if (!warmingUp) GTEST_SKIP() << "Allocations are not counted under the address sanitizer";
 
     ASSERT_GT(warmingUp, 0);
     EXPECT_EQ(countAllocations([&] { runFrames(100); }), 0);
