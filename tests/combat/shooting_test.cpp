@@ -190,7 +190,8 @@ TEST_F(Shooting, AGearTurretTakesItsRemoteFactorInVersusMatchesOnly) {
         hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
         hub().sessionData().liveEvent->eventType = eventType;
         const auto turret = ally(
-            {}, "TurretShootingHandler: {weaponId: WEAPON_TURRET_BASIC, gearRemoteId: Gear, customDamageMultiplier: 2}");
+            {},
+            "TurretShootingHandler: {weaponId: WEAPON_TURRET_BASIC, gearRemoteId: Gear, customDamageMultiplier: 2}");
         EXPECT_EQ(turret->find<AttackHandler>()->dmgModifier, modifier);
     }
 }
