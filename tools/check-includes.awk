@@ -6,7 +6,7 @@
 
 BEGIN {
     # The start of a library header's path, and the folders that may see it.
-    wrappers["SDL"] = "engine/"
+    wrappers["SDL"] = "(engine|services/device)/"
     wrappers["(GL|GLES[23]|EGL|KHR)/"] = "engine/render/"
     wrappers["(bullet/|bt[A-Z]|Bullet[A-Z]|LinearMath/)"] = "engine/physics/"
     wrappers["AL/"] = "engine/audio/"

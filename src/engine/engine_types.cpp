@@ -5,7 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/model/model.h"
 #include "engine/render/particles/particle_types.h"
-#include "engine/ui/canvas_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/canvas_types.h"
 

@@ -1,3 +1,4 @@
+#include "app/script/autoplay.h"
 #include "app/script/script_run.h"
 #include "app/script/words.h"
 #include "backend/backend_operator.h"
@@ -25,7 +26,7 @@ ScriptAction readConsole(Words& words) {
 /// Ends once the mission's scene has started, so that the next step cannot mistake an earlier mission for it.
 ScriptAction readMission(Words& words) {
     const std::optional<int> index = parseInt(words.take("a mission's index"));
-    if (!index || *index < 0) throw std::runtime_error("a mission's index is a whole number, from 0");
+    if (!index || *index < 0) throw std::invalid_argument("a mission's index is a whole number, from 0");
     return [planetNumber = *index + 1](ScriptRun& run) {
         const Ref<TransitionManager> transitions = TransitionManager::Instance();
         if (!transitions) throw std::runtime_error("the game has not finished loading");
@@ -33,6 +34,20 @@ ScriptAction readMission(Words& words) {
         launchMission(planetNumber);
         while (transitions->isTransitioning()) run.frame();
         run.frame();
+    };
+}
+
+ScriptAction readAutoplay(Words& words) {
+    using enum Autoplay::Mode;
+    const std::string word = words.take("on, all or off");
+    if (word != "on" && word != "all" && word != "off") throw std::invalid_argument("expected on, all or off");
+    return [mode = word == "on"    ? MandatoryObjectives
+                   : word == "all" ? AllObjectives
+                                   : Off](ScriptRun& run) {
+        Autoplay& player = runState<Autoplay>();
+        player.setMode(mode);
+        run.beforeFrame.removeOwnedBy(player);
+        run.beforeFrame.add(&player, &Autoplay::think);
     };
 }
 
@@ -48,7 +63,8 @@ ScriptAction readService(Words& words) {
 }  // namespace
 
 void addGameSteps(StepReaders& readers) {
-    readers.insert({{"console", readConsole}, {"mission", readMission}, {"service", readService}});
+    readers.insert(
+        {{"autoplay", readAutoplay}, {"console", readConsole}, {"mission", readMission}, {"service", readService}});
 }
 
 }  // namespace corvane

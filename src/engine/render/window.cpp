@@ -97,33 +97,4 @@ void Window::readSize() {
 
 void Window::present() { SDL_GL_SwapWindow(_window); }
 
-std::string Window::clipboardText() const {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
-void Window::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
-
-bool Window::openAddress(const std::string& address) {
-    // Addresses can come from a server, and the desktop would run a "file:" one.
-    const bool isHarmless =
-        address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
-    return isHarmless && SDL_OpenURL(address.c_str()) == 0;
-}
-
-int Window::showMessageBox(const std::string& title, const std::string& message,
-                           const std::vector<std::string>& buttons) {
-    std::vector<SDL_MessageBoxButtonData> choices;
-    for (const std::string& caption : buttons)
-        choices.push_back({0, static_cast<int>(choices.size()), caption.c_str()});
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = _window,
-                                 .title = title.c_str(),
-                                 .message = message.c_str(),
-                                 .numbuttons = static_cast<int>(choices.size()),
-                                 .buttons = choices.data()};
-    int chosen = -1;
-    return SDL_ShowMessageBox(&box, &chosen) == 0 ? chosen : -1;
-}
-
 }  // namespace corvane

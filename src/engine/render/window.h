@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -25,13 +24,6 @@ public:
     /// Passes what the player did on to InputFeed and Screen. Closing the window quits the engine.
     void pollEvents();
     void present();
-
-    std::string clipboardText() const;
-    void setClipboardText(const std::string& text);
-    /// Hands a web or mail address to the desktop. Returns false for anything else, and when that fails.
-    bool openAddress(const std::string& address);
-    /// Waits for the player's choice and returns its index; -1 when the box was closed or could not be shown.
-    int showMessageBox(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
 
 private:
     void open(const std::string& title, int width, int height);
