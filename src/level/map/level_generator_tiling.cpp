@@ -132,7 +132,11 @@ void LevelGenerator::startContainer() {
 void LevelGenerator::placeCustomPieces(const Mission& mission) {
     const Vec2 centre = GameData::Instance()->getSessionMapSize() * 0.5f;
     for (const CustomLevelPiece& custom : mission.levelPieces) {
-        placePiece(*custom.levelPiece, custom.position + centre, custom.angle, custom.destroyOldPiece);
+        if (custom.levelPiece) {
+            placePiece(*custom.levelPiece, custom.position + centre, custom.angle, custom.destroyOldPiece);
+        } else {
+            Debug::LogError("One of the mission's own level pieces has no template");
+        }
     }
 }
 
