@@ -37,7 +37,8 @@ void ClickToMove::onUpdate() {
     if (shared().attack || shared().die) return;
 
     const bool isOverGround = hit && !hit->object().hasTag("Player") && !hit->object().hasTag("Enemy");
-    if (isOverGround && Input::findTouch(Input::kMouseFinger)) position = hit->point;
+    const Touch* button = Input::findTouch(Input::kMouseFinger);
+    if (isOverGround && button && !button->isLifted()) position = hit->point;
     walk();
 }
 

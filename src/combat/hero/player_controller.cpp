@@ -168,6 +168,8 @@ void PlayerController::setRagdoll(bool limp) {
 
     const Ref<SceneObject> model = corvaneModel();
     if (!model) return;
+    // The shadow would stay where the character stood.
+    model->findInChildren<MeshRenderer>()->castShadows = !limp;
     for (const Ref<Collider>& bone : model->findAllInChildren<Collider>(Search::InactiveToo)) {
         bone->setEnabled(limp);
         if (const Ref<RigidBody> body = bone->body()) body->setVelocity(fling);

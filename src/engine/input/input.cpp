@@ -74,10 +74,16 @@ struct InputState {
             touch.phase = TouchPhase::Stationary;
             touch.delta = {};
         }
-        const auto applies = [this](const auto& change) { return apply(change); };
-        while (!waiting.empty() && std::visit(applies, waiting.front())) waiting.pop_front();
+        applyWaiting();
+        keysRead();
+        applyWaiting();
         gyroscope.refresh();
         refreshed();
+    }
+
+    void applyWaiting() {
+        const auto applies = [this](const auto& change) { return apply(change); };
+        while (!waiting.empty() && std::visit(applies, waiting.front())) waiting.pop_front();
     }
 
     Touch* find(int id) {
@@ -155,6 +161,7 @@ struct InputState {
     KeySet held;
     FrameInput frame;
     Gyroscope gyroscope;
+    Event<> keysRead;
     Event<> refreshed;
     bool isMultiTouch = true;
     bool hasFocus = true;
@@ -200,6 +207,8 @@ void Input::enableGyroscope(float updateInterval) { state().gyroscope.interval =
 
 bool Input::hasFocus() { return state().hasFocus; }
 Event<>& Input::refreshed() { return state().refreshed; }
+
+Event<>& InputFeed::keysRead() { return state().keysRead; }
 
 void InputFeed::fingerDown(int id, Vec2 position) { feed(FingerChange{TouchPhase::Began, id, position}); }
 void InputFeed::fingerMove(int id, Vec2 position) { feed(FingerChange{TouchPhase::Moved, id, position}); }

@@ -86,6 +86,9 @@ public:
     /// all keys.
     static void focus(bool focused);
     static void pause(bool paused);
+
+    /// Raised in the input phase once the frame's keys are known. What is fed from it still counts for this frame.
+    static Event<>& keysRead();
 };
 
 /// Reads "escape", "Space", "w" or "1", in any case.

@@ -35,7 +35,14 @@ void KeyBinding::describe(Type<KeyBinding>& type) { DESCRIBE_FIELDS(type, press,
 
 void KeyBinding::reserve(Key key) { runState<Keyboard>().reserved.set(static_cast<std::size_t>(key)); }
 
-void KeyBinding::onUpdate() {
+void KeyBinding::onEnable() { InputFeed::keysRead().add(this, &KeyBinding::followKeys); }
+
+void KeyBinding::onDisable() {
+    InputFeed::keysRead().removeOwnedBy(*this);
+    lift();
+}
+
+void KeyBinding::followKeys() {
     const Vec2 direction{axisOf(isAnyDown(left), isAnyDown(right)), axisOf(isAnyDown(down), isAnyDown(up))};
     if ((direction == Vec2{} && !isAnyDown(press)) || InputField::focused() || !Ui::areEventsEnabled()) return lift();
 

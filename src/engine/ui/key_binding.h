@@ -18,9 +18,10 @@ public:
     static void reserve(Key key);
 
 private:
-    void onUpdate() override;
-    void onDisable() override { lift(); }
+    void onEnable() override;
+    void onDisable() override;
 
+    void followKeys();
     bool isUncovered(Vec2 pixel) const;
     void lift();
 
