@@ -78,7 +78,7 @@ public:
     virtual void endGame(float delay);
     virtual void displayEndResults();
     /// The revive screens call this once the hero is back: play goes on, and the mission can end again. If its
-    /// objectives were finished in the meantime, it ends as a success.
+    /// objectives have decided it in the meantime, it ends that way.
     void resumeAfterRevive();
     /// The bookkeeping, for when the outcome is final. It runs once, however often it is called.
     void endGameEvents();
@@ -144,7 +144,7 @@ private:
     void AfterRestart();
 
     Routine delayedEndResults(float delay);
-    Routine endIfAlreadyWon();
+    Routine endIfAlreadyDecided();
     void recordVictory();
     void debugEndGameCmd(const std::string& argument);
 

@@ -68,11 +68,12 @@ void LevelController::displayEndResults() {
 void LevelController::resumeAfterRevive() {
     EndResultsAlreadyActivated = false;
     gameRunning = true;
-    if (!GameData::Instance()->isLiveEventSession()) start(endIfAlreadyWon());
+    if (!GameData::Instance()->isLiveEventSession()) start(endIfAlreadyDecided());
 }
 
-Routine LevelController::endIfAlreadyWon() {
-    if (!MissionController::Instance()->AreAllMandatoryObjectivesCompleted()) co_return;
+Routine LevelController::endIfAlreadyDecided() {
+    const Ref<MissionController> mission = MissionController::Instance();
+    if (!mission->AreAllMandatoryObjectivesCompleted() && !mission->isLost()) co_return;
     // The hero takes a moment to come back, and the results judge by whether he is alive.
     co_await until([this] { return player->isActive() && !_playerHealthHandler->isDead(); });
     endGame(kVictoryDelay);

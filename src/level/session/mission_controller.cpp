@@ -198,7 +198,10 @@ void MissionController::calmWaves() const {
     spawner->pauseSpawner(hub->spawnerPauseDurationCurve.evaluate(static_cast<float>(hub->getSessionLevel())));
 }
 
-void MissionController::ObjectiveFailed(IObjectiveHandler& /*objective*/) {
+void MissionController::ObjectiveFailed(IObjectiveHandler& objective) {
+    const int index = getObjectiveSettingsIndex(objective);
+    if (index >= 0 && !objectives()[index].IsOptional) hasMandatoryObjectiveFailed = true;
+
     const Ref<LevelController> level = LevelController::Instance();
     AudioManager::Instance()->playSound(SoundIds::SOUND_VOICE_OBJECTIVE_FAILED);
     if (const Ref<IngameTextHandler> speech = level->player->find<IngameTextHandler>()) {

@@ -35,6 +35,8 @@ public:
     void CompleteObjectives();
 
     bool AreAllMandatoryObjectivesCompleted() const;
+    /// A mandatory objective has failed, so that not even a revive can win the mission.
+    bool isLost() const { return hasMandatoryObjectiveFailed; }
     /// Both give -1 for none: the place among all the objectives, and among the optional ones.
     int getObjectiveSettingsIndex(const IObjectiveHandler& objective) const;
     int getOptionalObjectiveIndex(const SceneObject& instance) const;
@@ -91,6 +93,7 @@ private:
     /// Those of the palette that no running objective holds.
     std::vector<Color> availableObjectiveColors;
     bool isDefeatingBossCounted = false;
+    bool hasMandatoryObjectiveFailed = false;
 };
 
 }  // namespace corvane
