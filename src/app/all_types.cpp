@@ -1,5 +1,6 @@
 #include "app/all_types.h"
 
+#include "app/script/range_master.h"
 #include "app/script/stage_props.h"
 #include "backend/backend_types.h"
 #include "base/base_types.h"
@@ -20,7 +21,7 @@ namespace corvane {
 
 void registerAllTypes() {
     registerEngineTypes();
-    registerTypes<RandomStart, TriggerCounter>();
+    registerTypes<RandomStart, RangeMaster, TriggerCounter>();
     registerShellTypes();
     registerBackendTypes();
     registerMapTypes();

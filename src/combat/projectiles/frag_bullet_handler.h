@@ -5,7 +5,8 @@
 
 namespace corvane {
 
-/// Beside a `BulletHandler`, it bursts into a ring of smaller shots where the projectile meets the map.
+/// Bursts into a ring of smaller shots where its projectile meets the map. It must come before the `BulletHandler`,
+/// which switches the object off at the same contact.
 class FragBulletHandler : public Component {
 public:
     static void describe(Type<FragBulletHandler>& type);
