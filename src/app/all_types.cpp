@@ -11,6 +11,7 @@
 #include "level/level_types.h"
 #include "level/map/map_types.h"
 #include "live_events/live_event_types.h"
+#include "objectives/objective_types.h"
 #include "rewards/reward_types.h"
 #include "shell/shell_types.h"
 #include "skills/skill_types.h"
@@ -31,6 +32,7 @@ void registerAllTypes() {
     registerCombatTypes();
     registerEnemyTypes();
     registerLevelTypes();
+    registerObjectiveTypes();
     registerCampaignTypes();
     registerRewardTypes();
     registerLiveEventTypes();

@@ -6,6 +6,13 @@
 #include "skills/catalogue/skill_views.h"
 #include "skills/classes/player_class.h"
 #include "skills/classes/player_skills_data.h"
+#include "skills/gear/equip_weapon.h"
+#include "skills/gear/item_beacon.h"
+#include "skills/gear/player_spawned.h"
+#include "skills/gear/skill_config.h"
+#include "skills/gear/skill_health_pack.h"
+#include "skills/gear/skill_slot.h"
+#include "skills/gear/spawn_items.h"
 #include "skills/weapons/weapon_config.h"
 
 namespace corvane {
@@ -14,6 +21,7 @@ void registerSkillTypes() {
     registerTypes<CorvaneSkills, Skill, SkillCategory, SkillUpgradeType, PriceListConfig, SkillGroupConfig,
                   SkillStatsContainer>();
     registerTypes<PlayerClass, PlayerSkillsData>();
+    registerTypes<EquipWeapon, ItemBeacon, PlayerSpawned, SkillConfig, SkillHealthPack, SkillSlot, SpawnItems>();
     registerTypes<WeaponConfig, ConstSystem, CurveSystem>();
 }
 

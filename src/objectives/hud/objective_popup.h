@@ -1,16 +1,27 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shell/audio/sound_ids.h"
 
 namespace corvane {
 
 class Text;
 
-/// The banner that names a completed objective.
+/// The banner that names a completed objective. It puts itself on the HUD, and goes after a while.
 class ObjectivePopup : public Component {
 public:
+    static void describe(Type<ObjectivePopup>& type);
+
     Ref<Text> objectiveName;
     Ref<Text> textHead;
+
+protected:
+    void onCreate() override;
+
+private:
+    Routine DestroyPopup();
+
+    SoundIds soundToPlay = SoundIds::SOUND_OBJECTIVE_COMPLETED;
 };
 
 }  // namespace corvane

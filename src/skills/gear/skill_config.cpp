@@ -1,6 +1,6 @@
 #include "skills/gear/skill_config.h"
 
-#include "skills/catalogue/skill.h"
+#include "skills/catalogue/corvane_skills.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -8,6 +8,16 @@ namespace corvane {
 void SkillSpecs::describe(Type<SkillSpecs>& type) {
     type.base<IListItem>();
     DESCRIBE_FIELDS(type, duration, activationTime, useSound, skill, baseInstanceCount, baseCooldown);
+}
+
+float SkillSpecs::getCooldown() const {
+    // TODO(devtools): 1 while the console's cooldownCheat is on.
+    return skill->GetSkillValue(GameData::Instance()->getSkills()->CooldownUpgrade);
+}
+
+float SkillSpecs::getDuration() const {
+    const Skill::UpgradeType& upgrade = GameData::Instance()->getSkills()->DurationIncreaseUpgrade;
+    return skill->HasUpgradeType(upgrade) ? skill->GetSkillValue(upgrade) : duration;
 }
 
 void SkillConfig::onStart() { GameData::Instance()->migrateRankRewards(); }

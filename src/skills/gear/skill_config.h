@@ -12,6 +12,11 @@ class Skill;
 struct SkillSpecs : IListItem<SkillIds> {
     static void describe(Type<SkillSpecs>& type);
 
+    /// Both follow the level that the profile has of the skill, even for a bot player.
+    float getCooldown() const;
+    float getDuration() const;
+    int getMaxInstanceCount() const { return baseInstanceCount; }
+
     /// For an item whose skill has no duration of its own.
     float duration = 0;
     /// From the press to the item's arrival.

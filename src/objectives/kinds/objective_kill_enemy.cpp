@@ -1,0 +1,143 @@
+#include "objectives/kinds/objective_kill_enemy.h"
+
+#include "campaign/model/galaxy_campaign.h"
+#include "combat/health/health_handler.h"
+#include "combat/movement/target_chase_handler.h"
+#include "enemies/boss/boss_enemy_handler.h"
+#include "enemies/boss/boss_fight_config.h"
+#include "enemies/elite_enemy_handler.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "level/session/level_controller.h"
+#include "level/session/mission_controller.h"
+#include "state/game_data.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kMinionCount = 5;
+constexpr float kMinionRadius = 5;
+
+bool fightsAlone(EnemyIds id) {
+    return id == EnemyIds::ENEMY_JUNGLE_ELITE || id == EnemyIds::ENEMY_ICE_ELITE || id == EnemyIds::ENEMY_DESERT_ELITE;
+}
+
+void postAsGuard(const SceneObject& enemy, SceneObject& guarded) {
+    if (const auto mover = enemy.find<TargetChaseHandler>()) mover->setDefendObject(&guarded);
+}
+
+}  // namespace
+
+void ObjectiveKillEnemy::describe(Type<ObjectiveKillEnemy>& type) {
+    type.base<StandardObjective>();
+    DESCRIBE_STATE(type, _enemyKilled);
+}
+
+void ObjectiveKillEnemy::SetActive() {
+    StandardObjective::SetActive();
+    const Ref<SceneObject> enemy = createEnemy();
+    // Not at once: the controller is in the middle of starting objectives.
+    if (!enemy) return callAfter(0, &ObjectiveKillEnemy::enemyKilled);
+
+    enemy->setPosition(object().position());
+    _enemyHealthHandler = enemy->find<HealthHandler>();
+    _enemyHealthHandler->addOnDeathCallback({this, &ObjectiveKillEnemy::enemyKilled});
+    object().setParent(enemy);
+}
+
+bool ObjectiveKillEnemy::IsFinished() const {
+    return _enemyKilled || (_enemyHealthHandler && _enemyHealthHandler->isDead());
+}
+
+float ObjectiveKillEnemy::GetProgress() const {
+    if (_enemyKilled) return 1;
+    return _enemyHealthHandler ? 1 - _enemyHealthHandler->getHealthPercentage() : 0;
+}
+
+void ObjectiveKillEnemy::DebugFinish() {
+    _enemyKilled = true;
+    if (_enemyHealthHandler) _enemyHealthHandler->setHealth(0);
+    reportCompletion(Payout::None);
+}
+
+void ObjectiveKillEnemy::enemyKilled() {
+    // TODO(enemies): remove the enemy's BossBehaviour.
+    _enemyKilled = true;
+    _enemyHealthHandler = {};
+    object().setParent(&MissionController::Instance()->object());
+    reportCompletion(Payout::None);
+}
+
+Ref<SceneObject> ObjectiveKillEnemy::spawnEnemy(EnemyIds id) {
+    if (const Ref<SceneObject> pooled = EnemyConfig::getFromPool(id)) {
+        GameData::Instance()->IncreaseEnemySpawnCount();
+        return pooled;
+    }
+    const EnemySpecs* row = EnemyConfig::getSpecs(id);
+    if (row) return spawnEnemy(row->resourcePath);
+    Debug::LogError("The enemy table has no row for " + enumName(id));
+    return {};
+}
+
+Ref<SceneObject> ObjectiveKillEnemy::spawnEnemy(std::string_view resourcePath) {
+    const Ref<SceneObject> original = loadTemplate(resourcePath);
+    if (!original) {
+        Debug::LogError("There is no enemy at '" + std::string(resourcePath) + "'");
+        return {};
+    }
+    GameData::Instance()->IncreaseEnemySpawnCount();
+    return instantiate(original, &LevelController::Instance()->object());
+}
+
+void ObjectiveKillBoss::describe(Type<ObjectiveKillBoss>& type) { type.base<ObjectiveKillEnemy>(); }
+
+Ref<SceneObject> ObjectiveKillBoss::createEnemy() {
+    const Ref<GameData> hub = GameData::Instance();
+    const bool isFinalFight = hub->getCampaign()->IsDeriziFightMission(hub->getSessionLevel() + 1);
+    const Ref<SceneObject> boss = isFinalFight || hub->shouldShowCutscene()
+                                      ? spawnEnemy("Prefabs/Characters/DeriziBoss")
+                                      : spawnEnemy(hub->getSessionBossFightConfig()->EnemyType);
+    if (!boss) return {};
+
+    boss->add<BossEnemyHandler>();
+    // TODO(enemies): set its DoNotDestroyOnDeath in the final fight, and add a BossBehaviour with the session's config.
+    return boss;
+}
+
+void ObjectiveKillElite::describe(Type<ObjectiveKillElite>& type) {
+    type.base<ObjectiveKillEnemy>();
+    DESCRIBE_FIELDS(type, EnemyType);
+}
+
+// TODO(enemies): remove this once the bosses have come. Until then an elite stands in for them, and fills their bar.
+void ObjectiveKillElite::onUpdate() {
+    if (!IsActive() || !GameData::Instance()->isBossLevel()) return;
+    const Ref<MissionController> controller = MissionController::Instance();
+    controller->BossHealthBar->setFillAmount(1 - GetProgress());
+    controller->BossHealthUI->setActive(!IsFinished());
+}
+
+Ref<SceneObject> ObjectiveKillElite::createEnemy() {
+    const EnemySpecs* row = EnemyConfig::getRandomOfType(GameData::Instance()->getSessionPlanet(), EnemyType);
+    const Ref<SceneObject> elite = row ? spawnEnemy(row->id) : nullptr;
+    if (!elite) return {};
+
+    const Ref<SceneObject> spot = SceneObject::create("DefendArea", object().parent());
+    spot->setPosition(object().position());
+    postAsGuard(*elite, *spot);
+    if (!fightsAlone(row->id)) spawnMinions(row->id, kMinionCount, *spot, kMinionRadius);
+    elite->add<EliteEnemyHandler>();
+    // TODO(enemies): reseed with the mission's index and give it a BossBehaviour with one of EliteActions.
+    return elite;
+}
+
+void ObjectiveKillElite::spawnMinions(EnemyIds id, int count, SceneObject& guarded, float radius) {
+    for (int i = 0; i < count; ++i) {
+        const Ref<SceneObject> minion = spawnEnemy(id);
+        const float yaw = 360 * static_cast<float>(i) / static_cast<float>(count);
+        minion->setPosition(guarded.position() + Quat::euler(0, yaw, 0).forward() * radius);
+        postAsGuard(*minion, guarded);
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,34 @@
+#include "objectives/standard_objective.h"
+
+#include "engine/scene/describe.h"
+#include "level/session/mission_controller.h"
+#include "shell/localization/localizer.h"
+#include "state/game_data.h"
+
+namespace corvane {
+
+void StandardObjective::describe(Type<StandardObjective>& type) {
+    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve, indicatorColor, marker);
+    DESCRIBE_STATE(type, _isActive);
+}
+
+std::string StandardObjective::GetLocalizedName() const { return Localizer::text(GetName()); }
+
+void StandardObjective::SetActive() {
+    _isActive = true;
+    if (marker) marker->setActive(true);
+}
+
+int StandardObjective::GetObjectiveExp() const {
+    const float level = static_cast<float>(GameData::Instance()->getPlayerLevel());
+    return roundToInt(static_cast<float>(objectiveExp) + expCurve.evaluate(level));
+}
+
+void StandardObjective::reportCompletion(Payout payout) {
+    if (marker) marker->setActive(false);
+    if (const Ref<MissionController> controller = MissionController::Instance()) {
+        controller->ObjectiveCompleted(*this, payout == Payout::Coins);
+    }
+}
+
+}  // namespace corvane

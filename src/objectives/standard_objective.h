@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/scene/component.h"
+#include "objectives/objective_handler.h"
+
+namespace corvane {
+
+/// The answers that most kinds of objective share: a designer's name, a colour, experience by the player's level, and a
+/// place of its own on the map with an arrow to it. A kind derives from this and from a component.
+class StandardObjective : public IObjectiveHandler {
+public:
+    static void describe(Type<StandardObjective>& type);
+
+    std::string GetName() const override { return ObjectiveName; }
+    std::string GetLocalizedName() const override;
+    void SetActive() override;
+    bool IsActive() const override { return _isActive; }
+    bool IsTargetedByEnemies() const override { return false; }
+    bool HasSpawnPosition() const override { return true; }
+    Color GetColor() const override { return indicatorColor; }
+    void SetColor(Color color) override { indicatorColor = color; }
+    bool ShowIndicatorArrow() const override { return true; }
+    int GetObjectiveExp() const override;
+
+protected:
+    enum class Payout { None, Coins };
+
+    /// Tells the mission controller that the objective is done.
+    void reportCompletion(Payout payout);
+
+private:
+    /// A text key.
+    std::string ObjectiveName;
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+    Color indicatorColor;
+    /// Optional: what points it out in the world, from its activation until its completion.
+    Ref<SceneObject> marker;
+    bool _isActive = false;
+};
+
+}  // namespace corvane

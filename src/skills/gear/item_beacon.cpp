@@ -1,0 +1,47 @@
+#include "skills/gear/item_beacon.h"
+
+#include "engine/render/line_renderer.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "state/config/pool_config.h"
+
+namespace corvane {
+namespace {
+
+constexpr float kLineWidth = 0.1f;
+constexpr float kLineHeight = 30;
+constexpr float kLineSpeed = 25;
+constexpr float kThinningSeconds = 1;
+
+}  // namespace
+
+void ItemBeacon::describe(Type<ItemBeacon>& type) { DESCRIBE_FIELDS(type, fill, destroyEffect, DestroyEffectScale); }
+
+void ItemBeacon::onStart() { PoolConfig::ensurePool(destroyEffect); }
+
+void ItemBeacon::init(float time) {
+    _time = time;
+    _startStamp = Time::now();
+    _lineRenderer = findInChildren<LineRenderer>();
+    _lineRenderer->setWidth(kLineWidth);
+    _lineRenderer->setPosition(1, Vec3::zero());
+}
+
+void ItemBeacon::onUpdate() {
+    const float age = Time::now() - _startStamp;
+    if (age >= _time) return vanish();
+
+    fill->setFillAmount(age / _time);
+    _lineRenderer->setWidth(kLineWidth * clamp01((_time - age) / kThinningSeconds));
+    _lineRenderer->setPosition(1, Vec3::up() * std::min(age * kLineSpeed, kLineHeight));
+}
+
+void ItemBeacon::vanish() {
+    if (const Ref<SceneObject> effect = PoolConfig::getFromPool(destroyEffect)) {
+        effect->setPosition(object().position());
+        effect->setLocalScale(Vec3::one() * DestroyEffectScale);
+    }
+    object().setActive(false);
+}
+
+}  // namespace corvane
