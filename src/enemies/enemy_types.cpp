@@ -6,12 +6,13 @@
 #include "enemies/enemy_spawner.h"
 #include "enemies/spawned_enemy_handler.h"
 #include "enemies/swarm_enemy_handler.h"
+#include "enemies/turret_ai.h"
 
 namespace corvane {
 
 void registerEnemyTypes() {
     registerTypes<AIHandler, BossFightConfig, EliteEnemyHandler, EnemyConfig, EnemySpawner, SpawnedEnemyHandler,
-                  SwarmEnemyHandler>();
+                  SwarmEnemyHandler, TurretAI>();
 }
 
 }  // namespace corvane

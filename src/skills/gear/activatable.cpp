@@ -1,11 +1,11 @@
 #include "skills/gear/activatable.h"
 
+#include "combat/pooled_effects.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
 #include "shell/audio/audio_manager.h"
 #include "skills/classes/player_skills_data.h"
-#include "state/config/pool_config.h"
 
 namespace corvane {
 
@@ -15,7 +15,7 @@ void Activatable::describe(Type<Activatable>& type) {
     DESCRIBE_STATE(type, _isActivated);
 }
 
-void Activatable::onCreate() { PoolConfig::ensurePool(activationEffect); }
+void Activatable::onCreate() { ensurePool(activationEffect); }
 
 void Activatable::setOwner(Ref<SceneObject> owner) {
     _owner = owner;
@@ -32,8 +32,7 @@ void Activatable::activate(float end) {
     _startTime = Time::now();
     _endTime = end;
     AudioManager::Instance()->playSoundAttenuatedForMulti(activatedSound, &object());
-    _effect = PoolConfig::getFromPool(activationEffect);
-    if (_effect) _effect->setPosition(object().position());
+    _effect = placeFromPool(activationEffect, object().position());
 }
 
 void Activatable::onUpdate() {

@@ -1,9 +1,9 @@
 #include "skills/gear/item_beacon.h"
 
+#include "combat/pooled_effects.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
-#include "state/config/pool_config.h"
 
 namespace corvane {
 namespace {
@@ -17,7 +17,7 @@ constexpr float kThinningSeconds = 1;
 
 void ItemBeacon::describe(Type<ItemBeacon>& type) { DESCRIBE_FIELDS(type, fill, destroyEffect, DestroyEffectScale); }
 
-void ItemBeacon::onStart() { PoolConfig::ensurePool(destroyEffect); }
+void ItemBeacon::onStart() { ensurePool(destroyEffect); }
 
 void ItemBeacon::init(float time) {
     _time = time;
@@ -37,8 +37,7 @@ void ItemBeacon::onUpdate() {
 }
 
 void ItemBeacon::vanish() {
-    if (const Ref<SceneObject> effect = PoolConfig::getFromPool(destroyEffect)) {
-        effect->setPosition(object().position());
+    if (const Ref<SceneObject> effect = placeFromPool(destroyEffect, object().position())) {
         effect->setLocalScale(Vec3::one() * DestroyEffectScale);
     }
     object().setActive(false);

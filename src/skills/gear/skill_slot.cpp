@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/health/health_handler.h"
+#include "combat/pooled_effects.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
@@ -18,7 +19,6 @@
 #include "skills/gear/activatable.h"
 #include "skills/gear/item_beacon.h"
 #include "skills/gear/skill_config.h"
-#include "state/config/pool_config.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -61,10 +61,8 @@ bool isOpenGround(Vec3 point) {
 }
 
 void placeBeacon(Vec3 point, float duration) {
-    const Ref<SceneObject> beacon = PoolConfig::getFromPool(PoolIds::POOLED_ITEM_BEACON);
-    if (!beacon) return;
-    beacon->setPosition(point);
-    beacon->find<ItemBeacon>()->init(duration);
+    const Ref<SceneObject> beacon = placeFromPool(PoolIds::POOLED_ITEM_BEACON, point);
+    if (beacon) beacon->find<ItemBeacon>()->init(duration);
 }
 
 }  // namespace

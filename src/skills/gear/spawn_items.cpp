@@ -2,6 +2,7 @@
 
 #include "combat/explosives/self_exploder.h"
 #include "combat/health/health_handler.h"
+#include "combat/pooled_effects.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
@@ -29,7 +30,7 @@ void SpawnItems::onStart() {
         Debug::LogWarning("Disabled useGenericDeath on healthHandler. SpawnItems will take care of destroy!");
         _healthHandler->useGenericDeath = false;
     }
-    for (const PoolIds kind : spawnIds) PoolConfig::ensurePool(kind);
+    for (const PoolIds kind : spawnIds) ensurePool(kind);
 }
 
 void SpawnItems::activate(Ref<SceneObject> inOwner) {
