@@ -9,6 +9,7 @@
 #include "engine/scene/describe.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "skills/catalogue/corvane_skills.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -23,7 +24,12 @@ constexpr float kBeamOvershoot = 1.25f;
 
 void TurretShootingHandler::describe(Type<TurretShootingHandler>& type) {
     type.base<ShootingHandler>();
-    DESCRIBE_FIELDS(type, gearRemoteId);
+    DESCRIBE_FIELDS(type, gearRemoteId, damageIncreaseSkill);
+}
+
+float TurretShootingHandler::getDamage() const {
+    if (!damageIncreaseSkill) return ShootingHandler::getDamage();
+    return damageIncreaseSkill->GetSkillValue(GameData::Instance()->getSkills()->DamageIncreaseUpgrade);
 }
 
 void TurretShootingHandler::onStart() {

@@ -5,10 +5,12 @@
 #include "combat/attack/clipped_beam.h"
 #include "combat/attack/shooting_handler.h"
 #include "engine/scene/layers.h"
+#include "engine/data/asset.h"
 
 namespace corvane {
 
 class ParticleSystem;
+class Skill;
 class SoundSource;
 
 /// The gun of a turret. One that gear has placed is balanced apart for versus matches.
@@ -16,12 +18,16 @@ class TurretShootingHandler : public ShootingHandler {
 public:
     static void describe(Type<TurretShootingHandler>& type);
 
+    float getDamage() const override;
+
 protected:
     void onStart() override;
 
 private:
     /// The remote resource of that gear; may be empty.
     std::string gearRemoteId;
+    /// Optional. Its damage at the saved level replaces that of the weapon's row.
+    AssetRef<Skill> damageIncreaseSkill;
 };
 
 /// A turret that shows a beam while it fires. Its projectiles still do the damage.
