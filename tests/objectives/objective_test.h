@@ -19,6 +19,8 @@ protected:
                            std::to_string(kinds.size()) + "]]}");
         land();
         heroHealth().SetGodMode(true, "test");
+        // Off the pod, or he would leave as soon as it opens.
+        hero().moveBy({0, 0, -2});
     }
 
     static IObjectiveHandler& handler(int index) { return *objective(index).Handler; }

@@ -32,7 +32,7 @@ public:
 
 class Gear : public MissionTest {
 protected:
-    Gear() { hub().setActiveSkill(kHealthPack, SkillIds::PLAYER_SKILL_HEALTH_PACK); }
+    Gear() { hub().completeTutorialWithoutUltraBossAnimation(); }
 
     void play() {
         loadMission(0, R"({PlanetType: PLANET_DESERT, mapSize: [24, 24],
