@@ -37,7 +37,8 @@ protected:
     static std::vector<Ref<SceneObject>> livingEnemies() {
         std::vector<Ref<SceneObject>> enemies;
         for (const ObjectInfo& unit : LevelInfo::Instance()->getObjects()) {
-            if (unit.obj && unit.obj->isActive() && unit.isOfType(HealthType::TYPE_HOSTILE)) enemies.push_back(unit.obj);
+            if (unit.obj && unit.obj->isActive() && unit.isOfType(HealthType::TYPE_HOSTILE))
+                enemies.push_back(unit.obj);
         }
         return enemies;
     }

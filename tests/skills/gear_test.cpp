@@ -49,7 +49,8 @@ protected:
 
     /// A hostile post with 1000 health.
     Ref<HealthHandler> dummy(Vec3 offset) {
-        const Ref<SceneObject> made = spawn(R"({layer: Enemy, tag: Enemy, BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]},
+        const Ref<SceneObject> made =
+            spawn(R"({layer: Enemy, tag: Enemy, BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]},
             HealthHandler: {type: TYPE_HOSTILE, healthBase: 1000}, AttackTarget: {defaultPriority: 1}})");
         made->setPosition(hero().position() + offset);
         runFrames();
@@ -199,6 +200,7 @@ TEST_F(Gear, AHeroWhoIsAwayUsesNothingAndLosesHisRunningPack) {
 
 TEST_F(Gear, AnItemCanSwapTheWeapon) {
     turretRow().resourcePath = "Prefabs/Gear/Probes/Swap";
+    hub().AddBoughtSkillId("SHOTGUN");
     play();
     slot(kTurret).activated();
     runSeconds(1.2f);

@@ -4,8 +4,8 @@
 
 #include "combat/attack/clipped_beam.h"
 #include "combat/attack/shooting_handler.h"
-#include "engine/scene/layers.h"
 #include "engine/data/asset.h"
+#include "engine/scene/layers.h"
 
 namespace corvane {
 

@@ -41,7 +41,7 @@ private:
     Ref<Image> Checkmark;
     Ref<Image> ObjectiveColor;
     Ref<SceneObject> ObjectiveCompleteEffect;
-    /// The folded height takes up the list's spacing.
+    /// Folded and shown.
     float _minHeight = -4;
     float _maxHeight = 55;
     Color _inactiveObjectiveColor = Color::gray();

@@ -114,7 +114,8 @@ void ObjectiveCaptureArea::missionComplete() {
         if (collider) collider->setEnabled(false);
     }
     if (captureObject) {
-        for (const auto& animator : captureObject->findAllInChildren<Animator>()) animator->setBool("isCompleted", true);
+        for (const auto& animator : captureObject->findAllInChildren<Animator>())
+            animator->setBool("isCompleted", true);
         if (destroyAfterDelay) start(delayedDestroy(captureObject));
     }
     if (LoopedSoundAudioSource) LoopedSoundAudioSource->stop();

@@ -56,7 +56,8 @@ int SpawnItems::getCount() const {
     if (!levels) return count;
 
     const CorvaneSkills& skills = *GameData::Instance()->getSkills();
-    if (countIncreaseSkill) return roundToInt(levels->getSkillValue(countIncreaseSkill->Id, skills.CountIncreaseUpgrade));
+    if (countIncreaseSkill)
+        return roundToInt(levels->getSkillValue(countIncreaseSkill->Id, skills.CountIncreaseUpgrade));
     if (!MissileCountIncreaseSkill) return count;
     return roundToInt(levels->getSkillValue(MissileCountIncreaseSkill->Id, skills.MissileCountIncreaseUpgrade));
 }
