@@ -32,6 +32,20 @@ TEST_F(MeshDrawing, LevelGroundShowsItsOwnColour) {
     EXPECT_THAT(at(0, 0), IsColor(0x828080));
 }
 
+TEST_F(MeshDrawing, PatchesOnSceneryFollowTheWorldAndNotTheMesh) {
+    const AssetRef<Material> patchy = paint(0xFFFFFF);
+    patchy->setFloat("_PatchSize", 2);
+    patchy->setColor("_PatchTint", Color::red());
+    for (int i = 0; i < 200; ++i) {
+        const Ref<MeshRenderer> tile = addBox({i % 20 - 9.5f, 0, i / 20 - 4.5f}, Vec3::one(), patchy);
+        tile->castShadows = false;
+        StaticScenery::mark(tile->object());
+    }
+    draw();
+    EXPECT_THAT(picture.pixels(), testing::Contains(IsColor(0xFFFFFF)));
+    EXPECT_THAT(picture.pixels(), testing::Contains(IsColor(0xFF0000)));
+}
+
 TEST_F(MeshDrawing, CopiesOfAMeshShareOneCallAndKeepTheirOwnColours) {
     const AssetRef<Material> shared = paint(0x0000FF);
     std::vector<Ref<MeshRenderer>> boxes;

@@ -90,6 +90,20 @@ TEST_F(ModelTest, GroundTilesWithoutSeamsAndDiffersOnlyByItsSeed) {
     EXPECT_NE(heights(1), heights(2));
 }
 
+TEST_F(ModelTest, RaggedGroundInterlocksWithATurnedNeighbour) {
+    const auto ground = buildShape("ground: [5, 0, 5], sides: 5, ragged: 0.25");
+    std::vector<Vec3> corners;
+    for (const Vertex& vertex : ground->vertices()) corners.push_back(vertex.position);
+    const Vec3 eastBorder[] = {{2.75f, 0, -1.5f}, {2.25f, 0, -0.5f}, {2.75f, 0, 0.5f}, {2.25f, 0, 1.5f}};
+
+    for (const Vec3 corner : eastBorder) {
+        EXPECT_THAT(corners, testing::Contains(corner));
+        for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
+            EXPECT_THAT(corners, testing::Contains(Quat::angleAxis(yaw, Vec3::up()) * (corner - Vec3{5, 0, 0})));
+        }
+    }
+}
+
 TEST_F(ModelTest, RecolouringReachesOwnNamesShadesAndSubModels) {
     Content::addFile("Part.yaml", "{colors: {shell: rust}, shapes: [{box: 1, color: shell*0.4, shade: 0}]}");
     Content::addFile("Whole.yaml", "shapes: [{model: Part}]");
