@@ -190,7 +190,8 @@ void TapToMove::moveTowardsTarget() {
     }
 
     stop(true);
-    _draggingTime = 0;
+    // A finger that is dragged across the hero goes on leading him on the other side.
+    if (!_dragFingerId) _draggingTime = 0;
     _facingDirection = object().forward();
 }
 

@@ -74,8 +74,10 @@ TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
     EXPECT_LT(distance(hero().position(), Vec3{3, 0, 1}), 0.35f);
     EXPECT_FALSE(SceneObject::findByName("WalkMarker(Clone)"));
 
-    // The camera follows, so a finger that rests beside the hero leads him on and on.
-    InputFeed::fingerDown(kFinger, onScreen({3, 0, 3}));
+    // The camera follows, so a finger that is dragged off the hero and rests there leads him on and on.
+    InputFeed::fingerDown(kFinger, onScreen(hero().position()));
+    runSeconds(0.5f);
+    InputFeed::fingerMove(kFinger, onScreen({3, 0, 3}));
     runSeconds(2);
     EXPECT_GT(hero().position().z, 12);
 }
@@ -130,8 +132,8 @@ TEST_F(HeroControls, TheKeyOfTheParkedFireButtonLeavesTheStickAlone) {
     InputFeed::keyDown(Key::Space);
     runFrames(3);
     InputFeed::keyDown(Key::W);
-    runFrames(4);
-    EXPECT_GT(nextStep().z, 0.14f);
+    runFrames(2);
+    EXPECT_GT(nextStep().z, 0.14f) << "he is under way in the second frame after the key's";
     EXPECT_TRUE(hub().isWithoutShootingFromGun());
 }
 
