@@ -32,9 +32,15 @@ bool isPaused() {
 
 }  // namespace
 
-void JoystickPlacer::onStart() { _joystickHandler = findInChildren<JoystickHandler>(Search::InactiveToo); }
+void JoystickPlacer::onEnable() {
+    _joystickHandler = findInChildren<JoystickHandler>(Search::InactiveToo);
+    // Before any update, so that the hero never steers by the last frame's stick.
+    Input::refreshed().add(this, &JoystickPlacer::readTouches);
+}
 
-void JoystickPlacer::onUpdate() {
+void JoystickPlacer::onDisable() { Input::refreshed().removeOwnedBy(*this); }
+
+void JoystickPlacer::readTouches() {
     if (isPaused()) return;
     if (_touchId) followFinger();
     if (!_touchId) findFinger();

@@ -12,10 +12,11 @@ class JoystickHandler;
 class JoystickPlacer : public UiComponent {
 public:
 private:
-    void onStart() override;
-    void onUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onAppFocus(bool hasFocus) override;
 
+    void readTouches();
     void followFinger();
     void findFinger();
     void OnPointerDown(Vec2 point);
