@@ -48,7 +48,8 @@ TEST_F(HeroInMission, TheCameraKeepsItsFocusAwayFromTheMapsEdge) {
     };
 
     // He stands three units inside the nearest corner, held there whatever is in the way, and faces it.
-    const Vec2 corner = std::ranges::min(limits, {}, [](Vec2 point) { return distance(point, hero().position().xz()); });
+    const Vec2 corner =
+        std::ranges::min(limits, {}, [](Vec2 point) { return distance(point, hero().position().xz()); });
     const Vec3 outwards = (Vec3::fromXZ(corner) - hero().position()).normalized();
     hero().setActive(false);
     hero().setPosition(Vec3::fromXZ(corner) - outwards * 3);
