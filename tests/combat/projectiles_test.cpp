@@ -21,6 +21,11 @@ public:
     Vec3 last;
 };
 
+class Ricochet : public BulletHandler {
+public:
+    bool shouldRicochet() const override { return true; }
+};
+
 TEST_F(Projectiles, PassFriendsAndAreSpentOnTheFirstEnemy) {
     const auto friendly = ally({0, 0, 2}), first = enemy({0, 0, 4}), second = enemy({0, 0, 6});
     const auto shooter = ally({5, 0, 0}, "MeleeHandler: {weaponId: WEAPON_NPC_FOX_MELEE}");
@@ -47,6 +52,17 @@ TEST_F(Projectiles, APiercingShotIsStoppedOnlyByScenery) {
     EXPECT_EQ(healthOf(second), 90);
     EXPECT_EQ(healthOf(sheltered), 100);
     EXPECT_FALSE(shot->object().isActive());
+}
+
+TEST_F(Projectiles, ARicochetGoesOnToANearbyEnemy) {
+    const auto first = enemy({0, 0, 3}), second = enemy({4, 0, 1});
+    const auto shot = spawn("{from: Prefabs/Fight/Bullet, at: [0, 0.5, 0], BulletHandler: remove}")->add<Ricochet>();
+    shot->maxLife = 1;
+    shot->init(10, 1, 10, DamageType::TYPE_DEFAULT, {}, 0);
+    shot->setTarget(kAhead);
+    runSeconds(0.7f);
+    EXPECT_EQ(healthOf(first), 90);
+    EXPECT_EQ(healthOf(second), 90);
 }
 
 TEST_F(Projectiles, OnlyTheFirstHitAfterALullCarriesItsForce) {

@@ -1,5 +1,6 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/movement/target_chase_handler.h"
+#include "level/paths/pathfinder.h"
 #include "support/shot_test.h"
 
 namespace corvane {
@@ -76,6 +77,16 @@ TEST_F(Chase, FeelsItsWayRoundAWallWhenThereIsNoPath) {
     const auto chase = chaser("maxDistance: 1.5");
     chase->setTarget(ally({0, 0, 10}));
     EXPECT_TRUE(runUntil([&] { return chase->hasReachedTarget(); }, 6));
+}
+
+TEST_F(Chase, FollowsAPathOutOfADeadEnd) {
+    ground();
+    wall({12, 0, 14}, 10);
+    for (const float side : {7.0f, 17.0f}) wall({side, 0, 10}, 8)->setEulerAngles({0, 90, 0});
+    spawn("Pathfinder: {nodeSize: 2, pieceSize: 6}")->find<Pathfinder>()->init();
+    const auto chase = chaser("maxDistance: 1.5", {12, 0, 10});
+    chase->setTarget(ally({12, 0, 20}));
+    EXPECT_TRUE(runUntil([&] { return chase->hasReachedTarget(); }, 15));
 }
 
 TEST_F(Chase, GoesRoundItsTargetUntilItCanSeeIt) {

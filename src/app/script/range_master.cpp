@@ -28,7 +28,9 @@ void RangeMaster::takeGun(const std::string& weaponId) {
     Scenes::load(scene);
     WeaponConfig::createPools({});
     PoolConfig::createPools();
-    LevelController::Instance()->player->setActive(true);
+    const Ref<LevelController> level = LevelController::Instance();
+    level->gameRunning = true;
+    level->player->setActive(true);
 }
 
 void RangeMaster::aim(const std::string& names) {

@@ -81,7 +81,7 @@ void SelfExploder::init() {
 void SelfExploder::RecalculateDmg() {
     dmg = getDamage();
     dmgRadius = getDamageRadius();
-    effectDuration = getEffectDuration();
+    effectDuration = getEffectDurration();
 }
 
 float SelfExploder::getDamage() {
@@ -100,7 +100,7 @@ float SelfExploder::getDamageRadius() {
     return skillsData->getSkillValue(radiusSkill->Id, catalogue().RadiusIncreaseUpgrade);
 }
 
-float SelfExploder::getEffectDuration() {
+float SelfExploder::getEffectDurration() {
     init();
     if (!effectDurationSkill || !skillsData) return baseEffectDuration;
     const bool chills = effect == StatusEffectIds::STATUS_FROZEN || effect == StatusEffectIds::STATUS_SLOWDOWN;

@@ -38,7 +38,7 @@ public:
     void assignOwner(Ref<SceneObject> unit);
     float getDamage();
     float getDamageRadius();
-    float getEffectDuration();
+    float getEffectDurration();
     void RecalculateDmg();
     /// Works out the values that hold without skills. Only the first call counts.
     void init();
