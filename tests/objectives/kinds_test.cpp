@@ -96,6 +96,16 @@ TEST_F(Objectives, ACircleSensesLivingPlayersAndCanLatch) {
     EXPECT_FALSE(circle().isActivated());
 }
 
+TEST_F(Objectives, EveryObjectiveOfTheCampaignIsOfSomeKind) {
+    const GalaxyCampaign& campaign = *hub().getCampaign();
+    for (int planet = 1; planet < campaign.GetChapterFirstPlanetNumber(campaign.GetDefinedChaptersAmount() + 1);
+         ++planet) {
+        for (const Objective& entry : campaign.getDefinedMission(planet)->Objectives) {
+            EXPECT_TRUE(entry.MainTemplate->find<IObjectiveHandler>()) << entry.MainTemplate->name();
+        }
+    }
+}
+
 TEST_F(Objectives, ExperienceRoundsHalvesToEven) {
     const auto experience = [&](const std::string& curve) {
         const auto made = spawn("{active: false, ObjectiveKillCount: {objectiveExp: 10, expCurve: " + curve + "}}");

@@ -94,7 +94,8 @@ TEST_F(Gear, ATurretFallsOnItsBeaconFightsAtItsLevelAndExpires) {
     EXPECT_EQ(turret->object().position(), spot);
     EXPECT_EQ(turret->find<HealthHandler>()->getMaxHealth(), 153);
 
-    const Ref<HealthHandler> enemy = dummy({5, 0, 0});
+    // Beyond the turret, so that the hero is not in its way.
+    const Ref<HealthHandler> enemy = dummy((spot - hero().position()) * 4);
     ASSERT_TRUE(runUntil([&] { return enemy->getTotalDamageFromGear() > 0; }, 3));
     EXPECT_EQ(enemy->getTotalDamageFromGear(), 9.5f);
     enemy->object().moveBy({30, 0, 0});
