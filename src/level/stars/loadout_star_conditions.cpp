@@ -104,7 +104,6 @@ void KillsWithWeaponStarCondition::init(Ref<Image> starIcon, Ref<Image> progress
     Event<>& kills = LevelController::Instance()->AIKillCallback;
     kills.removeOwnedBy(*this);
     kills.add(this, &KillsWithWeaponStarCondition::addAIKill);
-    showProgress(0);
 }
 
 void KillsWithWeaponStarCondition::setStarConditionValue(const std::string& newValue) {
