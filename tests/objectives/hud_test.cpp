@@ -30,11 +30,11 @@ protected:
 TEST_F(ObjectiveHud, TheFoldedTrackerKeepsWhatIsRunning) {
     play({"KillCount"});
     runSeconds(4);
-    EXPECT_THAT(shownLines(), ElementsAre("Defeat 20 enemies"));
+    EXPECT_THAT(shownLines(), ElementsAre("Defeat 15 enemies"));
 
     handler(0).DebugFinish();
     runSeconds(1);
-    EXPECT_THAT(shownLines(), ElementsAre("Defeat 20 enemies", "Return to the drop pod"));
+    EXPECT_THAT(shownLines(), ElementsAre("Defeat 15 enemies", "Return to the drop pod"));
     EXPECT_TRUE(SceneObject::findByName("VFX_ObjectiveComplete_Gold(Clone)"));
     EXPECT_TRUE(SceneObject::findByName("Line(Clone)/Check"));
     runSeconds(1.5f);

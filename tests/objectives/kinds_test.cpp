@@ -151,11 +151,11 @@ TEST_F(Objectives, AKillCountIgnoresKillsFromBeforeItsStart) {
     recordKills(7);
     runFrames();
     handler(0).DebugFinish();
-    EXPECT_EQ(handler(1).GetLocalizedName(), "Defeat 20 enemies");
+    EXPECT_EQ(handler(1).GetLocalizedName(), "Defeat 15 enemies");
 
-    recordKills(10);
+    recordKills(6);
     runFrames();
-    EXPECT_EQ(handler(1).GetProgress(), 0.5f);
+    EXPECT_EQ(handler(1).GetProgress(), 0.4f);
     EXPECT_FALSE(handler(2).IsActive());
 
     recordKills(11);
