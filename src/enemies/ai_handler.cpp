@@ -22,7 +22,8 @@ namespace corvane {
 namespace {
 
 constexpr float kOutOfTheWorldHeight = 1000;
-constexpr float kGroundTolerance = 0.0001f;
+/// More than the depth to which a resting body sinks into the floor.
+constexpr float kGroundTolerance = 0.005f;
 constexpr float kSecondsBetweenSearches = 0.5f;
 constexpr float kAlertRadius = 4;
 
@@ -122,6 +123,7 @@ void AIHandler::removeIfOutOfTheWorld() {
 
 void AIHandler::pinWhenGrounded() {
     if (!_rigidBody || includes(_rigidBody->frozenPosition(), Axes::y) || !isGrounded()) return;
+    object().setPosition(object().position().withY(_groundedY * object().localScale().y));
     _rigidBody->setFrozenPosition(_rigidBody->frozenPosition() | Axes::y);
 }
 

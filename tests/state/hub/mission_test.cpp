@@ -83,7 +83,6 @@ TEST_F(HubMission, ARetryStartsWithCleanCountsAndStarConditions) {
 }
 
 TEST_F(HubMission, KillsPayTheirRowsExperienceButTheGoblinCountsForNothing) {
-    registerTypes<EnemyConfig>();
     destroyNow(EnemyConfig::Instance());
     const auto table = spawn("{EnemyConfig: {specs: [{id: ENEMY_ICE_TANK, xp: 10, expCurve: {1: 2.6, 9: 20}}]}}");
     for (const auto id : {EnemyIds::ENEMY_ICE_TANK, EnemyIds::ENEMY_GOBLIN, EnemyIds::ENEMY_ICE_TANK})
