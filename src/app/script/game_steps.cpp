@@ -1,4 +1,5 @@
 #include "app/script/autoplay.h"
+#include "app/script/crowd_keeper.h"
 #include "app/script/script_run.h"
 #include "app/script/words.h"
 #include "backend/backend_operator.h"
@@ -7,6 +8,8 @@
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
 #include "state/console_command_manager.h"
+#include "state/game_data.h"
+#include "state/session_data.h"
 
 namespace corvane {
 namespace {
@@ -25,13 +28,15 @@ ScriptAction readConsole(Words& words) {
 
 /// Ends once the mission's scene has started, so that the next step cannot mistake an earlier mission for it.
 ScriptAction readMission(Words& words) {
+    const std::optional<float> size = words.takeSuffix("size");
     const std::optional<int> index = parseInt(words.take("a mission's index"));
     if (!index || *index < 0) throw std::invalid_argument("a mission's index is a whole number, from 0");
-    return [planetNumber = *index + 1](ScriptRun& run) {
+    return [size, planetNumber = *index + 1](ScriptRun& run) {
         const Ref<TransitionManager> transitions = TransitionManager::Instance();
         if (!transitions) throw std::runtime_error("the game has not finished loading");
         while (transitions->isTransitioning()) run.frame();
         launchMission(planetNumber);
+        if (size) GameData::Instance()->sessionData().mapSize = {*size, *size};
         while (transitions->isTransitioning()) run.frame();
         run.frame();
     };
@@ -51,6 +56,18 @@ ScriptAction readAutoplay(Words& words) {
     };
 }
 
+ScriptAction readCrowd(Words& words) {
+    const int enemies = toInt(words.takeNumber("enemies"));
+    const int shots = toInt(words.takeNumber("shots"));
+    const int pickups = toInt(words.takeNumber("pickups"));
+    return [=](ScriptRun&) {
+        CrowdKeeper& keeper = *SceneObject::create("Crowd")->add<CrowdKeeper>();
+        keeper.wantedEnemies = enemies;
+        keeper.wantedShots = shots;
+        keeper.wantedPickups = pickups;
+    };
+}
+
 ScriptAction readService(Words& words) {
     const std::string name = words.take("a service");
     const std::string command = words.take("a command");
@@ -63,8 +80,11 @@ ScriptAction readService(Words& words) {
 }  // namespace
 
 void addGameSteps(StepReaders& readers) {
-    readers.insert(
-        {{"autoplay", readAutoplay}, {"console", readConsole}, {"mission", readMission}, {"service", readService}});
+    readers.insert({{"autoplay", readAutoplay},
+                    {"console", readConsole},
+                    {"crowd", readCrowd},
+                    {"mission", readMission},
+                    {"service", readService}});
 }
 
 }  // namespace corvane
