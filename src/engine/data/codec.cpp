@@ -109,7 +109,11 @@ int detail::readEnum(const EnumTable& table, const std::string& name, const Data
     node.fail(unknownName(name, node.asText(), table.names));
 }
 
-void Codec<bool>::read(bool& value, const DataNode& node, const ReadContext&) { value = node.asBool(); }
+void Codec<bool>::read(bool& value, const DataNode& node, const ReadContext& context) {
+    // Stored XML may spell a flag as a digit.
+    const bool isDigit = !context.isStrict && (node == DataNode("0") || node == DataNode("1"));
+    value = isDigit ? node.asInt() == 1 : node.asBool();
+}
 DataNode Codec<bool>::write(const bool& value) { return value; }
 
 void Codec<float>::read(float& value, const DataNode& node, const ReadContext&) { value = node.asFloat(); }

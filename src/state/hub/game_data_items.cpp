@@ -49,8 +49,9 @@ void GameDataItems::ReplaceBoughtSkillId(std::string_view oldSkillId, std::strin
 }
 
 void GameDataItems::copySkillProgress(std::string_view oldSkillId, std::string_view newSkillId) {
-    if (const int levels = getSkillLevel(oldSkillId)) increaseSkillLevel(newSkillId, levels);
-    if (const int cards = getTokenCount(oldSkillId)) increasePlayerLevelItemValue(profile().tokens, newSkillId, cards);
+    increaseSkillLevel(newSkillId, getSkillLevel(oldSkillId));
+    if (const SavedLevelString* cards = getPlayerLevelItem(profile().tokens, oldSkillId))
+        increasePlayerLevelItemValue(profile().tokens, newSkillId, cards->value);
 }
 
 void GameDataItems::addTokens(std::string_view name, int count) {

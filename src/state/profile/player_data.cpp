@@ -17,9 +17,11 @@ constexpr std::string_view kLevelListPrefix = "json_";
 
 void renameLevelLists(DataNode& record, std::string_view fromPrefix, std::string_view toPrefix) {
     for (std::string_view list : kLevelLists) {
-        const auto entry =
-            std::ranges::find(record.entries(), std::string(fromPrefix).append(list), &DataNode::Entry::key);
-        if (entry != record.entries().end()) entry->key = std::string(toPrefix).append(list);
+        const std::string from = std::string(fromPrefix).append(list);
+        const std::string to = std::string(toPrefix).append(list);
+        if (!record.find(from)) continue;
+        record.take(to);
+        std::ranges::find(record.entries(), from, &DataNode::Entry::key)->key = to;
     }
 }
 

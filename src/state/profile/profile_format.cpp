@@ -1,5 +1,6 @@
 #include "state/profile/profile_format.h"
 
+#include "engine/core/text.h"
 #include "engine/data/base64.h"
 #include "engine/data/json.h"
 #include "engine/data/xml.h"
@@ -26,12 +27,15 @@ std::string unpack(std::string_view text) {
 
     const std::vector<std::uint8_t> raw = LZPacker::Decode(*stream);
     if (raw.size() < 2) throw DataError({}, "its compressed stream is broken");
-    return {raw.begin(), raw.end()};
+
+    // One bad byte in a name must not cost the whole profile.
+    const std::string decoded(raw.begin(), raw.end());
+    return isValidUtf8(decoded) ? decoded : fromCharacters(toCharacters(decoded));
 }
 
 PlayerData readXml(std::string_view xml) {
     const DataNode record = parseXml(xml, kXmlRoot);
-    if (!record.isMap()) record.failExpecting("a profile");
+    if (record.isNull()) record.failExpecting("a profile");
     auto profile = fromData<PlayerData>(record, {.isStrict = false});
     profile.levelRewardGiven = std::max(profile.levelRewardGiven, std::max(profile.level, 0) - kRewardsDueInXmlProfile);
     return profile;

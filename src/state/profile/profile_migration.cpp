@@ -145,7 +145,7 @@ private:
         player.rankLevel = clamp(player.rankLevel, 0, kHighestCredibleLevel);
         player.highestCompletedLevelIndex = clamp(player.highestCompletedLevelIndex, -1, kHighestCredibleLevel);
         for (SavedLevelString& item : player.skills) item.value = clamp(item.value, 0, kHighestCredibleLevel);
-        player.freeChests.resize(PlayerData::NUMBER_OF_FREE_CHESTS);
+        growToInclude(player.freeChests, PlayerData::NUMBER_OF_FREE_CHESTS - 1);
         resetIfUnknown(player.activeWeapon, WeaponIds::WEAPON_PLAYER_DEFAULT);
         resetIfUnknown(player.controlsType, ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
         for (SkillIds& gear : player.equippedActiveSkills) resetIfUnknown(gear, SkillIds::PLAYER_SKILL_NONE);
@@ -206,11 +206,11 @@ private:
 
     void EnsureProperOldSkillToNewClassMigration() {
         for (const auto& [oldId, newId] : kClassSkillReplacements) {
-            // The oldest profiles have just been granted the new skill, which a replacement would take for done.
-            if (version <= kLastVersionWithLevelUnlocks) {
-                hub.copySkillProgress(oldId, newId);
-            } else {
+            if (version > kLastVersionWithLevelUnlocks) {
                 hub.ReplaceBoughtSkillId(oldId, newId);
+            } else if (hub.getSkillLevel(oldId) != 0 || hub.getTokenCount(oldId) != 0) {
+                // The oldest profiles have just been granted the new skill, which a replacement would take for done.
+                hub.copySkillProgress(oldId, newId);
             }
         }
         hub.AddBoughtSkillId(hub.getSkills()->PlayerClassSkillStandard->Id);

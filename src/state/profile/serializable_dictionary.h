@@ -6,7 +6,8 @@
 
 namespace corvane {
 
-/// A map that is stored as two parallel lists: `{"keys": [...], "values": [...]}`.
+/// A map that is stored as two parallel lists: `{"keys": [...], "values": [...]}`. Old XML may hold the
+/// map itself instead, as a list "dictionary" of `Key` and `Value` pairs.
 template <class K, class V>
 struct SerializableDictionary {
     /// Of two equal keys, the later wins. Throws `DataError` when a key has no value.
@@ -17,6 +18,10 @@ struct SerializableDictionary {
 
         SerializableDictionary read;
         for (std::size_t i = 0; i < keys.size(); ++i) read.dictionary.set(keys[i], values[i]);
+        if (!keys.empty()) return read;
+
+        for (const DataNode& pair : listIn<DataNode>(node, "dictionary"))
+            read.dictionary.set(stored<K>(pair.at("Key")), stored<V>(pair.at("Value")));
         return read;
     }
 
@@ -30,10 +35,15 @@ struct SerializableDictionary {
     OrderedMap<K, V> dictionary;
 
 private:
+    template <class T>
+    static T stored(const DataNode& node) {
+        return corvane::fromData<T>(node, {.isStrict = false});
+    }
+
     template <class Item>
     static std::vector<Item> listIn(const DataNode& node, std::string_view key) {
         const DataNode* list = node.find(key);
-        return list ? corvane::fromData<std::vector<Item>>(*list, {.isStrict = false}) : std::vector<Item>();
+        return list ? stored<std::vector<Item>>(*list) : std::vector<Item>();
     }
 };
 

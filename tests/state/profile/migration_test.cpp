@@ -85,6 +85,15 @@ TEST_F(ProfileMigration, OldSkillsHandTheirLevelsAndCardsToTheClassSkills) {
     }
 }
 
+TEST_F(ProfileMigration, OnlyAReplacedSkillGetsRecordsWithNothingInThem) {
+    EXPECT_THAT(profile().skills, testing::IsEmpty());
+
+    loadVersion(11, R"("boughtSkillsIds":["FASTER_MOVEMENT"],"json_tokens":[{"id":"FASTER_MOVEMENT","value":0}])");
+    const SavedLevelString replacement{"FASTER_MOVEMENT_STANDARD", 0};
+    EXPECT_THAT(profile().skills, testing::ElementsAre(replacement));
+    EXPECT_THAT(profile().tokens, Contains(replacement));
+}
+
 TEST_F(ProfileMigration, BoughtCardsAreRecoveredFromTheirTrophy) {
     loadVersion(8,
                 R"("BoughtCardsCount":2,"trophiesData":{"keys":["TROPHY_BUY_CARDS_GOLD"],"values":[{"Progress":6}]})");

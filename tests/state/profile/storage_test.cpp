@@ -148,6 +148,27 @@ TEST_F(ProfileStorage, ReadsUnscrambledAndXmlProfiles) {
     EXPECT_EQ(hub().getPlayerLevelRewardGiven(), 10);
 }
 
+TEST_F(ProfileStorage, ReadsEverySpellingThatOldXmlAllows) {
+    ASSERT_TRUE(load(R"(<PlayerData xmlns:a="arrays"><saveDataVersion>12</saveDataVersion><soundEnabled>1</soundEnabled>
+        <currentLeagues><keys><a:string>HORDE2</a:string></keys><values><a:int>4</a:int></values></currentLeagues>
+        <liveEventProgressData><dictionary>
+            <a:KeyValueOfstringint><a:Key>7</a:Key><a:Value>3</a:Value></a:KeyValueOfstringint>
+        </dictionary></liveEventProgressData></PlayerData>)"));
+    EXPECT_TRUE(hub().isSoundEnabled());
+    EXPECT_EQ(hub().getTournamentLeagueIndex("HORDE", 2), 4);
+    EXPECT_EQ(hub().getLiveEventProgress(7), 3);
+
+    EXPECT_TRUE(load("<PlayerData/>"));
+}
+
+TEST_F(ProfileStorage, StrayBytesAndKeysCostNoProgress) {
+    ASSERT_TRUE(
+        load("{\"playerName\":\"A\xFF\","
+             R"("saveDataVersion":13,"json_tokens":[{"id":"SHOTGUN","value":2}],"tokens":[]})"));
+    EXPECT_EQ(hub().getPlayerName(), "A\uFFFD");
+    EXPECT_EQ(hub().getTokenCount("SHOTGUN"), 2);
+}
+
 TEST_F(ProfileStorage, BothDumpsReadBack) {
     changeEveryFamily();
     ConsoleCommandManager::CallConsoleCommand("dumpprofile x");
