@@ -1,6 +1,8 @@
 #include "base/model/base_builder_data.h"
 #include "base/model/base_building_config.h"
 #include "base/model/base_state.h"
+#include "shell/start_up_test.h"
+#include "state/profile/stored_text.h"
 #include "support/catalogue_test.h"
 
 namespace corvane {
@@ -64,7 +66,6 @@ TEST_F(BaseModel, AnAbsentListLeavesABuildingOfOneLevelAlone) {
 }
 
 TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
-    EXPECT_EQ(BaseBuilderData().BuildingCompletedSlotIdForNotification, -1);
     addManager("BaseBuildingConfig");
     Base base;
     base.SlotList[2].BuildingType = BUILDING_STANDARD_B;
@@ -84,6 +85,33 @@ TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
     EXPECT_EQ(loaded.SlotList[2].GrindTimeEnd, 5'000'000'000);
     EXPECT_THAT(loaded.AlreadyBuilt, testing::ElementsAre(BUILDING_STANDARD_B));
     EXPECT_TRUE(loaded.TutorialSeen);
+}
+
+TEST_F(BaseModel, AFirstBuildFromTheProfileLearnsItsHighestLevelWhenRefreshed) {
+    addManager("BaseBuildingConfig");
+    hub().GetBaseBuilderData().Slots = {{.Id = 1, .BuildingType = BUILDING_STANDARD_A}, {.Id = 99, .Level = 2}};
+    Base base;
+    EXPECT_EQ(base.SlotList[1].MaxLevel, -1);
+    base.SlotList[1].refreshMaxLevel();
+    EXPECT_EQ(base.SlotList[1].MaxLevel, 6);
+    EXPECT_THAT(base.AlreadyBuilt, testing::ElementsAre(BUILDING_STANDARD_A));
+}
+
+using StoredBase = StoredProfileTest;
+
+TEST_F(StoredBase, AProfileWithoutOneAnnouncesNoFinishedBuilding) {
+    for (const char* raw : {R"({"saveDataVersion":13})", R"({"saveDataVersion":13,"baseBuilderData":null})"}) {
+        hub().GetBaseBuilderData().BuildingCompletedSlotIdForNotification = 4;
+        ASSERT_TRUE(load(raw)) << raw;
+        EXPECT_EQ(hub().GetBaseBuilderData().BuildingCompletedSlotIdForNotification, -1) << raw;
+    }
+}
+
+using BaseAtStartUp = StartUpTest;
+
+TEST_F(BaseAtStartUp, ReadsItsTablesAfterTheDownload) {
+    launchIntoMenu(R"({"BaseBuilding": {"BaseBuildingUnlockLevel": "11"}})");
+    EXPECT_EQ(BaseBuildingConfig::Instance()->BaseBuildingUnlockLevel, 11);
 }
 
 }  // namespace

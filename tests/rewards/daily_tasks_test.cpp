@@ -69,6 +69,11 @@ TEST_F(Tasks, TwoSlotsOnOneTrophyShareItsProgressAndAnEmptyDeckLeavesItsSlotEmpt
     hub().RerollTasks();
     hub().CheckDailyTasks();
     EXPECT_EQ(kills(), 0);
+
+    kill(9);
+    hub().CollectDailyTaskReward(0, false);
+    database().DrawTask(1, false);
+    EXPECT_EQ(kills(), 0) << "a claimed task has nothing left to share";
 }
 
 TEST_F(Tasks, ARemoteTaskSurvivesARelaunch) {
@@ -101,6 +106,26 @@ TEST_F(Tasks, ACalendarHandsOutEachTaskOnceAndItsLastOnesNeverExpire) {
     hub().SetDailyTask(1, "", true);
     hub().CheckCalendarDailyTasks();
     EXPECT_FALSE(hub().GetCalendarTask(1));
+}
+
+TEST_F(Tasks, ACalendarTaskLeavesTheUnclaimedRewardOfADailyTaskOnItsTrophy) {
+    kill(60);
+    applyRemote(R"({"DailyTasksCalendar": {"Count": "1", "TaskCalendar_0": "C,T,,1,14-1,9,RareChest,"},
+                    "DailyTasksCalendarConfig": {"C_0": "TASK_KILLS,60,0,,1,Coins,,1"}})");
+    EXPECT_EQ(hub().GetDailyTaskID(0, true), "C_0");
+    EXPECT_TRUE(killsTrophy().IsReadyToClaim());
+}
+
+TEST_F(Tasks, AnOrderedTaskWaitsWhileItsTrophyIsHeldAndLockedSkillsAreNotDrawn) {
+    profile().smallTaskOrder = 0;
+    applyRemote(R"({"DailyTasks": {"Count": "4",
+        "DailyTask_0": "TASK_KILLS,5,0,false,1,Coins,,1", "DailyTask_1": "TASK_KILLS,9,1,false,1,Coins,,1",
+        "DailyTask_2": "TASK_SHOTGUN_KILLS,9,,,1,Coins,,1", "DailyTask_3": "TASK_COINS,9,,,1,Coins,,1"}})");
+    EXPECT_EQ(hub().GetDailyTaskID(0, false), "DailyTask_0");
+    EXPECT_EQ(hub().GetDailyTaskID(1, false), "DailyTask_3");
+
+    hub().SetDailyTask(0, "", false);
+    EXPECT_EQ(database().DrawTask(0, false)->id, "DailyTask_1");
 }
 
 }  // namespace

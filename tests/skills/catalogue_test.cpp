@@ -130,6 +130,21 @@ TEST_F(Skills, OnlyTheFirstLanguageSegmentOfAFormatIsTranslated) {
     EXPECT_EQ(skills().WeaponRange->GetValueDisplayFormat(), "+{0} Gems, <lang>COINS</lang>");
 }
 
+TEST_F(Skills, AnUpgradeGivesAShareOfTheCurrentLevelStep) {
+    const int step = hub().GetExperienceToLevel(2, true, -1);
+    ASSERT_GT(step, 0);
+    applyRemote(R"({"CardsRarity_Common": {"XpGainPercentage": "100,200"}})");
+    EXPECT_EQ(skills().Grenade->priceList().getXpGainAtLevel(0), step);
+    EXPECT_EQ(skills().Grenade->priceList().getXpGainAtLevel(9), 2 * step);
+}
+
+TEST_F(Skills, MeleeRowsHaveNoClipAndAWeaponCurveWithoutKeysIsNeutral) {
+    const WeaponSpecs& bite = *WeaponConfig::getSpecs(WeaponIds::WEAPON_NPC_SPIDER_MELEE);
+    EXPECT_EQ(bite.clipSize, -1);
+    EXPECT_EQ(bite.bulletForce, 1);
+    EXPECT_EQ(CurveSystem().GetValue(3), 1);
+}
+
 }  // namespace
 
 }  // namespace corvane

@@ -111,20 +111,15 @@ const DailyTasksById& DailyTasks::GetDailyTaskDict() {
     if (!dailyTasksDictionary.empty()) return dailyTasksDictionary;
 
     std::ranges::stable_sort(dailyTasksList, {}, &DailyTask::order);
-    smallTasks = bigTasks = {};
+    smallTasks = bigTasks = smallTasksDrawable = bigTasksDrawable = {};
     for (const std::shared_ptr<DailyTask>& task : dailyTasksList) {
         if (!dailyTasksDictionary.insert(task->id, task)) continue;
-        Deck& tasks = task->bIsBig ? bigTasks : smallTasks;
-        if (task->order >= 0) tasks.ordered.push_back(task);
-        if (task->bCanBeDrawn && !namesUnknownSkill(*task)) tasks.drawable.push_back(task);
+        if (task->order >= 0) (task->bIsBig ? bigTasks : smallTasks).push_back(task);
+        if (task->bCanBeDrawn && !namesUnknownSkill(*task))
+            (task->bIsBig ? bigTasksDrawable : smallTasksDrawable).push_back(task);
     }
     dailyTasksList = dailyTasksDictionary.values();
     return dailyTasksDictionary;
-}
-
-const DailyTasks::Deck& DailyTasks::deck(bool isBig) {
-    GetDailyTaskDict();
-    return isBig ? bigTasks : smallTasks;
 }
 
 std::shared_ptr<DailyTask> DailyTasks::findTask(const std::string& taskID, bool isCalendar) {
@@ -135,7 +130,8 @@ std::shared_ptr<DailyTask> DailyTasks::findTask(const std::string& taskID, bool 
 
 std::shared_ptr<DailyTask> DailyTasks::DrawTask(int inSlot, bool isBig) {
     const Ref<GameData> hub = GameData::Instance();
-    const DailyTaskList& ordered = deck(isBig).ordered;
+    GetDailyTaskDict();
+    const DailyTaskList& ordered = isBig ? bigTasks : smallTasks;
     const std::vector<std::string> trophies = heldTrophies();
     const int position = hub->GetTaskOrder(isBig);
 
@@ -162,7 +158,8 @@ std::vector<std::string> DailyTasks::heldTrophies() {
 }
 
 std::shared_ptr<DailyTask> DailyTasks::DrawRandomTask(bool isBig, const std::vector<std::string>& trophies) {
-    const DailyTaskList& drawable = deck(isBig).drawable;
+    GetDailyTaskDict();
+    const DailyTaskList& drawable = isBig ? bigTasksDrawable : smallTasksDrawable;
     if (drawable.empty()) return nullptr;
 
     const int count = static_cast<int>(drawable.size());
@@ -202,8 +199,10 @@ bool DailyTasks::isInUseElsewhere(const DailyTask& task, int slot, bool isCalend
             const std::shared_ptr<DailyTask> held = findTask(slots[other].id, inCalendar);
             if ((other == slot && inCalendar == isCalendar) || !held || held->trophyID != task.trophyID) continue;
             // Two daily slots can hold the same task, so their own start times decide.
-            const bool isRunning =
+            const bool hasTimeLeft =
                 inCalendar ? hub->DailyTaskIsActive(held->id, true) : held->hasTimeLeft(slots[other].startTime);
+            // A claimed task keeps its slot, but sharing its progress would make the new task start out finished.
+            const bool isRunning = hasTimeLeft && hub->GetTrophyProgress(*trophy) < held->conditionValue;
             if (isRunning || trophy->IsReadyToClaim()) return true;
         }
     }

@@ -55,21 +55,15 @@ public:
     bool calendarAllowRewardedVideo = true;
 
 private:
-    /// The tasks of one size.
-    struct Deck {
-        DailyTaskList ordered;
-        DailyTaskList drawable;
-    };
-
-    const Deck& deck(bool isBig);
     void readRemoteTasks(const DailyRewardTypes& types);
     void readRemoteCalendars(const DailyRewardTypes& types);
     std::vector<std::string> heldTrophies();
     bool isInUseElsewhere(const DailyTask& task, int slot, bool isCalendar);
 
     DailyTasksById dailyTasksDictionary;
-    Deck smallTasks;
-    Deck bigTasks;
+    /// The tasks that every player gets first, in their order.
+    DailyTaskList smallTasks, bigTasks;
+    DailyTaskList smallTasksDrawable, bigTasksDrawable;
     bool hasRemoteTasks = false;
 };
 
