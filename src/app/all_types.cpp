@@ -13,7 +13,9 @@
 #include "live_events/live_event_types.h"
 #include "objectives/objective_types.h"
 #include "rewards/reward_types.h"
+#include "services/service_types.h"
 #include "shell/shell_types.h"
+#include "shop/shop_types.h"
 #include "skills/skill_types.h"
 #include "state/state_types.h"
 #include "ui/ui_types.h"
@@ -23,7 +25,10 @@ namespace corvane {
 void registerAllTypes() {
     registerEngineTypes();
     registerTypes<RandomStart, RangeMaster, TriggerCounter>();
+    registerTypes<RandomStart, TriggerCounter>();
+    registerServiceTypes();
     registerShellTypes();
+    registerShopTypes();
     registerBackendTypes();
     registerMapTypes();
     registerStateTypes();

@@ -5,6 +5,11 @@
 #include <stdexcept>
 
 #include "engine/core/text.h"
+#include "services/accounts/game_service.h"
+#include "services/accounts/social_network_service.h"
+#include "services/ads/ad_service.h"
+#include "services/http/http_service.h"
+#include "services/notifications/notification_service.h"
 #include "services/analytics/analytics_service.h"
 #include "services/attribution/attribution_service.h"
 #include "services/crash_reports/crash_report_service.h"
@@ -26,9 +31,10 @@ struct NamedService {
 };
 
 constexpr NamedService kServices[] = {
+    {"ads", localVersionOf<AdService>},
     {"analytics", localVersionOf<AnalyticsService>},        {"attribution", localVersionOf<AttributionService>},
     {"crash-reports", localVersionOf<CrashReportService>},  {"device", localVersionOf<DeviceService>},
-    {"remote-config", localVersionOf<RemoteConfigService>},
+{"game-services", localVersionOf<GameService>}, {"http", localVersionOf<HttpService>}, {"notifications", localVersionOf<NotificationService>}, {"remote-config", localVersionOf<RemoteConfigService>}, {"social-network", localVersionOf<SocialNetworkService>},
 };
 
 }  // namespace

@@ -20,6 +20,10 @@
 #include "shell/localization/localizer.h"
 #include "shell/main_thread/main_thread_exec_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shell/notifications/push_notifications_manager.h"
+#include "shell/social/game_services_buttons.h"
+#include "shell/support/customer_support.h"
+#include "shell/support/rate_us_popup_handler.h"
 #include "shell/social/social_manager.h"
 #include "shell/start_up/load_scene_change.h"
 #include "shell/start_up/loading_screen_robot.h"
@@ -34,8 +38,9 @@ void registerShellTypes() {
                   RemoteConfigManager>();
     registerTypes<Localizer, LocalizeThis, LocalizeMultiple, LanguageSelectPopupHandler, LanguageButtonScript>();
     registerTypes<TransitionManager, FadeManager, InternetConnectionManager, CheckInternetConnection>();
-    registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText,
-                  ErrorReporting, SocialManager>();
+    registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText>();
+    registerTypes<ErrorReporting, TolvCustomerSupport, SupportButton, OpenWebsite, RateUsPopupHandler>();
+    registerTypes<SocialManager, GameServicesLoginButton, GameServicesAchievementsButton, PushNotificationsManager>();
     registerTypes<DeviceMemoryVerification, AdjustingMenuEffectsToPerformance>();
     registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
     registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,

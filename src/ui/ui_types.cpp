@@ -6,6 +6,7 @@
 #include "ui/effects/billboarder.h"
 #include "ui/effects/scaleable_effect.h"
 #include "ui/mission/ingame_action_panel.h"
+#include "ui/menu/menu_state_manager.h"
 #include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
 #include "ui/motion/button_tween.h"
@@ -25,6 +26,7 @@
 namespace corvane {
 
 void registerUiTypes() {
+    registerTypes<MenuStateManager>();
     registerTypes<Billboarder, IngameActionPanel>();
     registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();

@@ -48,6 +48,7 @@ bool BackendTest::reaches(EConnectionState state) {
 }
 
 void BackendTest::logIn(const std::string& id, LoginType type) {
+    Services::steer("social-network", "log-in", id);
     hub().SetPlayerSocialNetworkID(id);
     hub().savePlayerData();
     login().ConflictOccured = note("conflict");

@@ -2,6 +2,8 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/describe.h"
+#include "shell/localization/localizer.h"
+#include "shell/notifications/push_notifications_manager.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 
@@ -33,8 +35,7 @@ void BaseBuildingConfig::CacheBuildingConfigs() {
 
 void BaseBuildingConfig::announceUnlock() const {
     if (GameData::Instance()->getPlayerLevel() != BaseBuildingUnlockLevel) return;
-    // TODO(shell): PushNotificationsManager::ScheduleLocalNotification(NOTIFY_BASE_UNLOCKED, one day, "Space Corvane",
-    // Localizer::text("MESSAGE_27")).
+    PushNotificationsManager::Instance()->ScheduleLocalNotification(LocalPushNotificationIds::NOTIFY_BASE_UNLOCKED, std::chrono::days(1), PushNotificationsManager::kTitle, Localizer::text("MESSAGE_27"));
 }
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "services/device/desktop.h"
 
+#include <malloc.h>
 #include <SDL2/SDL.h>
 #include <sys/utsname.h>
 
@@ -17,6 +18,11 @@ std::string operatingSystem() {
 }
 
 int memoryMegabytes() { return SDL_GetSystemRAM(); }
+
+std::int64_t allocatedBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
 
 int processorCount() { return SDL_GetCPUCount(); }
 

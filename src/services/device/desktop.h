@@ -10,6 +10,7 @@ namespace corvane::desktop {
 
 std::string operatingSystem();
 int memoryMegabytes();
+std::int64_t allocatedBytes();
 int processorCount();
 int processorMegahertz();
 /// The language of the player's locale.

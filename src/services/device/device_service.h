@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ public:
     virtual int apiLevel() const = 0;
     virtual std::string graphicsName() const = 0;
     virtual int memoryMegabytes() const = 0;
+    /// What the game has taken from the heap.
+    virtual std::int64_t allocatedBytes() const = 0;
     virtual int processorCount() const = 0;
     /// 0 when it is not known.
     virtual int processorMegahertz() const = 0;

@@ -53,6 +53,7 @@ public:
     int apiLevel() const override { return kApiLevel; }
     std::string graphicsName() const override { return settings().getText(kGraphicsSetting, kCapableGraphics); }
     int memoryMegabytes() const override { return settings().getInt(kMemorySetting, desktop::memoryMegabytes()); }
+    std::int64_t allocatedBytes() const override { return desktop::allocatedBytes(); }
     int processorCount() const override { return desktop::processorCount(); }
     int processorMegahertz() const override { return desktop::processorMegahertz(); }
     bool isNetworkReachable() const override { return settings().getInt(kReachableSetting, 1) != 0; }

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "shell/social/social_network_manager.h"
+#include "shop/ads/interstitial_rules.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -41,7 +42,7 @@ void TransitionManager::transitionTo(std::string scene) {
 void TransitionManager::announceChangeTo(const std::string& scene) const {
     const bool isBackFromGameplay = isGameplay(activeScene) && scene == kMenu;
     const bool isOffToGameplay = activeScene == kMenu && isGameplay(scene);
-    // TODO(shop): set BackFromGameplayInterstitial::RequestShow when isBackFromGameplay.
+    if (isBackFromGameplay) BackFromGameplayInterstitial::RequestShow() = true;
     if ((isBackFromGameplay || isOffToGameplay) && KVELManager::Instance() && SocialNetworkManager::IsLoggedIn())
         KVELManager::Instance()->SyncProfile();
 }

@@ -1,14 +1,113 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "state/persistent.h"
 
 namespace corvane {
 
-/// Shows rewarded videos and interstitials. The loading gate brings it to life.
+/// The only road to rewarded videos and interstitials. It keeps one of each loaded, and suspends the game while one is
+/// on show. The loading gate brings it to life, so `Instance` is none before that. For a player who has bought the ads
+/// away, every show succeeds inside the call and nothing appears.
 class AdvertisementManager : public Persistent<AdvertisementManager> {
 public:
+    static void describe(Type<AdvertisementManager>& type);
+
+    /// Ask before offering a video: the shows themselves heed neither the cap nor the connection.
+    bool HasRewardedVideo() const;
+    /// `result` runs once: with false inside the call when nothing is loaded, and otherwise in the update after the
+    /// video has closed or failed, with true only when the reward was earned.
+    void ShowRewardedVideo(Callback<bool> result, const std::string& placement);
+    /// The same, with the analytics and attribution events before and after.
+    void ShowRewardedVideoWithEvents(Callback<bool> baseResult, const std::string& placement, const std::string& location,
+                                     bool withAttributionEvents = false, const std::string& locationForSuccessEvent = {});
+    void GetAndLoadRewardedVideo();
+
+    bool HasInterstitial() const;
+    /// `result` gets true when the ad closes, and false when none is loaded or it fails to show.
+    void ShowInterstitial(Callback<bool> result);
+    void GetAndLoadInterstitial();
+    static bool InterstitialsDisabledForFirstSession();
+
+    /// Pauses the sound and, outside the main menu, game time.
+    void SuspendGame();
+    /// Undoes what the suspension changed, and no more.
+    void ResumeGame();
+
+    /// False while the game uses too much memory for an ad to be loaded.
+    bool IsMemoryAvailableGuard();
+    /// In megabytes.
+    static int maxMemoryThresholdToLoadAds();
+
     /// The master switch of interstitials.
     static bool& InterstitialSystemActive();
+    static int& NumberOfInterstitialsShownThisSession();
+    /// Those that paid their reward.
+    static int& NumberOfRewardedVideosShownThisSession();
+    /// Hooks that run at the end of a suspension, of a resumption, and after a video that paid nothing.
+    static Callback<>& GameFlowSuspend();
+    static Callback<>& GameFlowResume();
+    static Callback<>& SendVideoCancelledAnalyticsEvent();
+
+private:
+    static constexpr float kFirstRetrySeconds = 2;
+    static constexpr int kDefaultVideoCap = 20;
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onAppPause(bool isPaused) override;
+    void OnSceneLoaded(const std::string& scene) { DontManipulateTimeScale = scene == "MainMenu"; }
+
+    Routine mobileAdsInitialize();
+    void AdsEventRegistered();
+    void AdsInitialized();
+
+    void watchConnectivity();
+    void NetworkNotifierOnOnConnectivityChanged(bool online);
+    void loadVideoIfDue();
+    Routine loadVideoAfter(float delay);
+    void deliverVideoOutcome();
+    void readRemoteValues();
+
+    void ShowPreviouslyLoadedRewardedVideo(Callback<bool> result, const std::string& placement);
+    static void RewardedVideoNotLoaded(const Callback<bool>& result);
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad() { loadRewardedAfterTwoSeconds = true; }
+    void HandleRewardBasedVideoRewarded();
+    void HandleRewardBasedVideoClosed();
+    void onVideoShowFailed();
+
+    static void InterstitialOnAdLoaded();
+    void InterstitialAdOnAdClosed();
+    void onInterstitialFailed();
+    void endInterstitial(bool wasShown);
+
+    bool (*ConnectionCheckDelegate)() = nullptr;
+    bool lastOnlineState = false;
+    bool WasInitialized = false;
+    bool wasResourcesLoaded = false;
+    int RewardedFreqCapOverall = kDefaultVideoCap;
+    bool isMemoryWarningOn = false;
+
+    bool forceLoadRewardedVideo = false;
+    bool loadRewardedAfterTwoSeconds = false;
+    float timeBetweenRequest = kFirstRetrySeconds;
+
+    Callback<bool> showRewardVideoResult;
+    std::optional<bool> rewardVideoResultToPass;
+    bool isPlayingRewardedVideo = false;
+    bool adWasClosed = false;
+
+    Callback<bool> showInterstitialResult;
+    /// From the request until it is on the screen. A failure at any other time is that of a load.
+    bool isInterstitialOpening = false;
+
+    bool isSuspended = false;
+    bool DontManipulateTimeScale = false;
+    /// None when the suspension left game time alone.
+    std::optional<float> previousTimeScale;
+    bool previousAudioState = false;
 };
 
 }  // namespace corvane

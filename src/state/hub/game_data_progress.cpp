@@ -2,6 +2,7 @@
 #include "engine/scene/describe.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
+#include "shell/social/social_manager.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
 #include "state/session_data.h"
@@ -54,7 +55,8 @@ void GameDataProgress::setLevelAsCompleted(int levelIndex) {
     if (!CompletedCurrentLevelFirstTime) return;
 
     profile().highestCompletedLevelIndex = levelIndex;
-    // TODO(shell): report topMissionNumber() to the campaign leaderboard with SocialManager::SetLeaderboardsScore.
+    if (const Ref<SocialManager> social = SocialManager::Instance())
+        social->SetLeaderboardsScore(social->campaignLeaderboardId, topMissionNumber());
     TrophiesManager::SetListTrophyProgress(hub().getTrophies()->ReachPlanetTrophies, topMissionNumber() + 1);
 }
 

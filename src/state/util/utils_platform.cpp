@@ -2,6 +2,7 @@
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/analytics/analytics_manager.h"
+#include "shell/notifications/push_notifications_manager.h"
 #include "state/debug.h"
 #include "state/utils.h"
 
@@ -51,7 +52,7 @@ void Utils::showNativePopup(std::string title, std::string message, std::string 
 bool Utils::isNativePopupShowing() { return runState<NativePopup>().nativePopupIsShowing; }
 
 void Utils::ForceQuit() {
-    // TODO(shell): run the quit hook of PushNotificationsManager, when there is one.
+    if (PushNotificationsManager::Instance()) PushNotificationsManager::Instance()->OnQuit();
     AnalyticsManager::SendEvent("general_sessionEnd");
     Engine::quit();
 }
