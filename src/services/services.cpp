@@ -8,13 +8,13 @@
 #include "services/accounts/game_service.h"
 #include "services/accounts/social_network_service.h"
 #include "services/ads/ad_service.h"
-#include "services/http/http_service.h"
-#include "services/notifications/notification_service.h"
 #include "services/analytics/analytics_service.h"
 #include "services/attribution/attribution_service.h"
 #include "services/crash_reports/crash_report_service.h"
 #include "services/device/device_service.h"
+#include "services/http/http_service.h"
 #include "services/local_service.h"
+#include "services/notifications/notification_service.h"
 #include "services/remote_config/remote_config_service.h"
 
 namespace corvane {
@@ -32,9 +32,15 @@ struct NamedService {
 
 constexpr NamedService kServices[] = {
     {"ads", localVersionOf<AdService>},
-    {"analytics", localVersionOf<AnalyticsService>},        {"attribution", localVersionOf<AttributionService>},
-    {"crash-reports", localVersionOf<CrashReportService>},  {"device", localVersionOf<DeviceService>},
-{"game-services", localVersionOf<GameService>}, {"http", localVersionOf<HttpService>}, {"notifications", localVersionOf<NotificationService>}, {"remote-config", localVersionOf<RemoteConfigService>}, {"social-network", localVersionOf<SocialNetworkService>},
+    {"analytics", localVersionOf<AnalyticsService>},
+    {"attribution", localVersionOf<AttributionService>},
+    {"crash-reports", localVersionOf<CrashReportService>},
+    {"device", localVersionOf<DeviceService>},
+    {"game-services", localVersionOf<GameService>},
+    {"http", localVersionOf<HttpService>},
+    {"notifications", localVersionOf<NotificationService>},
+    {"remote-config", localVersionOf<RemoteConfigService>},
+    {"social-network", localVersionOf<SocialNetworkService>},
 };
 
 }  // namespace

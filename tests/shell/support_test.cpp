@@ -1,7 +1,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 #include "engine/data/base64.h"
 #include "engine/ui/image.h"
@@ -94,8 +94,10 @@ TEST_F(Support, ARefusedReportCanBeCopiedInstead) {
     serve(popup, "500 Oops");
     popup.AdditionalButton->click();
     const std::vector<std::uint8_t> bytes = fromBase64(service<DeviceService>().clipboard()).value();
-    EXPECT_THAT(std::string(bytes.begin(), bytes.end()),
-                ContainsRegex("^appid=.*\ngv=.*\nec=2.100.0\naid=.*\ndid=.*\ncc=.*\nuserId=.+\ndm=Desktop\nosn=android\nosv=[^\n]*\n$"));
+    EXPECT_THAT(
+        std::string(bytes.begin(), bytes.end()),
+        ContainsRegex(
+            "^appid=.*\ngv=.*\nec=2.100.0\naid=.*\ndid=.*\ncc=.*\nuserId=.+\ndm=Desktop\nosn=android\nosv=[^\n]*\n$"));
     popup.OkButton->click();
     EXPECT_EQ(popup.PopupText->text(), "BROKEN\n(ERROR: 2.100.0)");
     EXPECT_EQ(popup.OkButtonText->text(), "EXIT");

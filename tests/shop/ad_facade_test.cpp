@@ -29,7 +29,8 @@ TEST_F(AdFacade, UseBeforeStartingAndASecondStartOnlyLogErrors) {
     EXPECT_FALSE(TolvAds::IsRewardedVideoLoaded());
     TolvAds::InitializeAds<Mediation>(true, "first");
     TolvAds::InitializeAds<Mediation>(true, "second");
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("There wasn't initialization of ad!"), HasSubstr("Another attempt")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("There wasn't initialization of ad!"), HasSubstr("Another attempt")));
     runFrames();
     EXPECT_TRUE(TolvAds::IsRewardedVideoLoaded<Mediation>());
 }
@@ -45,7 +46,8 @@ TEST_F(AdFacade, ARefusedKeyIsReportedAndLeavesNoAds) {
 
 TEST_F(AdFacade, TheNetworksEventsBecomeItsReports) {
     TolvAds::Events& events = TolvAds::events();
-    for (auto* event : {&events.OnBannerAdLoaded, &events.OnBannerAdClose, &events.OnOfferwallShowFailed, &events.OnInterstitialAdFailed})
+    for (auto* event : {&events.OnBannerAdLoaded, &events.OnBannerAdClose, &events.OnOfferwallShowFailed,
+                        &events.OnInterstitialAdFailed})
         listenTo(*event);
     TolvAds::InitializeAds<Mediation>(false, "user");
     auto& mediation = dynamic_cast<Mediation&>(*TolvAds::GetAdsImplementation(typeid(Mediation)));

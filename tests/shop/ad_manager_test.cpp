@@ -56,7 +56,8 @@ TEST_F(AdManager, AWatchedVideoSuspendsTheGameAndPaysAfterItCloses) {
     expectResumed();
     EXPECT_THAT(journal("ads", "show"), ElementsAre(HasSubstr("upgrade")));
     EXPECT_EQ(eventsSent("analytics", "ads_rewardedShow").at(0).at("where").asText(), "skillupgrade");
-    EXPECT_THAT(toJson(eventsSent("analytics", "ads_rewardedClose").at(0)), HasSubstr(R"("where":"card","rewarded":1)"));
+    EXPECT_THAT(toJson(eventsSent("analytics", "ads_rewardedClose").at(0)),
+                HasSubstr(R"("where":"card","rewarded":1)"));
     EXPECT_EQ(eventsSent("attribution", "ad_reward").size(), 2u);
 }
 
@@ -178,7 +179,8 @@ TEST_F(InterstitialRules, TheMenuShowsOneARunToAReturningPlayerWhoHasNotPaid) {
 }
 
 TEST_F(InterstitialRules, ARequestAfterGameplayWaitsForEverySecondLoadOfTheMenu) {
-    const std::string rules = R"({"MenuActive": "false", "AfterGameplayDisplayEachRuns": "2", "AfterGameplayFreqCap": "2"})";
+    const std::string rules =
+        R"({"MenuActive": "false", "AfterGameplayDisplayEachRuns": "2", "AfterGameplayFreqCap": "2"})";
     launchIntoMenu(R"({"AdsInterstitial_Android": )" + rules + R"(, "AdsInterstitial_Tier1_Android": )" + rules + "}");
     for (int load = 2; load <= 6; ++load) {
         BackFromGameplayInterstitial::RequestShow() = true;

@@ -11,9 +11,10 @@ namespace corvane {
 /// Begins in the menu of a returning player, with an ad of each kind loaded and neither interstitial rule switched on.
 class AdsTest : public StartUpTest {
 protected:
-    AdsTest() { launchIntoMenu(R"({"AdsInterstitial_Android": {"MenuActive": "false"},
+    AdsTest() {
+        launchIntoMenu(R"({"AdsInterstitial_Android": {"MenuActive": "false"},
                                   "AdsInterstitial_Tier1_Android": {"MenuActive": "false"},
-                                  "AdsRewardedVideos_Android": {"FreqCapOverall": "2"}})"); 
+                                  "AdsRewardedVideos_Android": {"FreqCapOverall": "2"}})");
         runFrames(2);
     }
 

@@ -35,7 +35,9 @@ void BaseBuildingConfig::CacheBuildingConfigs() {
 
 void BaseBuildingConfig::announceUnlock() const {
     if (GameData::Instance()->getPlayerLevel() != BaseBuildingUnlockLevel) return;
-    PushNotificationsManager::Instance()->ScheduleLocalNotification(LocalPushNotificationIds::NOTIFY_BASE_UNLOCKED, std::chrono::days(1), PushNotificationsManager::kTitle, Localizer::text("MESSAGE_27"));
+    PushNotificationsManager::Instance()->ScheduleLocalNotification(
+        LocalPushNotificationIds::NOTIFY_BASE_UNLOCKED, std::chrono::days(1), PushNotificationsManager::kTitle,
+        Localizer::text("MESSAGE_27"));
 }
 
 }  // namespace corvane

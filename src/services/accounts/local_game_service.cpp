@@ -26,9 +26,9 @@ public:
 
     void authenticate(Callback<bool> done) override {
         answerLater({this, [this, done](bool succeeded) {
-            isSignedIn = succeeded && isActive;
-            done(isSignedIn);
-        }});
+                         isSignedIn = succeeded && isActive;
+                         done(isSignedIn);
+                     }});
     }
 
     void reportScore(std::string_view leaderboardId, std::int64_t score) override {
@@ -40,28 +40,29 @@ public:
 
     void unlockAchievement(std::string_view id, Callback<bool> done) override {
         answerLater({this, [this, done, id = std::string(id)](bool succeeded) {
-            if (succeeded) {
-                settings().setInt(achievementSetting(id), 1);
-                record("achievement", DataNode::map({{"id", id}}));
-            }
-            done(succeeded);
-        }});
+                         if (succeeded) {
+                             settings().setInt(achievementSetting(id), 1);
+                             record("achievement", DataNode::map({{"id", id}}));
+                         }
+                         done(succeeded);
+                     }});
     }
 
     void showAchievements(Callback<GameServiceStatus> closed) override {
         answerLater({this, [this, closed](bool succeeded) {
-            if (!isSignedIn) return closed(GameServiceStatus::NotAuthorized);
-            if (!succeeded || screen) return closed(GameServiceStatus::InternalError);
-            openAchievements(closed);
-        }});
+                         if (!isSignedIn) return closed(GameServiceStatus::NotAuthorized);
+                         if (!succeeded || screen) return closed(GameServiceStatus::InternalError);
+                         openAchievements(closed);
+                     }});
     }
 
 private:
     void openAchievements(const Callback<GameServiceStatus>& closed) {
-        screen = ServiceScreen::open("Achievements", {this, [this, closed](const std::string& answer) {
-            if (answer == "sign-out") signOut();
-            closed(isSignedIn ? GameServiceStatus::Valid : GameServiceStatus::NotAuthorized);
-        }});
+        screen = ServiceScreen::open(
+            "Achievements", {this, [this, closed](const std::string& answer) {
+                                 if (answer == "sign-out") signOut();
+                                 closed(isSignedIn ? GameServiceStatus::Valid : GameServiceStatus::NotAuthorized);
+                             }});
         // Each row is named after its achievement.
         for (const Ref<SceneObject>& row : screen->object().findChild("Window/Content")->children()) {
             const bool isUnlocked = settings().has(achievementSetting(row->name()));

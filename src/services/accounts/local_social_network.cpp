@@ -25,9 +25,9 @@ public:
 
     void initialize(Callback<> done) override {
         runNextFrame({this, [this, done] {
-            initialized = true;
-            done();
-        }});
+                          initialized = true;
+                          done();
+                      }});
     }
 
     bool isInitialized() const override { return initialized; }
@@ -37,10 +37,10 @@ public:
     void logIn(const std::vector<std::string>& readPermissions, Answer done) override {
         record("login", DataNode::map({{"permissions", join(readPermissions, ",")}}));
         answerLater({this, [this, done](bool succeeded) {
-            if (!succeeded) return done({.error = kNoAnswer});
-            if (screen) return done({.cancelled = true});
-            askForName(done);
-        }});
+                         if (!succeeded) return done({.error = kNoAnswer});
+                         if (screen) return done({.cancelled = true});
+                         askForName(done);
+                     }});
     }
 
     void logOut() override {
@@ -54,10 +54,10 @@ public:
 
     void get(std::string_view path, Answer done) override {
         answerLater({this, [this, done, isKnown = path == "/me?fields=id"](bool succeeded) {
-            if (!succeeded) return done({.error = kNoAnswer});
-            if (!isKnown || !isLoggedIn()) return done({.error = "not allowed"});
-            done({.values = {{"id", account()}}});
-        }});
+                         if (!succeeded) return done({.error = kNoAnswer});
+                         if (!isKnown || !isLoggedIn()) return done({.error = "not allowed"});
+                         done({.values = {{"id", account()}}});
+                     }});
     }
 
 private:
@@ -70,11 +70,12 @@ private:
 
     void askForName(const Answer& done) {
         screen = ServiceScreen::open("SocialLogin", {this, [this, done](const std::string& answer) {
-            const std::string name = screen->findInChildren<InputField>()->text();
-            const bool cancelled = answer != "log-in" || isBlank(name);
-            if (!cancelled) setAccount(name);
-            done({.cancelled = cancelled});
-        }});
+                                                         const std::string name =
+                                                             screen->findInChildren<InputField>()->text();
+                                                         const bool cancelled = answer != "log-in" || isBlank(name);
+                                                         if (!cancelled) setAccount(name);
+                                                         done({.cancelled = cancelled});
+                                                     }});
         screen->findInChildren<InputField>()->beginEditing();
     }
 

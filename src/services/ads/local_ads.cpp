@@ -37,7 +37,8 @@ public:
     void checkIntegration() override { record("integration", DataNode::map({{"clientRewards", reportsRewards}})); }
 
     void start(std::string_view applicationKey, const std::vector<AdUnit>& units) override {
-        if (applicationKey.size() != kKeyLength || applicationKey.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        if (applicationKey.size() != kKeyLength ||
+            applicationKey.find_first_not_of("0123456789abcdef") != std::string_view::npos)
             throw std::invalid_argument("the application key is not 8 lowercase hexadecimal characters");
         startedUnits = {units.begin(), units.end()};
         recordChange("state", "started", toText(true));
@@ -67,12 +68,15 @@ public:
     void showOfferwall(std::string_view placement) override { show(AdUnit::Offerwall, placement); }
 
     void loadInterstitial() override {
-        runNextFrame({this, [this] { load(AdUnit::Interstitial) ? interstitial.ready() : interstitial.loadFailed(noFill()); }});
+        runNextFrame(
+            {this, [this] { load(AdUnit::Interstitial) ? interstitial.ready() : interstitial.loadFailed(noFill()); }});
     }
 
     void loadBanner(AdBannerSize size, AdBannerEdge edge, std::string_view placement) override {
-        record("banner", DataNode::map({{"width", size.width}, {"height", size.height}, {"edge", enumName(edge)},
-                                        {"placement", placement}}));
+        record(
+            "banner",
+            DataNode::map(
+                {{"width", size.width}, {"height", size.height}, {"edge", enumName(edge)}, {"placement", placement}}));
         runNextFrame({this, [this] { load(AdUnit::Banner) ? banner.loaded() : banner.loadFailed(noFill()); }});
     }
 
@@ -88,11 +92,11 @@ public:
 
     void requestOfferwallCredits() override {
         answerLater({this, [this](bool succeeded) {
-            if (!succeeded) return offerwall.creditsFailed(noAnswer());
-            const int credits = settings().getInt(kCreditsSetting);
-            settings().remove(kCreditsSetting);
-            offerwall.credited({{"credits", toText(credits)}});
-        }});
+                         if (!succeeded) return offerwall.creditsFailed(noAnswer());
+                         const int credits = settings().getInt(kCreditsSetting);
+                         settings().remove(kCreditsSetting);
+                         offerwall.credited({{"credits", toText(credits)}});
+                     }});
     }
 
 private:
@@ -118,10 +122,10 @@ private:
 
     void refillLater() {
         runNextFrame({this, [this] {
-            if (adOnShow) return;
-            refill(AdUnit::RewardedVideo, video.availabilityChanged);
-            refill(AdUnit::Offerwall, offerwall.availabilityChanged);
-        }});
+                          if (adOnShow) return;
+                          refill(AdUnit::RewardedVideo, video.availabilityChanged);
+                          refill(AdUnit::Offerwall, offerwall.availabilityChanged);
+                      }});
     }
 
     void refill(AdUnit unit, const Event<bool>& changed) {
@@ -143,18 +147,18 @@ private:
         available.erase(unit);
         adOnShow = unit;
         answerLater({this, [this, unit](bool succeeded) {
-            if (succeeded) return open(unit);
-            endShow();
-            eventsOf(unit).showFailed(noAnswer());
-        }});
+                         if (succeeded) return open(unit);
+                         endShow();
+                         eventsOf(unit).showFailed(noAnswer());
+                     }});
     }
 
     void open(AdUnit unit) {
         const bool isVideo = unit == AdUnit::RewardedVideo;
         screen = ServiceScreen::open(isVideo ? "VideoAd" : "Ad", {this, [this, unit] {
-            endShow();
-            eventsOf(unit).closed();
-        }});
+                                                                      endShow();
+                                                                      eventsOf(unit).closed();
+                                                                  }});
         eventsOf(unit).opened();
         if (unit == AdUnit::Interstitial) interstitial.showSucceeded();
         if (!isVideo) return;

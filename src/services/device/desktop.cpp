@@ -1,7 +1,7 @@
 #include "services/device/desktop.h"
 
-#include <malloc.h>
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>

@@ -64,9 +64,9 @@ public:
               Callback<HttpResult> done) override {
         record("post", DataNode::map({{"address", address}}));
         answerLater({this, [=, this](bool succeeded) {
-            if (!succeeded) return done({.isNetworkError = true});
-            follow(std::make_shared<Transfer>(address, headers, body), done);
-        }});
+                         if (!succeeded) return done({.isNetworkError = true});
+                         follow(std::make_shared<Transfer>(address, headers, body), done);
+                     }});
     }
 
 private:

@@ -61,9 +61,7 @@ private:
         }
     }
 
-    void save() const {
-        settings().setText(kWaitingSetting, toJson(toData(waiting)));
-    }
+    void save() const { settings().setText(kWaitingSetting, toJson(toData(waiting))); }
 
     void update() {
         deliverDue();

@@ -55,7 +55,8 @@ void PushNotificationsManager::describe(Type<PushNotificationsManager>& type) {
 }
 
 void PushNotificationsManager::onStart() {
-    ConsoleCommandManager::RegisterConsoleCommand("testnot", {this, &PushNotificationsManager::scheduleTestNotifications}, "TestNot");
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "testnot", {this, &PushNotificationsManager::scheduleTestNotifications}, "TestNot");
     GameData::Instance()->allowedNotifications() = true;
     load();
     start(expireRegularly());
@@ -94,8 +95,10 @@ void PushNotificationsManager::RemoveAndroidNotification(LocalPushNotificationId
 void PushNotificationsManager::CreateAndroidNotification(LocalPushNotificationIds Id, std::chrono::seconds delay,
                                                          std::string title, std::string message) {
     if (delay.count() > NotificationsCheckInterval + kLeadTime) {
-        AndroidNotifications.push_back({.Id = Id, .ScheduledTime = Utils::getSystemTimestamp() + delay.count(),
-                                        .Title = std::move(title), .Message = std::move(message)});
+        AndroidNotifications.push_back({.Id = Id,
+                                        .ScheduledTime = Utils::getSystemTimestamp() + delay.count(),
+                                        .Title = std::move(title),
+                                        .Message = std::move(message)});
     }
     handOverAgain();
     save();

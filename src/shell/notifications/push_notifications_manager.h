@@ -36,7 +36,8 @@ public:
 
     /// Replaces a pending one of that id; a delay of 20 seconds or less only removes it. A request that would fire at
     /// night, or that the player does not allow, changes nothing.
-    void ScheduleLocalNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title, std::string message);
+    void ScheduleLocalNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title,
+                                   std::string message);
     void CancelNotification(LocalPushNotificationIds Id);
     /// Only forgets them: the stored list and the device keep theirs.
     void CancelAllNotifications() { AndroidNotifications.clear(); }
@@ -53,7 +54,8 @@ private:
     void scheduleTestNotifications();
 
     void RemoveAndroidNotification(LocalPushNotificationIds Id);
-    void CreateAndroidNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title, std::string message);
+    void CreateAndroidNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title,
+                                   std::string message);
     void handOverAgain();
     void ScheduleAndroidNotifications();
     void send(const AndroidPushNotification& entry, std::int64_t delaySeconds) const;

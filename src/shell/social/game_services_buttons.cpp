@@ -66,7 +66,9 @@ void GameServicesLoginButton::giveUpSignIn() {
                                                          .onlyOkButton = true});
 }
 
-void GameServicesAchievementsButton::describe(Type<GameServicesAchievementsButton>& type) { DESCRIBE_METHODS(type, ShowAchievements); }
+void GameServicesAchievementsButton::describe(Type<GameServicesAchievementsButton>& type) {
+    DESCRIBE_METHODS(type, ShowAchievements);
+}
 
 void GameServicesAchievementsButton::ShowAchievements() {
     if (GameServicesManager::isAuthenticated()) SocialManager::Instance()->ShowAchievements();

@@ -29,7 +29,8 @@ void GameServicesManager::LogIn() const {
 
 void GameServicesManager::FullLogin() const {
     service<GameService>().authenticate([](bool success) {
-        recordSignIn(success, success ? "User logged to Google Play Games" : "User failed to login to Google Play Games");
+        recordSignIn(success,
+                     success ? "User logged to Google Play Games" : "User failed to login to Google Play Games");
     });
 }
 
@@ -44,8 +45,9 @@ void GameServicesManager::SetLeaderboardsScore(std::int64_t score, std::string_v
 
 void GameServicesManager::UnlockAchievement(std::string_view achID) const {
     service<GameService>().unlockAchievement(achID, Callback<bool>::unowned([id = std::string(achID)](bool success) {
-        if (!success) Debug::LogErrorFormat("Failed to unlock the achievement {0}", id);
-    }));
+                                                 if (!success)
+                                                     Debug::LogErrorFormat("Failed to unlock the achievement {0}", id);
+                                             }));
 }
 
 void GameServicesManager::ShowAchievements() const {

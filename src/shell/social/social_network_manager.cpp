@@ -58,7 +58,8 @@ void SocialNetworkManager::ReadAuthCallback(const SocialResult& result) {
         GetProfile();
         CrashReportHelper::Log("User logged to Facebook");
     } else {
-        CrashReportHelper::Log(result.cancelled ? "User cancelled login to Facebook" : "User logging to Facebook error");
+        CrashReportHelper::Log(result.cancelled ? "User cancelled login to Facebook"
+                                                : "User logging to Facebook error");
     }
     CrashReportHelper::SetKeyValue("Logged_To_Facebook", success);
     CrashReportHelper::SetKeyValue(kLoggingInKey, false);

@@ -55,7 +55,9 @@ void ErrorReporting::ReportIssue(const std::string& ErrorCode, const std::string
 std::string ErrorReporting::BuildReportData() const {
     using Support = TolvCustomerSupport;
     std::string report;
-    const auto addLine = [&](std::string_view name, std::string_view value) { report += formatText("{0}={1}\n", name, value); };
+    const auto addLine = [&](std::string_view name, std::string_view value) {
+        report += formatText("{0}={1}\n", name, value);
+    };
 
     const Ref<SocialSDK> client = SocialSDK::Instance();
     if (client) addLine("appid", Support::GetAppId());

@@ -11,13 +11,15 @@
 namespace corvane {
 
 void RateUsPopupHandler::describe(Type<RateUsPopupHandler>& type) {
-    DESCRIBE_FIELDS(type, PopupContainer, LessThanFiveStarsButtonObjectRef, AntiGuidelineFiveStarsObjectRef, GuidelineFiveStarsObjectRef);
+    DESCRIBE_FIELDS(type, PopupContainer, LessThanFiveStarsButtonObjectRef, AntiGuidelineFiveStarsObjectRef,
+                    GuidelineFiveStarsObjectRef);
     DESCRIBE_METHODS(type, RateUsButtonClicked, CloseButtonClicked);
 }
 
 void RateUsPopupHandler::onEnable() {
     GameData::Instance()->setAndroidBackButtonAction({this, &RateUsPopupHandler::closePopup});
-    const bool followsGuidelines = RemoteConfigManager::GetResourceAttribute("RateUs", "GuidlineReadyLookAndFeel", true);
+    const bool followsGuidelines =
+        RemoteConfigManager::GetResourceAttribute("RateUs", "GuidlineReadyLookAndFeel", true);
     GuidelineFiveStarsObjectRef->setActive(followsGuidelines);
     AntiGuidelineFiveStarsObjectRef->setActive(!followsGuidelines);
     LessThanFiveStarsButtonObjectRef->setActive(!followsGuidelines);

@@ -5,15 +5,19 @@
 
 namespace corvane {
 
-void AdReports::SendAnalyticsEventOnRewardedShow(std::string_view location) { sendAnalyticsEvent("ads_rewardedShow", location); }
+void AdReports::SendAnalyticsEventOnRewardedShow(std::string_view location) {
+    sendAnalyticsEvent("ads_rewardedShow", location);
+}
 
-void AdReports::SendAttributionEventOnRewardedShow(std::string_view location) { sendAttributionEvents("ad_reward", location); }
+void AdReports::SendAttributionEventOnRewardedShow(std::string_view location) {
+    sendAttributionEvents("ad_reward", location);
+}
 
 void AdReports::SendResultEvent(bool rewarded, std::string_view location, bool withAttributionEvents,
                                 std::string_view locationForSuccessEvent) {
     const std::string_view where = locationForSuccessEvent.empty() ? location : locationForSuccessEvent;
-    AnalyticsManager::SendEvent("ads_rewardedClose",
-                                AnalyticsEventBuilder().AddParam("where", where).AddParam("rewarded", rewarded ? 1 : 0));
+    AnalyticsManager::SendEvent(
+        "ads_rewardedClose", AnalyticsEventBuilder().AddParam("where", where).AddParam("rewarded", rewarded ? 1 : 0));
     if (withAttributionEvents) SendAttributionEventOnRewardedShow(where);
 }
 

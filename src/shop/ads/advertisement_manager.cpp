@@ -76,7 +76,8 @@ Callback<>& AdvertisementManager::GameFlowResume() { return runState<Shared>().G
 Callback<>& AdvertisementManager::SendVideoCancelledAnalyticsEvent() { return runState<Shared>().videoCancelled; }
 
 void AdvertisementManager::describe(Type<AdvertisementManager>& type) {
-    DESCRIBE_STATE(type, WasInitialized, RewardedFreqCapOverall, isPlayingRewardedVideo, isSuspended, isMemoryWarningOn);
+    DESCRIBE_STATE(type, WasInitialized, RewardedFreqCapOverall, isPlayingRewardedVideo, isSuspended,
+                   isMemoryWarningOn);
 }
 
 void AdvertisementManager::onCreate() {
@@ -162,8 +163,8 @@ void AdvertisementManager::deliverVideoOutcome() {
 
 void AdvertisementManager::readRemoteValues() {
     if (wasResourcesLoaded || !RemoteConfigManager::isInitializedAndDownloadedResources()) return;
-    RewardedFreqCapOverall =
-        RemoteConfigManager::GetPlatformSpecificResourceAttribute("AdsRewardedVideos", "FreqCapOverall", kDefaultVideoCap);
+    RewardedFreqCapOverall = RemoteConfigManager::GetPlatformSpecificResourceAttribute(
+        "AdsRewardedVideos", "FreqCapOverall", kDefaultVideoCap);
     wasResourcesLoaded = true;
 }
 
@@ -178,7 +179,8 @@ bool AdvertisementManager::IsMemoryAvailableGuard() {
 
 bool AdvertisementManager::HasRewardedVideo() const {
     if (NumberOfRewardedVideosShownThisSession() >= RewardedFreqCapOverall) return false;
-    return ShopManager::areAdsRemoved() || (WasInitialized && TolvAds::IsRewardedVideoLoaded() && ConnectionCheckDelegate());
+    return ShopManager::areAdsRemoved() ||
+           (WasInitialized && TolvAds::IsRewardedVideoLoaded() && ConnectionCheckDelegate());
 }
 
 void AdvertisementManager::GetAndLoadRewardedVideo() {
@@ -257,12 +259,14 @@ void AdvertisementManager::onVideoShowFailed() {
 
 bool AdvertisementManager::HasInterstitial() const {
     if (!InterstitialSystemActive()) return false;
-    return ShopManager::areAdsRemoved() || (WasInitialized && TolvAds::IsInterstitialLoaded() && ConnectionCheckDelegate());
+    return ShopManager::areAdsRemoved() ||
+           (WasInitialized && TolvAds::IsInterstitialLoaded() && ConnectionCheckDelegate());
 }
 
 bool AdvertisementManager::InterstitialsDisabledForFirstSession() {
     if (ShopManager::areAdsRemoved()) return true;
-    return RemoteConfigManager::GetTierAndPlatformSpecificResourceAttribute("AdsInterstitial", "DisableForFirstSession", false) &&
+    return RemoteConfigManager::GetTierAndPlatformSpecificResourceAttribute("AdsInterstitial", "DisableForFirstSession",
+                                                                            false) &&
            GameData::Instance()->getSessionCount() == 0;
 }
 
@@ -287,7 +291,9 @@ void AdvertisementManager::ShowInterstitial(Callback<bool> result) {
     if (!isUnderWay) onInterstitialFailed();
 }
 
-void AdvertisementManager::InterstitialOnAdLoaded() { CrashReportLog("Interstitial loaded and ready", "Interstitial_Loaded", true); }
+void AdvertisementManager::InterstitialOnAdLoaded() {
+    CrashReportLog("Interstitial loaded and ready", "Interstitial_Loaded", true);
+}
 
 void AdvertisementManager::InterstitialAdOnAdClosed() { endInterstitial(true); }
 

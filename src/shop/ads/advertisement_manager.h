@@ -20,8 +20,9 @@ public:
     /// video has closed or failed, with true only when the reward was earned.
     void ShowRewardedVideo(Callback<bool> result, const std::string& placement);
     /// The same, with the analytics and attribution events before and after.
-    void ShowRewardedVideoWithEvents(Callback<bool> baseResult, const std::string& placement, const std::string& location,
-                                     bool withAttributionEvents = false, const std::string& locationForSuccessEvent = {});
+    void ShowRewardedVideoWithEvents(Callback<bool> baseResult, const std::string& placement,
+                                     const std::string& location, bool withAttributionEvents = false,
+                                     const std::string& locationForSuccessEvent = {});
     void GetAndLoadRewardedVideo();
 
     bool HasInterstitial() const;

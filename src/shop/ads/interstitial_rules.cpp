@@ -34,7 +34,9 @@ int sessionCount() { return GameData::Instance()->getSessionCount(); }
 
 }  // namespace
 
-void InterstitialRule::describe(Type<InterstitialRule>& type) { DESCRIBE_FIELDS(type, MaximumTimeToShow, SceneToShowIn); }
+void InterstitialRule::describe(Type<InterstitialRule>& type) {
+    DESCRIBE_FIELDS(type, MaximumTimeToShow, SceneToShowIn);
+}
 
 void InterstitialRule::onUpdate() {
     applyRule();
@@ -43,10 +45,13 @@ void InterstitialRule::onUpdate() {
     if (wasResourcesLoaded) readRemoteValues();
 }
 
-bool InterstitialRule::isConfigured() const { return wasResourcesLoaded && KVELManager::IsRuntimeCountryCodeAvailable(); }
+bool InterstitialRule::isConfigured() const {
+    return wasResourcesLoaded && KVELManager::IsRuntimeCountryCodeAvailable();
+}
 
 bool InterstitialRule::isRightMoment(float timeSinceSceneLoad) const {
-    return timeSinceSceneLoad < MaximumTimeToShow && Scenes::active() == SceneToShowIn && GameData::Instance()->isTutorialCompleted();
+    return timeSinceSceneLoad < MaximumTimeToShow && Scenes::active() == SceneToShowIn &&
+           GameData::Instance()->isTutorialCompleted();
 }
 
 bool InterstitialRule::HasInterstitialAndCanShow() {
@@ -82,7 +87,9 @@ void FirstInterstitial::applyRule() {
 
 bool& BackFromGameplayInterstitial::RequestShow() { return thisRun().RequestShow; }
 
-void BackFromGameplayInterstitial::onStart() { Scenes::loaded().add(this, &BackFromGameplayInterstitial::onSceneLoaded); }
+void BackFromGameplayInterstitial::onStart() {
+    Scenes::loaded().add(this, &BackFromGameplayInterstitial::onSceneLoaded);
+}
 
 void BackFromGameplayInterstitial::onSceneLoaded(const std::string& scene) {
     scriptTimeSinceLevelLoad = 0;

@@ -19,8 +19,10 @@ AdBannerSize standardSize(BannerSize size) {
 
 }  // namespace
 
-void MediationUnit::forward(Event<const AdError&>& event, void (IAdsCallbacks::*report)(const std::string&), const char* prefix) {
-    event.add(this, [this, report, prefix](const AdError& error) { (adsCallbacks.*report)(prefix + error.description); });
+void MediationUnit::forward(Event<const AdError&>& event, void (IAdsCallbacks::*report)(const std::string&),
+                            const char* prefix) {
+    event.add(this,
+              [this, report, prefix](const AdError& error) { (adsCallbacks.*report)(prefix + error.description); });
 }
 
 void MediationUnit::logOnly(Event<>& event, const char* debugText) {
@@ -35,7 +37,8 @@ void TolvMediationRewardedAd::RegisterEvents() {
     forward(video.started, &IAdsCallbacks::CallRewardedVideoAdStarted);
     forward(video.ended, &IAdsCallbacks::CallRewardedVideoAdEnded);
     forward(video.showFailed, &IAdsCallbacks::CallRewardedVideoAdShowFailed);
-    video.rewarded.add(this, [this](const AdReward& reward) { adsCallbacks.CallRewardedVideoAdRewarded(reward.amount, reward.name); });
+    video.rewarded.add(
+        this, [this](const AdReward& reward) { adsCallbacks.CallRewardedVideoAdRewarded(reward.amount, reward.name); });
 }
 
 void TolvMediationRewardedAd::SetPlacement(const std::string& name) {
@@ -73,7 +76,9 @@ void TolvMediationInterstitial::LoadInterstitial(const std::string& placementNam
 
 bool TolvMediationInterstitial::IsInterstitialReady() const { return network().isAvailable(AdUnit::Interstitial); }
 
-void TolvMediationInterstitial::ShowInterstitial(const std::string& placementName) { network().showInterstitial(placementName); }
+void TolvMediationInterstitial::ShowInterstitial(const std::string& placementName) {
+    network().showInterstitial(placementName);
+}
 
 bool TolvMediationInterstitial::IsInterstitialPlacementCapped(const std::string& placementName) const {
     return network().isPlacementCapped(AdUnit::Interstitial, placementName);
@@ -100,7 +105,8 @@ void TolvMediationBannerAd::LoadBanner(BannerSize size, BannerPosition position,
     LoadBanner(width, height, position, placementName);
 }
 
-void TolvMediationBannerAd::LoadBanner(int width, int height, BannerPosition position, const std::string& placementName) {
+void TolvMediationBannerAd::LoadBanner(int width, int height, BannerPosition position,
+                                       const std::string& placementName) {
     const AdBannerEdge edge = position == BannerPosition::TOP ? AdBannerEdge::Top : AdBannerEdge::Bottom;
     network().loadBanner({width, height}, edge, placementName);
 }
@@ -126,7 +132,8 @@ void TolvMediationOfferwall::RegisterEvents() {
     offerwall.showFailed.add(this, [this](const AdError& error) {
         adsCallbacks.CallOfferwallShowFailed(formatText("code: {0}, description: {1}", error.code, error.description));
     });
-    offerwall.availabilityChanged.add(this, [this](bool isAvailable) { adsCallbacks.CallOfferwallAvailable(toText(isAvailable)); });
+    offerwall.availabilityChanged.add(
+        this, [this](bool isAvailable) { adsCallbacks.CallOfferwallAvailable(toText(isAvailable)); });
 }
 
 void TolvMediationOfferwall::ShowOfferwall(const std::string& placementName) { network().showOfferwall(placementName); }

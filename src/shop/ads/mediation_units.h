@@ -19,7 +19,8 @@ protected:
         event.add(this, [this, report](Args... arguments) { (adsCallbacks.*report)(arguments...); });
     }
     /// The report gets the error's description after `prefix`.
-    void forward(Event<const AdError&>& event, void (IAdsCallbacks::*report)(const std::string&), const char* prefix = "");
+    void forward(Event<const AdError&>& event, void (IAdsCallbacks::*report)(const std::string&),
+                 const char* prefix = "");
     void logOnly(Event<>& event, const char* debugText);
 
     IAdsCallbacks& adsCallbacks;

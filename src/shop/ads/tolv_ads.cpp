@@ -50,7 +50,8 @@ void TolvAds::refuseSecond(const std::string& implementationName) {
     Debug::LogErrorFormat("Error! Another attempt to register implementation of {0}.", implementationName);
 }
 
-void TolvAds::startAsCurrent(std::unique_ptr<IAdsController> implementation, bool adsConsent, const std::string& userId) {
+void TolvAds::startAsCurrent(std::unique_ptr<IAdsController> implementation, bool adsConsent,
+                             const std::string& userId) {
     facade().defaultAdsImplementation = implementation.get();
     RegisterAdsImplementation(std::move(implementation));
     SetPersonalizedAdsConsent(adsConsent);
@@ -114,41 +115,63 @@ void TolvAds::ShowRewardedVideo() { guarded(kNotInitialized, &IAdsController::Sh
 void TolvAds::CloseRewardedVideo() { guarded(kNotInitialized, &IAdsController::CloseRewardedVideo); }
 bool TolvAds::IsRewardedVideoLoaded() { return guarded(kNotInitialized, &IAdsController::IsRewardedVideoAvailable); }
 
-void TolvAds::CallAdInitialized(const std::string& result) { events().OnAdInitialized(formatText("Success initialization, type of provider: {0}", result)); }
+void TolvAds::CallAdInitialized(const std::string& result) {
+    events().OnAdInitialized(formatText("Success initialization, type of provider: {0}", result));
+}
 
-void TolvAds::CallAdInitializeFailed(const std::string& error) { events().OnAdInitializeFailed(formatText("Initialization failed! Error: {0}", error)); }
+void TolvAds::CallAdInitializeFailed(const std::string& error) {
+    events().OnAdInitializeFailed(formatText("Initialization failed! Error: {0}", error));
+}
 
-void TolvAds::CallInterstitialAdReady(bool isAdAvailable) { events().OnInterstitialAdReady(formatText("Interstitial video ready: {0}", isAdAvailable)); }
+void TolvAds::CallInterstitialAdReady(bool isAdAvailable) {
+    events().OnInterstitialAdReady(formatText("Interstitial video ready: {0}", isAdAvailable));
+}
 
 void TolvAds::CallInterstitialAdStarted() { events().OnInterstitialAdStarted("Interstitial starts playing"); }
 
-void TolvAds::CallInterstitialAdFailed(const std::string& error) { events().OnInterstitialAdFailed(formatText("Interstitial Ad error: {0}", error)); }
+void TolvAds::CallInterstitialAdFailed(const std::string& error) {
+    events().OnInterstitialAdFailed(formatText("Interstitial Ad error: {0}", error));
+}
 
 void TolvAds::CallInterstitialAdClose() { events().OnInterstitialAdClose("Interstitial ad closed"); }
 
 void TolvAds::CallBannerAdShowed() { events().OnBannerAdShowed("Banner showed"); }
 
-void TolvAds::CallBannerAdLoaded(const std::string& size, const std::string& position) { events().OnBannerAdLoaded(formatText("Banner has loaded, size: {0}, position: {1}", size, position)); }
+void TolvAds::CallBannerAdLoaded(const std::string& size, const std::string& position) {
+    events().OnBannerAdLoaded(formatText("Banner has loaded, size: {0}, position: {1}", size, position));
+}
 
-void TolvAds::CallBannerAdLoadFailed(const std::string& error) { events().OnBannerAdLoadFailed(formatText("Banner Ad error: {0}", error)); }
+void TolvAds::CallBannerAdLoadFailed(const std::string& error) {
+    events().OnBannerAdLoadFailed(formatText("Banner Ad error: {0}", error));
+}
 
 void TolvAds::CallBannerAdClose() { events().OnBannerAdClose("Banner has closed"); }
 
 void TolvAds::CallOfferwallOpened() { events().OnOfferwallOpened("Offerwall has opened"); }
 
-void TolvAds::CallOfferwallShowFailed(const std::string& error) { events().OnOfferwallShowFailed(formatText("Offerwall show failed! Error: {0}", error)); }
+void TolvAds::CallOfferwallShowFailed(const std::string& error) {
+    events().OnOfferwallShowFailed(formatText("Offerwall show failed! Error: {0}", error));
+}
 
-void TolvAds::CallOfferwallAvailable(const std::string& isAdAvailable) { events().OnOfferwallAvailable(formatText("Offerwall Ad ready: {0}", isAdAvailable)); }
+void TolvAds::CallOfferwallAvailable(const std::string& isAdAvailable) {
+    events().OnOfferwallAvailable(formatText("Offerwall Ad ready: {0}", isAdAvailable));
+}
 
-void TolvAds::CallRewardedVideoAdFailedToLoad(const std::string& error) { events().OnRewardedVideoAdFailedToLoad(formatText("RewardedVideo failed to load, error: {0}", error)); }
+void TolvAds::CallRewardedVideoAdFailedToLoad(const std::string& error) {
+    events().OnRewardedVideoAdFailedToLoad(formatText("RewardedVideo failed to load, error: {0}", error));
+}
 
 void TolvAds::CallRewardedVideoAdStarted() { events().OnRewardedVideoAdStarted("RewardedVideo starts playing"); }
 
-void TolvAds::CallRewardedVideoAdShowFailed(const std::string& error) { events().OnRewardedVideoAdShowFailed(formatText("RewardedVideo error: {0}", error)); }
+void TolvAds::CallRewardedVideoAdShowFailed(const std::string& error) {
+    events().OnRewardedVideoAdShowFailed(formatText("RewardedVideo error: {0}", error));
+}
 
 void TolvAds::CallRewardedVideoAdClose() { events().OnRewardedVideoAdClose("RewardedVideo will be close"); }
 
-void TolvAds::CallIsRewardedVideoAdAvailable(bool isAdAvailable) { events().OnIsRewardedVideoAdAvailable(formatText("Rewarded video ready: {0}", isAdAvailable)); }
+void TolvAds::CallIsRewardedVideoAdAvailable(bool isAdAvailable) {
+    events().OnIsRewardedVideoAdAvailable(formatText("Rewarded video ready: {0}", isAdAvailable));
+}
 
 void TolvAds::CallRewardedVideoAdRewarded(int rewardedAmount, const std::string& rewardedName) {
     CallRewardedVideoAdRewarded(static_cast<double>(rewardedAmount), rewardedName);

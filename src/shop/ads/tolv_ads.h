@@ -68,25 +68,45 @@ public:
     // On the implementation `T`, if it is registered. Failures reach the caller.
 
     template <class T>
-    static void ShowBanner(const std::string& /*adUnitID*/) { callOn<T>(&IAdsController::ShowBanner); }
+    static void ShowBanner(const std::string& /*adUnitID*/) {
+        callOn<T>(&IAdsController::ShowBanner);
+    }
     template <class T>
-    static bool IsBannerLoaded(const std::string& /*adUnitID*/) { return callOn<T>(&IAdsController::IsBannerLoaded); }
+    static bool IsBannerLoaded(const std::string& /*adUnitID*/) {
+        return callOn<T>(&IAdsController::IsBannerLoaded);
+    }
     template <class T>
-    static void CloseBanner(const std::string& /*adUnitID*/) { callOn<T>(&IAdsController::CloseBanner); }
+    static void CloseBanner(const std::string& /*adUnitID*/) {
+        callOn<T>(&IAdsController::CloseBanner);
+    }
     template <class T>
-    static void ShowInterstitial() { callOn<T>(&IAdsController::ShowInterstitial); }
+    static void ShowInterstitial() {
+        callOn<T>(&IAdsController::ShowInterstitial);
+    }
     template <class T>
-    static void LoadInterstitial(const std::string& /*placement*/) { callOn<T>(&IAdsController::LoadInterstitial, ""); }
+    static void LoadInterstitial(const std::string& /*placement*/) {
+        callOn<T>(&IAdsController::LoadInterstitial, "");
+    }
     template <class T>
-    static void IsInterstitialLoaded() { callOn<T>(&IAdsController::IsInterstitialLoaded); }
+    static void IsInterstitialLoaded() {
+        callOn<T>(&IAdsController::IsInterstitialLoaded);
+    }
     template <class T>
-    static void LoadRewardedVideo() { callOn<T>(&IAdsController::LoadRewardedVideo); }
+    static void LoadRewardedVideo() {
+        callOn<T>(&IAdsController::LoadRewardedVideo);
+    }
     template <class T>
-    static void ShowRewardedVideo() { callOn<T>(&IAdsController::ShowRewardedVideo); }
+    static void ShowRewardedVideo() {
+        callOn<T>(&IAdsController::ShowRewardedVideo);
+    }
     template <class T>
-    static void CloseRewardedVideo() { callOn<T>(&IAdsController::CloseRewardedVideo); }
+    static void CloseRewardedVideo() {
+        callOn<T>(&IAdsController::CloseRewardedVideo);
+    }
     template <class T>
-    static bool IsRewardedVideoLoaded() { return callOn<T>(&IAdsController::IsRewardedVideoAvailable); }
+    static bool IsRewardedVideoLoaded() {
+        return callOn<T>(&IAdsController::IsRewardedVideoAvailable);
+    }
 
     void CallAdInitialized(const std::string& result) override;
     void CallAdInitializeFailed(const std::string& error) override;
@@ -117,7 +137,8 @@ private:
                                const std::string& userId);
 
     template <class T, class Result, class... Parameters>
-    static Result callOn(Result (IAdsController::*operation)(Parameters...), std::type_identity_t<Parameters>... arguments) {
+    static Result callOn(Result (IAdsController::*operation)(Parameters...),
+                         std::type_identity_t<Parameters>... arguments) {
         IAdsController* implementation = registered(typeid(T));
         return implementation ? (implementation->*operation)(arguments...) : Result();
     }

@@ -35,7 +35,9 @@ public:
     /// Only the player can close a video.
     void CloseRewardedVideo() override {}
     bool IsRewardedVideoAvailable() override { return RewardedAd.value().IsRewardedVideoAvailable(); }
-    void SetRewardedVideoPlacement(const std::string& placement) override { RewardedAd.value().SetPlacement(placement); }
+    void SetRewardedVideoPlacement(const std::string& placement) override {
+        RewardedAd.value().SetPlacement(placement);
+    }
 
     void ShowOfferWall() { OfferwallAd.value().ShowOfferwall(); }
 
