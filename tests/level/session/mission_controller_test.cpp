@@ -71,13 +71,14 @@ TEST_F(Objectives, PayExperienceOnlyTheFirstTimeButCoinsAlways) {
 }
 
 TEST_F(Objectives, CountOneBossAMission) {
-    hub().TotalKillsBosses() = 1;
+    hub().TotalKillsBosses() = 2;
     loadMission(kBossIndex, missionOf({"OBJECTIVE_KILL_BOSS", "OBJECTIVE_KILL_BOSS_TWIN", kReturn}));
     EXPECT_TRUE(missionController().BossHealthUI->isActive());
     EXPECT_NE(scripted(0).GetColor(), scripted(1).GetColor());
     scripted(0).finish();
     scripted(1).finish();
-    EXPECT_EQ(hub().TotalKillsBosses(), 2);
+    EXPECT_EQ(hub().TotalKillsBosses(), 3);
+    EXPECT_TRUE(hub().AchievementHunterUnlocked());
     EXPECT_FALSE(hub().AchievementRookieUnlocked());
     EXPECT_EQ(findAny<ObjectivePopup>()->objectiveName->text(), "The enemy retreats!");
 }
