@@ -59,6 +59,11 @@ TEST_F(Accounts, SigningOutInsideTheAchievementsLastsUntilTheButtonSignsIn) {
     EXPECT_FALSE(hub().GetDoNotAutomaticallyAuthGameServices());
 }
 
+TEST_F(Accounts, OnlyAFirstWinReachesTheCampaignLeaderboard) {
+    for (const int mission : {2, 1}) hub().setLevelAsCompleted(mission);
+    EXPECT_THAT(journal("game-services", "score"), testing::ElementsAre(R"({"leaderboard":"leaderboard_campaign","score":3})"));
+}
+
 TEST_F(Accounts, ASignInThatTimesOutIsGivenUpOnce) {
     press("SignIn");
     Services::steer("game-services", "fail-next");
