@@ -40,7 +40,7 @@ TEST_F(LocalServices, FailOnceOrUntilTheyRecover) {
 
 TEST_F(LocalServices, SayWhatIsWrongWithACommand) {
     const std::array<const char*, 4> cases[] = {
-        {"weather", "fail-next", "", "there are analytics"},
+        {"weather", "fail-next", "", "there are ads, analytics"},
         {"device", "explode", "", "fail-next"},
         {"device", "memory", "lots", "MEGABYTES"},
         {"device", "language", "Martian", "German"},

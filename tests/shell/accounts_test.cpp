@@ -61,7 +61,8 @@ TEST_F(Accounts, SigningOutInsideTheAchievementsLastsUntilTheButtonSignsIn) {
 
 TEST_F(Accounts, OnlyAFirstWinReachesTheCampaignLeaderboard) {
     for (const int mission : {2, 1}) hub().setLevelAsCompleted(mission);
-    EXPECT_THAT(journal("game-services", "score"), testing::ElementsAre(R"({"leaderboard":"leaderboard_campaign","score":3})"));
+    EXPECT_THAT(journal("game-services", "score"),
+                testing::ElementsAre(R"({"leaderboard":"leaderboard_campaign","score":3})"));
 }
 
 TEST_F(Accounts, ASignInThatTimesOutIsGivenUpOnce) {
