@@ -6,14 +6,7 @@ namespace corvane {
 
 void ensurePool(PoolIds id) {
     const PoolSpecs* row = PoolConfig::getSpecs(id);
-    if (row && !PoolConfig::PoolExists(*row)) addBatchToPool(id);
-}
-
-void addBatchToPool(PoolIds id) {
-    PoolSpecs* row = PoolConfig::getSpecs(id);
-    if (!row) return;
-    row->poolSize = row->initialPoolSize;
-    PoolConfig::AddNewElementsToPool(*row);
+    if (row && !PoolConfig::PoolExists(*row)) PoolConfig::addOnDemand(id);
 }
 
 Ref<SceneObject> placeFromPool(PoolIds id, Vec3 position) {

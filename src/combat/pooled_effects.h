@@ -7,8 +7,6 @@ namespace corvane {
 
 /// Makes the pool, at its row's initial size, unless it is there already. For what few levels need.
 void ensurePool(PoolIds id);
-/// Makes the pool or grows it, by its row's initial size.
-void addBatchToPool(PoolIds id);
 /// An active object from the pool, put there. None when the pool has nothing to give.
 Ref<SceneObject> placeFromPool(PoolIds id, Vec3 position);
 

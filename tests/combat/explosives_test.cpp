@@ -3,7 +3,9 @@
 #include "combat/status/status_effect_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "live_events/live_event.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "state/session_data.h"
 #include "support/shot_test.h"
 
 namespace corvane {
@@ -60,6 +62,20 @@ TEST_F(Explosives, AnOwnersSkillsReplaceTheDesignersValues) {
     bomb->assignOwner(ally({}, "PlayerSkillsData: {}"));
     bomb->explode();
     EXPECT_EQ(healthOf(foe), 30);
+}
+
+TEST_F(Explosives, AVersusMatchBringsTheGearsRemoteFactorAndItsOtherEffect) {
+    applyRemote(R"({"Gear": {"DeathmatchDamageMultiplier": "0.5"}})");
+    hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
+    hub().sessionData().liveEvent->eventType = "VERSUS";
+    const auto foe = enemy({1, 0, 0});
+    charge(
+        "targetTypes: [TYPE_HOSTILE], gearRemoteId: Gear, effect: STATUS_FROZEN, "
+        "multiEffectOverride: STATUS_SLOWDOWN, effectDuration: 1")
+        ->explode();
+    EXPECT_EQ(healthOf(foe), 80);
+    EXPECT_TRUE(foe->find<StatusEffectHandler>()->isEffectActive(StatusEffectIds::STATUS_SLOWDOWN));
+    EXPECT_FALSE(foe->find<StatusEffectHandler>()->isIncapacitated());
 }
 
 TEST_F(Explosives, AGrenadesFuseRunsFromItsFirstBounce) {

@@ -5,6 +5,7 @@
 #include "combat/movement/linear_movement_handler.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "skills/weapons/weapon_config.h"
@@ -138,7 +139,7 @@ void ShootingHandler::aim(BulletHandler& bullet, int index) {
         bullet.setTarget((pivot + rotatedTransform->forward() * distance(pivot, centre)).withY(centre.y));
     } else if (_attackTargetPosition) {
         bullet.setTarget(scatteredAimPoint(index));
-    } else if (object().name().find("Player") != std::string::npos) {
+    } else if (contains(object().name(), "Player")) {
         SetTargetForPlayerShoot(bullet, index, getSpecs().nrOfBullets);
     } else {
         bullet.setTarget(getTarget());

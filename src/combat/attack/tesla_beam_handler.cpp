@@ -5,6 +5,7 @@
 
 #include "combat/attack/shooting_handler.h"
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "combat/unit_shape.h"
 #include "engine/physics/physics.h"
@@ -16,7 +17,6 @@
 #include "skills/classes/player_skills_data.h"
 #include "skills/weapons/weapon_config.h"
 #include "state/config/pool_config.h"
-#include "state/game_data.h"
 #include "state/utils.h"
 
 namespace corvane {
@@ -50,11 +50,17 @@ Vec3 wobblyPoint(float along, float phase) {
     return {x * kWobbleScale, y * kWobbleScale, along};
 }
 
+/// None for scenery and for the hero's side.
+Ref<HealthHandler> enemyHealthOf(const SceneObject& object) {
+    const Ref<HealthHandler> health = object.find<HealthHandler>();
+    return health && health->type != HealthType::TYPE_FRIENDLY ? health : nullptr;
+}
+
 float teslaRangeOf(const SceneObject& character) {
     const WeaponSpecs* gun = WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_TESLA_GUN);
     if (!gun) return 0;
     const Ref<PlayerSkillsData> skills = character.find<PlayerSkillsData>();
-    return skills ? gun->getUpgradeValue(GameData::Instance()->getSkills()->WeaponRange, skills) : gun->range;
+    return skills ? gun->getUpgradeValue(skillCatalogue().WeaponRange, skills) : gun->range;
 }
 
 }  // namespace
@@ -124,8 +130,7 @@ void TeslaBeamHandler::checkHit() {
     const auto hit = firstThingInTheWay();
     if (!hit) return;
 
-    const Ref<HealthHandler> health = hit->object().find<HealthHandler>();
-    if (health && health->type != HealthType::TYPE_FRIENDLY) return strike(*health);
+    if (const Ref<HealthHandler> enemy = enemyHealthOf(hit->object())) return strike(*enemy);
     endAt(hit->object());
     _forkedTargets = 0;
 }
@@ -134,11 +139,21 @@ std::optional<CastHit> TeslaBeamHandler::firstThingInTheWay() const {
     // A cast misses what it starts in, so it starts a unit behind the beam.
     const Ray beam{object().position() + Vec3::up() * kCastLift, object().forward()};
     const Ray fromBehind{beam.at(-1), beam.direction};
-    if (!parentBeam) return Physics::sphereCast(fromBehind, kCastRadius, range);
+    if (!parentBeam) {
+        const auto pressedClose = enemyShortOfMuzzle();
+        return pressedClose ? pressedClose : Physics::sphereCast(fromBehind, kCastRadius, range);
+    }
 
     // That is outside a small enemy, which must not catch the chain beams that leave it.
     const auto hit = Physics::sphereCast(fromBehind, kCastRadius, range + 1);
     return hit && &hit->object() == _forkedFrom.get() ? Physics::sphereCast(beam, kCastRadius, range) : hit;
+}
+
+// An enemy that is near enough to bite has the barrel inside it, and the beam's own cast as well.
+std::optional<CastHit> TeslaBeamHandler::enemyShortOfMuzzle() const {
+    const Ray ahead{centerOf(*_player), _player->forward()};
+    const auto hit = Physics::raycast(ahead, (object().position() - ahead.origin).flat().length());
+    return hit && enemyHealthOf(hit->object()) ? hit : std::nullopt;
 }
 
 void TeslaBeamHandler::strike(HealthHandler& enemy) {

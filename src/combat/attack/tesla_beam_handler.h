@@ -33,6 +33,7 @@ private:
     bool followMuzzle();
     void checkHit();
     std::optional<CastHit> firstThingInTheWay() const;
+    std::optional<CastHit> enemyShortOfMuzzle() const;
     void strike(HealthHandler& enemy);
     void showSparks(const SceneObject& enemy);
     void endAt(const SceneObject& obstacle);

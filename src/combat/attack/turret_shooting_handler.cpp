@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
@@ -29,7 +30,7 @@ void TurretShootingHandler::describe(Type<TurretShootingHandler>& type) {
 
 float TurretShootingHandler::getDamage() const {
     if (!damageIncreaseSkill) return ShootingHandler::getDamage();
-    return damageIncreaseSkill->GetSkillValue(GameData::Instance()->getSkills()->DamageIncreaseUpgrade);
+    return damageIncreaseSkill->GetSkillValue(skillCatalogue().DamageIncreaseUpgrade);
 }
 
 void TurretShootingHandler::onStart() {

@@ -10,7 +10,6 @@ class JoystickHandler;
 
 /// Moves the stick below it to a finger that lands in the lower left of the screen, and feeds it that finger.
 class JoystickPlacer : public UiComponent {
-public:
 private:
     void onEnable() override;
     void onDisable() override;

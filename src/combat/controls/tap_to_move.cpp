@@ -62,6 +62,12 @@ void TapToMove::onStart() {
     showIndicator(false);
 }
 
+// The motor repeats its last step until it is told otherwise, so a held character would slide on.
+void TapToMove::onDisable() {
+    showIndicator(false);
+    stop(false);
+}
+
 bool TapToMove::hasReachedTarget() const {
     return !movementVector || distanceSquared(movementVector->xz(), object().position().xz()) < kReachedDistanceSquared;
 }

@@ -42,7 +42,7 @@ public:
 
 protected:
     void onStart() override;
-    void onDisable() override { showIndicator(false); }
+    void onDisable() override;
     void onUpdate() override;
     virtual void moveTowardsTarget();
     void onLateUpdate() override;

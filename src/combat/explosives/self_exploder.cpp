@@ -3,6 +3,7 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/camera/camera_follow.h"
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "combat/movement/movement_handler.h"
 #include "combat/pooled_effects.h"
 #include "combat/status/status_effect_handler.h"
@@ -27,8 +28,6 @@ constexpr float kShakeSeconds = 0.25f;
 constexpr Vec3 kEffectLift{0, 0.2f, 0};
 
 float difficultyFactor(bool scales) { return scales ? GameData::Instance()->getDamageDifficultyMultiplier() : 1; }
-
-const CorvaneSkills& catalogue() { return *GameData::Instance()->getSkills(); }
 
 }  // namespace
 
@@ -91,21 +90,21 @@ float SelfExploder::getDamage() {
         versusFactor = RemoteConfigManager::GetResourceAttribute(gearRemoteId, "DeathmatchDamageMultiplier", 1.0f);
     }
     if (!damageSkill || !skillsData) return versusFactor * baseDmg;
-    return versusFactor * skillsData->getSkillValue(damageSkill->Id, catalogue().DamageIncreaseUpgrade);
+    return versusFactor * skillsData->getSkillValue(damageSkill->Id, skillCatalogue().DamageIncreaseUpgrade);
 }
 
 float SelfExploder::getDamageRadius() {
     init();
     if (!radiusSkill || !skillsData) return baseDmgRadius;
-    return skillsData->getSkillValue(radiusSkill->Id, catalogue().RadiusIncreaseUpgrade);
+    return skillsData->getSkillValue(radiusSkill->Id, skillCatalogue().RadiusIncreaseUpgrade);
 }
 
 float SelfExploder::getEffectDurration() {
     init();
     if (!effectDurationSkill || !skillsData) return baseEffectDuration;
     const bool chills = effect == StatusEffectIds::STATUS_FROZEN || effect == StatusEffectIds::STATUS_SLOWDOWN;
-    return skillsData->getSkillValue(effectDurationSkill->Id,
-                                     chills ? catalogue().FreezeDurationUpgrade : catalogue().DurationIncreaseUpgrade);
+    return skillsData->getSkillValue(effectDurationSkill->Id, chills ? skillCatalogue().FreezeDurationUpgrade
+                                                                     : skillCatalogue().DurationIncreaseUpgrade);
 }
 
 void SelfExploder::assignOwner(Ref<SceneObject> unit) {

@@ -7,10 +7,8 @@
 #include "combat/health/health_handler.h"
 #include "combat/status/status_effect_handler.h"
 #include "enemies/boss/boss_enemy_handler.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
-#include "level/session/level_controller.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corvane {
@@ -118,8 +116,7 @@ void HealthHandler::playDeathSounds() {
 
 void HealthHandler::shakeCamera() {
     if (DeathCameraShakeStrength <= 0) return;
-    const Ref<LevelController> level = LevelController::Instance();
-    const Ref<CameraFollow> camera = level && level->mainCamera ? level->mainCamera->find<CameraFollow>() : nullptr;
+    const Ref<CameraFollow> camera = CameraFollow::ofLevel();
     if (camera) camera->shake(kDeathShakeSeconds, DeathCameraShakeStrength, object().position());
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/difficulty_scaling.h"
 #include "combat/health/kill_statistics.h"
+#include "combat/hero/character_traits.h"
 #include "combat/hero/player_health_handler.h"
 #include "combat/status/status_effect_handler.h"
 #include "engine/render/renderer.h"
@@ -14,7 +15,6 @@
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_skills_data.h"
 #include "state/config/pool_config.h"
-#include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/effects/scaleable_effect.h"
 
@@ -74,8 +74,7 @@ void HealthHandler::reset() {
 int HealthHandler::getInitialHealth() const {
     float base = healthBase;
     if (healthIncreaseSkill && _skillsData) {
-        const CorvaneSkills& catalogue = *GameData::Instance()->getSkills();
-        base = _skillsData->getSkillValue(healthIncreaseSkill->Id, catalogue.ArmourIncreaseUpgrade);
+        base = _skillsData->getSkillValue(healthIncreaseSkill->Id, skillCatalogue().ArmourIncreaseUpgrade);
     }
     const float scaling = healthScaling(healthScalesWithDifficulty, healthScalesInMultiplayer);
     return roundToInt(customHealthMultiplier * scaling * base);

@@ -2,7 +2,6 @@
 
 #include "enemies/boss/boss_enemy_handler.h"
 #include "enemies/elite_enemy_handler.h"
-#include "level/session/level_controller.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "skills/weapons/weapon_config.h"
@@ -28,11 +27,6 @@ bool countsAsEliteKill(const GameData& hub, const SceneObject& victim) {
 }
 
 }  // namespace
-
-bool isLevelHero(Ref<SceneObject> object) {
-    const Ref<LevelController> level = LevelController::Instance();
-    return object && level && level->player == object;
-}
 
 std::string_view equippedWeaponSource() {
     const Ref<GameData> hub = GameData::Instance();

@@ -2,14 +2,9 @@
 
 #include <string_view>
 
-#include "engine/core/ref.h"
-
 namespace corvane {
 
 class SceneObject;
-
-/// Whether the object is the hero of the running level, and not a bot or anything else.
-bool isLevelHero(Ref<SceneObject> object);
 
 /// The source that the hero's own damage is credited to: the name of the equipped weapon's row.
 std::string_view equippedWeaponSource();

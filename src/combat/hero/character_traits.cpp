@@ -7,9 +7,9 @@
 
 namespace corvane {
 
-bool isLevelHero(const SceneObject& character) {
+bool isLevelHero(Ref<SceneObject> character) {
     const Ref<LevelController> level = LevelController::Instance();
-    return level && level->player.get() == &character;
+    return character && level && level->player == character;
 }
 
 bool isBotPlayer(const SceneObject& character) {

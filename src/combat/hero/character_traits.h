@@ -8,8 +8,8 @@ class CorvaneSkills;
 class PlayerSkillsData;
 class SceneObject;
 
-/// Whether this is the character that the player steers in the running level.
-bool isLevelHero(const SceneObject& character);
+/// Whether this is the character that the player steers in the running level. None is not.
+bool isLevelHero(Ref<SceneObject> character);
 bool isBotPlayer(const SceneObject& character);
 
 const CorvaneSkills& skillCatalogue();

@@ -58,7 +58,7 @@ void DecoHandler::redecorate() {
 
     const auto decoration = std::ranges::find(Decorations, currentType(), &Decoration::Type);
     if (decoration == Decorations.end()) {
-        Debug::LogError("No decoration of type " + enumName(currentType()) + " found!");
+        Debug::LogError("No decoration of type " + enumName(currentType()) + " found!", object());
         return;
     }
     wear(*decoration);

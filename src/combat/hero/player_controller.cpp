@@ -36,7 +36,7 @@ constexpr float kRagdollLift = 2;
 constexpr float kRagdollPush = 3;
 constexpr int kTeamColors = 16;
 
-void shortenCooldowns(const SceneObject& character, float percent) {
+void shortenCooldowns(SceneObject& character, float percent) {
     // TODO(leaderboards): a bot has gear slots of its own, whose cooldowns are shortened likewise.
     if (!isLevelHero(character)) return;
     for (const Ref<SkillSlot>& slot : LevelController::Instance()->getSlots()) {

@@ -9,6 +9,7 @@
 #include "combat/hero/player_shooting_handler.h"
 #include "combat/hero/shadow_handler.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr std::string_view kFallbackGun = "Models/NewCorvane/Weapons/AssaultRifleHandler";
 constexpr std::string_view kShortBarrel = "barrel_short_distance", kBarrel = "barrel",
                            kLongBarrel = "barrel_long_distance";
-
-bool isNamedWith(const SceneObject& object, std::string_view part) {
-    return object.name().find(part) != std::string::npos;
-}
 
 Ref<SceneObject> gunTemplate(const WeaponSpecs* row) {
     const std::string path = row ? row->weaponPrefabPath : "";
@@ -120,7 +117,7 @@ void PlayerLevelupHandler::mountGun() {
 
 void PlayerLevelupHandler::placeWrapper(const WeaponSpecs* row) {
     const Ref<SceneObject> wrapper = weaponHandler->parent();
-    if (!isNamedWith(*wrapper, "WeaponWrapper")) return;
+    if (!contains(wrapper->name(), "WeaponWrapper")) return;
 
     const bool isShotgun = row && row->WeaponSkill == skillCatalogue().Shotgun;
     wrapper->setLocalPosition(playerClass->WeaponModelPosition);
@@ -132,7 +129,7 @@ void PlayerLevelupHandler::placeWrapper(const WeaponSpecs* row) {
 void PlayerLevelupHandler::armShooter(PlayerShootingHandler& shooter, const SceneObject& gun, const WeaponSpecs* row) {
     shooter.setWeaponAnimator(gun.findInChildren<Animator>());
     shooter.bulletSpawnShort = weaponHandler->findChild(kShortBarrel);
-    shooter.bulletSpawn = weaponHandler->findChild(isNamedWith(gun, "Minigun") ? kLongBarrel : kBarrel);
+    shooter.bulletSpawn = weaponHandler->findChild(contains(gun.name(), "Minigun") ? kLongBarrel : kBarrel);
 
     const Ref<WeaponEffectHandler> beam = gun.findInChildren<WeaponEffectHandler>();
     if (!beam || !row) return;

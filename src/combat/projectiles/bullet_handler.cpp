@@ -11,6 +11,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "shell/audio/audio_manager.h"
+#include "state/config/pool_config.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -36,7 +37,7 @@ void BulletHandler::onCreate() {
 }
 
 void BulletHandler::onStart() {
-    if (effectAfterBulletOnGround != PoolIds::POOLED_UNNASSIGNED) addBatchToPool(effectAfterBulletOnGround);
+    if (effectAfterBulletOnGround != PoolIds::POOLED_UNNASSIGNED) PoolConfig::addOnDemand(effectAfterBulletOnGround);
 }
 
 void BulletHandler::init(float speed, float bulletForce, float hitDamage, DamageType kind, Ref<AttackHandler> shooter,

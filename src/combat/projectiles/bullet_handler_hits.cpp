@@ -6,6 +6,7 @@
 #include "combat/pooled_effects.h"
 #include "combat/projectiles/bullet_hit_reaction.h"
 #include "engine/core/run_state.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "level/session/level_info.h"
 #include "shell/audio/audio_manager.h"
@@ -29,8 +30,6 @@ struct BulletForceClock {
     static constexpr float timeWithoutForce = 0.5f;
     float bulletForceTimeStamp = 0;
 };
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/health/health_handler.h"
 #include "combat/health/kill_statistics.h"
+#include "combat/hero/character_traits.h"
 #include "combat/hero/third_person_character.h"
 #include "combat/movement/movement_handler.h"
 #include "enemies/ai_handler.h"
@@ -98,14 +99,13 @@ void StatusEffectHandler::applyStatusEffect(StatusEffectIds id, float duration, 
 }
 
 void StatusEffectHandler::onUpdate() {
+    for (const StatusEffect& entry : effects) {
+        if (entry.isActive()) hurtOverTime(entry);
+    }
+    // After the damage, since a hero who dies of it has this component switched off before its next update.
+    const bool isDead = healthHandler && healthHandler->isDead();
     for (StatusEffect& entry : effects) {
-        if (!entry.shouldFinish) continue;
-        if (healthHandler && healthHandler->isDead()) entry.end();
-        if (entry.isActive()) {
-            hurtOverTime(entry);
-        } else {
-            finish(entry);
-        }
+        if (entry.shouldFinish && (isDead || !entry.isActive())) finish(entry);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "combat/controls/attack_button.h"
 #include "combat/controls/joystick_handler.h"
+#include "combat/status/status_effect_handler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -181,6 +182,18 @@ TEST_F(HeroMotor, KeepsFacingALockedTargetWhicheverWayItWalks) {
         EXPECT_NEAR(motor().GetForwardAmount(), forward, 0.001f);
         EXPECT_EQ(hero().forward(), Vec3::forward());
     }
+}
+
+TEST_F(HeroMotor, StandsStillWhileStunnedInMidRun) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    StatusEffectHandler& status = *hero().find<StatusEffectHandler>();
+    status.getEffect(StatusEffectIds::STATUS_STAGGERED)->id = StatusEffectIds::STATUS_STUNNED;
+    pullStick({200, 200}, {0, 90});
+    status.applyStatusEffect(StatusEffectIds::STATUS_STUNNED, 1, 0, {});
+    runFrames();
+    EXPECT_EQ(nextStep(), Vec3::zero());
+    runSeconds(1.1f);
+    EXPECT_NEAR(nextStep().length(), kStep, 0.001f);
 }
 
 TEST_F(HeroMotor, StaysSteerableOverAGapInTheGround) {

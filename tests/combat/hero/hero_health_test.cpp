@@ -1,6 +1,7 @@
 #include "combat/attack/overheat_handler.h"
 #include "combat/hero/deco_handler.h"
 #include "combat/hero/player_levelup_handler.h"
+#include "combat/status/status_effect_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -131,6 +132,20 @@ TEST_F(HeroBody, FallsAlongTheLastBlowDropsTheGunAndStandsAgainAfterARevive) {
     EXPECT_LT(distance(head->position(), Vec3{5, 1.48f, 5}), 0.1f);
     EXPECT_TRUE(controller().heldGun->isActive());
     EXPECT_FALSE(looseGun->isActive());
+}
+
+TEST_F(HeroBody, TheFireThatKillsHimDoesNotBurnOnAfterHisRevive) {
+    enter();
+    controller().setShowingEndResults(false);
+    StatusEffectHandler& status = *hero().find<StatusEffectHandler>();
+    status.applyStatusEffect(StatusEffectIds::STATUS_BURNING, 60, health().fatalDamage, {});
+    runSeconds(1);
+    ASSERT_TRUE(health().isDead());
+    EXPECT_FALSE(hero().findChild("Burning(Clone)")->isActive());
+
+    controller().respawnPlayer(Vec3::zero());
+    runSeconds(2);
+    EXPECT_FALSE(health().hasTakenDamage());
 }
 
 TEST_F(HeroBody, EachClassHasItsOwnModelWithTheGunInHand) {

@@ -1,8 +1,14 @@
 #include "combat/attack/overheat_handler.h"
+#include "combat/hero/player_levelup_handler.h"
 #include "devtools/console/console_manager.h"
+#include "enemies/enemy_config.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/templates.h"
 #include "hero_test.h"
+#include "live_events/live_event.h"
 #include "shell/audio/sound_config.h"
+#include "state/session_data.h"
 
 namespace corvane {
 namespace {
@@ -29,6 +35,57 @@ TEST_F(HeroShooting, EquipsUpgradesAndTheClassBonusButACheatWinsOverBoth) {
     spawnWith<ConsoleManager>()->playerWeaponDamage = 7;
     gun().equipWeapon(nullptr);
     EXPECT_EQ(gun().getDamage(), 7);
+}
+
+TEST_F(HeroShooting, AVersusMatchScalesTheGunByItsRemoteFactorOrElseItsRows) {
+    relaunch(R"({"Weapon_Tuned": {"DeathmatchDamageMultiplier": "1.5"}})");
+    grant(skills().AssaultRifle, {20});
+    skills().AssaultRifle->ImpactFromAnotherSkill = {};
+    WeaponSpecs& row = *hub().getActiveWeapon();
+    row.deathmatchDamageMultiplier = 0.5f;
+    enter();
+    const auto damageIn = [](const char* eventType) {
+        hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
+        hub().sessionData().liveEvent->eventType = eventType;
+        gun().equipWeapon(nullptr);
+        return gun().getDamage();
+    };
+    EXPECT_FLOAT_EQ(damageIn("VERSUS"), 10);
+    row.name = "Tuned";
+    EXPECT_FLOAT_EQ(damageIn("VERSUS"), 30);
+    EXPECT_FLOAT_EQ(damageIn("HORDE"), 20);
+}
+
+// Shots fly level from the muzzle, whose height differs from class to class, and the tesla bolt runs higher still.
+TEST_F(HeroShooting, EveryGunOfEveryClassHitsTheShortestEnemyNearAndFar) {
+    hub().setControlsType(ControlsType::CONTROLS_STICK_AUTO_ATTACK);
+    enter();
+    float height = kInfinity;
+    for (const EnemySpecs& kind : EnemyConfig::getSpecsList()) {
+        const Ref<SceneObject> made = instantiate(loadTemplate(kind.resourcePath), Vec3::zero());
+        height = std::min(height, made->find<Collider>()->bounds().max().y);
+        destroyNow(made);
+    }
+
+    using enum EPlayerClassType;
+    for (const EPlayerClassType classType : {PLAYER_CLASS_STANDARD, PLAYER_CLASS_LIGHT, PLAYER_CLASS_HEAVY}) {
+        for (const WeaponSpecs& row : WeaponConfig::getSpecsList()) {
+            if (!row.WeaponSkill) continue;
+            hub().AddBoughtSkillId(row.WeaponSkill->Id);
+            hub().setActiveWeapon(row.id);
+            enter();
+            hero().find<PlayerLevelupHandler>()->SpawnCorvaneModel(classType);
+            for (const float gap : {1.3f, 2.0f, gun().getRange() - 0.5f}) {
+                const Ref<SceneObject> foe = enemy({0, 0, gap}, fmt::format("scale: [1, {}, 1]", height));
+                runSeconds(1.5f);
+                EXPECT_TRUE(foe->find<HealthHandler>()->hasTakenDamage())
+                    << enumName(classType) << " with " << enumName(row.id) << " at " << gap;
+                destroyNow(foe);
+                runSeconds(0.7f);
+                gun()._overheatHandler->CoolEntirely();
+            }
+        }
+    }
 }
 
 TEST_F(HeroShooting, LowHealthAndANearRobotRaiseAHeavysDamage) {
