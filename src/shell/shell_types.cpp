@@ -13,6 +13,7 @@
 #include "shell/consent/data_privacy.h"
 #include "shell/consent/popup_handler_gdpr.h"
 #include "shell/crash_reports/crash_report_initializer.h"
+#include "shell/deep_links/deeplink.h"
 #include "shell/device/device_memory_verification.h"
 #include "shell/device/quality_manager.h"
 #include "shell/localization/language_select_popup_handler.h"
@@ -41,6 +42,7 @@ void registerShellTypes() {
     registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText>();
     registerTypes<ErrorReporting, TolvCustomerSupport, SupportButton, OpenWebsite, RateUsPopupHandler>();
     registerTypes<SocialManager, GameServicesLoginButton, GameServicesAchievementsButton, PushNotificationsManager>();
+    registerTypes<Deeplink>();
     registerTypes<DeviceMemoryVerification, AdjustingMenuEffectsToPerformance>();
     registerTypes<AudioManager, SoundConfig, PlayMusic, OptionsPanelAudioSlidersHandler>();
     registerTypes<EnableDisableSoundAsset, EnableDisableSoundPlayer, ButtonSound, AnimationEventToSoundMapper,

@@ -96,6 +96,18 @@ TEST_F(Program, OneSeedGivesOneStateAndAnotherSeedAnother) {
     EXPECT_NE(hashWith("2"), first);
 }
 
+TEST_F(Program, TheBackendsRandomInstallIdLeavesNoMarkOnTheState) {
+    const auto hashOfFreshInstall = [&] {
+        std::filesystem::remove_all(file("data"));
+        EXPECT_EQ(run({"--script", projectFolder() + "/tests/play/backend.play", "--seed", "1", "--clock", "1800000000",
+                       "--stats", file("stats.json")}),
+                  0)
+            << complaint;
+        return parseJson(folder.read("stats.json")).at("stateHash").asText();
+    };
+    EXPECT_EQ(hashOfFreshInstall(), hashOfFreshInstall());
+}
+
 TEST_F(Program, BadArgumentsAndFoldersGiveAMessageAndExitCodeOne) {
     EXPECT_EQ(run({"--size", "big"}), 1);
     EXPECT_THAT(complaint, HasSubstr("expected a size such as 1280x720"));

@@ -1,6 +1,7 @@
 #include "backend/asks/score_asks.h"
 #include "backend/backend_test.h"
 #include "backend/other_player.h"
+#include "shell/deep_links/deeplink.h"
 
 namespace corvane {
 namespace {
@@ -14,13 +15,17 @@ constexpr auto kTournamentEnd = R"(control:tournament-end {"tid": 7, "sv": 950, 
 
 class ServerMessages : public BackendTest {
 protected:
-    ServerMessages() { launchAndCheckIn(); }
-
-    /// From here on the deep-link commands go to `heard`.
-    void attachRunner() {
-        KVELManager::DeepLinkRunner() =
-            Callback<const std::string&>::unowned([this](const std::string& command) { heard.push_back(command); });
+    ServerMessages() {
+        launchAndCheckIn();
+        firstCoins = hub().getCoins();
+        firstGems = hub().getGems();
     }
+
+    /// As entering the main menu does.
+    static void attachRunner() { SceneObject::create("Deeplink")->add<Deeplink>(); }
+
+    int coinsGranted() const { return hub().getCoins() - firstCoins; }
+    int gemsGranted() const { return hub().getGems() - firstGems; }
 
     static void post(const std::string& titleAndBody) { operateBackend("message " + titleAndBody); }
 
@@ -34,12 +39,16 @@ protected:
         fetch();
         runFrames();
     }
+
+private:
+    int firstCoins = 0;
+    int firstGems = 0;
 };
 
 TEST_F(ServerMessages, EachIsActedOnExactlyOnceAlsoAcrossALaunch) {
     post(kFiftyCoins);
     post(R"(gift {"op": "add-diamonds", "prms": {"v": 5}})");
-    post(R"(link {"cmd": "shop", "op": "add-gold", "prms": {"v": 1}})");
+    post(R"(link {"cmd": "addgems 20", "op": "add-gold", "prms": {"v": 1}})");
     post(R"(news {"op": "popup", "prms": {"text": "Outside the menu"}})");
     post(R"(news {"op": "unheard of"})");
     runSeconds(1);
@@ -50,7 +59,8 @@ TEST_F(ServerMessages, EachIsActedOnExactlyOnceAlsoAcrossALaunch) {
     launchAndCheckIn();
     attachRunner();
     runSeconds(1);
-    EXPECT_THAT(heard, ElementsAre("addcoins 50", "addgems 5", "shop"));
+    EXPECT_EQ(coinsGranted(), 50);
+    EXPECT_EQ(gemsGranted(), 25);
 }
 
 TEST_F(ServerMessages, FetchesAreAMinuteApartAndAFailedOneIsTriedAgain) {
@@ -59,21 +69,21 @@ TEST_F(ServerMessages, FetchesAreAMinuteApartAndAFailedOneIsTriedAgain) {
     attachRunner();
     runSeconds(59);
     EXPECT_TRUE(wasLogged("GetMessages Failed, next try after 60 s"));
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(coinsGranted(), 0);
     runSeconds(2);
-    EXPECT_THAT(heard, SizeIs(1));
+    EXPECT_EQ(coinsGranted(), 50);
 
     post(kFiftyCoins);
     runSeconds(70);
-    EXPECT_THAT(heard, SizeIs(1)) << "Nobody has asked";
+    EXPECT_EQ(coinsGranted(), 50) << "Nobody has asked";
     Engine::notifyPause(false);
     runFrames(4);
-    EXPECT_THAT(heard, SizeIs(2));
+    EXPECT_EQ(coinsGranted(), 100);
 
     post(kFiftyCoins);
     Engine::notifyPause(false);
     runSeconds(70);
-    EXPECT_THAT(heard, SizeIs(2)) << "That resume came within a minute of the last request";
+    EXPECT_EQ(coinsGranted(), 100) << "That resume came within a minute of the last request";
 }
 
 TEST_F(ServerMessages, AfterAFailedDeletionNothingCountsTwice) {
@@ -85,7 +95,7 @@ TEST_F(ServerMessages, AfterAFailedDeletionNothingCountsTwice) {
     runFrames();
     fetchAndDelete();
 
-    EXPECT_THAT(heard, ElementsAre("addcoins 50"));
+    EXPECT_EQ(coinsGranted(), 50);
     EXPECT_THAT(hub().GetTournamentEndMessages(),
                 ElementsAre(TournamentEndMessage{.tid = 7, .sv = 950, .bp = 2, .tcfg = {.eventLevel = 3}}));
 }
@@ -94,10 +104,10 @@ TEST_F(ServerMessages, OneThatArrivesBetweenFetchAndDeletionIsNotLost) {
     post(kFiftyCoins);
     attachRunner();
     fetch();
-    post(R"(late {"cmd": "late"})");
+    post(R"(late {"cmd": "addcoins 7"})");
     runFrames();
     fetchAndDelete();
-    EXPECT_THAT(heard, ElementsAre("addcoins 50", "late"));
+    EXPECT_EQ(coinsGranted(), 57);
 }
 
 TEST_F(ServerMessages, ABodyThatCannotBeReadIsLoggedAndSkipped) {
@@ -109,7 +119,7 @@ TEST_F(ServerMessages, ABodyThatCannotBeReadIsLoggedAndSkipped) {
     fetchAndDelete();
 
     EXPECT_THAT(takeErrors(), SizeIs(3));
-    EXPECT_THAT(heard, ElementsAre("addcoins 50"));
+    EXPECT_EQ(coinsGranted(), 50);
     EXPECT_THAT(hub().GetTournamentEndMessages(), IsEmpty());
     EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0");
 }
@@ -118,15 +128,16 @@ TEST_F(ServerMessages, GrantsWaitForARunnerEvenAcrossALaunch) {
     post(kFiftyCoins);
     attachRunner();
     fetch();
-    KVELManager::DeepLinkRunner() = nullptr;
+    destroyNow(Ref(Deeplink::Instance()->object()));
     runFrames();
+    ASSERT_EQ(coinsGranted(), 0);
     ASSERT_EQ(sql("SELECT count(*) FROM messages"), "0");
 
     for (int launches = 0; launches < 2; ++launches) {
         launchAndCheckIn();
         attachRunner();
         runSeconds(1);
-        EXPECT_THAT(heard, ElementsAre("addcoins 50"));
+        EXPECT_EQ(coinsGranted(), 50);
     }
 }
 
@@ -138,7 +149,7 @@ TEST_F(ServerMessages, ThoseOfOtherPlayersAreDeletedWithoutEffect) {
     attachRunner();
     fetchAndDelete();
 
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(gemsGranted(), 0);
     EXPECT_THAT(hub().GetTournamentEndMessages(), IsEmpty());
     EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0");
 }

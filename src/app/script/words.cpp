@@ -21,6 +21,13 @@ float toNumber(const std::string& word, std::string_view what) {
     return *number;
 }
 
+/// A JSON object is one word, up to the line's last brace, so that it keeps its quotes and blanks.
+std::size_t endOfBareWord(std::string_view line, std::size_t begin) {
+    const std::string_view rest = line.substr(begin);
+    const std::size_t lastBrace = rest.starts_with("{\"") ? rest.rfind('}') : rest.npos;
+    return lastBrace == rest.npos ? line.find_first_of(kBlanks, begin) : begin + lastBrace + 1;
+}
+
 }  // namespace
 
 Words::Words(std::string_view line) {
@@ -28,7 +35,7 @@ Words::Words(std::string_view line) {
          at = line.find_first_not_of(kBlanks, at)) {
         const bool isQuoted = line[at] == '"';
         const std::size_t begin = at + (isQuoted ? 1 : 0);
-        const std::size_t end = line.find_first_of(isQuoted ? "\"" : kBlanks, begin);
+        const std::size_t end = isQuoted ? line.find('"', begin) : endOfBareWord(line, begin);
         if (isQuoted && end == line.npos) failExpecting("a closing quote");
         words.emplace_back(line.substr(begin, end - begin));
         at = isQuoted ? end + 1 : end;

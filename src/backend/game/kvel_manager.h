@@ -63,11 +63,10 @@ public:
 
     /// Has the server's messages fetched as soon as the last fetch is a minute old.
     static void RequestGetMessages();
+    /// Does nothing outside the main menu, where the grants could not be run.
     void GetMessages();
     void ProcessMessage(const std::string& message);
     void ParseTournamentEndMessage(const std::string& mBody);
-    /// Runs the deep-link commands of server messages. While it is empty nothing is fetched, and commands are kept.
-    static Callback<const std::string&>& DeepLinkRunner();
 
     void RegisterDebugInfo(KVELDebugInfo& info);
     void UnregisterDebugInfo() { debugInfo = nullptr; }
@@ -101,8 +100,6 @@ private:
     void requestMessagesAfterAbsence();
     void onMessagesFetched(GetMessagesAsk& ask);
     void onMessagesDeleted(const DeleteMessagesAsk& ask, const std::vector<FetchedMessage>& messages);
-    void runDeepLink(const std::string& command);
-    void runKeptDeepLinks();
 
     std::string KVELSeverAddress;
     int Port = 0;

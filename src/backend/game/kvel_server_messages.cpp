@@ -4,11 +4,14 @@
 #include "backend/asks/social_asks.h"
 #include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
-#include "engine/core/run_state.h"
 #include "engine/data/settings.h"
 #include "engine/scene/describe.h"
+#include "shell/deep_links/deeplink.h"
+#include "shell/localization/localizer.h"
 #include "state/debug.h"
 #include "state/game_data.h"
+#include "ui/menu/menu_state_manager.h"
+#include "ui/popups/popup_handler.h"
 
 namespace corvane {
 namespace {
@@ -51,10 +54,6 @@ struct StdMessage {
     StdParam prms;
 };
 
-struct DeepLinks {
-    Callback<const std::string&> runner;
-};
-
 template <class T>
 std::optional<T> readBody(const std::string& body) {
     auto message = native::Utils::DeserializeData<T>(body);
@@ -62,10 +61,37 @@ std::optional<T> readBody(const std::string& body) {
     return message;
 }
 
-}  // namespace
+void runDeepLink(const std::string& command) {
+    if (const Ref<Deeplink> runner = Deeplink::Instance()) return runner->execute(command, false);
 
-// TODO(shell): Deeplink sets this to its execute(command, false) when it is created.
-Callback<const std::string&>& KVELManager::DeepLinkRunner() { return runState<DeepLinks>().runner; }
+    KeptDeepLinks kept = KeptDeepLinks::load();
+    kept.commands.push_back(command);
+    settings().setText(kKeptDeepLinksKey, native::Utils::SerializeData(kept));
+    settings().flush();
+}
+
+void runKeptDeepLinks() {
+    const Ref<Deeplink> runner = Deeplink::Instance();
+    if (!runner || !settings().has(kKeptDeepLinksKey)) return;
+
+    // Not flushed here: the removal reaches the disk together with the profile that holds the grants.
+    const KeptDeepLinks kept = KeptDeepLinks::load();
+    settings().remove(kKeptDeepLinksKey);
+    for (const std::string& command : kept.commands) runner->guarded([&] { runner->execute(command, false); });
+}
+
+/// Outside the main menu the text is dropped.
+void showInMenu(const std::string& text) {
+    const Ref<MenuStateManager> menu = findAny<MenuStateManager>();
+    if (!menu) return;
+    menu->PopupScreen->ShowPopup({.headerText = "INFO",
+                                  .popupText = text,
+                                  .popupTitle = "KVELPOPUP",
+                                  .okButton = Localizer::text("OK"),
+                                  .onlyOkButton = true});
+}
+
+}  // namespace
 
 void KVELManager::RequestGetMessages() {
     const Ref<KVELManager> manager = Instance();
@@ -90,7 +116,7 @@ void KVELManager::onUpdate() {
 }
 
 void KVELManager::GetMessages() {
-    if (!SocialSDK::Instance() || !DeepLinkRunner()) return;
+    if (!SocialSDK::Instance() || !Deeplink::Instance()) return;
     getMessagesAntiFloodCounter = kSecondsBetweenFetches;
     SocialSDK::RunAsk<GetMessagesAsk>([](GetMessagesAsk&) {}, {this, &KVELManager::onMessagesFetched});
 }
@@ -146,27 +172,8 @@ void KVELManager::ProcessMessage(const std::string& message) {
     } else if (operation->op == "add-diamonds") {
         runDeepLink("addgems " + std::to_string(operation->prms.v));
     } else if (operation->op == "popup") {
-        // TODO(ui): if there is a MenuStateManager, its popup "KVELPOPUP" shows prms.text under the header "INFO"
-        // (not localised), with only the button Localizer::text("OK"). Outside the menu the text is dropped.
+        showInMenu(operation->prms.text);
     }
-}
-
-void KVELManager::runDeepLink(const std::string& command) {
-    if (DeepLinkRunner()) return DeepLinkRunner()(command);
-
-    KeptDeepLinks kept = KeptDeepLinks::load();
-    kept.commands.push_back(command);
-    settings().setText(kKeptDeepLinksKey, native::Utils::SerializeData(kept));
-    settings().flush();
-}
-
-void KVELManager::runKeptDeepLinks() {
-    if (!DeepLinkRunner() || !settings().has(kKeptDeepLinksKey)) return;
-
-    // Not flushed here: the removal reaches the disk together with the profile that holds the grants.
-    const KeptDeepLinks kept = KeptDeepLinks::load();
-    settings().remove(kKeptDeepLinksKey);
-    for (const std::string& command : kept.commands) guarded([&] { runDeepLink(command); });
 }
 
 }  // namespace corvane
