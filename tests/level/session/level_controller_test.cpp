@@ -92,7 +92,7 @@ TEST_F(RunningMission, StopsForALoginOnAnotherDevice) {
     KVELManager::Instance()->ConnectionService()->LoginFromAnotherDevice();
     EXPECT_EQ(Time::scale(), 0);
     EXPECT_EQ(SceneObject::findByName("OTHER_ACCOUNT_LOGGEDIN")->find<PopupHandler>()->OkButtonText->text(),
-              "Reconnect");
+              "RECONNECT");
 }
 
 class MissionEnd : public ScriptedMissionTest {
