@@ -6,6 +6,7 @@
 #include "base/base_types.h"
 #include "campaign/campaign_types.h"
 #include "combat/combat_types.h"
+#include "devtools/devtools_types.h"
 #include "enemies/enemy_types.h"
 #include "engine/engine_types.h"
 #include "level/level_types.h"
@@ -42,6 +43,7 @@ void registerAllTypes() {
     registerRewardTypes();
     registerLiveEventTypes();
     registerBaseTypes();
+    registerDevtoolsTypes();
 }
 
 }  // namespace corvane

@@ -5,6 +5,6 @@
 namespace corvane {
 
 /// Does what the command line asks for and gives the exit code. What goes wrong is printed, never thrown.
-int launch(CommandLine line);
+int launch(const CommandLine& line);
 
 }  // namespace corvane

@@ -44,6 +44,7 @@ TEST_F(Program, AScriptThatDoesNotParseNamesItsLineAndNeverStarts) {
         {"wait 1 2", "expected the end of the line"},
         {"expect Ball is round", "expected a condition"},
         {"drag List 20", "expected pixels to the right"},
+        {"clock +9223372036854775807", "expected seconds"},
         {"key hyper", "there is no key 'hyper'"},
         {"include test.play", "includes itself"},
         {"include missing.play", "cannot read the script"},
@@ -62,10 +63,12 @@ TEST_F(Program, AFailingStepNamesItsLineSaysWhatWasFoundAndLeavesAPicture) {
         {"wait 0\nuntil visible Nobody within 0.1", "after 0.1 s, Nobody is not visible"},
         {"remember x Walker:scale.x\nexpect Walker:scale.x >= $x + 1", "Walker:scale.x is "},
         {"wait 0\nexpect Ball:RigidBody.mas == 1", "did you mean 'mass'?"},
+        {"wait 0\nexpect Ball:RigidBody.mass != 5OO", "expected a number"},
         {"wait 0\nservice nobody fail-next", "nobody"},
     };
     for (const auto& [steps, message] : cases) {
-        std::filesystem::remove(file("data/failure.png"));
+        EXPECT_EQ(playInYard(""), 0);
+        EXPECT_EQ(folder.read("data/failure.png"), "");
         EXPECT_EQ(playInYard(steps), 1);
         EXPECT_THAT(complaint, testing::AllOf(HasSubstr("test.play:4: "), HasSubstr(message)));
         EXPECT_NE(folder.read("data/failure.png"), "");
@@ -83,6 +86,12 @@ TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
     EXPECT_THAT(complaint, HasSubstr("an error was logged: Invalid Pathfinder node size!"));
     EXPECT_EQ(playInYard("content extra\nfirst-scene Loud\nallow-error node size\nallow-error GameData"), 0)
         << complaint;
+}
+
+TEST_F(Program, TextIsComparedAsThePlayerReadsIt) {
+    std::filesystem::create_directories(file("extra/Scenes"));
+    folder.write("extra/Scenes/Prize.yaml", "objects: [{name: C, Canvas: {}, Text: {text: 'Won <b>500</b> coins'}}]");
+    EXPECT_EQ(playInYard("content extra\nfirst-scene Prize\nexpect text C contains 500 coins"), 0) << complaint;
 }
 
 TEST_F(Program, OneSeedGivesOneStateAndAnotherSeedAnother) {

@@ -196,9 +196,8 @@ TEST_F(Projectiles, SteadyEnemyFireAndGrenadesAllocateNothing) {
     };
     // Until particle lists and the like have reached their greatest lengths.
     for (int i = 0; i < 3; ++i) fight();
-    const std::optional<int> allocations = countAllocations(fight);
-    if (!allocations) GTEST_SKIP() << "Allocations are counted through the address sanitizer";
-    EXPECT_EQ(allocations, 0);
+    if (kCountsMallocToo) GTEST_SKIP() << "Routines do not recycle their memory under the address sanitizer";
+    EXPECT_EQ(countAllocations(fight), 0);
 }
 
 }  // namespace

@@ -262,9 +262,8 @@ TEST_F(Tesla, ASteadyFightAllocatesNothing) {
     runSeconds(10);
 
     const float before = healthOf(target);
-    const std::optional<int> allocations = countAllocations([&] { runSeconds(5); });
-    if (!allocations) GTEST_SKIP() << "Allocations are not counted under the address sanitizer";
-    EXPECT_EQ(allocations, 0);
+    if (kCountsMallocToo) GTEST_SKIP() << "Routines do not recycle their memory under the address sanitizer";
+    EXPECT_EQ(countAllocations([&] { runSeconds(5); }), 0);
     EXPECT_LT(healthOf(target), before - 100);
 }
 

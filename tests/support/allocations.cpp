@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <new>
 
-#if __has_feature(address_sanitizer)
-
-std::optional<int> corvane::countAllocations(const std::function<void()>&) { return {}; }
-
-#else
-
 namespace {
 thread_local int allocations = 0;
 }
+
+#if __has_feature(address_sanitizer)
+
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++allocations; }
+
+#else
 
 void* operator new(std::size_t size) {
     ++allocations;
@@ -21,10 +21,10 @@ void* operator new(std::size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
-std::optional<int> corvane::countAllocations(const std::function<void()>& action) {
+#endif
+
+int corvane::countAllocations(const std::function<void()>& action) {
     allocations = 0;
     action();
     return allocations;
 }
-
-#endif

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 namespace corvane {
 
-/// How often `action` calls `new`. None under the address sanitizer, where routines do not recycle their memory.
-std::optional<int> countAllocations(const std::function<void()>& action);
+/// The address sanitizer owns `new`, so under it every `malloc` counts, the graphics driver's too.
+inline constexpr bool kCountsMallocToo = __has_feature(address_sanitizer);
+
+/// How often `action` calls `new` on this thread.
+int countAllocations(const std::function<void()>& action);
 
 }  // namespace corvane

@@ -11,13 +11,16 @@
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/markup.h"
 
 namespace corvane {
 namespace {
 
 /// Numbers are ordered; anything else is only equal or not.
 std::partial_ordering compare(const DataNode& actual, const DataNode& wanted) {
-    if (actual.isNumber() && wanted.isNumber()) {
+    // Asked for as a number whatever it spells, so that a slip such as "!= 5OO" fails instead of passing.
+    const bool isNumericField = actual.isNumber() && !actual.isText();
+    if (isNumericField || (actual.isNumber() && wanted.isNumber())) {
         // A float field must equal the decimal that a script spells it with.
         if (actual.kind() == DataNode::Kind::Float) return actual.asFloat() <=> wanted.asFloat();
         return actual.asDouble() <=> wanted.asDouble();
@@ -67,13 +70,23 @@ Condition readComparison(Words& words) {
     };
 }
 
+std::string withoutTags(const std::string& text) {
+    std::string plain;
+    for (const TextSpan& span : parseMarkup(text)) {
+        if (span.kind == TextSpan::Kind::Characters) plain += span.content;
+    }
+    return plain;
+}
+
 Condition readTextCondition(Words& words) {
     const std::string name = words.takeUntil({"contains"}, "OBJECT contains WORDS");
     words.takeIf("contains");
     return [name, wanted = words.takeRest("the words")](const ScriptRun&) -> Verdict {
         std::vector<std::string> shown;
         for (const Ref<SceneObject>& object : SceneObject::findAllByName(name)) {
-            for (const Ref<Text>& text : object->findAllInChildren<Text>()) shown.push_back(text->text());
+            for (const Ref<Text>& text : object->findAllInChildren<Text>()) {
+                shown.push_back(withoutTags(text->text()));
+            }
         }
         const std::string all = join(shown, " ");
         return {contains(all, wanted), shown.empty() ? "no text is shown in " + name : name + " shows '" + all + "'"};

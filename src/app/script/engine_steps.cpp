@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kDefaultPatience = 20;
 constexpr float kDefaultDragSeconds = 0.3f;
+/// About three thousand years, which leaves the wall clock's milliseconds far from overflowing.
+constexpr std::int64_t kLongestClockJump = 100'000'000'000;
 /// `press` has a finger of its own, so that it can stay down during a tap or a drag.
 constexpr int kFinger = 1;
 constexpr int kPressingFinger = 2;
@@ -163,7 +165,9 @@ ScriptAction readWheel(Words& words) {
 ScriptAction readClock(Words& words) {
     const std::string text = words.take("seconds, such as +3600");
     const std::optional<std::int64_t> seconds = parseInt64(text);
-    if (!seconds) throw std::invalid_argument("expected seconds, such as +3600, found '" + text + "'");
+    if (!seconds || *seconds < -kLongestClockJump || *seconds > kLongestClockJump) {
+        throw std::invalid_argument("expected seconds, such as +3600, found '" + text + "'");
+    }
     const bool isRelative = text.starts_with('+') || text.starts_with('-');
     return [isRelative, seconds = *seconds](ScriptRun& run) {
         WallClock::jump(isRelative ? seconds : seconds - WallClock::now());

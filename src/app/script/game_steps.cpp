@@ -5,6 +5,7 @@
 #include "backend/backend_operator.h"
 #include "campaign/mission_launch.h"
 #include "engine/core/text.h"
+#include "engine/scene/engine.h"
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
 #include "state/console_command_manager.h"
@@ -34,10 +35,13 @@ ScriptAction readMission(Words& words) {
     return [size, planetNumber = *index + 1](ScriptRun& run) {
         const Ref<TransitionManager> transitions = TransitionManager::Instance();
         if (!transitions) throw std::runtime_error("the game has not finished loading");
-        while (transitions->isTransitioning()) run.frame();
+        const auto awaitTransition = [&] {
+            while (transitions->isTransitioning() && !Engine::isQuitting()) run.frame();
+        };
+        awaitTransition();
         launchMission(planetNumber);
         if (size) GameData::Instance()->sessionData().mapSize = {*size, *size};
-        while (transitions->isTransitioning()) run.frame();
+        awaitTransition();
         run.frame();
     };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
@@ -17,6 +18,7 @@ std::optional<Vec2> centreOnScreen(const SceneObject& object) {
 Aim aimAtObject(const SceneObject& object) {
     const std::optional<Vec2> centre = centreOnScreen(object);
     if (!centre) return {{}, object.path() + " is off screen"};
+    if (DebugGui::covers(*centre)) return {*centre, "a debug control takes the touch meant for " + object.path()};
 
     // A label is reached through its button, and a panel through whatever lies in it.
     const Ref<SceneObject> taker = Ui::tapTargetAt(*centre);

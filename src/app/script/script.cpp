@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 class ScriptReader {
 public:
     ScriptReader() {
@@ -31,6 +33,7 @@ public:
         openFiles.push_back(identity);
         std::string text;
         for (int number = 1; std::getline(stream, text); ++number) {
+            if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
             const std::string place = fmt::format("{}:{}: {}", file.string(), number, trim(text));
             try {
                 readLine(Words(text), place, file.parent_path());

@@ -13,7 +13,12 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view kMissingTextMarker = "#NOTFOUND#";
+constexpr const char* kFailurePicture = "failure.png";
 constexpr double kTimeTolerance = 1e-5;
+
+std::filesystem::path inDataFolder(const std::string& fileName) {
+    return std::filesystem::path(Engine::options().dataFolder) / fileName;
+}
 
 }  // namespace
 
@@ -22,6 +27,8 @@ void ScriptRun::play(const std::function<void()>& startGame, std::function<void(
     Log::messages().add(this, &ScriptRun::onMessage);
     Ui::textShown().add(this, &ScriptRun::onTextShown);
     try {
+        // One left by an earlier run would be taken for this run's.
+        std::filesystem::remove(inDataFolder(kFailurePicture));
         startGame();
         frame();
         for (const Script::Line& line : script.lines) {
@@ -36,9 +43,9 @@ void ScriptRun::play(const std::function<void()>& startGame, std::function<void(
     } catch (const std::exception& error) {
         fail(error.what());
         try {
-            saveShot("failure.png");
+            saveShot(kFailurePicture);
         } catch (...) {
-            Log::caughtException("failure.png");
+            Log::caughtException(kFailurePicture);
         }
     }
 }
@@ -58,7 +65,7 @@ void ScriptRun::runFor(float seconds) {
 }
 
 void ScriptRun::saveShot(const std::string& fileName) const {
-    const std::filesystem::path file = std::filesystem::path(Engine::options().dataFolder) / fileName;
+    const std::filesystem::path file = inDataFolder(fileName);
     std::filesystem::create_directories(file.parent_path());
     Graphics::get().captureToPng(file);
 }

@@ -12,6 +12,7 @@
 #include "engine/audio/synth/recipe.h"
 #include "engine/audio/synth/signal.h"
 #include "engine/audio/synth/synthesiser.h"
+#include "engine/core/quiet_terminal.h"
 
 namespace corvane {
 namespace {
@@ -74,6 +75,7 @@ struct SoundDevice::Channel {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::open() {
+    const QuietTerminal quiet;
     auto context = std::make_unique<Context>();
     if (!context->device) return nullptr;
 

@@ -179,8 +179,11 @@ const DataNode& Content::referencedBy(const DataNode& reference) {
     const std::string path = reference.asText();
     requireValid(path, reference.location);
     const DataNode* document = find(path);
-    if (!document) reference.fail(unknownName("resource", path, list()));
-    return *document;
+    if (document) return *document;
+
+    const std::vector<std::string> known = list();
+    if (std::ranges::count(known, path)) reference.fail("'" + path + "' is not a YAML file inside the content folder");
+    reference.fail(unknownName("resource", path, known));
 }
 
 DataNode Content::inherit(const DataNode& node) {

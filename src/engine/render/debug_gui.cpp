@@ -4,6 +4,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/render/debug_gui_pass.h"
+#include "engine/scene/engine.h"
 
 namespace corvane {
 
@@ -44,6 +45,8 @@ DebugGui::~DebugGui() {
     while (_openScrolls > 0) endScroll();
 }
 
+bool DebugGui::covers(Vec2 pixel) { return Engine::hasDebugGui() && runState<DebugGuiPass>().covers(pixel); }
+
 void DebugGui::fill(const Rect& area) {
     ImGui::GetWindowDrawList()->AddRectFilled(toGui(origin() + area.min() * scale),
                                               toGui(origin() + area.max() * scale), ImGui::GetColorU32(toGui(color)));
@@ -65,14 +68,17 @@ void DebugGui::label(std::string_view text) {
 }
 
 bool DebugGui::button(const Rect& area, std::string_view caption) {
-    const Control control(*this);
     moveTo(area);
-    return ImGui::Button(std::string(caption).c_str(), toGui(area.size() * scale));
+    return addButton(caption, area.size());
 }
 
-bool DebugGui::button(std::string_view caption, float width) {
+bool DebugGui::button(std::string_view caption, float width) { return addButton(caption, {width, 0}); }
+
+bool DebugGui::addButton(std::string_view caption, Vec2 size) {
     const Control control(*this);
-    return ImGui::Button(std::string(caption).c_str(), {width * scale, 0});
+    const bool isReleased = ImGui::Button(std::string(caption).c_str(), toGui(size * scale));
+    claimTaps();
+    return isReleased;
 }
 
 bool DebugGui::textField(const Rect& area, std::string& text) {
@@ -85,8 +91,10 @@ bool DebugGui::textField(std::string& text) { return editText(text, ImGui::GetCo
 bool DebugGui::editText(std::string& text, float width) {
     const Control control(*this);
     ImGui::SetNextItemWidth(width);
-    return ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, resizeText,
-                            &text);
+    const bool isChanged =
+        ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, resizeText, &text);
+    claimTaps();
+    return isChanged;
 }
 
 void DebugGui::sameRow() { ImGui::SameLine(); }
@@ -118,6 +126,12 @@ void DebugGui::endScroll() {
     if (_openScrolls == 0) return;
     --_openScrolls;
     ImGui::EndChild();
+    claimTaps();
+}
+
+/// A scroll area claims its whole window, and nothing of what has scrolled out of it.
+void DebugGui::claimTaps() const {
+    if (_openScrolls == 0) runState<DebugGuiPass>().claimLastControl();
 }
 
 void DebugGui::moveTo(const Rect& area) const { ImGui::SetCursorScreenPos(toGui(origin() + area.min() * scale)); }

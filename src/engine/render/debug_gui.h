@@ -24,6 +24,10 @@ public:
     /// Closes the scroll areas that are still open.
     ~DebugGui();
 
+    /// Whether a button, text field or scroll area lies at a screen pixel, counted from the bottom left like a touch.
+    /// These take their taps; fills and labels let them through.
+    static bool covers(Vec2 pixel);
+
     void fill(const Rect& area);
     void label(const Rect& area, std::string_view text, Align align = Align::TopLeft);
     void label(std::string_view text);
@@ -56,6 +60,8 @@ private:
     class Control;
 
     void moveTo(const Rect& area) const;
+    void claimTaps() const;
+    bool addButton(std::string_view caption, Vec2 size);
     bool editText(std::string& text, float width);
     void openScroll(Vec2 size, Vec2& scroll);
 

@@ -57,6 +57,7 @@ DebugGuiPass::~DebugGuiPass() { ImGui::DestroyContext(_context); }
 void DebugGuiPass::run() {
     feedInput();
     _controlCount = 0;
+    _claimedAreas.clear();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
@@ -67,6 +68,17 @@ void DebugGuiPass::run() {
     ImGui::End();
     ImGui::Render();
     fillDrawList(*ImGui::GetDrawData());
+}
+
+void DebugGuiPass::claimLastControl() {
+    const ImVec2 topLeft = ImGui::GetItemRectMin();
+    const ImVec2 bottomRight = ImGui::GetItemRectMax();
+    const float height = ImGui::GetIO().DisplaySize.y;
+    _claimedAreas.push_back(Rect::fromMinMax({topLeft.x, height - bottomRight.y}, {bottomRight.x, height - topLeft.y}));
+}
+
+bool DebugGuiPass::covers(Vec2 pixel) const {
+    return std::ranges::any_of(_claimedAreas, [pixel](const Rect& area) { return area.contains(pixel); });
 }
 
 void DebugGuiPass::feedInput() {

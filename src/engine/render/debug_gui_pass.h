@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/texture.h"
 
@@ -20,6 +22,10 @@ public:
     const CanvasDrawList& drawList() const { return _drawList; }
     int nextControlId() { return ++_controlCount; }
 
+    /// Keeps taps on the control that was just made from reaching the game, until the next run.
+    void claimLastControl();
+    bool covers(Vec2 pixel) const;
+
 private:
     void feedInput();
     void fillDrawList(const ImDrawData& drawn);
@@ -27,6 +33,7 @@ private:
     ImGuiContext* _context;
     Texture _font;
     CanvasDrawList _drawList;
+    std::vector<Rect> _claimedAreas;
     int _controlCount = 0;
 };
 

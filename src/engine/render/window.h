@@ -27,6 +27,7 @@ public:
 
 private:
     void open(const std::string& title, int width, int height);
+    void createContext(const std::string& title, int width, int height);
     void close();
     [[noreturn]] void failToOpen(const std::string& what);
     void readSize();

@@ -52,6 +52,16 @@ void addComponent(DataNode& description, const std::string& name, const DataNode
     description["components"][name].merge(fields.isNull() ? emptyMapAt(fields) : fields);
 }
 
+/// A component that `as:` has swapped answers to the name of its new class too.
+DataNode& componentNamed(DataNode& components, const std::string& name) {
+    if (DataNode* exact = components.find(name)) return *exact;
+    for (auto& [key, fields] : components.entries()) {
+        const DataNode* swappedFor = fields.find("as");
+        if (swappedFor && swappedFor->asText() == name) return fields;
+    }
+    return components[name];
+}
+
 /// The description without its `from:`, in one spelling: all components under `components:`, nested objects expanded.
 DataNode ownPart(const DataNode& description) {
     DataNode own = emptyMapAt(description);
@@ -125,6 +135,8 @@ void layerObject(DataNode& base, const DataNode& top) {
             for (const DataNode& child : value.items()) base[key].items().push_back(child);
         } else if (key == "override") {
             for (const auto& [path, changes] : value.entries()) layerObject(base[key][path], changes);
+        } else if (key == "components") {
+            for (const auto& [name, fields] : value.entries()) componentNamed(base[key], name).merge(fields);
         } else {
             base[key].merge(value);
         }

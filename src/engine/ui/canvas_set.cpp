@@ -83,7 +83,9 @@ struct SheetDrawer {
 
     /// Also takes those of a faded-out group from the cameras, which would show them otherwise.
     void drawRenderers(const SceneObject& object, const UiPainter::Setting& setting) const {
-        for (const Ref<Renderer>& renderer : object.findAll<Renderer>()) {
+        for (Component* component : object.componentsInPlace()) {
+            const Ref<Renderer> renderer = Ref<Component>(component).as<Renderer>();
+            if (!renderer) continue;
             renderer->setDrawnByCanvas(true);
             borrowed.push_back(renderer);
             if (renderer->isEnabled() && setting.shade.a > 0) painter.renderer(*renderer, setting.clip);
@@ -121,23 +123,26 @@ void CanvasSet::fitScreens() {
     for (Canvas* canvas : canvases) canvas->fitScreen();
 }
 
-std::vector<CanvasSet::Sheet> CanvasSet::sheetsBackToFront() const {
-    std::vector<Sheet> sheets;
+std::pair<float, int> CanvasSet::Sheet::rank() const {
+    const bool onScreen = root->space == CanvasSpace::screen;
+    const float depth = !onScreen ? -kInfinity : root->camera ? root->camera->depth : kInfinity;
+    return {depth, canvas->order.value_or(0)};
+}
+
+const std::vector<CanvasSet::Sheet>& CanvasSet::sheetsBackToFront() {
+    sheets.clear();
     for (const Canvas* canvas : canvases) {
-        const Canvas* root = Canvas::rootOf(canvas->object()).get();
-        if (root && root->isEnabled() && (root == canvas || canvas->order)) sheets.push_back({canvas, root});
+        const Sheet sheet{canvas, Canvas::rootOf(canvas->object()).get()};
+        if (!sheet.root || !sheet.root->isEnabled() || (sheet.root != canvas && !canvas->order)) continue;
+        // Inserted in order, because a stable sort would allocate in every frame.
+        sheets.insert(std::ranges::upper_bound(sheets, sheet.rank(), {}, &Sheet::rank), sheet);
     }
-    std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) {
-        const bool onScreen = sheet.root->space == CanvasSpace::screen;
-        const float depth = !onScreen ? -kInfinity : sheet.root->camera ? sheet.root->camera->depth : kInfinity;
-        return std::pair(depth, sheet.canvas->order.value_or(0));
-    });
     return sheets;
 }
 
-Ref<Graphic> CanvasSet::graphicAt(Vec2 pixel) const {
-    const std::vector<Sheet> sheets = sheetsBackToFront();
-    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
+Ref<Graphic> CanvasSet::graphicAt(Vec2 pixel) {
+    const std::vector<Sheet>& sorted = sheetsBackToFront();
+    for (auto sheet = sorted.rbegin(); sheet != sorted.rend(); ++sheet) {
         const SceneObject& top = sheet->canvas->object();
         const Ref<Camera>& camera = sheet->root->camera;
         if (!sheet->canvas->takesTaps || (camera && camera->targetTexture) || !Inherited(top).blocksTaps) continue;

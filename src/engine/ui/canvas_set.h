@@ -24,7 +24,7 @@ public:
     void fitScreens();
 
     /// The topmost graphic that blocks taps at a screen pixel.
-    Ref<Graphic> graphicAt(Vec2 pixel) const;
+    Ref<Graphic> graphicAt(Vec2 pixel);
 
     /// Builds this frame's draw lists, back to front. They last until the next call.
     void collect(CanvasLists& result);
@@ -34,13 +34,18 @@ private:
     struct Sheet {
         const Canvas* canvas;
         const Canvas* root;
+
+        /// The depth of its camera, then its own order.
+        std::pair<float, int> rank() const;
     };
 
-    std::vector<Sheet> sheetsBackToFront() const;
+    /// The list lasts until the next call.
+    const std::vector<Sheet>& sheetsBackToFront();
     /// Gives the number of lists filled.
     std::size_t fillLists();
 
     std::vector<Canvas*> canvases;
+    std::vector<Sheet> sheets;
     std::vector<CanvasDrawList> lists;
     std::vector<Ref<Renderer>> borrowedRenderers;
     std::unique_ptr<Atlas> atlas;

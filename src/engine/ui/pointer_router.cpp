@@ -58,7 +58,7 @@ PointerRouter::Gesture PointerRouter::press(const Touch& touch) {
     const Gesture gesture{.event = {touch.id, touch.position, {}, touch.position},
                           .pressed = nearestHandler<PressHandler>(hit),
                           .dragged = nearestHandler<DragHandler>(hit),
-                          .tappedInWorld = hit ? nullptr : colliderHandlerAt(touch.position)};
+                          .tappedInWorld = Ui::isOverUi(touch.position) ? nullptr : colliderHandlerAt(touch.position)};
 
     if (const Ref<InputField> field = InputField::focused(); field && gesture.pressed.get() != &field->object()) {
         field->guarded([&] { field->endEditing(); });

@@ -3,6 +3,7 @@
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_gui.h"
 #include "engine/ui/canvas_set.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_queue.h"
@@ -14,6 +15,7 @@ namespace corvane {
 void Ui::settleLayout() { runState<LayoutQueue>().settle(); }
 
 Ref<SceneObject> Ui::objectAt(Vec2 pixel) {
+    if (DebugGui::covers(pixel)) return {};
     const Ref<Graphic> graphic = runState<CanvasSet>().graphicAt(pixel);
     return graphic ? &graphic->object() : nullptr;
 }
@@ -23,6 +25,8 @@ Ref<SceneObject> Ui::tapTargetAt(Vec2 pixel) {
     const Ref<SceneObject> handler = nearestHandler<PressHandler>(hit);
     return handler ? handler : hit;
 }
+
+bool Ui::isOverUi(Vec2 pixel) { return objectAt(pixel) || DebugGui::covers(pixel); }
 
 bool Ui::isFingerOverUi(int finger) {
     const Touch* touch = Input::findTouch(finger);

@@ -16,12 +16,12 @@ public:
     /// Runs the layouts that are waiting for the end of the frame now.
     static void settleLayout();
 
-    /// The object of the topmost graphic that blocks taps at a point.
+    /// The object of the topmost graphic that blocks taps at a point. None under a debug control.
     static Ref<SceneObject> objectAt(Vec2 pixel);
     /// The object that would take a tap there: the one that handles presses for that graphic, or else the graphic's
     /// own.
     static Ref<SceneObject> tapTargetAt(Vec2 pixel);
-    static bool isOverUi(Vec2 pixel) { return static_cast<bool>(objectAt(pixel)); }
+    static bool isOverUi(Vec2 pixel);
     /// False for a finger that is not on the screen.
     static bool isFingerOverUi(int finger);
 

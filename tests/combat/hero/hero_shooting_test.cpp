@@ -32,7 +32,7 @@ TEST_F(HeroShooting, EquipsUpgradesAndTheClassBonusButACheatWinsOverBoth) {
     gun().equipWeapon(nullptr);
     EXPECT_FLOAT_EQ(gun().getDamage(), 40);
 
-    spawnWith<ConsoleManager>()->playerWeaponDamage = 7;
+    ConsoleManager::Instance()->playerWeaponDamage = 7;
     gun().equipWeapon(nullptr);
     EXPECT_EQ(gun().getDamage(), 7);
 }

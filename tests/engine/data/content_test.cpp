@@ -103,6 +103,18 @@ TEST_F(ContentFiles, ATemplateBuildsOnAnotherAndOuterOverridesWin) {
     EXPECT_FALSE(copy->findChild("Lid")->find<Crate>() || SceneObject::findByName("Knob"));
 }
 
+TEST_F(ContentFiles, ASwappedComponentIsOverriddenByEitherName) {
+    Content::addFile("T/Base.yaml", "Crate: {as: Safe, pins: 5, weight: 6}");
+    Content::addFile("T/Derived.yaml", "{from: T/Base, Safe: {pins: 7, weight: 8}}");
+    const auto room = spawn("{name: Room, children: [{from: T/Derived}], override: {Derived: {Crate: {weight: 9}}}}");
+
+    const auto safes = room->findAllInChildren<Safe>();
+    ASSERT_EQ(safes.size(), 1u);
+    EXPECT_EQ(safes[0]->pins, 7);
+    EXPECT_EQ(safes[0]->_weight, 9);
+    EXPECT_FALSE(spawn("{from: T/Base, Safe: remove}")->find<Crate>());
+}
+
 TEST_F(ContentFiles, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
     Content::addFile("T/Gem.yaml", "Crate: {partner: T/Box}");
     Content::addFile("T/Box.yaml", R"(

@@ -1,4 +1,7 @@
 #include "engine/core/event.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
 
@@ -41,11 +44,41 @@ TEST_F(EngineTest, ASteadyFrameAllocatesNothing) {
     const Ref<SceneObject> pooled = spawn("{name: Pooled, children: [{name: Part}]}");
     pooled->child(0).add<Part>();
     spawnWith<Busy>()->pooled = pooled;
-    const std::optional<int> warmingUp = countAllocations([&] { runFrames(30); });
-    if (!warmingUp) GTEST_SKIP() << "Allocations are not counted under the address sanitizer";
-
-    ASSERT_GT(warmingUp, 0);
+    ASSERT_GT(countAllocations([&] { runFrames(30); }), 0);
     EXPECT_EQ(countAllocations([&] { runFrames(100); }), 0);
+}
+
+TEST_F(EngineTest, PooledBodiesEffectsAndTheirPictureAllocateNothing) {
+    Screen::setDisplaySize(160, 90);
+    loadScene(R"(
+      - {name: Camera, tag: MainCamera, at: [0, 15, -15], turn: [43, 0, 0], Camera: {}}
+      - {name: Ground, StaticScenery: {}, model: Models/Terrain/Ground, BoxCollider: {size: [60, 1, 60]}}
+      - {name: Pad, at: [0, 1, 0], BoxCollider: {size: 2, trigger: true}}
+      - {name: Walker, model: {from: Models/Enemies/DesertScout, play: run}}
+      - name: Shot
+        SphereCollider: {radius: 0.5, bounce: 0.7}
+        RigidBody: {}
+        TrailRenderer: {}
+        children: [{from: Effects/Explosion, effect: {whenDone: keep}}]
+      - name: Canvas
+        Canvas: {}
+        children: [{from: Prefabs/UI/PrimaryButton}, {from: Effects/Sparkle, CanvasModel: {}, effect: {whenDone: keep}}])");
+    const Ref<SceneObject> shot = SceneObject::findByName("Shot");
+    const auto fire = [&] {
+        for (int shots = 0; shots < 5; ++shots) {
+            shot->setActive(false);
+            runFrames();
+            shot->setPosition({0, 3, 0});
+            shot->find<RigidBody>()->setVelocity({0, -10, 0});
+            shot->setActive(true);
+            for (int frame = 0; frame < 20; ++frame) {
+                runFrames();
+                if (!kCountsMallocToo) Graphics::get().drawFrame();
+            }
+        }
+    };
+    ASSERT_GT(countAllocations(fire), 0);
+    EXPECT_EQ(countAllocations(fire), 0);
 }
 
 }  // namespace

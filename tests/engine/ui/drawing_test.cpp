@@ -86,6 +86,18 @@ TEST_F(DrawingTest, ModelIsDrawnBetweenImagesWithOrWithoutACamera) {
     }
 }
 
+TEST_F(DrawingTest, ParticlesAreDrawnBetweenImagesAndClippedByAMask) {
+    draw(R"({name: Window, rect: {size: [600, 60]}, ClipMask: {}, children: [
+                {name: Burst, scale: 200, CanvasModel: {}, effect: {Glow: {burst: 1, lifetime: 9, size: 2}}}]},
+            {name: Front, rect: {size: 20}, Image: {color: "#FF0000"}})");
+    runFrames(2);
+    picture = Graphics::get().capture();
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_NE(at(40, 0), kBlack);
+    EXPECT_EQ(at(0, 40), kBlack);
+    EXPECT_EQ(at(250, 0), kBlack);
+}
+
 TEST_F(DrawingTest, WorldCanvasIsSeenAndTappedThroughTheMainCamera) {
     spawn(
         R"({name: Eye, tag: MainCamera, Camera: {orthographic: true, orthographicSize: 5.4, backgroundColor: "#000000"}})");

@@ -38,6 +38,15 @@ TEST_F(LayoutTest, CanvasScalesByHeightAndFollowsTheWindow) {
     EXPECT_THAT(edgesOf("Box"), ElementsAre(1200, 480, 1250, 530));
 }
 
+TEST_F(LayoutTest, ClipMovesAnElementFromItsAnchorAlsoAfterAResize) {
+    show(R"({name: Screen, rect: fill, children: [{name: Tab, rect: {anchor: bottom-right, at: [-20, 0], size: 100}}],
+        ClipPlayer: {defaultClip: slide, autoPlay: true, fadeSeconds: 0, clips: {slide: {length: 1, loop: true, bones: {Tab: {move: [-300, 50, 0]}}}}}})");
+    EXPECT_EQ(edgesOf("Tab"), (std::array<float, 4>{1500, 50, 1600, 150}));
+    Screen::setDisplaySize(1440, 1080);
+    runFrames();
+    EXPECT_EQ(edgesOf("Tab"), (std::array<float, 4>{1020, 50, 1120, 150}));
+}
+
 TEST_F(LayoutTest, CanvasInFrontOfACameraKeepsItsScreenPositions) {
     spawn("{name: Eye, at: [5, 50, 0], turn: [30, 40, 0], Camera: {}}");
     const Ref<SceneObject> canvas =

@@ -1,3 +1,4 @@
+#include "engine/render/debug_gui.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -67,6 +68,24 @@ TEST_F(PointerTest, LockedButtonSwallowsTapsAndDisabledOnePassesThemUp) {
     Ui::setEventsEnabled(false);
     tap(kMiddle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, DebugButtonKeepsItsTapsFromTheButtonBehindIt) {
+    struct Overlay : Component {
+        void onDebugGui() override { clicks += DebugGui().button({0, 0, 200, 80}, "Console"); }
+        int clicks = 0;
+    };
+    const Ref<Overlay> overlay = spawnWith<Overlay>();
+    show("{name: Go, rect: fill, Image: {}, Button: {}}");
+    countClicksOf("Go");
+
+    tap({100, 1040});
+    EXPECT_EQ(overlay->clicks, 1);
+    EXPECT_EQ(clicks, 0);
+    tap({100, 960});
+    overlay->setEnabled(false);
+    tap({100, 1040});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(PointerTest, ButtonMayDestroyItselfInItsClick) {

@@ -4,6 +4,11 @@
 #   real-window.sh GAME
 set -euo pipefail
 data=$(mktemp -d)
+
+# Without a graphics driver the player is told so.
+complaint=$(LIBGL_DRIVERS_PATH=$data timeout 60 "$1" --data-dir "$data" 2>&1 || true)
+grep -q 'OpenGL ES 3.0 is not available' <<<"$complaint"
+
 "$1" --script "$(dirname "$0")/yard.play" --data-dir "$data" --size 640x360 &
 game=$!
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT

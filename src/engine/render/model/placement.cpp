@@ -33,7 +33,7 @@ Repeat readRepeat(const DataNode& node) {
     node.allowOnly({"count", "step", "turn", "scale", "around", "arc", "scatter", "vary"});
     Repeat repeat{.count = node.at("count").asInt()};
     if (repeat.count < 1 || repeat.count > kMostCopies) {
-        node.failExpecting("a count from 1 to " + std::to_string(kMostCopies));
+        node.at("count").failExpecting("a count from 1 to " + std::to_string(kMostCopies));
     }
     readIfGiven(node, "step", repeat.step);
     readIfGiven(node, "turn", repeat.turn);

@@ -1,0 +1,33 @@
+#include "devtools/console/console_manager.h"
+
+#include "engine/core/text.h"
+#include "state/console_command_manager.h"
+#include "state/game_data.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kCurrencySource = "Debug";
+
+}  // namespace
+
+int ConsoleManager::getIntFromArgs(std::string_view text) { return parseInt(text).value_or(0); }
+
+void ConsoleManager::onCreate() {
+    if (claimInstance()) registerConsoleCommands();
+}
+
+void ConsoleManager::registerConsoleCommands() {
+    const auto addTakingInteger = [this](std::string_view name, std::string_view help, void (*command)(int)) {
+        const auto run = [command](const std::string& text) { command(getIntFromArgs(text)); };
+        ConsoleCommandManager::RegisterConsoleCommand(name, {this, run}, help);
+    };
+    addTakingInteger("addCoins", "Adds [X] coins to player profile call: addCoins [X]",
+                     [](int amount) { GameData::Instance()->addCoins(amount, kCurrencySource); });
+    addTakingInteger("addGems", "Adds [X] gems to player profile call: addGems [X]",
+                     [](int amount) { GameData::Instance()->addGems(amount, kCurrencySource); });
+    addTakingInteger("addXp", "Adds [X] xp to player profile call: addXp [X]",
+                     [](int amount) { GameData::Instance()->addXp(amount); });
+}
+
+}  // namespace corvane
