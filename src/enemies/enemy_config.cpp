@@ -1,5 +1,7 @@
 #include "enemies/enemy_config.h"
 
+#include "combat/health/health_handler.h"
+#include "combat/movement/target_chase_handler.h"
 #include "enemies/enemy_size.h"
 #include "engine/core/run_state.h"
 #include "engine/ui/sprite.h"
@@ -22,6 +24,12 @@ bool isFielded(const EnemySpecs& row, PlanetIds planet, int planetLevel) {
     if (row.planet == planet && (planetLevel < 0 || row.levelLock <= planetLevel)) return true;
     return planet == PlanetIds::PLANET_BASE && row.spawnInSpaceBase &&
            GameData::Instance()->getPlayerLevel() >= row.spaceBaseLevelLock;
+}
+
+/// Takes back what the spawner or the objective of its last life gave it.
+void forgetLastLife(const SceneObject& enemy) {
+    if (const auto chaser = enemy.find<TargetChaseHandler>()) chaser->setDefendObject(nullptr);
+    if (const auto health = enemy.find<HealthHandler>()) health->setMaxHealth(health->getInitialHealth());
 }
 
 }  // namespace
@@ -75,6 +83,7 @@ Ref<SceneObject> EnemyConfig::getFromPool(EnemyIds id) {
     const Ref<SceneObject> enemy = ListConfig::getFromPool(id);
     if (!enemy) return {};
 
+    forgetLastLife(*enemy);
     EnemySpecs& row = *getSpecs(id);
     if (row.initialized) {
         EnemySize{row.initialScale, row.initialColliderSize, row.initialColliderCenter}.applyTo(*enemy);

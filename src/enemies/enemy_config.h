@@ -68,7 +68,7 @@ public:
     /// Of any level. Null, with an error, when the planet has none.
     static const EnemySpecs* getRandomOfType(PlanetIds planet, EnemyType type);
 
-    /// An active enemy of its original size; none when the row has no pool.
+    /// An active enemy of its original size and health that guards nothing; none when the row has no pool.
     static Ref<SceneObject> getFromPool(EnemyIds id);
     static std::optional<EnemyType> getEnemyType(EnemyIds enemyID);
 };

@@ -1,5 +1,7 @@
 #include "enemies/enemy_spawner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "combat/health/health_handler.h"
@@ -28,6 +30,10 @@ Vec3 takeAtRandom(std::vector<Vec3>& points) {
     const Vec3 point = *chosen;
     points.erase(chosen);
     return point;
+}
+
+int valueAt(int level, const Curve& own, const Curve& common) {
+    return toInt((own.keys().size() > 1 ? own : common).evaluate(static_cast<float>(level)));
 }
 
 EnemyList joined(EnemyList first, const EnemyList& second) {
@@ -80,7 +86,7 @@ void EnemySpawner::measureLargestEnemy() {
 void EnemySpawner::evaluateCurves() {
     const GameData& hub = *GameData::Instance();
     const auto atThisLevel = [&](const Curve& own, const Curve& common) {
-        return toInt((own.keys().size() > 1 ? own : common).evaluate(static_cast<float>(hub.getSessionLevel())));
+        return valueAt(hub.getSessionLevel(), own, common);
     };
     _enemiesLimit = atThisLevel(enemiesLimitCurve, hub.enemiesLimitCurve);
     _smallEnemiesPerGroup = atThisLevel(smallEnemiesPerGroupCurve, hub.smallEnemiesPerGroupCurve);
@@ -93,6 +99,15 @@ void EnemySpawner::evaluateCurves() {
     // A wave that is over the limit could never start. The large enemies give way first.
     _smallEnemiesPerWave = std::min(small, _enemiesLimit);
     _largeEnemiesPerWave = std::min(large, _enemiesLimit - _smallEnemiesPerWave);
+}
+
+void EnemySpawner::logSpawnerSettings(int level) const {
+    const GameData& hub = *GameData::Instance();
+    Debug::Log(fmt::format("{} at level {}: {} small and {} large every {} s, {} at most", object().name(), level,
+                           valueAt(level, smallEnemiesPerWaveCurve, hub.smallEnemiesPerWaveCurve),
+                           valueAt(level, largeEnemiesPerWaveCurve, hub.largeEnemiesPerWaveCurve),
+                           valueAt(level, waveIntervalCurve, hub.waveIntervalCurve),
+                           valueAt(level, enemiesLimitCurve, hub.enemiesLimitCurve)));
 }
 
 void EnemySpawner::reset() {
@@ -227,10 +242,7 @@ void EnemySpawner::initializeEnemy(SceneObject& enemy, Vec3 spawnPosition) {
 
     if (spawnAroundPlayer) enemy.add<SpawnedEnemyHandler>();
     if (showSkullIcon) enemy.add<SwarmEnemyHandler>()->setSizeGrowth(enemyScale);
-    if (const Ref<TargetChaseHandler> chaser = enemy.find<TargetChaseHandler>()) {
-        // Also none, or the enemy would go on guarding what it guarded in its last life.
-        chaser->setDefendObject(defendArea ? Ref<SceneObject>(object()) : nullptr);
-    }
+    if (const auto chaser = enemy.find<TargetChaseHandler>(); chaser && defendArea) chaser->setDefendObject(object());
     if (const Ref<HealthHandler> health = enemy.find<HealthHandler>()) {
         health->setMaxHealth(toInt(static_cast<float>(health->getInitialHealth()) * healthMultiplier));
     }

@@ -29,8 +29,8 @@ public:
     float getProgress() const;
     bool areAllEnemiesKilled() const { return getProgress() >= 1; }
 
-    /// For the developer console, to which it has nothing to report.
-    void logSpawnerSettings(int /*level*/) const {}
+    /// What its curves ask for at that mission index, before the limit and the planet's kinds have their say.
+    void logSpawnerSettings(int level) const;
 
     /// False when there is no room on the ring around `origin`, or no enemy to be had.
     bool spawnEliteEnemy(Vec3 origin, float distance);

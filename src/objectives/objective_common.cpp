@@ -1,9 +1,13 @@
 #include "objectives/objective_common.h"
 
 #include "campaign/text/ingame_text_handler.h"
+#include "enemies/enemy_spawner.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
+#include "objectives/objective_circle.h"
 #include "shell/localization/localizer.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_skills_data.h"
@@ -14,6 +18,7 @@ namespace corvane {
 namespace {
 
 constexpr float kRobotBoost = 1.2f;
+constexpr float kLoopFadePerSecond = 0.3f;
 constexpr float kCompleteTextSeconds = 2;
 constexpr float kPulseScale = 2;
 constexpr float kHideDelay = 1.5f;
@@ -22,13 +27,42 @@ constexpr TweenTiming kBarSpring{.seconds = 0.5f, .ease = Ease::Spring};
 
 }  // namespace
 
-float ObjectiveCommon::ObjectiveTimeRobotCompletionBoost(Vec3 objectivePosition, float sqrRadius) {
+void ObjectiveCommon::onCreate() {
+    _spawner = find<EnemySpawner>();
+    sendWaves(false);
+    _ingameText = findInChildren<IngameTextHandler>();
+    _objectiveCircle = findInChildren<ObjectiveCircle>(Search::InactiveToo);
+    _objectiveCircle->object().setActive(false);
+    sqrRadius = square(_objectiveCircle->Radius);
+}
+
+void ObjectiveCommon::sendWaves(bool on) {
+    if (_spawner) _spawner->setActive(on);
+}
+
+void ObjectiveCommon::fadeIn(Ref<SoundSource> loop) {
+    if (!loop) return;
+    if (!loop->isPlaying()) return loop->play();
+    loop->volume = moveTowards(loop->volume, 1, kLoopFadePerSecond * Time::delta());
+}
+
+void ObjectiveCommon::fadeOut(Ref<SoundSource> loop) {
+    if (!loop) return;
+    loop->volume = moveTowards(loop->volume, 0, kLoopFadePerSecond * Time::delta());
+    if (loop->volume == 0) loop->stop();
+}
+
+float ObjectiveCommon::workThisFrame() {
+    return Time::delta() * ObjectiveTimeRobotCompletionBoost(object().position(), sqrRadius);
+}
+
+float ObjectiveCommon::ObjectiveTimeRobotCompletionBoost(Vec3 objectivePosition, float squaredRadius) {
     const Ref<LevelController> level = LevelController::Instance();
     if (!level || !level->PlayerRobot) return 1;
     if (!_skillsData) _skillsData = level->player->find<PlayerSkillsData>();
 
     const bool canHelp = _skillsData && _skillsData->HaveSkill(GameData::Instance()->getSkills()->RobotSkillLight->Id);
-    return canHelp && distanceSquared(level->PlayerRobot->position(), objectivePosition) <= sqrRadius ? kRobotBoost : 1;
+    return canHelp && distanceSquared(level->PlayerRobot->position(), objectivePosition) <= squaredRadius ? kRobotBoost : 1;
 }
 
 float ObjectiveCommon::withFasterCompletion(float duration) {
@@ -44,17 +78,21 @@ std::string ObjectiveCommon::enterPrompt(std::string_view key) {
     return Localizer::text(isTutorialOver ? key : "OBJECTIVE_ENTER_CIRCLE");
 }
 
-void ObjectiveCommon::showCompletion(Image& frame, Image& fill, Ref<IngameTextHandler> prompt) {
-    if (prompt) prompt->showText(Localizer::text("OBJECTIVE_COMPLETE"), kCompleteTextSeconds);
+void ObjectiveCommon::showCompletion(Image& frame, Image& fill) {
+    if (_ingameText) _ingameText->showText(Localizer::text("OBJECTIVE_COMPLETE"), kCompleteTextSeconds);
     if (const ColorSpecs* completed = ColorConfig::getSpecs(ColorIds::COLOR_COMPLETED)) fill.setColor(completed->color);
     tween(&fill.object()).scaleFrom(kPulseScale).onlyY().timing(kBarSpring);
-    start(hideProgress(&frame, prompt));
+    start(hideProgress(&frame));
 }
 
-Routine ObjectiveCommon::hideProgress(Ref<Image> frame, Ref<IngameTextHandler> prompt) {
+Routine ObjectiveCommon::hideProgress(Ref<Image> frame) {
     co_await seconds(kHideDelay);
     tween(&frame->object()).scaleTo(0).onlyY().timing(kBarSpring);
-    if (prompt) prompt->hideText();
+    if (_ingameText) _ingameText->hideText();
+}
+
+void ObjectiveCommon::playEnding(const SceneObject& captured) {
+    for (const Ref<Animator>& animator : captured.findAllInChildren<Animator>()) animator->setBool("isCompleted", true);
 }
 
 Routine ObjectiveCommon::delayedDestroy(Ref<SceneObject> captured) {

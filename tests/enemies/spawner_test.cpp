@@ -120,6 +120,15 @@ TEST_F(Spawners, ScaleHealthAfreshInEachLife) {
     }
 }
 
+TEST_F(Spawners, LeaveNoExtraHealthToWhoeverTakesTheEnemyNext) {
+    startSpawner({.limit = 1, .small = 1}, "healthMultiplier: 2");
+    runSeconds(1.5f);
+    const Ref<SceneObject> enemy = alive().at(0);
+    slayAll();
+    ASSERT_EQ(EnemyConfig::getFromPool(brain(enemy).enemyId), enemy);
+    EXPECT_EQ(health(enemy).getMaxHealth(), health(enemy).getInitialHealth());
+}
+
 TEST_F(Spawners, PlaceWavesOnOpenFloorAroundTheHeroAndLeashThem) {
     spawn("{name: Cliff, at: [-20, 0, 20], BoxCollider: {size: [40, 4, 40]}}");
     startSpawner({.small = 12}, "spawnAroundPlayer: true, spawnDistance: 10");

@@ -1,4 +1,5 @@
 #include "combat/attack/shooting_handler.h"
+#include "devtools/console/console_manager.h"
 #include "enemies/turret_ai.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -147,6 +148,41 @@ TEST_F(Gear, ABlockingItemLocksAllSlotsOnlyOnceItHasAPlace) {
     slot(kGrenade).activated();
     EXPECT_TRUE(slot(kHealthPack).isInCooldown());
     EXPECT_FALSE(slot(kGrenade).isInCooldown());
+}
+
+TEST_F(Gear, ABlockingItemThatIsCutShortFreesTheSlots) {
+    play();
+    const Ref<SceneObject> pooled = SkillConfig::getFromPool(SkillIds::PLAYER_SKILL_HEALTH_PACK, false);
+    destroyNow(pooled->find<SkillHealthPack>());
+    pooled->add<BlockingItem>()->points = {Vec3::zero()};
+    SkillSlot& blocker = slot(kHealthPack);
+    blocker.activated();
+    blocker.object().setActive(false);
+    EXPECT_FALSE(SkillSlot::isAnyItemActive()) << "It will never arrive";
+
+    blocker.object().setActive(true);
+    blocker.resetCooldown();
+    runFrames();
+    blocker.activated();
+    runSeconds(1);
+    blocker.object().setActive(false);
+    EXPECT_TRUE(SkillSlot::isAnyItemActive()) << "It is running";
+    pooled->setActive(false);
+    EXPECT_FALSE(SkillSlot::isAnyItemActive());
+}
+
+TEST_F(Gear, ATurretWhoseSlotIsHiddenDuringItsFallGoesBackToItsPool) {
+    play();
+    slot(kTurret).activated();
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(findAny<TurretAI>()); }, 2));
+    slot(kTurret).object().setActive(false);
+    EXPECT_FALSE(findAny<TurretAI>()) << "Never activated, it would fight for ever";
+}
+
+TEST_F(Gear, TheCooldownCheatComesBeforeTheClassCut) {
+    ConsoleManager::Instance()->cooldownCheat = true;
+    play();
+    EXPECT_FLOAT_EQ(slot(kTurret).getCooldownTime(), 0.98f);
 }
 
 TEST_F(Gear, SeveralUsesLockBrieflyAndRecoverInTurn) {

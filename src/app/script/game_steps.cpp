@@ -27,6 +27,16 @@ ScriptAction readConsole(Words& words) {
     };
 }
 
+/// Gives the profile what every player who gets to that mission has. Without it there would be no waves and no gear.
+void skipTutorialBefore(int missionIndex) {
+    constexpr int kTutorialMissions = 2;
+    GameData& hub = *GameData::Instance();
+    if (missionIndex > 0 && !hub.isLevelCompleted(0)) hub.setLevelAsCompleted(0);
+    if (missionIndex < kTutorialMissions) return;
+    if (!hub.isLevelCompleted(kTutorialMissions - 1)) hub.setLevelAsCompleted(kTutorialMissions - 1);
+    if (!hub.isTutorialCompleted()) hub.completeTutorialWithoutUltraBossAnimation();
+}
+
 /// Ends once the mission's scene has started, so that the next step cannot mistake an earlier mission for it.
 ScriptAction readMission(Words& words) {
     const std::optional<float> size = words.takeSuffix("size");
@@ -39,6 +49,7 @@ ScriptAction readMission(Words& words) {
             while (transitions->isTransitioning() && !Engine::isQuitting()) run.frame();
         };
         awaitTransition();
+        skipTutorialBefore(planetNumber - 1);
         launchMission(planetNumber);
         if (size) GameData::Instance()->sessionData().mapSize = {*size, *size};
         awaitTransition();

@@ -1,5 +1,6 @@
 #include "devtools/console/console_manager.h"
 
+#include "enemies/enemy_spawner.h"
 #include "engine/core/text.h"
 #include "state/console_command_manager.h"
 #include "state/game_data.h"
@@ -8,6 +9,11 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view kCurrencySource = "Debug";
+
+void logSpawners(const std::string& text) {
+    const int level = text.empty() ? GameData::Instance()->getSessionLevel() : ConsoleManager::getIntFromArgs(text);
+    for (const Ref<EnemySpawner>& spawner : findEvery<EnemySpawner>()) spawner->logSpawnerSettings(level);
+}
 
 }  // namespace
 
@@ -28,6 +34,8 @@ void ConsoleManager::registerConsoleCommands() {
                      [](int amount) { GameData::Instance()->addGems(amount, kCurrencySource); });
     addTakingInteger("addXp", "Adds [X] xp to player profile call: addXp [X]",
                      [](int amount) { GameData::Instance()->addXp(amount); });
+    ConsoleCommandManager::RegisterConsoleCommand("logSpawners", {this, &logSpawners},
+                                                  "Display information about all Enemies Spawners");
 }
 
 }  // namespace corvane

@@ -1,29 +1,22 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "objectives/objective_common.h"
-#include "objectives/standard_objective.h"
+#include "objectives/circle_objective.h"
 
 namespace corvane {
 
 class Collider;
-class EnemySpawner;
-class ObjectiveCircle;
-class SoundSource;
 
 /// Hold the circle for a time, while the spawner beside this component sends waves.
-class ObjectiveCaptureArea : public ObjectiveCommon, public StandardObjective {
+class ObjectiveCaptureArea : public CircleObjective {
 public:
     static void describe(Type<ObjectiveCaptureArea>& type);
 
     void SetActive() override;
     bool IsFinished() const override { return _activeTime >= _captureTimeAdjusted; }
     float GetProgress() const override { return _captureTimeAdjusted > 0 ? _activeTime / _captureTimeAdjusted : 1; }
-    void SetColor(Color color) override;
     /// If it is running, it completes in the next frame as usual, and so reports again.
     void DebugFinish() override;
-    float GetCaptureRange() const override;
-    Vec3 GetCapturePosition() const override;
 
     Event<> onObjectiveCompleted;
 
@@ -34,7 +27,6 @@ private:
     void capture();
     void drain();
     void missionComplete();
-    void sendWaves(bool on);
 
     float captureTimeSeconds = 0;
     bool decreaseProgressWhenLeavingCaptureArea = true;
@@ -51,12 +43,8 @@ private:
     Ref<SoundSource> LoopedSoundAudioSource;
     Ref<SoundSource> CompleteSoundAudioSource;
 
-    Ref<EnemySpawner> _spawner;
-    Ref<ObjectiveCircle> _objectiveCircle;
-    Ref<IngameTextHandler> _ingameText;
     std::string _textCapture;
     std::string _textCapturing;
-    float sqrRadius = 0;
     float _captureTimeAdjusted = 0;
     float _activeTime = 0;
     bool _finishedPlayed = false;

@@ -8,6 +8,7 @@
 #include "enemies/elite_enemy_handler.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
+#include "level/map/floor_probes.h"
 #include "level/session/level_controller.h"
 #include "level/session/mission_controller.h"
 #include "state/game_data.h"
@@ -135,7 +136,7 @@ void ObjectiveKillElite::spawnMinions(EnemyIds id, int count, SceneObject& guard
     for (int i = 0; i < count; ++i) {
         const Ref<SceneObject> minion = spawnEnemy(id);
         const float yaw = 360 * static_cast<float>(i) / static_cast<float>(count);
-        minion->setPosition(guarded.position() + Quat::euler(0, yaw, 0).forward() * radius);
+        minion->setPosition(pointOnRing(guarded.position(), radius, yaw));
         postAsGuard(*minion, guarded);
     }
 }

@@ -6,6 +6,7 @@
 #include "level/session/level_controller.h"
 #include "shell/audio/audio_manager.h"
 #include "skills/classes/player_skills_data.h"
+#include "skills/gear/skill_slot.h"
 
 namespace corvane {
 
@@ -48,6 +49,7 @@ void Activatable::onUpdate() {
 }
 
 void Activatable::onDisable() {
+    if (_isActivated && isBlockingOtherActivations()) SkillSlot::isAnyItemActive() = false;
     _isActivated = false;
     _endTime = 0;
 }

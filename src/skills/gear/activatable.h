@@ -24,7 +24,8 @@ public:
 
     virtual void setOwner(Ref<SceneObject> owner);
     Ref<SceneObject> getOwner() const { return _owner; }
-    /// Whether no gear can be used while it runs. Such an item clears `SkillSlot::isAnyItemActive` when it ends.
+    /// Whether no gear can be used while it runs. Such an item clears `SkillSlot::isAnyItemActive` when it ends;
+    /// if it is switched off before that, this class does.
     virtual bool isBlockingOtherActivations() const { return false; }
 
     /// The bar of the time that is left, shown while the item is activated.

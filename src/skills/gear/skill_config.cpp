@@ -1,5 +1,6 @@
 #include "skills/gear/skill_config.h"
 
+#include "devtools/console/console_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "state/game_data.h"
 
@@ -11,7 +12,8 @@ void SkillSpecs::describe(Type<SkillSpecs>& type) {
 }
 
 float SkillSpecs::getCooldown() const {
-    // TODO(devtools): 1 while the console's cooldownCheat is on.
+    const Ref<ConsoleManager> console = ConsoleManager::Instance();
+    if (console && console->cooldownCheat) return 1;
     return skill->GetSkillValue(GameData::Instance()->getSkills()->CooldownUpgrade);
 }
 

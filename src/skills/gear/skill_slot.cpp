@@ -81,6 +81,17 @@ void SkillSlot::onCreate() {
     isAnyItemActive() = false;
 }
 
+void SkillSlot::onDisable() {
+    // A delivery ends with its slot, as when a bot dies or the HUD is hidden, and must leave nothing behind.
+    stopRoutines();
+    if (std::exchange(_isDeliveringBlocker, false)) isAnyItemActive() = false;
+    for (const Ref<Activatable>& item : std::exchange(_fallingItems, {})) {
+        if (!item) continue;
+        tween(&item->object()).stop();
+        item->object().setActive(false);
+    }
+}
+
 void SkillSlot::init(SkillSpecs* specs, Ref<SceneObject> skillOwner) {
     if (!specs) return updateInstanceCount(0);
 
@@ -117,7 +128,8 @@ void SkillSlot::activated() {
     const std::optional<Vec3> point = item ? findPointFor(*item) : std::nullopt;
     if (!point) return;
 
-    if (item->isBlockingOtherActivations()) isAnyItemActive() = true;
+    _isDeliveringBlocker = item->isBlockingOtherActivations();
+    isAnyItemActive() = _isDeliveringBlocker;
     startCooldown();
     AudioManager::Instance()->playSoundAttenuatedForMulti(_useSoundId, _skillOwner);
     if (item->dropFromOrbit) placeBeacon(*point, _skillDelay);
@@ -127,7 +139,7 @@ void SkillSlot::activated() {
 }
 
 bool SkillSlot::isRefused() const {
-    if (!_skillOwner || isAnyItemActive()) return true;
+    if (!_skillOwner || !object().isActive() || isAnyItemActive()) return true;
     return cooldownBase && (cooldownBase->isActiveSelf() || playerHealthHandler->isDead() || !_skillOwner->isActive());
 }
 
@@ -166,13 +178,22 @@ Routine SkillSlot::deliver(Vec3 point, bool fromOrbit) {
     if (!item) co_return;
 
     if (fromOrbit) {
-        item->object().setPosition(point + Vec3::up() * kOrbitHeight);
-        item->object().setActive(true);
-        tween(&item->object()).moveTo(point).seconds(kFallSeconds);
-        playForHero(SoundIds::SOUND_CORVANE_WARP_PART1);
+        startFall(*item, point);
         co_await seconds(kFallSeconds);
+        std::erase(_fallingItems, item);
     }
+    _isDeliveringBlocker = false;
     if (item) arrive(*item, point);
+}
+
+void SkillSlot::startFall(Activatable& item, Vec3 point) {
+    _fallingItems.emplace_back(&item);
+    item.object().setPosition(point + Vec3::up() * kOrbitHeight);
+    item.object().setActive(true);
+    // Its last landing switched the streak off.
+    if (const Ref<LineRenderer> streak = item.find<LineRenderer>()) streak->setEnabled(true);
+    tween(&item.object()).moveTo(point).seconds(kFallSeconds);
+    playForHero(SoundIds::SOUND_CORVANE_WARP_PART1);
 }
 
 void SkillSlot::arrive(Activatable& item, Vec3 point) const {

@@ -54,6 +54,7 @@ private:
 
     void onCreate() override;
     void onUpdate() override;
+    void onDisable() override;
 
     bool isRefused() const;
     /// The first free item of the pool, switched off and owned; none when the gear has no pool.
@@ -62,6 +63,7 @@ private:
     void startCooldown();
     void playForHero(SoundIds sound) const;
     Routine deliver(Vec3 point, bool fromOrbit);
+    void startFall(Activatable& item, Vec3 point);
     void arrive(Activatable& item, Vec3 point) const;
 
     bool areAllUsesOut() const { return std::ssize(_instances) == _maxInstanceCount; }
@@ -94,6 +96,9 @@ private:
     /// Oldest first. Only gear with a duration has any.
     std::vector<SkillInstance> _instances;
     int _currentInstanceCount = 0;
+    /// It has raised `isAnyItemActive` for an item that has yet to arrive.
+    bool _isDeliveringBlocker = false;
+    std::vector<Ref<Activatable>> _fallingItems;
     Ref<Button> _button;
     bool _buttonInteractable = true;
     int _previousTimeDisplayed = -1;
