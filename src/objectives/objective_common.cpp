@@ -62,7 +62,8 @@ float ObjectiveCommon::ObjectiveTimeRobotCompletionBoost(Vec3 objectivePosition,
     if (!_skillsData) _skillsData = level->player->find<PlayerSkillsData>();
 
     const bool canHelp = _skillsData && _skillsData->HaveSkill(GameData::Instance()->getSkills()->RobotSkillLight->Id);
-    return canHelp && distanceSquared(level->PlayerRobot->position(), objectivePosition) <= squaredRadius ? kRobotBoost : 1;
+    return canHelp && distanceSquared(level->PlayerRobot->position(), objectivePosition) <= squaredRadius ? kRobotBoost
+                                                                                                          : 1;
 }
 
 float ObjectiveCommon::withFasterCompletion(float duration) {
