@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_spawner.h"
 #include "engine/core/text.h"
+#include "shop/ads/advertisement_manager.h"
 #include "state/console_command_manager.h"
 #include "state/game_data.h"
 
@@ -13,6 +14,14 @@ constexpr std::string_view kCurrencySource = "Debug";
 void logSpawners(const std::string& text) {
     const int level = text.empty() ? GameData::Instance()->getSessionLevel() : ConsoleManager::getIntFromArgs(text);
     for (const Ref<EnemySpawner>& spawner : findEvery<EnemySpawner>()) spawner->logSpawnerSettings(level);
+}
+
+void showRewardedVideo() {
+    if (AdvertisementManager::Instance()) AdvertisementManager::Instance()->ShowRewardedVideo(nullptr, "");
+}
+
+void showInterstitial() {
+    if (AdvertisementManager::Instance()) AdvertisementManager::Instance()->ShowInterstitial(nullptr);
 }
 
 }  // namespace
@@ -36,6 +45,8 @@ void ConsoleManager::registerConsoleCommands() {
                      [](int amount) { GameData::Instance()->addXp(amount); });
     ConsoleCommandManager::RegisterConsoleCommand("logSpawners", {this, &logSpawners},
                                                   "Display information about all Enemies Spawners");
+    ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
+    ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
 }
 
 }  // namespace corvane

@@ -11,7 +11,7 @@ class PopupHandler;
 struct ErrorPopup {
     std::string header;
     std::string message;
-    /// Such as "2.100.0". It is shown under the message, and is what the report button sends.
+    /// Three numbers with dots between them. It is shown under the message, and is what the report button sends.
     std::string code;
     bool showsCode = true;
     std::string popupTitle = "Popup";
