@@ -45,6 +45,16 @@ TEST_F(TextWidgets, ASentenceWaitsForItsConfirmationButTheLastDoesNot) {
     EXPECT_FALSE(writer->findInChildren<Button>());
 }
 
+TEST_F(TextWidgets, OneConfirmationIsEnoughWhenACharacterTakesSeveralFrames) {
+    const auto writer = pausingTypewriter();
+    writer->charsPerSecond = 5;
+    writer->setText("No. Yes");
+    runSeconds(2);
+    writer->confirmed();
+    runSeconds(2);
+    EXPECT_TRUE(writer->isReady());
+}
+
 TEST_F(TextWidgets, AnEarlyConfirmationEndsTheSentenceAndAPauseEndsAfterTenSeconds) {
     const auto writer = pausingTypewriter();
     writer->setText("A long sentence. More");

@@ -79,6 +79,15 @@ TEST_F(Accounts, ASignInThatTimesOutIsGivenUpOnce) {
     EXPECT_FALSE(SceneObject::findByName("GOOGLE_FAIL"));
 }
 
+TEST_F(Accounts, ASignInWhoseButtonGoesLeavesNoFadeBehind) {
+    press("SignIn");
+    Services::steer("game-services", "fail-next");
+    press("SignIn");
+    SceneObject::findByName("SignIn")->setActive(false);
+    EXPECT_FALSE(SceneObject::findByName("FadeManager/Fade"));
+    EXPECT_FALSE(hub().getAndroidBackButton());
+}
+
 }  // namespace
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "backend/backend_operator.h"
 #include "backend/game/kvel_manager.h"
 #include "campaign/text/typewriter.h"
+#include "engine/data/settings.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/start_up_test.h"
 #include "shop/ads/advertisement_manager.h"
@@ -147,6 +148,18 @@ TEST_F(Consent, TheBackKeyRetracesThePartsAcceptsAndLeavesNothingOnTheStack) {
     EXPECT_TRUE(hub().executeAndroidBackButtonAction());
     EXPECT_TRUE(hub().GetGDPRPersonalizedAds() && hub().GetGDPRAnalyticsAndSupport());
     EXPECT_FALSE(hub().getAndroidBackButton());
+}
+
+TEST_F(Consent, TheDataButtonOpensThePageThatAnalyticsNames) {
+    const Ref<SceneObject> button = spawn("from: Prefabs/Buttons/DataPrivacy");
+    EXPECT_THAT(button->findInChildren<Text>()->text(), EndsWith(": TOLVEN"));
+    settings().setText("analytics.privacyPage", "https://data.example/me");
+    for (const char* state : {"fail-always", "recover"}) {
+        Services::steer("analytics", state);
+        button->find<Button>()->click();
+        runFrames(2);
+    }
+    EXPECT_THAT(journal("device", "address"), testing::ElementsAre(testing::HasSubstr("https://data.example/me")));
 }
 
 using Connectivity = StartUpTest;

@@ -189,6 +189,16 @@ TEST_F(InterstitialRules, ARequestAfterGameplayWaitsForEverySecondLoadOfTheMenu)
     EXPECT_THAT(outcomes, ElementsAre(true, false, true, false, false));
 }
 
+TEST_F(InterstitialRules, WhenBothAreDueTheSecondDoesNotEndTheAdOfTheFirst) {
+    launchIntoMenu();
+    BackFromGameplayInterstitial::RequestShow() = true;
+    runSeconds(1.2f);
+    EXPECT_TRUE(isVisible("Ad"));
+    EXPECT_TRUE(Audio::isPaused());
+    EXPECT_EQ(AdvertisementManager::NumberOfInterstitialsShownThisSession(), 1);
+    EXPECT_THAT(eventsSent("analytics", "ads_interstitialClosed"), IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace corvane

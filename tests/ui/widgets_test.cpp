@@ -1,14 +1,18 @@
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
 #include "ui/buttons/delayed_button.h"
 #include "ui/buttons/disableable_button.h"
+#include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
 #include "ui/motion/fade_in_out.h"
 #include "ui/motion/image_mask_animation_handler.h"
 #include "ui/motion/object_input_rotator.h"
+#include "ui/motion/scaling.h"
 #include "ui/motion/sine_movement.h"
 #include "ui/motion/text_float_fade.h"
 
@@ -137,6 +141,75 @@ TEST_F(Motion, ALockedAxisIgnoresItsShareOfADrag) {
     runFrames();
     object->find<ObjectInputRotator>()->onDrag({.delta = {-90, 40}});
     EXPECT_EQ(object->forward(), Vec3::right());
+}
+
+TEST_F(Motion, AGlowPulsesAndFadesWhileTheGameIsPaused) {
+    Time::setScale(0);
+    const auto glow = spawn("{CanvasGroup: {}, AlphaAnimator: {Frequency: 2.5}}");
+    const auto group = glow->find<CanvasGroup>();
+    runFrames(4);
+    EXPECT_NEAR(group->alpha(), 0.2f, 0.001f);
+    runFrames(6);
+    EXPECT_NEAR(group->alpha(), 0.1f, 0.001f);
+
+    glow->find<AlphaAnimator>()->FadeIn(0.5f);
+    runSeconds(0.6f);
+    EXPECT_EQ(group->alpha(), 0);
+    glow->find<AlphaAnimator>()->FadeOut(0.5f);
+    runFrames(28);
+    EXPECT_NEAR(group->alpha(), 0.2f, 0.001f);
+}
+
+TEST_F(Motion, PulsesAndSwaysFollowGameTime) {
+    const auto badge = spawn("{scale: 2, Image: {}, ScalePulse: {amount: 1, alpha: 0.5, alphaSpeed: 1}}");
+    const auto lamp =
+        spawn("{SpriteRenderer: {}, SpriteColorPulse: {ColorA: black, ColorB: white, alpha: 1, alphaSpeed: 1}}");
+    const auto sign = spawn("{turn: [0, 90, 0], SineRotation: {MaxRotationOffset: [0, 20, 0], SinePeroid: 4}}");
+    const auto eye = spawn(R"({at: [1, 2, 3], turn: [10, 90, 0],
+        RotateAroundObject: {rotationSpeed: 1, maxRotation: 30, translationSpeed: 1, maxTranslation: 2}})");
+    // At one second, where sin(1) is 0.841 and sin(5) is -0.959, the clock stops.
+    runUntil([] { return Time::now() > 0.99f; });
+    Time::setScale(0);
+    runSeconds(0.7f);
+
+    EXPECT_NEAR(badge->localScale().x, 1.695f, 0.001f);
+    EXPECT_NEAR(badge->find<Image>()->alpha(), 0.579f, 0.001f);
+    EXPECT_NEAR(lamp->find<SpriteRenderer>()->color.r, 0.841f, 0.001f);
+    EXPECT_NEAR(sign->eulerAngles().y, 110, 0.01f);
+    EXPECT_NEAR(eye->eulerAngles().x, 10, 0.01f);
+    EXPECT_NEAR(eye->eulerAngles().y, 334.76f, 0.01f);
+    EXPECT_NEAR(eye->position().x, 2.683f, 0.001f);
+}
+
+TEST_F(Motion, ADropInThatIsCutShortStillEndsAtItsOwnSize) {
+    Time::setScale(0);
+    const auto card = spawn("ScaleAnimOnEnable: {}");
+    runFrames(2);
+    card->setActive(false);
+    card->setActive(true);
+    EXPECT_EQ(card->localScale(), Vec3::one() * 1.5f);
+    runSeconds(0.5f);
+    EXPECT_EQ(card->localScale(), Vec3::one());
+}
+
+TEST_F(Motion, ARollingBallGrowsEachFrameAndIsSmallAgainWhenReused) {
+    const auto ball = spawn("{scale: 2, RollingScaler: {}}");
+    ball->find<RollingScaler>()->reset();
+    runFrames(50);
+    EXPECT_NEAR(ball->localScale().x, 2.5f, 0.001f);
+    ball->find<RollingScaler>()->reset();
+    EXPECT_EQ(ball->localScale(), Vec3::one() * 2);
+}
+
+TEST_F(Motion, ATiltEasesAfterTheGyroscope) {
+    const auto backdrop = spawn("GyroRotation: {}");
+    runFrames();
+    // 20 x 0.75 is 15 degrees, so the goal is -6 x sin(30), and a frame covers a tenth of the way.
+    InputFeed::rotationRate({0, 0.75f, 0});
+    runUntil([&] { return backdrop->eulerAngles().y != 0; });
+    EXPECT_NEAR(backdrop->eulerAngles().y, 359.7f, 0.01f);
+    runSeconds(3);
+    EXPECT_NEAR(backdrop->eulerAngles().y, 357, 0.01f);
 }
 
 }  // namespace

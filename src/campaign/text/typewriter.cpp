@@ -69,10 +69,11 @@ void Typewriter::typeOn() {
 void Typewriter::advance() {
     _charsNow += Time::delta() * static_cast<float>(charsPerSecond);
     const int count = roundToInt(_charsNow);
+    // A confirmation lasts until it has brought a new character, which can take several frames.
+    if (count > length(targetText->text())) _waiting = true;
     targetText->setText(substring(_oldText, 0, count));
     if (SoundEnabled && count <= length(_oldText) && AudioManager::Instance())
         AudioManager::Instance()->playSound(SoundIds::SOUND_TYPEWRITER);
-    _waiting = true;
 }
 
 }  // namespace corvane

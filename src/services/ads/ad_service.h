@@ -56,7 +56,8 @@ public:
     /// False for an id that is refused.
     virtual bool setDynamicUserId(std::string_view id) = 0;
 
-    /// Videos and the offerwall load by themselves, interstitials and banners on request.
+    /// Videos and the offerwall load by themselves, interstitials and banners on request. While an ad covers the
+    /// screen, no other that would is available.
     virtual bool isAvailable(AdUnit unit) const = 0;
     virtual bool isPlacementCapped(AdUnit unit, std::string_view placement) const = 0;
 

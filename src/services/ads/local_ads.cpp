@@ -58,7 +58,9 @@ public:
         return true;
     }
 
-    bool isAvailable(AdUnit unit) const override { return available.contains(unit); }
+    bool isAvailable(AdUnit unit) const override {
+        return available.contains(unit) && (unit == AdUnit::Banner || !adOnShow);
+    }
     bool isPlacementCapped(AdUnit, std::string_view placement) const override {
         return cappedPlacements.contains(placement);
     }
@@ -117,7 +119,7 @@ private:
         } else {
             available.erase(unit);
         }
-        return isAvailable(unit);
+        return available.contains(unit);
     }
 
     void refillLater() {
@@ -141,7 +143,7 @@ private:
 
     void show(AdUnit unit, std::string_view placement) {
         record("show", DataNode::map({{"unit", enumName(unit)}, {"placement", placement}}));
-        if (adOnShow || !isAvailable(unit) || isPlacementCapped(unit, placement))
+        if (!isAvailable(unit) || isPlacementCapped(unit, placement))
             return runNextFrame({this, [this, unit] { eventsOf(unit).showFailed(noFill()); }});
 
         available.erase(unit);

@@ -11,7 +11,7 @@ void PlayMusic::describe(Type<PlayMusic>& type) { DESCRIBE_FIELDS(type, music, g
 
 void PlayMusic::onStart() {
     if (!music) return;
-    // By way of this object it joins this scene, and not the active one, which during a transition is about to go.
+    // By way of this object it joins this scene, whichever is the active one.
     const Ref<SceneObject> player = SceneObject::create("Music", object());
     player->setParent({});
     _source = Utils::add2DAudioSource(*player, group, music, true);

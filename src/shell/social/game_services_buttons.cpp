@@ -1,6 +1,7 @@
 #include "shell/social/game_services_buttons.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "shell/localization/localizer.h"
 #include "shell/social/social_manager.h"
@@ -19,6 +20,11 @@ void GameServicesLoginButton::describe(Type<GameServicesLoginButton>& type) {
 void GameServicesLoginButton::onEnable() {
     timeStamp = Time::now();
     showStatus(false);
+}
+
+void GameServicesLoginButton::onDisable() {
+    // The fade outlives this scene, and nothing else would lift it.
+    if (shouldCancelFade && !Engine::isQuitting()) TurnOffFade();
 }
 
 void GameServicesLoginButton::onUpdate() {

@@ -18,6 +18,7 @@ private:
     static constexpr float TimeToLogIn = 10;
 
     void onEnable() override;
+    void onDisable() override;
     void onUpdate() override;
 
     void refresh();

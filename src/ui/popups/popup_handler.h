@@ -15,8 +15,7 @@ class Text;
 
 /// What a popup shows and does. Leave out what it does not need:
 ///
-///     popup->ShowPopup({.headerText = title, .popupText = body, .popupTitle = "Sold", .okButton =
-///     Localizer::text("OK"),
+///     popup->ShowPopup({.headerText = title, .popupText = body, .okButton = Localizer::text("OK"),
 ///                       .onlyOkButton = true, .ok = {this, &Shop::refresh}});
 struct PopupContent {
     /// None keeps the text of the popup shown before.
