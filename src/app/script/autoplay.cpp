@@ -49,6 +49,16 @@ bool isLiveEnemy(const ObjectInfo& unit) {
     return unit.isOfType(HealthType::TYPE_HOSTILE) && !unit.healthHandler->isDead();
 }
 
+/// Near the edge of an objective's circle, a flight outwards is turned along the edge, since leaving undoes the work.
+Vec3 keptInCircle(Vec3 escape, const IObjectiveHandler& objective, Vec3 position) {
+    const float range = objective.GetCaptureRange();
+    const Vec3 offset = (position - objective.GetCapturePosition()).flat();
+    const bool isNearEdge = offset.length() > range * kApproachShare && offset.length() < range + kComfortDistance;
+    if (range <= kDirectApproach || !isNearEdge || dot(escape, offset) <= 0) return escape;
+    const Vec3 along = cross(Vec3::up(), offset.normalized());
+    return along * (sign(dot(escape, along)) * escape.length());
+}
+
 }  // namespace
 
 void Autoplay::Finger::touch(Vec2 pixel) {
@@ -80,7 +90,8 @@ void Autoplay::think() {
     const Threats threats = senseThreats(hero.position());
     const Ref<IObjectiveHandler> objective = chooseObjective();
     const Vec3 way = objective ? wayTowards(*objective, hero) : Vec3();
-    steer(freedIfStuck(hero.position(), way + threats.escape * kFear));
+    const Vec3 escape = objective ? keptInCircle(threats.escape, *objective, hero.position()) : threats.escape;
+    steer(freedIfStuck(hero.position(), way + escape * kFear));
     shoot(*hero.find<ShootingHandler>());
     useGear(threats);
 }
@@ -114,6 +125,9 @@ Autoplay::Threats Autoplay::senseThreats(Vec3 position) {
 }
 
 Vec3 Autoplay::wayTowards(const IObjectiveHandler& objective, const SceneObject& hero) {
+    // A kill count has no place. The waves come to the hero, and running away from them only loses them.
+    if (objective.GetCaptureRange() <= 0) return {};
+
     const Vec3 goal = objective.GetCapturePosition().flat();
     const float gap = distance(hero.position().flat(), goal);
     const auto isAtGoal = [&](const ObjectInfo& unit) {
