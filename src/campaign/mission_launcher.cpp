@@ -1,8 +1,8 @@
 #include "campaign/mission_launcher.h"
 
+#include "campaign/mission_launch.h"
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/describe.h"
-#include "shell/transitions/transition_manager.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -14,13 +14,8 @@ void MissionLauncher::describe(Type<MissionLauncher>& type) {
 void MissionLauncher::startFirstMission() { GameData::Instance()->startFirstLevel(); }
 
 void MissionLauncher::startCurrentMission() {
-    GameData& hub = *GameData::Instance();
-    const GalaxyCampaign& campaign = *hub.getCampaign();
-    const int planet = std::min(campaign.GetPlayerCurrentMissionNumber(), campaign.GetTotalDefinedMissions());
-    hub.ResetFailureCountInCurrentMission();
-    hub.setSessionDataForLevel(planet - 1, campaign.getDefinedMission(planet), campaign.GetBossFightConfig(planet));
-    hub.setIsPlayingPreviousCompletedLevel(hub.isLevelCompleted(planet - 1));
-    TransitionManager::Instance()->transitionTo("Game");
+    const GalaxyCampaign& campaign = *GameData::Instance()->getCampaign();
+    launchMission(std::min(campaign.GetPlayerCurrentMissionNumber(), campaign.GetTotalDefinedMissions()));
 }
 
 }  // namespace corvane

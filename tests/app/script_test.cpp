@@ -88,6 +88,12 @@ TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
         << complaint;
 }
 
+TEST_F(Program, WhatAScriptRemembersCanBeSummedAtTheNextLaunch) {
+    EXPECT_EQ(playInYard("remember one Open:scale.x"), 0) << complaint;
+    EXPECT_EQ(playInYard("expect Open:scale.x == $one + $one - 1"), 0) << complaint;
+    EXPECT_EQ(playInYard("expect Open:scale.x == $one + $one"), 1);
+}
+
 TEST_F(Program, TextIsComparedAsThePlayerReadsIt) {
     std::filesystem::create_directories(file("extra/Scenes"));
     folder.write("extra/Scenes/Prize.yaml", "objects: [{name: C, Canvas: {}, Text: {text: 'Won <b>500</b> coins'}}]");

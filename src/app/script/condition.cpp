@@ -40,15 +40,30 @@ bool satisfies(const DataNode& actual, const std::string& relation, const DataNo
     return relation == ">" ? order > 0 : order >= 0;
 }
 
-/// A literal, an enum's name, or "$name" for a remembered value, which may be followed by " + 5" or " - 5".
-DataNode wantedValue(const std::string& text, const Reading& reading, const ScriptRun& run) {
-    if (text.starts_with('$')) {
-        const std::size_t blank = std::min(text.find(' '), text.size());
-        const auto found = run.remembered.find(text.substr(1, blank - 1));
-        if (found == run.remembered.end()) throw std::runtime_error("nothing was remembered as " + text);
-        if (blank == text.size()) return found->second;
-        return found->second.asDouble() + DataNode(replaceAll(text.substr(blank), " ", "")).asDouble();
+/// A number, or "$name" for a remembered value.
+DataNode termValue(const std::string& term, const ScriptRun& run) {
+    if (!term.starts_with('$')) return term;
+    const DataNode* value = run.remembered.find(term.substr(1));
+    if (!value) throw std::runtime_error("nothing was remembered as " + term);
+    return *value;
+}
+
+/// Such as "$coins + $prize - 5".
+DataNode sumValue(const std::string& text, const ScriptRun& run) {
+    Words words(text);
+    DataNode sum = termValue(words.take("a value"), run);
+    while (!words.empty()) {
+        const bool isSubtracted = words.takeIf("-");
+        if (!isSubtracted) words.takeIf("+");
+        const double term = termValue(words.take("a value"), run).asDouble();
+        sum = sum.asDouble() + (isSubtracted ? -term : term);
     }
+    return sum;
+}
+
+/// A literal, an enum's name, or a sum that starts with a remembered value.
+DataNode wantedValue(const std::string& text, const Reading& reading, const ScriptRun& run) {
+    if (text.starts_with('$')) return sumValue(text, run);
     if (!reading.names || parseInt(text)) return text;
     const std::optional<int> value = reading.names->valueOf(text);
     if (!value) throw std::runtime_error(unknownName("value", text, reading.names->names));

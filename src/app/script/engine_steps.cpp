@@ -55,17 +55,32 @@ ScriptAction readWait(Words& words) {
     return [seconds = checkedSeconds(words.takeNumber("seconds"))](ScriptRun& run) { run.runFor(seconds); };
 }
 
-ScriptAction readUntil(Words& words) {
+/// Reads "CONDITION [within SECONDS]", and gives a step that does `meanwhile` until the condition holds.
+ScriptAction readRepeatUntil(Words& words, ScriptAction meanwhile) {
     const float patience = checkedSeconds(words.takeSuffix("within").value_or(kDefaultPatience));
-    return [patience, condition = readCondition(words)](ScriptRun& run) {
+    return [patience, meanwhile, condition = readCondition(words)](ScriptRun& run) {
         const float deadline = Time::realNow() + patience;
         for (Verdict verdict = condition(run); !verdict.holds; verdict = condition(run)) {
             if (Engine::isQuitting()) throw std::runtime_error("the game has quit, and " + verdict.found);
             if (Time::realNow() >= deadline)
                 throw std::runtime_error(fmt::format("after {} s, {}", patience, verdict.found));
-            run.frame();
+            meanwhile(run);
         }
     };
+}
+
+ScriptAction readUntil(Words& words) { return readRepeatUntil(words, &ScriptRun::frame); }
+
+ScriptAction readTapThrough(Words& words) {
+    const std::vector<std::string> names = split(words.takeUntil({"until"}, "OBJECT... until CONDITION"), ' ');
+    words.takeIf("until");
+    return readRepeatUntil(words, [names](ScriptRun& run) {
+        const auto isTappable = [](const std::string& name) { return aimAt(name).obstacle.empty(); };
+        if (const auto found = std::ranges::find_if(names, isTappable); found != names.end()) {
+            lift(run, landOn(run, *found));
+        }
+        run.frame();
+    });
 }
 
 ScriptAction readExpect(Words& words) {
@@ -197,6 +212,7 @@ void addEngineSteps(StepReaders& readers) {
                     {"remember", readRemember},
                     {"print", readPrint},
                     {"tap", readTap},
+                    {"tap-through", readTapThrough},
                     {"hold", readHold},
                     {"drag", readDrag},
                     {"press", readPress},

@@ -1,9 +1,11 @@
 #include "app/script/script_run.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/json.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::string_view kMissingTextMarker = "#NOTFOUND#";
 constexpr const char* kFailurePicture = "failure.png";
+constexpr const char* kRememberedFile = "remembered.json";
 constexpr double kTimeTolerance = 1e-5;
 
 std::filesystem::path inDataFolder(const std::string& fileName) {
@@ -29,6 +32,7 @@ void ScriptRun::play(const std::function<void()>& startGame, std::function<void(
     try {
         // One left by an earlier run would be taken for this run's.
         std::filesystem::remove(inDataFolder(kFailurePicture));
+        loadRemembered();
         startGame();
         frame();
         for (const Script::Line& line : script.lines) {
@@ -39,6 +43,7 @@ void ScriptRun::play(const std::function<void()>& startGame, std::function<void(
         }
         // One more, so that what the last step changed is saved.
         frame();
+        saveRemembered();
         place = "while quitting";
     } catch (const std::exception& error) {
         fail(error.what());
@@ -48,6 +53,16 @@ void ScriptRun::play(const std::function<void()>& startGame, std::function<void(
             Log::caughtException(kFailurePicture);
         }
     }
+}
+
+void ScriptRun::loadRemembered() {
+    if (std::ifstream file{inDataFolder(kRememberedFile)}) {
+        remembered = parseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+}
+
+void ScriptRun::saveRemembered() const {
+    if (!remembered.entries().empty()) std::ofstream(inDataFolder(kRememberedFile)) << toJson(remembered);
 }
 
 void ScriptRun::frame() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +34,12 @@ public:
 
     /// Raised before each frame, for steps that go on in the background.
     Event<> beforeFrame;
-    std::map<std::string, DataNode> remembered;
+    /// By name. They are kept in the data folder, so that a script can check what an earlier launch left.
+    DataNode remembered = DataNode::map();
 
 private:
+    void loadRemembered();
+    void saveRemembered() const;
     void onMessage(const LogMessage& message);
     void onTextShown(const Text& text);
     void fail(const std::string& reason);

@@ -262,6 +262,11 @@ void LevelController::logInAgain() {
     KVELManager::Instance()->LoginService()->Restart({this, &LevelController::AfterRestart});
 }
 
-void LevelController::AfterRestart() { TransitionManager::request("MainMenu"); }
+void LevelController::AfterRestart() {
+    // The popup stopped the clock and the sound, and the menu needs both.
+    Time::setScale(1);
+    GameData::Instance()->FadeInGlobalVolume();
+    TransitionManager::request("MainMenu");
+}
 
 }  // namespace corvane

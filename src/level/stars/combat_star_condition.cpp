@@ -25,13 +25,12 @@ void CombatStarCondition::init(Ref<Image> starIcon, Ref<Image> progressFill, Ref
     _checkConditionStartTime = Time::now() + kGraceSeconds;
 }
 
-bool CombatStarCondition::bindBoss() {
-    if (_bossHealthHandler) return false;
+void CombatStarCondition::bindBoss() {
+    if (_bossHealthHandler) return;
     const Ref<BossEnemyHandler> boss = findAny<BossEnemyHandler>();
-    if (!boss) return false;
+    if (!boss) return;
     _bossHealthHandler = boss->find<HealthHandler>();
     _bossHealthHandler->addOnDeathCallback({this, &CombatStarCondition::onBossDeath});
-    return true;
 }
 
 void CombatStarCondition::onBossDeath() {

@@ -17,8 +17,8 @@ public:
 protected:
     /// Called once, at the death of the boss that `bindBoss` found.
     virtual void bossDefeated() = 0;
-    /// True in the one call that finds the boss.
-    bool bindBoss();
+    /// Looks for the boss, unless it has been found already.
+    void bindBoss();
     /// Waits for the boss's death on a boss mission, and for the pod to leave on any other.
     void awaitEnd();
 

@@ -1,8 +1,11 @@
 #include "backend/client/default_connection_service.h"
+#include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
+#include "combat/attack/melee_handler.h"
 #include "combat/hero/player_controller.h"
 #include "enemies/enemy_spawner.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "level/map/level_generator.h"
@@ -85,14 +88,42 @@ TEST_F(RunningMission, FadesItsMusicOutDuringAPause) {
     EXPECT_NEAR(combat.volume, 0.5f, 0.05f);
 }
 
-TEST_F(RunningMission, StopsForALoginOnAnotherDevice) {
+TEST_F(RunningMission, BringsItsCombatMusicInWithinASecondAndOutWithinFive) {
+    loadMission(0, missionOf({"A"}));
+    land();
+    const SoundSource& combat = *level().object().findAll<SoundSource>().at(1);
+    EXPECT_EQ(combat.volume, 0);
+
+    const Ref<SceneObject> foe = SceneObject::create("Foe");
+    foe->setPosition(hero().position() + Vec3::forward() * 5);
+    foe->add<SphereCollider>();
+    foe->add<HealthHandler>()->type = HealthType::TYPE_HOSTILE;
+    foe->add<MeleeHandler>()->setEnabled(false);
+    foe->find<AttackHandler>()->setTarget(level().player);
+    runSeconds(0.5f);
+    EXPECT_NEAR(combat.volume, 0.5f, 0.1f);
+    runSeconds(1);
+    EXPECT_EQ(combat.volume, 1);
+
+    destroy(foe);
+    runSeconds(2.5f);
+    EXPECT_NEAR(combat.volume, 0.5f, 0.05f);
+}
+
+TEST_F(RunningMission, StopsForALoginOnAnotherDeviceUntilItReconnects) {
     SocialManager::Instance()->Init();
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(KVELManager::Instance()->ConnectionService()); }));
     loadMission(0, missionOf({"A"}));
+    ASSERT_TRUE(runUntil([] { return SocialSDK::Instance()->ConnectionState() == EConnectionState::CheckedIn; }));
+    SocialSDK::Instance()->CheckOut();
     KVELManager::Instance()->ConnectionService()->LoginFromAnotherDevice();
+    runFrames(5);
     EXPECT_EQ(Time::scale(), 0);
     EXPECT_EQ(SceneObject::findByName("OTHER_ACCOUNT_LOGGEDIN")->find<PopupHandler>()->OkButtonText->text(),
               "RECONNECT");
+
+    SceneObject::findByName("OTHER_ACCOUNT_LOGGEDIN")->find<PopupHandler>()->OnOkClick();
+    EXPECT_TRUE(runUntil([] { return Time::scale() == 1; })) << "the menu would stand still";
 }
 
 class MissionEnd : public ScriptedMissionTest {
