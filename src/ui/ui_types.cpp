@@ -22,6 +22,7 @@
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/back_button_handler.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/scrolling/scrolling_types.h"
 
 namespace corvane {
 
@@ -31,6 +32,7 @@ void registerUiTypes() {
     registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<ScaleableEffect>();
+    registerScrollingTypes();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
                   RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,
