@@ -12,7 +12,7 @@ namespace corvane {
 void launchMission(int planetNumber, AssetRef<Mission> mission, AssetRef<BossFightConfig> bossFight) {
     const Ref<GameData> hub = GameData::Instance();
     const int levelIndex = planetNumber - 1;
-    AudioManager::Instance()->playSound(SoundIds::SOUND_BUTTONS);
+    playSound(SoundIds::SOUND_BUTTONS);
     hub->ResetFailureCountInCurrentMission();
     hub->setSessionDataForLevel(levelIndex, std::move(mission), std::move(bossFight));
     hub->LastMissionNumberPlayedThisSession = planetNumber;

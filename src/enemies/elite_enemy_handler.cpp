@@ -8,6 +8,7 @@
 #include "engine/data/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "level/pickups/collectible_source.h"
 #include "level/session/level_info.h"
 
@@ -17,9 +18,7 @@ namespace {
 constexpr int kFewestCoins = 6;
 constexpr int kMostCoins = 10;
 
-void showBar(const HealthHandler& health, bool shown) {
-    if (health.healthBarRoot) health.healthBarRoot->setActive(shown);
-}
+void showBar(const HealthHandler& health, bool shown) { setActiveIfAny(health.healthBarRoot, shown); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "combat/movement/target_chase_handler.h"
 #include "enemies/ai_handler.h"
 #include "enemies/elite_enemy_handler.h"
@@ -13,7 +14,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "level/map/floor_probes.h"
-#include "level/session/level_controller.h"
 #include "state/game_data.h"
 #include "state/wait_utils.h"
 
@@ -24,13 +24,6 @@ constexpr float kSecondsBetweenEnemies = 0.25f;
 /// From a large enemy to the group that comes with it.
 constexpr float kEscortDistance = 3;
 constexpr float kMostProgressWhilePlacing = 0.99f;
-
-Vec3 takeAtRandom(std::vector<Vec3>& points) {
-    const auto chosen = points.begin() + Random::range(0, static_cast<int>(points.size()));
-    const Vec3 point = *chosen;
-    points.erase(chosen);
-    return point;
-}
 
 int valueAt(int level, const Curve& own, const Curve& common) {
     return toInt((own.keys().size() > 1 ? own : common).evaluate(static_cast<float>(level)));
@@ -126,7 +119,7 @@ void EnemySpawner::pauseSpawner(float pauseTime) {
 
 void EnemySpawner::onUpdate() {
     if (!_player) {
-        if (const Ref<LevelController> level = LevelController::Instance()) _player = level->player;
+        _player = levelHero();
     }
     if (!_active) return;
 
@@ -159,7 +152,7 @@ Routine EnemySpawner::spawnEnemies(int smallEnemiesCount, int largeEnemiesCount)
     // Each point gets at most one large enemy and one group of small ones.
     std::vector<Vec3> points = getSpawns(origin, spawnDistance, clearance);
     while (!points.empty() && (smallEnemiesCount > 0 || largeEnemiesCount > 0)) {
-        Vec3 point = takeAtRandom(points);
+        Vec3 point = Random::take(points);
 
         if (_currentEnemiesCount >= _enemiesLimit) largeEnemiesCount = 0;
         if (largeEnemiesCount > 0) {

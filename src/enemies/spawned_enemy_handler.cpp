@@ -1,9 +1,9 @@
 #include "enemies/spawned_enemy_handler.h"
 
+#include "combat/hero/character_traits.h"
 #include "combat/movement/movement_handler.h"
 #include "enemies/ai_handler.h"
 #include "engine/scene/describe.h"
-#include "level/session/level_controller.h"
 
 namespace corvane {
 namespace {
@@ -18,7 +18,7 @@ void SpawnedEnemyHandler::describe(Type<SpawnedEnemyHandler>& type) {
 }
 
 void SpawnedEnemyHandler::onStart() {
-    if (const Ref<LevelController> level = LevelController::Instance()) _player = level->player;
+    _player = levelHero();
     _movementHandler = find<MovementHandler>();
     if (_movementHandler) _baseMovementSpeed = _movementHandler->speed;
 }

@@ -5,6 +5,7 @@
 #include "combat/health/health_handler.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "level/session/level_controller.h"
 #include "level/session/level_info.h"
 #include "shell/audio/audio_manager.h"
@@ -60,7 +61,7 @@ void TurretAI::reset() {
 void TurretAI::onDisable() {
     AIHandler::onDisable();
     playAttackLoop(false);
-    if (_element) _element->object().setActive(false);
+    setActiveIfAny(_element, false);
 }
 
 void TurretAI::findTarget() {

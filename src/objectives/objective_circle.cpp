@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
@@ -24,10 +25,7 @@ void ObjectiveCircle::describe(Type<ObjectiveCircle>& type) {
     DESCRIBE_STATE(type, _isActive);
 }
 
-Ref<SceneObject> ObjectiveCircle::GetPlayer() {
-    const Ref<LevelController> level = LevelController::Instance();
-    return level ? level->player : nullptr;
-}
+Ref<SceneObject> ObjectiveCircle::GetPlayer() { return levelHero(); }
 
 bool ObjectiveCircle::isPlayerInCircle(float radius) const {
     const auto standsInside = [&](const Ref<SceneObject>& character) {

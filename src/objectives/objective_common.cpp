@@ -4,6 +4,7 @@
 #include "enemies/enemy_spawner.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
@@ -36,9 +37,7 @@ void ObjectiveCommon::onCreate() {
     sqrRadius = square(_objectiveCircle->Radius);
 }
 
-void ObjectiveCommon::sendWaves(bool on) {
-    if (_spawner) _spawner->setActive(on);
-}
+void ObjectiveCommon::sendWaves(bool on) { setActiveIfAny(_spawner, on); }
 
 void ObjectiveCommon::fadeIn(Ref<SoundSource> loop) {
     if (!loop) return;
@@ -61,7 +60,7 @@ float ObjectiveCommon::ObjectiveTimeRobotCompletionBoost(Vec3 objectivePosition,
     if (!level || !level->PlayerRobot) return 1;
     if (!_skillsData) _skillsData = level->player->find<PlayerSkillsData>();
 
-    const bool canHelp = _skillsData && _skillsData->HaveSkill(GameData::Instance()->getSkills()->RobotSkillLight->Id);
+    const bool canHelp = _skillsData && _skillsData->HaveSkill(skillCatalogue().RobotSkillLight->Id);
     return canHelp && distanceSquared(level->PlayerRobot->position(), objectivePosition) <= squaredRadius ? kRobotBoost
                                                                                                           : 1;
 }
@@ -98,7 +97,7 @@ void ObjectiveCommon::playEnding(const SceneObject& captured) {
 
 Routine ObjectiveCommon::delayedDestroy(Ref<SceneObject> captured) {
     co_await seconds(kRemovalDelay);
-    if (captured) captured->setActive(false);
+    setActiveIfAny(captured, false);
 }
 
 }  // namespace corvane

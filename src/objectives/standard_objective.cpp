@@ -1,6 +1,7 @@
 #include "objectives/standard_objective.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "level/session/mission_controller.h"
 #include "shell/localization/localizer.h"
 #include "state/game_data.h"
@@ -16,7 +17,7 @@ std::string StandardObjective::GetLocalizedName() const { return Localizer::text
 
 void StandardObjective::SetActive() {
     _isActive = true;
-    if (marker) marker->setActive(true);
+    setActiveIfAny(marker, true);
 }
 
 int StandardObjective::GetObjectiveExp() const {
@@ -25,7 +26,7 @@ int StandardObjective::GetObjectiveExp() const {
 }
 
 void StandardObjective::reportCompletion(Payout payout) {
-    if (marker) marker->setActive(false);
+    setActiveIfAny(marker, false);
     if (const Ref<MissionController> controller = MissionController::Instance()) {
         controller->ObjectiveCompleted(*this, payout == Payout::Coins);
     }

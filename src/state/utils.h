@@ -11,6 +11,7 @@
 #include "engine/core/color.h"
 #include "engine/core/date_time.h"
 #include "engine/core/geometry.h"
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
@@ -118,9 +119,7 @@ public:
     static float DeltaLerp();
     static float UnscaledDeltaLerp();
     static bool isWorldPointOnScreen(Vec3 point);
-    static bool isInArray(const auto& value, const auto& array) {
-        return std::ranges::find(array, value) != std::end(array);
-    }
+    static bool isInArray(const auto& value, const auto& array) { return contains(array, value); }
     static bool isHealthTypeInArray(HealthType type, std::span<const HealthType> types) {
         return isInArray(type, types);
     }

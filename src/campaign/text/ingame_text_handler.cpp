@@ -1,6 +1,7 @@
 #include "campaign/text/ingame_text_handler.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "shell/audio/audio_manager.h"
@@ -27,14 +28,14 @@ void IngameTextHandler::showText(std::string text, float time) {
     if (text == _lastText && time == _displayTime) return;
     _displayTime = time;
     _showTime = Time::now();
-    if (textBase) textBase->object().setActive(true);
+    setActiveIfAny(textBase, true);
     targetText->setText(text);
     _lastText = std::move(text);
     reset();
 }
 
 void IngameTextHandler::showText(std::string text, float time, SoundIds sound) {
-    AudioManager::Instance()->playSound(sound);
+    playSound(sound);
     showText(std::move(text), time);
 }
 

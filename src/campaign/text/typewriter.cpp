@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
@@ -58,7 +59,7 @@ void Typewriter::onLateUpdate() {
 
 void Typewriter::typeOn() {
     _isReady = targetText->text().size() == _oldText.size();
-    if (confirmButton) confirmButton->object().setActive(!_isReady);
+    setActiveIfAny(confirmButton, !_isReady);
     if (_isReady) {
         onCompletionEnded();
     } else if (!confirmButton || !_waiting || !isAtStop()) {
@@ -72,8 +73,7 @@ void Typewriter::advance() {
     // A confirmation lasts until it has brought a new character, which can take several frames.
     if (count > length(targetText->text())) _waiting = true;
     targetText->setText(substring(_oldText, 0, count));
-    if (SoundEnabled && count <= length(_oldText) && AudioManager::Instance())
-        AudioManager::Instance()->playSound(SoundIds::SOUND_TYPEWRITER);
+    if (SoundEnabled && count <= length(_oldText)) playSound(SoundIds::SOUND_TYPEWRITER);
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "combat/attack/melee_handler.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "skills/weapons/weapon_config.h"
 
 namespace corvane {
@@ -44,8 +45,6 @@ Routine MeleeHandler::showEffect() {
     attackCallback();
 }
 
-void MeleeHandler::hideEffect() {
-    if (dpsEffect) dpsEffect->setActive(false);
-}
+void MeleeHandler::hideEffect() { setActiveIfAny(dpsEffect, false); }
 
 }  // namespace corvane

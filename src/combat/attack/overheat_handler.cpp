@@ -1,6 +1,7 @@
 #include "combat/attack/overheat_handler.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 #include "skills/weapons/weapon_config.h"
 #include "state/utils.h"
@@ -29,7 +30,7 @@ void OverheatHandler::Initialization(const WeaponSpecs& row) {
     coolingPause = row.pauseBeforeCooling;
     coolingTime = row.coolingTime;
     _playerGun = Utils::findSceneObjectWithTagRecursively(object(), "Weapon");
-    if (CoolingIndicatorBase) CoolingIndicatorBase->setActive(true);
+    setActiveIfAny(CoolingIndicatorBase, true);
     CoolEntirely();
 }
 
@@ -44,7 +45,7 @@ void OverheatHandler::SetNewWeaponTemperature() {
 }
 
 void OverheatHandler::StartWeaponCoolingProcess() {
-    if (CoolingIndicatorBase) CoolingIndicatorBase->setActive(true);
+    setActiveIfAny(CoolingIndicatorBase, true);
     if (weaponTemperature > 0) isCooling = true;
     overheatLastBulletTime.reset();
 }
@@ -67,7 +68,7 @@ void OverheatHandler::WeaponReady() {
     sentOverheatMessage = false;
     StopWeaponCoolingProcess();
     showTemperature();
-    if (OverheatIndicator) OverheatIndicator->object().setActive(false);
+    setActiveIfAny(OverheatIndicator, false);
     destroy(std::exchange(overheatEffect, nullptr));
     _isOverheatEffectSpawned = false;
 }

@@ -6,6 +6,7 @@
 #include "combat/controls/controls_type.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 #include "shell/audio/hearing.h"
 #include "skills/weapons/weapon_config.h"
@@ -40,7 +41,7 @@ void ShootingHandler::onStart() {
 // Neither would be hidden by anything else once the updates and routines have stopped.
 void ShootingHandler::onDisable() {
     _targetingRing.hide();
-    if (_weaponMuzzleFlash) _weaponMuzzleFlash->setActive(false);
+    setActiveIfAny(_weaponMuzzleFlash, false);
 }
 
 void ShootingHandler::onDestroy() { _targetingRing.remove(); }

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/scene/optional_parts.h"
 #include "skills/weapons/weapon_config.h"
 
 namespace corvane {
@@ -127,7 +128,7 @@ void ShootingHandler::showHeat(BulletHandler& bullet) const {
     const float heat = _overheatHandler->heatShare();
     if (!weapon.heatedColorGradient.empty()) {
         if (bullet.RootParticleSystem) bullet.RootParticleSystem->color = weapon.heatedColorGradient.evaluate(heat);
-        if (bullet.ChildParticleSystem) bullet.ChildParticleSystem->object().setActive(heat > kGlowingHeat);
+        setActiveIfAny(bullet.ChildParticleSystem, heat > kGlowingHeat);
     }
     if (weapon.heatedScale) bullet.object().setLocalScale(bullet.startScale * (1 + weapon.heatedScale->GetValue(heat)));
 }
@@ -170,7 +171,7 @@ Vec3 ShootingHandler::spreadPoint(int index, int count, float scatter) const {
 Routine ShootingHandler::flashMuzzle() {
     _weaponMuzzleFlash->setActive(true);
     co_await seconds(getSpecs().muzzleFlashTime);
-    if (_weaponMuzzleFlash) _weaponMuzzleFlash->setActive(false);
+    setActiveIfAny(_weaponMuzzleFlash, false);
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 
@@ -45,7 +46,7 @@ void TargetingRing::showOn(SceneObject& unit) {
 }
 
 void TargetingRing::hide() {
-    if (_targetingIndicator) _targetingIndicator->setActive(false);
+    setActiveIfAny(_targetingIndicator, false);
     // Back from its pool, the same object is a new target.
     if (_previousTarget && !_previousTarget->isActive()) _previousTarget = nullptr;
 }

@@ -189,9 +189,7 @@ void TeslaBeamHandler::forkFrom(SceneObject& enemy) {
     const int forks =
         std::min({_maxForkTargets, static_cast<int>(_chainBeam.size()), static_cast<int>(candidates.size())});
     while (_forkedTargets < forks) {
-        const auto drawn = candidates.begin() + Random::range(0, static_cast<int>(candidates.size()));
-        spawnChainBeam(enemy, drawn->obj->position(), _damage / static_cast<float>(forks));
-        candidates.erase(drawn);
+        spawnChainBeam(enemy, Random::take(candidates).obj->position(), _damage / static_cast<float>(forks));
     }
 }
 

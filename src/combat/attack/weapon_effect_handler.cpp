@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 
 namespace corvane {
 namespace {
@@ -69,8 +70,6 @@ Vec3 WeaponEffectHandler::aimDirection() const {
     return shootingHandler->object().forward();
 }
 
-void WeaponEffectHandler::hide() {
-    if (shootingEffect) shootingEffect->setActive(false);
-}
+void WeaponEffectHandler::hide() { setActiveIfAny(shootingEffect, false); }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include "combat/bars/health_bar_element.h"
 #include "combat/health/health_handler.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
 #include "skills/gear/player_spawned.h"
@@ -34,8 +35,6 @@ void HealthBarAssigner::onDestroy() {
     if (_element) destroy(_element->object());
 }
 
-void HealthBarAssigner::showElement(bool shown) {
-    if (_element) _element->object().setActive(shown);
-}
+void HealthBarAssigner::showElement(bool shown) { setActiveIfAny(_element, shown); }
 
 }  // namespace corvane

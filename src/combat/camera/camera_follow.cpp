@@ -1,6 +1,7 @@
 #include "combat/camera/camera_follow.h"
 
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
@@ -44,7 +45,7 @@ void CameraFollow::onStart() {
     xOffset = INTRO_OFFSET_X;
     yOffset = INTRO_OFFSET_Y;
 
-    if (const Ref<LevelController> level = LevelController::Instance(); level && !player) player = level->player;
+    if (!player) player = levelHero();
     if (player) _playerHealth = player->find<HealthHandler>();
     if (!levelGen) levelGen = findAny<LevelGenerator>();
 }

@@ -1,9 +1,9 @@
 #include "combat/controls/attack_button.h"
 
 #include "combat/attack/attack_handler.h"
+#include "combat/hero/character_traits.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
-#include "level/session/level_controller.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -24,8 +24,7 @@ void AttackButton::onUpdate() {
     ++_clickCount;
 
     if (!_attackHandler) {
-        const Ref<LevelController> level = LevelController::Instance();
-        if (level && level->player) _attackHandler = level->player->find<AttackHandler>();
+        if (const Ref<SceneObject> hero = levelHero()) _attackHandler = hero->find<AttackHandler>();
     }
     // A shot forced on a hero who has yet to land would go off by itself when he does.
     if (!_attackHandler || !_attackHandler->object().isActive()) return;

@@ -1,6 +1,7 @@
 #include "combat/explosives/bomb_explosion.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corvane {
@@ -33,8 +34,8 @@ void BombExplosion::onUpdate() {
 }
 
 void BombExplosion::burst() {
-    if (explosion) explosion->setActive(true);
-    AudioManager::Instance()->playSound(SoundIds::SOUND_EXPLOSION);
+    setActiveIfAny(explosion, true);
+    playSound(SoundIds::SOUND_EXPLOSION);
     destroy(object());
 }
 

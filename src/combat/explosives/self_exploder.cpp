@@ -133,7 +133,7 @@ void SelfExploder::tick() {
     const float gap = NextTickGap == 0 ? PreBlowUpTickingSoundStartGapTime : NextTickGap;
     NextTickGap = std::max(gap / PreBlowUpTickingSoundGapDivider, PreBlowUpTickingSoundMinimumGapTime);
     *NextTick += NextTickGap;
-    AudioManager::Instance()->playSound(PreBlowUpTickingSound);
+    playSound(PreBlowUpTickingSound);
 }
 
 void SelfExploder::hideRing(Ref<LineRenderer> ring) {
@@ -162,7 +162,7 @@ void SelfExploder::onCollisionEnter(const Collision& collision) {
     triggerByCollision();
 
     const bool isFirst = !NextTick;
-    if (isFirst || !CollisionSoundPlayerOnFirstCollisionOnly) AudioManager::Instance()->playSound(OnCollisionSoundId);
+    if (isFirst || !CollisionSoundPlayerOnFirstCollisionOnly) playSound(OnCollisionSoundId);
     if (isFirst && !hasExploded) NextTick = Time::now();
 }
 

@@ -33,7 +33,7 @@ void AreaDamage::hurtFriendsNearby() {
     for (const ObjectInfo& unit : registry->getObjectsInArea(centre, kZoneRadius)) {
         if (!unit.isOfType(HealthType::TYPE_FRIENDLY)) continue;
         const Vec3 push = (unit.obj->position() - centre).normalized() * Utils::FORCE_MEDIUM;
-        unit.healthHandler->getHit(push, Damage * kPulseSeconds, DamageType::TYPE_DEFAULT, object(), false, "");
+        unit.healthHandler->hurt(Damage * kPulseSeconds, object(), push);
     }
 }
 
@@ -47,7 +47,7 @@ void LaserHeatDamage::onStart() {
 void LaserHeatDamage::onTriggerStay(Collider& other) {
     if (!other.object().hasTag("Player")) return;
     if (const Ref<HealthHandler> health = other.find<HealthHandler>()) {
-        health->getHit({}, scaledDamagePerSecond * Time::delta(), DamageType::TYPE_DEFAULT, object(), false, "");
+        health->hurt(scaledDamagePerSecond * Time::delta(), object());
     }
 }
 
@@ -55,7 +55,7 @@ void ShieldFakeDamage::describe(Type<ShieldFakeDamage>& type) { DESCRIBE_FIELDS(
 
 void ShieldFakeDamage::onTriggerEnter(Collider& other) {
     if (const Ref<HealthHandler> health = other.find<HealthHandler>()) {
-        health->getHit({}, 0, DamageType::TYPE_DEFAULT, shield, false, "");
+        health->hurt(0, shield);
     }
 }
 

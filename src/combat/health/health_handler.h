@@ -34,6 +34,13 @@ public:
     /// makes the unit notice its attacker. `sourceId` names the weapon or gear for the kill statistics.
     virtual void getHit(Vec3 force, float damage, DamageType damageType, Ref<SceneObject> attacker,
                         bool isDamageFromGear, std::string_view sourceId);
+    /// A plain hit, which counts for no weapon or gear.
+    void hurt(float damage, Ref<SceneObject> attacker, Vec3 force = {}) {
+        getHit(force, damage, DamageType::TYPE_DEFAULT, attacker, false, "");
+    }
+    void heal(float amount, Ref<SceneObject> healer = {}) {
+        getHit({}, -amount, DamageType::TYPE_HEAL, healer, false, "");
+    }
     /// The chance that a hit with a force staggers the unit.
     virtual float getStaggerChance() const { return 0; }
     /// Never before the unit has started.

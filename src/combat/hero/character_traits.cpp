@@ -3,21 +3,20 @@
 #include "level/session/level_controller.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_skills_data.h"
-#include "state/game_data.h"
 
 namespace corvane {
 
-bool isLevelHero(Ref<SceneObject> character) {
+Ref<SceneObject> levelHero() {
     const Ref<LevelController> level = LevelController::Instance();
-    return character && level && level->player == character;
+    return level ? level->player : nullptr;
 }
+
+bool isLevelHero(Ref<SceneObject> character) { return character && character == levelHero(); }
 
 bool isBotPlayer(const SceneObject& character) {
     const Ref<PlayerSkillsData> skills = character.find<PlayerSkillsData>();
     return skills && skills->isBot();
 }
-
-const CorvaneSkills& skillCatalogue() { return *GameData::Instance()->getSkills(); }
 
 bool ownsSkill(Ref<PlayerSkillsData> skills, const AssetRef<Skill>& skill) {
     return skills && skill && skills->HaveSkill(skill->Id);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "skills/catalogue/skill.h"
+#include "skills/catalogue/corvane_skills.h"
 
 namespace corvane {
 
-class CorvaneSkills;
 class PlayerSkillsData;
 class SceneObject;
 
+/// The character that the player steers. None outside a level.
+Ref<SceneObject> levelHero();
 /// Whether this is the character that the player steers in the running level. None is not.
 bool isLevelHero(Ref<SceneObject> character);
 bool isBotPlayer(const SceneObject& character);
 
-const CorvaneSkills& skillCatalogue();
 bool ownsSkill(Ref<PlayerSkillsData> skills, const AssetRef<Skill>& skill);
 /// The character's value of a skill; 0 when it does not own it.
 float ownedValue(Ref<PlayerSkillsData> skills, const AssetRef<Skill>& skill, const Skill::UpgradeType& type = {});

@@ -14,6 +14,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "level/map/level_config.h"
 #include "level/session/level_controller.h"
@@ -143,9 +144,9 @@ void PlayerController::die() {
     if (_showEndResults) start(endGameLater());
 
     if (isBotPlayer(object())) {
-        AudioManager::Instance()->playSoundAttenuatedForMulti(SoundIds::SOUND_PLAYER_DEATH, object());
+        playSoundAt(SoundIds::SOUND_PLAYER_DEATH, object());
     } else {
-        AudioManager::Instance()->playSound(SoundIds::SOUND_PLAYER_DEATH);
+        playSound(SoundIds::SOUND_PLAYER_DEATH);
     }
 }
 
@@ -196,7 +197,7 @@ Routine PlayerController::respawnPlayer(float delay, Vec3 position) {
 void PlayerController::respawnPlayer(Vec3 position) {
     _healthHandler->setEnabled(true);
     _healthHandler->reset();
-    if (_healthHandler->healthBarRoot) _healthHandler->healthBarRoot->setActive(true);
+    setActiveIfAny(_healthHandler->healthBarRoot, true);
     _attackHandler->reset();
     setRagdoll(false);
     setModelVisible(false);

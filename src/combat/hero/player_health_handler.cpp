@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
 #include "shell/audio/audio_manager.h"
@@ -110,7 +111,7 @@ void PlayerHealthHandler::returnMeleeDamage(float damage, Ref<SceneObject> attac
     const Ref<AttackHandler> attack = attacker->find<AttackHandler>();
     const Ref<HealthHandler> health = attacker->find<HealthHandler>();
     if (!attack || !health || !attack->getSpecs().isMeleeAttack) return;
-    health->getHit({}, damage * _passiveDamageReturnPercentage, DamageType::TYPE_DEFAULT, object(), false, "");
+    health->hurt(damage * _passiveDamageReturnPercentage, object());
 }
 
 float PlayerHealthHandler::absorb(float damage) {
@@ -151,7 +152,7 @@ void PlayerHealthHandler::callForHelp() {
     const bool lowHealthVoiceIsDue = getHealthPercentage() <= kLowHealthVoiceShare && !_soundPlayed;
     if (Time::now() - _underAttackStamp <= kUnderAttackVoiceInterval || lowHealthVoiceIsDue) return;
     if (!isLevelHero(object())) return;
-    AudioManager::Instance()->playSound(SoundIds::SOUND_VOICE_UNDER_ATTACK);
+    playSound(SoundIds::SOUND_VOICE_UNDER_ATTACK);
     _underAttackStamp = Time::now();
 }
 
@@ -159,9 +160,7 @@ void PlayerHealthHandler::ActivateLifeleech() {
     if (_passiveLifeLeechValue > 0) healShare(_passiveLifeLeechValue);
 }
 
-void PlayerHealthHandler::healShare(float share) {
-    getHit({}, -static_cast<float>(getMaxHealth()) * share, DamageType::TYPE_HEAL, {}, false, "");
-}
+void PlayerHealthHandler::healShare(float share) { heal(static_cast<float>(getMaxHealth()) * share); }
 
 void PlayerHealthHandler::OnWeaponOverheatOccured() {
     const float duration = ownedValue(_skillsData, skillCatalogue().PassiveInvincibility);
@@ -198,7 +197,7 @@ void PlayerHealthHandler::regenerate() {
 }
 
 void PlayerHealthHandler::bleed() {
-    if (healthBarRoot) healthBarRoot->setActive(false);
+    setActiveIfAny(healthBarRoot, false);
     if (!isBloodDeathEffectVisible || !bodyPosition || !GameData::Instance()->GetPlayerBloodVisible()) return;
 
     if (deathBloodEffect) {
@@ -224,7 +223,7 @@ void PlayerHealthHandler::warnOfLowHealth() {
     _gameHitCameraEffect->setColor(Color::red().withAlpha(intensity));
 
     if (share >= kLowHealthVoiceShare || _soundPlayed || !isLevelHero(object())) return;
-    AudioManager::Instance()->playSound(SoundIds::SOUND_VOICE_LOW_HP);
+    playSound(SoundIds::SOUND_VOICE_LOW_HP);
     _soundPlayed = true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_class.h"
 #include "skills/classes/player_skills_data.h"
@@ -50,7 +51,7 @@ void PlayerLevelupHandler::onCreate() {
 
     if (!HideCorvaneModel) return;
     if (currentMesh) currentMesh->setEnabled(false);
-    if (weaponHandler) weaponHandler->setActive(false);
+    setActiveIfAny(weaponHandler, false);
 }
 
 EPlayerClassType PlayerLevelupHandler::GetClassType() const {

@@ -114,7 +114,7 @@ void BulletHandler::checkRange() {
 
 void BulletHandler::showEndOfRange() {
     placeFromPool(EndOfRangeExplosionEffect, object().position() + kEndOfRangeLift);
-    AudioManager::Instance()->playSoundAttenuatedForMulti(EndOfRangeExplosionSound, object());
+    playSoundAt(EndOfRangeExplosionSound, object());
 }
 
 void BulletHandler::remove() {

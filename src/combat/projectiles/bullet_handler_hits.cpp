@@ -68,7 +68,7 @@ void BulletHandler::collidedWith(SceneObject& other) {
     } else {
         remove();
     }
-    if (needsSound) AudioManager::Instance()->playSoundAttenuatedForMulti(hitSound, object());
+    if (needsSound) playSoundAt(hitSound, object());
 }
 
 bool BulletHandler::hitUnit(HealthHandler& health) {

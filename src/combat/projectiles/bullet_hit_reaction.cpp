@@ -34,9 +34,7 @@ void DamageSplit::react(SceneObject& target) {
     const Ref<BulletHandler> bullet = find<BulletHandler>();
     ObjectInfoList victims = victimsAround(target, radius);
     for (int hits = 0; static_cast<float>(hits) < maxTargets && !victims.empty(); ++hits) {
-        const auto victim = victims.begin() + Random::range(0, static_cast<int>(victims.size()));
-        hitWith(*bullet, *victim, {}, bullet->damage * damagePercentage);
-        victims.erase(victim);
+        hitWith(*bullet, Random::take(victims), {}, bullet->damage * damagePercentage);
     }
 }
 

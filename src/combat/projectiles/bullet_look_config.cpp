@@ -1,6 +1,7 @@
 #include "combat/projectiles/bullet_look_config.h"
 
 #include <algorithm>
+#include "engine/core/lists.h"
 #include "engine/scene/describe.h"
 
 namespace corvane {
@@ -12,8 +13,7 @@ void LookConfig::describe(Type<LookConfig>& type) {
 void BulletLookConfig::describe(Type<BulletLookConfig>& type) { DESCRIBE_FIELDS(type, lookConfigs); }
 
 const LookConfig* BulletLookConfig::lookOn(PlanetIds planet) const {
-    const auto found = std::ranges::find(lookConfigs, planet, &LookConfig::planetId);
-    return found == lookConfigs.end() ? nullptr : &*found;
+    return findBy(lookConfigs, &LookConfig::planetId, planet);
 }
 
 }  // namespace corvane

@@ -34,7 +34,7 @@ void FragBulletHandler::spawnBullets() {
         spawnFragment(Quat::angleAxis(yaw, Vec3::up()) * object().forward(), scaledFragDamage);
     }
 
-    AudioManager::Instance()->playSound(SoundIds::SOUND_ULTRA_BOSS_SINGLETOMULTI_BLOWUP);
+    playSound(SoundIds::SOUND_ULTRA_BOSS_SINGLETOMULTI_BLOWUP);
     ensurePool(PoolIds::POOLED_GROUND_EXPLOSION);
     placeFromPool(PoolIds::POOLED_GROUND_EXPLOSION, object().position());
 }

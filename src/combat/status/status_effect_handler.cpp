@@ -11,8 +11,10 @@
 #include "enemies/ai_handler.h"
 #include "enemies/boss/boss_enemy_handler.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/lists.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 
 namespace corvane {
 namespace {
@@ -62,10 +64,7 @@ void StatusEffectHandler::findParts() {
     aiHandler = find<AIHandler>();
 }
 
-StatusEffect* StatusEffectHandler::getEffect(StatusEffectIds id) {
-    const auto found = std::ranges::find(effects, id, &StatusEffect::id);
-    return found == effects.end() ? nullptr : &*found;
-}
+StatusEffect* StatusEffectHandler::getEffect(StatusEffectIds id) { return findBy(effects, &StatusEffect::id, id); }
 
 bool StatusEffectHandler::isEffectActive(StatusEffectIds id) const {
     return std::ranges::any_of(effects, [id](const StatusEffect& entry) { return entry.id == id && entry.isActive(); });
@@ -85,7 +84,7 @@ void StatusEffectHandler::applyStatusEffect(StatusEffectIds id, float duration, 
 
     // The unit may not have started yet, or have been given other parts since it did.
     findParts();
-    if (entry->effect) entry->effect->setActive(true);
+    setActiveIfAny(entry->effect, true);
     entry->start(duration, dps);
 
     const bool isSlowing = entry->slowdownInForce != 0;
@@ -124,7 +123,7 @@ void StatusEffectHandler::finish(StatusEffect& entry) {
     entry.end();
     entry.shouldFinish = false;
     entry.isHolding = false;
-    if (entry.effect) entry.effect->setActive(false);
+    setActiveIfAny(entry.effect, false);
     undoSlowdown(entry);
     if (incapacitates(entry.id)) releaseUnlessHeld();
 }

@@ -39,6 +39,15 @@ public:
         return items[range(0, static_cast<int>(std::size(items)))];
     }
 
+    /// Like `pick`, but the item leaves the list. The others keep their order.
+    template <typename Items>
+    auto take(Items& items) {
+        auto& chosen = pick(items);
+        auto item = std::move(chosen);
+        items.erase(items.begin() + (&chosen - items.data()));
+        return item;
+    }
+
     template <typename Items>
     void shuffle(Items& items) {
         for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) std::swap(items[i], items[range(0, i + 1)]);
@@ -67,6 +76,10 @@ public:
     template <typename Items>
     static decltype(auto) pick(Items& items) {
         return generator().pick(items);
+    }
+    template <typename Items>
+    static auto take(Items& items) {
+        return generator().take(items);
     }
     template <typename Items>
     static void shuffle(Items& items) {

@@ -84,11 +84,10 @@ std::vector<Cell> LevelGenerator::drawObjectiveCells(std::vector<Cell> candidate
         if (!needsMarker(objective)) continue;
         allPlaced = false;
         while (!allPlaced && !candidates.empty()) {
-            const auto drawn = candidates.begin() + Random::range(0, static_cast<int>(candidates.size()));
+            const Cell drawn = Random::take(candidates);
             allPlaced = std::ranges::none_of(
-                cells, [&](Cell taken) { return squaredDistance(taken, *drawn) < spacing * spacing; });
-            if (allPlaced) cells.push_back(*drawn);
-            candidates.erase(drawn);
+                cells, [&](Cell taken) { return squaredDistance(taken, drawn) < spacing * spacing; });
+            if (allPlaced) cells.push_back(drawn);
         }
         if (!allPlaced) break;
     }

@@ -145,11 +145,7 @@ void LevelGenerator::replaceOpenPieces(std::vector<Ref<LevelPiece>> offered) {
     if (offered.size() < count) return;
 
     std::vector<Ref<LevelPiece>> chosen;
-    while (chosen.size() < count) {
-        const auto drawn = offered.begin() + Random::range(0, static_cast<int>(offered.size()));
-        chosen.push_back(*drawn);
-        offered.erase(drawn);
-    }
+    while (chosen.size() < count) chosen.push_back(Random::take(offered));
     for (const Cell cell : _map.cells()) {
         if (Random::value() > replacementPercentage) continue;
         const auto drawn = chosen.begin() + static_cast<std::ptrdiff_t>(drawIndex(chosen.size()));

@@ -26,11 +26,7 @@ constexpr std::size_t kStarSlots = 3;
 template <class T>
 std::vector<T> drawWithoutRepeats(std::vector<T> pool, int count) {
     std::vector<T> drawn;
-    while (std::ssize(drawn) < count && !pool.empty()) {
-        const auto choice = pool.begin() + Random::range(0, static_cast<int>(pool.size()));
-        drawn.push_back(*choice);
-        pool.erase(choice);
-    }
+    while (std::ssize(drawn) < count && !pool.empty()) drawn.push_back(Random::take(pool));
     return drawn;
 }
 

@@ -73,8 +73,7 @@ void CollectibleHandler::onStart() {
     settle();
     const Ref<CapsuleCollider> capsule = find<CapsuleCollider>();
     _collectDistance = (capsule ? capsule->radius() * object().localScale().x : 0) + kCollectMargin;
-    _isRobotSkillUnlockedAndEquipped =
-        GameData::Instance()->getSkills()->RobotSkillStandard->IsUnlockedAndClassEquipped();
+    _isRobotSkillUnlockedAndEquipped = skillCatalogue().RobotSkillStandard->IsUnlockedAndClassEquipped();
 }
 
 void CollectibleHandler::reset() {
@@ -120,7 +119,7 @@ void CollectibleHandler::flyToCollector() {
 
 void CollectibleHandler::collect() {
     GameData::Instance()->recordCollectible(currencyType, currencyAmount, coinSource);
-    if (pickupSoundId != SoundIds::SOUND_NONE) AudioManager::Instance()->playSound(pickupSoundId);
+    if (pickupSoundId != SoundIds::SOUND_NONE) playSound(pickupSoundId);
     showAmount();
     if (DestroyInstedOfDisabling) {
         destroy(object());

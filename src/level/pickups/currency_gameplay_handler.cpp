@@ -70,7 +70,7 @@ void CurrencyGameplayHandler::ShowLackOfCurrency() {
     tween(countText).punchPosition(kShakeOffset).timing(kShake);
     countText->setColor(kLackColor);
     tween(countText).colorTo(Color()).timing(kBackToWhite);
-    AudioManager::Instance()->playSound(SoundIds::SOUND_NOT_ENOUGH_CURRENCY);
+    playSound(SoundIds::SOUND_NOT_ENOUGH_CURRENCY);
 }
 
 }  // namespace corvane

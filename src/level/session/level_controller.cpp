@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "level/map/level_generator.h"
@@ -84,7 +85,7 @@ void LevelController::startLevel() {
     const Ref<GameData> hub = GameData::Instance();
     numberOfSpawnedPlayers = 0;
     Input::setMultiTouch(true);
-    if (tutorialMessageBox) tutorialMessageBox->setActive(false);
+    setActiveIfAny(tutorialMessageBox, false);
     populatePlayerSkills();
     switchEnemySpawner();
     levelGenerator = find<LevelGenerator>();
@@ -93,7 +94,7 @@ void LevelController::startLevel() {
         placeHeroAndPod();
         // TODO(leaderboards): outside versus matches, drop a ghostBeaconTemplate for each of the session's bots.
         createPools();
-        if (resultsScreen) resultsScreen->object().setActive(false);
+        setActiveIfAny(resultsScreen, false);
         StartGame();
         hub->sessionStarted();
 

@@ -5,14 +5,15 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/attack/attack_target.h"
 #include "combat/health/health_handler.h"
+#include "combat/hero/character_traits.h"
 #include "combat/status/status_effect_handler.h"
 #include "combat/unit_shape.h"
 #include "enemies/ai_handler.h"
 #include "enemies/enemy_config.h"
 #include "engine/core/run_state.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/scene/scenes.h"
-#include "level/session/level_controller.h"
 #include "objectives/objective_handler.h"
 #include "state/game_data.h"
 
@@ -45,8 +46,8 @@ bool canBeTargeted(const ObjectInfo& unit) {
 }
 
 bool isNearHero(const ObjectInfo& unit, float range) {
-    const Ref<LevelController> level = LevelController::Instance();
-    return level && level->player && distance(level->player->position(), unit.obj->position()) < range;
+    const Ref<SceneObject> hero = levelHero();
+    return hero && distance(hero->position(), unit.obj->position()) < range;
 }
 
 bool isAttackingNearHero(const ObjectInfo& unit) {
@@ -168,7 +169,7 @@ int LevelInfo::getEnemyCount(bool largeEnemies) const {
 void LevelInfo::cleanup() {
     // A copy, since switching one unit off may destroy another.
     for (const ObjectInfo& unit : std::vector(_objs)) {
-        if (unit.obj) unit.obj->setActive(false);
+        setActiveIfAny(unit.obj, false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "combat/hero/player_controller.h"
 #include "enemies/enemy_spawner.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/mission/mission.h"
@@ -70,7 +71,7 @@ void MissionController::onStart() {
     linkObjectives();
     updateMissionsStatus();
     showBossBar();
-    if (ObjectivesTracker) ObjectivesTracker->setActive(true);
+    setActiveIfAny(ObjectivesTracker, true);
 }
 
 void MissionController::placeObjectives() {
@@ -162,7 +163,7 @@ void MissionController::ObjectiveCompleted(IObjectiveHandler& objective, bool wi
     reportCompletion(entry);
     GameData::Instance()->recordObjectiveComplete(objective.GetObjectiveExp(),
                                                   getOptionalObjectiveIndex(*entry.ObjectiveObject));
-    AudioManager::Instance()->playSound(SoundIds::SOUND_VOICE_OBJECTIVE_COMPLETE);
+    playSound(SoundIds::SOUND_VOICE_OBJECTIVE_COMPLETE);
     if (!AreAllMandatoryObjectivesCompleted()) SpawnObjectivePopupComplete(objective);
     calmWaves();
 }
@@ -203,7 +204,7 @@ void MissionController::ObjectiveFailed(IObjectiveHandler& objective) {
     if (index >= 0 && !objectives()[index].IsOptional) hasMandatoryObjectiveFailed = true;
 
     const Ref<LevelController> level = LevelController::Instance();
-    AudioManager::Instance()->playSound(SoundIds::SOUND_VOICE_OBJECTIVE_FAILED);
+    playSound(SoundIds::SOUND_VOICE_OBJECTIVE_FAILED);
     if (const Ref<IngameTextHandler> speech = level->player->find<IngameTextHandler>()) {
         speech->showText(Localizer::text("PLAYER_OBJ_FAILED"), kFailureTextSeconds);
     }

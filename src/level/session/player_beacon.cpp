@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "level/session/level_controller.h"
 #include "level/session/level_info.h"
 #include "level/session/mission_reports.h"
@@ -53,7 +54,7 @@ void PlayerBeacon::onStart() {
     _playerHealthHandler = player->find<HealthHandler>();
     if (!HidePlayerBeacon) {
         cameraScript->shaking = kRumble;
-        AudioManager::Instance()->playSound(SoundIds::SOUND_CORVANE_WARP_PART1);
+        playSound(SoundIds::SOUND_CORVANE_WARP_PART1);
     } else if (const Ref<MeshRenderer> hull = findInChildren<MeshRenderer>()) {
         hull->setEnabled(false);
     }
@@ -70,7 +71,7 @@ void PlayerBeacon::onUpdate() {
 
 void PlayerBeacon::land() {
     _playerSpawned = true;
-    if (trail) trail->setActive(false);
+    setActiveIfAny(trail, false);
     object().setPosition(object().position().withY(0));
     if (!HidePlayerBeacon) {
         instantiate(collisionEffect, object().position(), Quat::euler(kImpactTurn));
@@ -78,7 +79,7 @@ void PlayerBeacon::land() {
         cameraScript->shaking = kImpactShake;
         start(lowerShaking());
         start(activateWarp());
-        AudioManager::Instance()->playSound(SoundIds::SOUND_CORVANE_WARP_PART2);
+        playSound(SoundIds::SOUND_CORVANE_WARP_PART2);
     }
     start(activatePlayer());
     // TODO(skills): when the mission has spawnRoboBuddy, start spawnRoboBuddy(1) of levelController's RoboBuddySpawner.
@@ -115,7 +116,7 @@ void PlayerBeacon::awaitHero() {
         _isLeaving = true;
         player->setPosition(object().position());
         instantiate(warpEffect, object().position());
-        AudioManager::Instance()->playSound(SoundIds::SOUND_WARP_OUT);
+        playSound(SoundIds::SOUND_WARP_OUT);
         start(teleportPush(kWarpOutSeconds));
     } else if (squaredDistance < kPullsStandingHero ||
                (squaredDistance < kPullsWalkingHero && player->find<MovementHandler>()->hasTarget())) {

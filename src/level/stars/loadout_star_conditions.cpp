@@ -19,7 +19,7 @@ using Words = std::vector<std::string>;
 std::string keyOf(const Words& words) { return toUpper(trim(words.front())); }
 
 AssetRef<Skill> skillOf(const Words& words) {
-    const auto& catalogue = GameData::Instance()->getSkills()->SkillsDictionary;
+    const auto& catalogue = skillCatalogue().SkillsDictionary;
     const std::string key = keyOf(words);
     return catalogue.contains(key) ? catalogue.at(key) : AssetRef<Skill>();
 }

@@ -20,7 +20,7 @@ void ObjectivePopup::onCreate() {
     object().setParent(SceneObject::findByTag("UICanvas"), Keep::LocalPose);
     object().setLocalScale(Vec3::one());
     object().setLocalPosition(kPlaceOnCanvas);
-    AudioManager::Instance()->playSound(soundToPlay);
+    playSound(soundToPlay);
     start(DestroyPopup());
 }
 

@@ -52,7 +52,7 @@ void DailyRewardTypeCards::Collect(const std::string&, int, int, Ref<DailyReward
 }
 
 AssetRef<Skill> DailyRewardTypeSkill::GetSkill(const std::string& reward) const {
-    return GameData::Instance()->getSkills()->SkillsDictionary.valueOr(reward);
+    return skillCatalogue().SkillsDictionary.valueOr(reward);
 }
 
 AssetRef<Sprite> DailyRewardTypeSkill::GetIcon(const std::string& reward) const { return GetSkill(reward)->Icon; }

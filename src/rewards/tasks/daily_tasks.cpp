@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
@@ -35,7 +36,7 @@ std::optional<AssetRef<Skill>> skillRequiredBy(const Trophy& trophy) {
     const auto& [name, value] = trophy.Conditions.front();
     if (name != "SOURCE" && name != "ID") return std::nullopt;
 
-    const CorvaneSkills& skills = *GameData::Instance()->getSkills();
+    const CorvaneSkills& skills = skillCatalogue();
     const bool isWeaponRow = name == "SOURCE" && value.starts_with("WEAPON");
     return (isWeaponRow ? skills.SkillAssociatedSpecsIdDictionary : skills.SkillsDictionary).valueOr(value);
 }
@@ -43,10 +44,6 @@ std::optional<AssetRef<Skill>> skillRequiredBy(const Trophy& trophy) {
 bool namesUnknownSkill(const DailyTask& task) {
     const AssetRef<Trophy> trophy = task.GetTrophy();
     return trophy && skillRequiredBy(*trophy) == AssetRef<Skill>();
-}
-
-bool holds(const std::vector<std::string>& trophies, const DailyTask& task) {
-    return std::ranges::find(trophies, task.trophyID) != trophies.end();
 }
 
 }  // namespace
@@ -136,7 +133,8 @@ std::shared_ptr<DailyTask> DailyTasks::DrawTask(int inSlot, bool isBig) {
     const int position = hub->GetTaskOrder(isBig);
 
     // An ordered task whose trophy is taken waits for a later draw.
-    const bool isOrdered = position >= 0 && position < std::ssize(ordered) && !holds(trophies, *ordered[position]);
+    const bool isOrdered =
+        position >= 0 && position < std::ssize(ordered) && !contains(trophies, ordered[position]->trophyID);
     if (isOrdered) hub->SetTaskOrder(isBig, position + 1);
     const std::shared_ptr<DailyTask> task = isOrdered ? ordered[position] : DrawRandomTask(isBig, trophies);
 
@@ -166,7 +164,7 @@ std::shared_ptr<DailyTask> DailyTasks::DrawRandomTask(bool isBig, const std::vec
     const int first = Random::range(0, count - 1);
     for (int step = 0; step < count; ++step) {
         const std::shared_ptr<DailyTask>& task = drawable[(first + step) % count];
-        if (!holds(trophies, *task) && ValidateSkill(task->GetTrophy())) return task;
+        if (!contains(trophies, task->trophyID) && ValidateSkill(task->GetTrophy())) return task;
     }
     return drawable[first];
 }

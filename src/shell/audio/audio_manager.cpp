@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/data/binary.h"
 #include "engine/scene/engine.h"
@@ -37,7 +38,7 @@ float volumeFrom(Ref<SceneObject> target, float rangeMin, float rangeMax) {
 void playTracked(SoundSource& source, bool isHeard, std::vector<Ref<SoundSource>>& tracked) {
     if (!source.group) Log::warning("Playing " + source.object().name() + " which doesn't use AudioMixer");
     source.mute = !isHeard;
-    if (std::ranges::find(tracked, Ref(source)) == tracked.end()) tracked.emplace_back(source);
+    if (!contains(tracked, Ref(source))) tracked.emplace_back(source);
     source.play();
 }
 
@@ -133,7 +134,7 @@ void AudioManager::stopRow(SoundIds id, bool endLoop) {
     // A stop takes a turn of the row's sources, as a play does.
     if (!row || !nextSource(*row)) return;
     for (const Ref<SoundSource>& source : row->sources) {
-        if (std::ranges::find(_sounds, source) == _sounds.end()) continue;
+        if (!contains(_sounds, source)) continue;
         source->stop();
         if (endLoop) source->loop = false;
     }
@@ -177,7 +178,7 @@ void AudioManager::loadUsedSounds() {
 }
 
 void AudioManager::logUsedSound(SoundIds id) {
-    if (std::ranges::find(UsedSoundIds, enumName(id)) != UsedSoundIds.end()) return;
+    if (contains(UsedSoundIds, enumName(id))) return;
     UsedSoundIds.push_back(enumName(id));
 
     const std::string& folder = Engine::options().dataFolder;
@@ -185,6 +186,15 @@ void AudioManager::logUsedSound(SoundIds id) {
     std::ofstream stored(folder + kUsedSoundsFile, std::ios::binary);
     std::ranges::copy(toBinary(toData(UsedSoundIds)), std::ostreambuf_iterator(stored));
     std::ofstream(folder + kUsedSoundsList) << join(UsedSoundIds, "\n") << '\n';
+}
+
+void playSound(SoundIds id) {
+    if (AudioManager::Instance() && !Engine::isQuitting()) AudioManager::Instance()->playSound(id);
+}
+
+void playSoundAt(SoundIds id, Ref<SceneObject> source) {
+    if (AudioManager::Instance() && !Engine::isQuitting())
+        AudioManager::Instance()->playSoundAttenuatedForMulti(id, source);
 }
 
 }  // namespace corvane

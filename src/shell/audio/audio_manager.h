@@ -72,4 +72,9 @@ private:
     RandomGenerator random;
 };
 
+/// What game code calls. Both do nothing without a manager, or while the game quits and the sound table may be gone.
+void playSound(SoundIds id);
+/// Quieter the further `source` is from the hero.
+void playSoundAt(SoundIds id, Ref<SceneObject> source);
+
 }  // namespace corvane

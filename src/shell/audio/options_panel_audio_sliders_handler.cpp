@@ -40,7 +40,7 @@ void OptionsPanelAudioSlidersHandler::onSfxSliderChanged(float value) {
     if (!std::exchange(StartSettingUpdated, true)) return;
     if (Time::realNow() - LastSfxSliderSoundPlayedTime < kSampleInterval) return;
     LastSfxSliderSoundPlayedTime = Time::realNow();
-    AudioManager::Instance()->playSound(SoundIds::SOUND_PLAYER_WEAPON);
+    playSound(SoundIds::SOUND_PLAYER_WEAPON);
 }
 
 void OptionsPanelAudioSlidersHandler::save() { GameData::Instance()->savePlayerData(); }

@@ -1,19 +1,10 @@
 #include "shell/audio/sound_triggers.h"
 
-#include "engine/scene/engine.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_config.h"
 #include "ui/buttons/delayed_button.h"
 
 namespace corvane {
-namespace {
-
-/// Quitting disables everything, and the sound table may have gone first.
-void play(SoundIds id) {
-    if (AudioManager::Instance() && !Engine::isQuitting()) AudioManager::Instance()->playSound(id);
-}
-
-}  // namespace
 
 void EnableDisableSoundAsset::describe(Type<EnableDisableSoundAsset>& type) {
     DESCRIBE_FIELDS(type, EnableSoundId, DisableSoundId);
@@ -24,13 +15,13 @@ void EnableDisableSoundPlayer::describe(Type<EnableDisableSoundPlayer>& type) {
 }
 
 void EnableDisableSoundPlayer::onEnable() {
-    if (EnableDisableSoundConfig) play(EnableDisableSoundConfig->EnableSoundId);
-    play(EnableSoundId);
+    if (EnableDisableSoundConfig) corvane::playSound(EnableDisableSoundConfig->EnableSoundId);
+    corvane::playSound(EnableSoundId);
 }
 
 void EnableDisableSoundPlayer::onDisable() {
-    if (EnableDisableSoundConfig) play(EnableDisableSoundConfig->DisableSoundId);
-    play(DisableSoundId);
+    if (EnableDisableSoundConfig) corvane::playSound(EnableDisableSoundConfig->DisableSoundId);
+    corvane::playSound(DisableSoundId);
 }
 
 void ButtonSound::describe(Type<ButtonSound>& type) {
@@ -62,7 +53,7 @@ void AnimationEventToSoundMapper::SoundAnimationEvent(const std::string& param) 
     for (const AnimationEventToSoundMappingElement& entry : SoundEvents) {
         if (entry.Mute || entry.AnimationEventName != param) continue;
         if (!entry.AudioSourceToPlay) {
-            play(entry.SoundIdToPlay);
+            corvane::playSound(entry.SoundIdToPlay);
         } else if (entry.StopInsteadOfPlaying) {
             entry.AudioSourceToPlay->stop();
         } else {

@@ -10,6 +10,9 @@ class InternetConnectionManager : public Persistent<InternetConnectionManager> {
 public:
     static void describe(Type<InternetConnectionManager>& type);
 
+    /// Whether there is a manager, and it is connected.
+    static bool isOnline() { return Instance() && Instance()->isConnected(); }
+
     /// False until a check has completed.
     bool isConnected() const { return _isConnected && _connectionChecked; }
     bool wasConnectionChecked() const { return _connectionChecked; }

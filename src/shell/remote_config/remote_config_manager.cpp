@@ -4,6 +4,7 @@
 
 #include "backend/game/kvel_manager.h"
 #include "engine/core/format.h"
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/data/json.h"
 #include "engine/scene/describe.h"
@@ -71,7 +72,7 @@ bool RemoteConfigManager::isTier1Player() {
     const std::string country = toUpper(KVELManager::GetRuntimeCountryCode());
     const std::vector<std::string> tier1 =
         split(toUpper(GetResourceAttribute("Countries", "Tier1", kTier1Countries)), ',');
-    return !country.empty() && std::ranges::find(tier1, country) != tier1.end();
+    return !country.empty() && contains(tier1, country);
 }
 
 template <RemoteValue T>

@@ -18,7 +18,6 @@ struct StartUp {
 };
 
 SocialNetworkService& network() { return service<SocialNetworkService>(); }
-bool isOnline() { return InternetConnectionManager::Instance()->isConnected(); }
 
 }  // namespace
 
@@ -34,7 +33,8 @@ void SocialNetworkManager::SetInit() { network().activateApp(); }
 
 void SocialNetworkManager::CheckAutoLogin() {
     const bool isLinked = !GameData::Instance()->GetPlayerSocialNetworkID().empty();
-    if (isLinked && isOnline() && IsLoggedIn()) return network().refreshAccessToken(&RefreshCallback);
+    if (isLinked && InternetConnectionManager::isOnline() && IsLoggedIn())
+        return network().refreshAccessToken(&RefreshCallback);
     Logout();
     RaiseInitializationEvent();
 }
@@ -45,7 +45,7 @@ void SocialNetworkManager::RefreshCallback(const SocialResult& /*result*/) {
 }
 
 void SocialNetworkManager::Login() {
-    if (!isOnline()) return;
+    if (!InternetConnectionManager::isOnline()) return;
     GameData::Instance()->FadeOutGlobalVolume();
     network().logIn({"public_profile", "email", "user_friends"}, &ReadAuthCallback);
     CrashReportHelper::SetKeyValue(kLoggingInKey, true);

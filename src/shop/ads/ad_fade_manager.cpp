@@ -1,6 +1,7 @@
 #include "shop/ads/ad_fade_manager.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 
 namespace corvane {
 
@@ -12,9 +13,7 @@ void AdFadeManager::Show() {
     start(hideLater());
 }
 
-void AdFadeManager::Hide() {
-    if (Fade) Fade->setActive(false);
-}
+void AdFadeManager::Hide() { setActiveIfAny(Fade, false); }
 
 Routine AdFadeManager::hideLater() {
     co_await realSeconds(SecondsToAutoDisable);

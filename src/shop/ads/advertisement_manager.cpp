@@ -36,10 +36,6 @@ struct Shared {
     Callback<> GameFlowSuspend, GameFlowResume, videoCancelled;
 };
 
-bool isConnected() {
-    return InternetConnectionManager::Instance() && InternetConnectionManager::Instance()->isConnected();
-}
-
 void CrashReportLog(const std::string& adType, std::string_view key, int count) {
     CrashReportHelper::Log(adType + " starts to show");
     CrashReportHelper::SetKeyValue(key, count);
@@ -83,7 +79,7 @@ void AdvertisementManager::describe(Type<AdvertisementManager>& type) {
 void AdvertisementManager::onCreate() {
     if (Instance()) return destroyNow(Ref(object()));
     claimInstance();
-    ConnectionCheckDelegate = &isConnected;
+    ConnectionCheckDelegate = &InternetConnectionManager::isOnline;
     lastOnlineState = ConnectionCheckDelegate();
     Scenes::loaded().add(this, &AdvertisementManager::OnSceneLoaded);
     start(mobileAdsInitialize());

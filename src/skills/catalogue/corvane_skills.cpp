@@ -4,6 +4,7 @@
 
 #include "engine/data/fields_of_type.h"
 #include "engine/scene/describe.h"
+#include "state/game_data.h"
 
 namespace corvane {
 
@@ -43,5 +44,7 @@ void CorvaneSkills::initialize() {
         }
     }
 }
+
+const CorvaneSkills& skillCatalogue() { return *GameData::Instance()->getSkills(); }
 
 }  // namespace corvane

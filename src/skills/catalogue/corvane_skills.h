@@ -48,4 +48,7 @@ private:
     void onLoad() override { initialize(); }
 };
 
+/// The hub's catalogue.
+const CorvaneSkills& skillCatalogue();
+
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/lists.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/sprite.h"
@@ -14,13 +15,6 @@
 #include "state/game_data.h"
 
 namespace corvane {
-namespace {
-
-bool holds(const std::vector<std::string>& ids, const std::string& id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
-
-}  // namespace
 
 void SkillCategory::describe(Type<SkillCategory>& type) { DESCRIBE_FIELDS(type, ResourcePrefix); }
 
@@ -125,7 +119,7 @@ std::string Skill::GetRarity() const { return priceList().getRarityString(); }
 bool Skill::IsLocked() const {
     const Ref<GameData> hub = GameData::Instance();
     if (IsUnlockedByLevel && hub->getPlayerLevel() >= LevelRequirement) return false;
-    return !holds(hub->GetBoughtSkillsIds(), Id);
+    return !contains(hub->GetBoughtSkillsIds(), Id);
 }
 
 bool Skill::IsUnlockedAndClassEquipped() const {
@@ -138,6 +132,8 @@ bool Skill::IsClassEquipped(EPlayerClassType classType) const {
     return LimitedToClass == EPlayerClassType::PLAYER_CLASS_UNASSIGNED || LimitedToClass == classType;
 }
 
-bool Skill::IsBoughtBefourUnlock() const { return holds(GameData::Instance()->GetBoughtBefourUnlockSkillsIds(), Id); }
+bool Skill::IsBoughtBefourUnlock() const {
+    return contains(GameData::Instance()->GetBoughtBefourUnlockSkillsIds(), Id);
+}
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "combat/pooled_effects.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
 #include "shell/audio/audio_manager.h"
@@ -32,7 +33,7 @@ void Activatable::activate(float end) {
     _isActivated = true;
     _startTime = Time::now();
     _endTime = end;
-    AudioManager::Instance()->playSoundAttenuatedForMulti(activatedSound, &object());
+    playSoundAt(activatedSound, &object());
     _effect = placeFromPool(activationEffect, object().position());
 }
 
@@ -56,7 +57,7 @@ void Activatable::onDisable() {
 
 void Activatable::showDuration() {
     if (durationFill) durationFill->setFillAmount(_endTime > 0 ? inverseLerp(_endTime, _startTime, Time::now()) : 1);
-    if (durationFillBase) durationFillBase->setActive(_isActivated);
+    setActiveIfAny(durationFillBase, _isActivated);
 }
 
 }  // namespace corvane

@@ -14,11 +14,11 @@ void SkillSpecs::describe(Type<SkillSpecs>& type) {
 float SkillSpecs::getCooldown() const {
     const Ref<ConsoleManager> console = ConsoleManager::Instance();
     if (console && console->cooldownCheat) return 1;
-    return skill->GetSkillValue(GameData::Instance()->getSkills()->CooldownUpgrade);
+    return skill->GetSkillValue(skillCatalogue().CooldownUpgrade);
 }
 
 float SkillSpecs::getDuration() const {
-    const Skill::UpgradeType& upgrade = GameData::Instance()->getSkills()->DurationIncreaseUpgrade;
+    const Skill::UpgradeType& upgrade = skillCatalogue().DurationIncreaseUpgrade;
     return skill->HasUpgradeType(upgrade) ? skill->GetSkillValue(upgrade) : duration;
 }
 

@@ -13,8 +13,6 @@ namespace {
 constexpr Vec3 kPlaceOnOwner{0, 1.25f, 0};
 constexpr float kLingerSeconds = 1;
 
-const CorvaneSkills& skills() { return *GameData::Instance()->getSkills(); }
-
 void replayFor(const SceneObject& effect, float duration) {
     const Ref<ParticleSystem> particles = effect.find<ParticleSystem>();
     if (!particles) return;
@@ -28,11 +26,11 @@ void replayFor(const SceneObject& effect, float duration) {
 void SkillHealthPack::describe(Type<SkillHealthPack>& type) { type.base<Activatable>(); }
 
 float SkillHealthPack::getHealthIncreasePercentage() const {
-    return _skillsData->getSkillValue(skills().HealthPack->Id, skills().HealIncreaseUpgrade) / 100;
+    return _skillsData->getSkillValue(skillCatalogue().HealthPack->Id, skillCatalogue().HealIncreaseUpgrade) / 100;
 }
 
 float SkillHealthPack::getActualHealingTime() const {
-    return _skillsData->getSkillValue(skills().HealthPack->Id, skills().FasterHealingUpgrade);
+    return _skillsData->getSkillValue(skillCatalogue().HealthPack->Id, skillCatalogue().FasterHealingUpgrade);
 }
 
 void SkillHealthPack::activate(float /*end*/) {
@@ -57,7 +55,7 @@ void SkillHealthPack::onUpdate() {
     const float due = _actualHealAmount * share - _howMuchAlreadyHealed;
     if (due <= 0) return;
     _howMuchAlreadyHealed = _actualHealAmount * share;
-    _healthHandler->getHit({}, -due, DamageType::TYPE_HEAL, {}, false, "");
+    _healthHandler->heal(due);
 }
 
 }  // namespace corvane

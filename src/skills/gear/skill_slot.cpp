@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -34,14 +35,12 @@ struct GearLock {
     bool isHeld = false;
 };
 
-const CorvaneSkills& skills() { return *GameData::Instance()->getSkills(); }
-
 const Skill& cooldownPassiveOf(const PlayerSkillsData& owner) {
     const AssetRef<Skill> classSkill = owner.GetPlayerClassSkill();
     switch (classSkill ? classSkill->LimitedToClass : owner.corvaneClassEquipped) {
-        case EPlayerClassType::PLAYER_CLASS_LIGHT: return *skills().PassiveDecreaseItemsCooldownLight;
-        case EPlayerClassType::PLAYER_CLASS_HEAVY: return *skills().PassiveDecreaseItemsCooldownHeavy;
-        default: return *skills().PassiveDecreaseItemsCooldownStandard;
+        case EPlayerClassType::PLAYER_CLASS_LIGHT: return *skillCatalogue().PassiveDecreaseItemsCooldownLight;
+        case EPlayerClassType::PLAYER_CLASS_HEAVY: return *skillCatalogue().PassiveDecreaseItemsCooldownHeavy;
+        default: return *skillCatalogue().PassiveDecreaseItemsCooldownStandard;
     }
 }
 
@@ -49,7 +48,7 @@ const Skill& cooldownPassiveOf(const PlayerSkillsData& owner) {
 float cooldownCutOf(const PlayerSkillsData& owner) {
     const Skill& passive = cooldownPassiveOf(owner);
     if (owner.HaveSkill(passive.Id)) return owner.getSkillValue(passive.Id, 0);
-    return passive.GetSkillValue(skills().DecreaseItemsCooldownUpgrade, 0);
+    return passive.GetSkillValue(skillCatalogue().DecreaseItemsCooldownUpgrade, 0);
 }
 
 bool isOpenGround(Vec3 point) {
@@ -106,7 +105,7 @@ void SkillSlot::init(SkillSpecs* specs, Ref<SceneObject> skillOwner) {
     _skillDuration = specs->getDuration();
     _skillDelay = specs->activationTime;
     _maxInstanceCount = specs->getMaxInstanceCount();
-    if (instanceCountBase) instanceCountBase->setActive(_maxInstanceCount != 1);
+    setActiveIfAny(instanceCountBase, _maxInstanceCount != 1);
     if (iconImage) iconImage->sprite = specs->skill->Icon;
     resetCooldown();
 }
@@ -131,7 +130,7 @@ void SkillSlot::activated() {
     _isDeliveringBlocker = item->isBlockingOtherActivations();
     isAnyItemActive() = _isDeliveringBlocker;
     startCooldown();
-    AudioManager::Instance()->playSoundAttenuatedForMulti(_useSoundId, _skillOwner);
+    playSoundAt(_useSoundId, _skillOwner);
     if (item->dropFromOrbit) placeBeacon(*point, _skillDelay);
     start(deliver(*point, item->dropFromOrbit));
     if (skillIndex >= 0) GameData::Instance()->recordItemUsed(skillIndex);
@@ -169,7 +168,7 @@ void SkillSlot::startCooldown() {
 }
 
 void SkillSlot::playForHero(SoundIds sound) const {
-    if (!isGhost) AudioManager::Instance()->playSound(sound);
+    if (!isGhost) playSound(sound);
 }
 
 Routine SkillSlot::deliver(Vec3 point, bool fromOrbit) {
@@ -226,7 +225,7 @@ void SkillSlot::showCooldown() {
     }
     const float waited = Time::now() - since;
     const bool isWaiting = waited < length;
-    if (cooldownBase) cooldownBase->setActive(isWaiting);
+    setActiveIfAny(cooldownBase, isWaiting);
     if (cooldownImage) cooldownImage->setFillAmount(isWaiting ? waited / length : 1);
 
     const int secondsLeft = toInt(length - waited);

@@ -10,7 +10,6 @@
 #include "skills/classes/player_skills_data.h"
 #include "skills/gear/player_spawned.h"
 #include "state/config/pool_config.h"
-#include "state/game_data.h"
 
 namespace corvane {
 namespace {
@@ -55,7 +54,7 @@ int SpawnItems::getCount() const {
     if (!levels && _owner) levels = _owner->find<PlayerSkillsData>();
     if (!levels) return count;
 
-    const CorvaneSkills& skills = *GameData::Instance()->getSkills();
+    const CorvaneSkills& skills = skillCatalogue();
     if (countIncreaseSkill)
         return roundToInt(levels->getSkillValue(countIncreaseSkill->Id, skills.CountIncreaseUpgrade));
     if (!MissileCountIncreaseSkill) return count;

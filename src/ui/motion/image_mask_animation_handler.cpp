@@ -1,6 +1,7 @@
 #include "ui/motion/image_mask_animation_handler.h"
 
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
 
 namespace corvane {
@@ -47,7 +48,7 @@ void ImageMaskAnimationHandler::wipeOut(bool& isComing, bool& isGoing, int origi
 
 Routine ImageMaskAnimationHandler::HideMenuObj(float time) {
     co_await seconds(time);
-    if (ObjectToHide) ObjectToHide->setActive(false);
+    setActiveIfAny(ObjectToHide, false);
 }
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -66,7 +67,7 @@ void PopupHandler::ShowPopup(PopupContent content) {
     CloseButton->setActive(false);
     BackButton->object().setActive(!content.onlyOkButton);
     AdditionalButton->object().setActive(content.addAdditionalButton && !content.onlyOkButton);
-    if (mainInputField) mainInputField->object().setActive(content.addInputField);
+    setActiveIfAny(mainInputField, content.addInputField);
     showTexts(content);
     OnOk = std::move(content.ok);
     OnBack = std::move(content.back);

@@ -20,6 +20,18 @@ TEST(Random, FirstDrawsOfNeighbouringSeedsAreSpreadEvenly) {
     EXPECT_THAT(counts, testing::Each(testing::AllOf(testing::Gt(200), testing::Lt(300))));
 }
 
+TEST(Random, TakingDrawsEachItemOnceAndKeepsTheOrderOfTheRest) {
+    RandomGenerator random(1);
+    std::vector<int> items{1, 2, 3, 4, 5};
+    std::vector<int> taken;
+    while (!items.empty()) {
+        taken.push_back(random.take(items));
+        EXPECT_TRUE(std::ranges::is_sorted(items));
+    }
+    EXPECT_THAT(taken, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THROW(random.take(items), std::out_of_range);
+}
+
 TEST(Random, IntegerRangesExcludeTheTop) {
     RandomGenerator random(1);
     std::set<int> seen;
