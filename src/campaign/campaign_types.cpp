@@ -6,6 +6,7 @@
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
+#include "campaign/map/star_counter_handler.h"
 
 namespace corvane {
 
@@ -13,6 +14,7 @@ void registerCampaignTypes() {
     registerTypes<GalaxyCampaign, Chapter, RandomNameGenerator>();
     registerTypes<Typewriter, IngameTextHandler, TalkingPortraits, TextBoxHandler>();
     registerTypes<MissionLauncher>();
+    registerTypes<StarCounterHandler>();
 }
 
 }  // namespace corvane

@@ -14,6 +14,10 @@
 #include "skills/gear/skill_slot.h"
 #include "skills/gear/spawn_items.h"
 #include "skills/weapons/weapon_config.h"
+#include "skills/cards/skill_card_handler.h"
+#include "skills/cards/skill_cards_spawner.h"
+#include "skills/cards/skills_notification_handler.h"
+#include "skills/preview/skills_3d_preview.h"
 
 namespace corvane {
 
@@ -23,6 +27,7 @@ void registerSkillTypes() {
     registerTypes<PlayerClass, PlayerSkillsData>();
     registerTypes<EquipWeapon, ItemBeacon, PlayerSpawned, SkillConfig, SkillHealthPack, SkillSlot, SpawnItems>();
     registerTypes<WeaponConfig, ConstSystem, CurveSystem>();
+    registerTypes<SkillCardHandler, SkillCardsSpawner, SkillsNotificationHandler, Skills3DPreview>();
 }
 
 }  // namespace corvane

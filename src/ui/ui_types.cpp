@@ -23,6 +23,9 @@
 #include "ui/popups/back_button_handler.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/scrolling/scrolling_types.h"
+#include "ui/mission/failure_screen_handler.h"
+#include "ui/mission/pause_screen_handler.h"
+#include "ui/mission/results_screen_handler.h"
 
 namespace corvane {
 
@@ -37,6 +40,7 @@ void registerUiTypes() {
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
                   RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,
                   TextFloatFade>();
+    registerTypes<FailureScreenHandler, PauseScreenHandler, ResultsScreenHandler>();
 }
 
 }  // namespace corvane

@@ -57,6 +57,10 @@ ScriptAction readMission(Words& words) {
     };
 }
 
+ScriptAction readSkipTutorial(Words&) {
+    return [](ScriptRun&) { GameData::Instance()->completeTutorialWithoutUltraBossAnimation(); };
+}
+
 ScriptAction readAutoplay(Words& words) {
     using enum Autoplay::Mode;
     const std::string word = words.take("on, all or off");
@@ -99,7 +103,8 @@ void addGameSteps(StepReaders& readers) {
                     {"console", readConsole},
                     {"crowd", readCrowd},
                     {"mission", readMission},
-                    {"service", readService}});
+                    {"service", readService},
+{"skip-tutorial", readSkipTutorial}});
 }
 
 }  // namespace corvane

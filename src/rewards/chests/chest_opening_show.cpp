@@ -1,0 +1,187 @@
+// What the chest opening panel shows and plays: the chest, the dealing of its cards, and the buttons after it.
+#include "engine/animation/clip_player.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/audio/sound_config.h"
+#include "skills/cards/skill_card_handler.h"
+#include "skills/catalogue/price_list_config.h"
+#include "skills/catalogue/skill.h"
+#include "state/game_data.h"
+#include "state/wait_utils.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kCardsInOneRow = 4;
+constexpr float kChestScaleSeconds = 0.6f;
+constexpr float kChestScaleDelay = 0.02f;
+constexpr float kPauseAfterOpening = 0.05f;
+constexpr float kOpeningWithoutModel = 1;
+constexpr float kSecondsPerCard = 0.4f;
+constexpr float kPauseBeforeContinue = 1;
+
+constexpr TweenTiming kCardGrowth{.seconds = 0.3f, .ease = Ease::OutBack};
+constexpr TweenTiming kCardFlight{.seconds = 0.5f, .ease = Ease::OutBack};
+constexpr float kLeastTilt = 30;
+constexpr float kMostTilt = 45;
+
+constexpr Vec3 kEffectPosition{0, 0, -15};
+constexpr Vec3 kEffectAngles{-90, 180, 0};
+constexpr float kEffectScale = 5;
+
+void flyOutOfChest(SceneObject& item) {
+    const float tilt = Random::range(kLeastTilt, kMostTilt);
+    item.setLocalEulerAngles({0, 0, Random::value() < 0.5f ? tilt : -tilt});
+    tween(item).scaleTo(1).timing(kCardGrowth);
+    tween(item).rotateTo({}).local().timing(kCardFlight);
+    tween(item).moveFrom({0, 0, item.localPosition().z}).local().timing(kCardFlight);
+}
+
+void showAtNoSize(SceneObject& item, bool shown) {
+    tween(item).stop();
+    item.setLocalScale({});
+    item.setActive(shown);
+}
+
+}  // namespace
+
+void ChestOpeningPanelHandler::layOutCards() {
+    const int cards = displayedCardsAmount();
+    TokensGridLayoutGroup->setEnabled(true);
+    TokensGridLayoutGroup->setColumns(cards < kCardsInOneRow ? kCardsInOneRow : (cards + 2) / 2);
+    BonusGemsParent->setActive(false);
+    showAtNoSize(*CurrencyObject, false);
+    for (int i = 0; i < std::ssize(SkillCardHandlers); ++i) showAtNoSize(SkillCardHandlers[i]->object(), i < cards);
+}
+
+Ref<ClipPlayer> ChestOpeningPanelHandler::chestModel() const {
+    const std::string& id = getCurrentChestConfig()->name();
+    const auto found = std::ranges::find(ChestsForAnimation, id, [](const auto& model) { return model->object().name(); });
+    return found == ChestsForAnimation.end() ? nullptr : *found;
+}
+
+void ChestOpeningPanelHandler::presentChest() {
+    const TokenCurrencyChest& chest = *getCurrentChestConfig();
+    TapToOpen->setActive(!chest.isNotShowingChest);
+    SplendorParticles->play();
+    for (const Ref<ClipPlayer>& model : ChestsForAnimation) model->object().setActive(false);
+    showAtNoSize(*ChestsParent, true);
+    if (chest.isNotShowingChest) return;
+
+    if (const Ref<ClipPlayer> model = chestModel()) {
+        model->object().setActive(true);
+        model->play("idle");
+    }
+    tween(ChestsParent).scaleTo(1).seconds(kChestScaleSeconds).ease(Ease::OutBack).delay(kChestScaleDelay);
+    AudioManager::Instance()->playSound(chest.ChestShowSound);
+}
+
+void ChestOpeningPanelHandler::TapToOpenClicked() {
+    const TokenCurrencyChest& chest = *getCurrentChestConfig();
+    TapToOpen->setActive(false);
+    SplendorParticles->stop();
+    start(delayedGridLayoutGroupDisable());
+    AudioManager::Instance()->playSound(chest.isNotShowingChest ? ShowCardsSound : chest.ChestOpenSound);
+    if (chest.isNotShowingChest) return dealCards(0);
+
+    const Ref<ClipPlayer> model = chestModel();
+    if (model) model->play("open");
+    dealCards(model ? model->length("open") + kPauseAfterOpening : kOpeningWithoutModel);
+}
+
+void ChestOpeningPanelHandler::dealCards(float delay) {
+    int index = 0;
+    for (const auto& [skill, amount] : contents.cards()) {
+        SkillCardHandler& view = *SkillCardHandlers.at(index);
+        view.SetMultipleAmount(amount);
+        view.setSkill(skill);
+        view.Refresh();
+        start(delayedAppearAnimation(view.object(), index++, delay));
+        delay += kSecondsPerCard;
+    }
+    if (contents.allCoins() != 0) {
+        CurrencyObject->setActive(true);
+        CurrencyText->setText(formatText("x {0}", contents.allCoins()));
+        start(delayedAppearAnimation(CurrencyObject, index, delay));
+    }
+    start(delayedContinueButtonShow(delay + kPauseBeforeContinue));
+    GameData::Instance()->SendSkillStatusEvent();
+}
+
+Routine ChestOpeningPanelHandler::delayedGridLayoutGroupDisable() {
+    // Once it has placed the cards, the grid must let go of them.
+    co_await WaitUtils::General::WaitForEndOfFrame;
+    TokensGridLayoutGroup->apply();
+    TokensGridLayoutGroup->setEnabled(false);
+}
+
+Routine ChestOpeningPanelHandler::delayedAppearAnimation(Ref<SceneObject> target, int particlesIndex, float delay) {
+    co_await seconds(delay);
+    flyOutOfChest(*target);
+    if (particlesIndex < displayedCardsAmount()) {
+        const PriceListSpecs& rarity = contents.cards()[particlesIndex].skill->priceList();
+        addEffect(target, rarity.name);
+        playCardSounds(rarity);
+    } else {
+        addEffect(target, "Gold");
+        playOnTokensSource(SoundIds::SOUND_SHOW_TOKEN_GOLD);
+    }
+}
+
+void ChestOpeningPanelHandler::addEffect(Ref<SceneObject> item, const std::string& kind) {
+    const Ref<SceneObject> effect = instantiate(loadTemplate("Effects/Particles/CardOpeningParticles_" + kind), item);
+    effect->setLocalPosition(kEffectPosition);
+    effect->setLocalEulerAngles(kEffectAngles);
+    effect->setLocalScale(Vec3::one() * kEffectScale);
+    cardEffects.push_back(effect);
+}
+
+void ChestOpeningPanelHandler::DestroyUnusedCardEffects() {
+    for (const Ref<SceneObject>& effect : std::exchange(cardEffects, {})) destroy(effect);
+}
+
+void ChestOpeningPanelHandler::playCardSounds(const PriceListSpecs& rarity) {
+    playOnTokensSource(rarity.ShowSoundId);
+    playOnTokensSource(rarity.AdditionalSoundId);
+    if (rarity.DelayOfTheSound > 0) start(DelayedSoundPlayRoutine(rarity.AdditionalDelayedSoundId, rarity.DelayOfTheSound));
+}
+
+void ChestOpeningPanelHandler::playOnTokensSource(SoundIds id) {
+    const SoundSpecs* row = SoundConfig::rowToPlay(id);
+    if (!row || !GameData::Instance()->isSoundEnabled()) return;
+    if (!TokensAudioSource) TokensAudioSource = object().add<SoundSource>();
+    TokensAudioSource->group = row->audioMixerGroup;
+    TokensAudioSource->playOneShot(row->sounds.at(0));
+}
+
+Routine ChestOpeningPanelHandler::DelayedSoundPlayRoutine(SoundIds sound, float delay) {
+    co_await seconds(delay);
+    AudioManager::Instance()->playSound(sound);
+}
+
+Routine ChestOpeningPanelHandler::delayedContinueButtonShow(float delay) {
+    co_await seconds(delay);
+    tween(ChestsParent).stop();
+    tween(ChestsParent).scaleTo(0).seconds(kChestScaleSeconds).ease(Ease::InBack).delay(kChestScaleDelay);
+    ContinueButton->setActive(true);
+    BonusGemsParent->setActive(contents.refundedGems() > 0);
+    BonusGemsAmountText->setText(std::to_string(contents.refundedGems()));
+
+    if (!GameData::Instance()->isTutorialCompleted()) co_return;
+    FadeButton->setEnabled(true);
+    if (Scenes::active() != "MainMenu" && !doubleRewardClicked && !SkipDoubleChestButtonOnce) {
+        offerRefresh = start(updateAnotherChestButton());
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,118 @@
+#include "engine/scene/scenes.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
+#include "skills/cards/skill_card_handler.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+class ChestOpening : public GameTest {
+protected:
+    ChestOpening() { hub().completeTutorialWithoutUltraBossAnimation(); }
+
+    static AssetRef<TokenCurrencyChest> chest(int cards, int tokens, int coins, int gemsCost = 0, int coinsCost = 0) {
+        const auto made = makeAsset<TokenCurrencyChest>("MissionChest");
+        made->CommonTokenFrequency = 1;
+        made->GemsCost = gemsCost;
+        made->CoinsCost = coinsCost;
+        made->RewardsScalling = {{.CorvaneLevel = 1, .DisplayedCardsAmount = cards, .CoinsAmount = coins, .TotalTokenAmount = tokens}};
+        return made;
+    }
+
+    /// One that can deal nothing, so that every token is refunded.
+    static AssetRef<TokenCurrencyChest> barren(AssetRef<TokenCurrencyChest> made) {
+        made->CommonTokenFrequency = 0;
+        return made;
+    }
+
+    void open(std::vector<AssetRef<TokenCurrencyChest>> chests) {
+        panel = spawn("{Canvas: {}, children: [{from: Prefabs/Screens/ChestOpening}]}")
+                    ->findInChildren<ChestOpeningPanelHandler>(Search::InactiveToo);
+        panel->canChangeScene = false;
+        panel->ChestsConfigs = std::move(chests);
+        coinsBefore = hub().getCoins();
+        panel->object().setActive(true);
+    }
+
+    int coinsGained() const { return hub().getCoins() - coinsBefore; }
+
+    Ref<ChestOpeningPanelHandler> panel;
+    int coinsBefore = 0;
+};
+
+TEST_F(ChestOpening, SharesItsTokensAmongDistinctCardsOfTheWeightedRarity) {
+    const ChestContents contents = ChestContents::draw(chest(3, 10, 0), 0);
+    ASSERT_EQ(contents.cards().size(), 3u);
+    int tokens = 0;
+    for (const auto& [skill, amount] : contents.cards()) {
+        EXPECT_EQ(skill->UpgradePrices, PriceListIds::LIST_PRICE_COMMON);
+        EXPECT_EQ(hub().getTokenCount(skill->Id), amount);
+        tokens += amount;
+    }
+    EXPECT_EQ(tokens, 10);
+}
+
+TEST_F(ChestOpening, ACapDropsTokensAndLimitsTheRefund) {
+    const ChestContents capped = ChestContents::draw(chest(2, 10, 0, 0, 500), 1);
+    for (const auto& card : capped.cards()) EXPECT_EQ(card.amount, 1);
+    EXPECT_EQ(capped.allCoins(), 0);
+    EXPECT_EQ(ChestContents::draw(barren(chest(2, 25, 40, 0, 500)), 1).allCoins(), 60);
+}
+
+TEST_F(ChestOpening, TakesItsCoinsOffAGemRefund) {
+    EXPECT_EQ(ChestContents::draw(barren(chest(2, 50, 0, 100)), 0).refundedGems(), 100);
+    EXPECT_EQ(ChestContents::draw(barren(chest(2, 50, 2000, 100)), 0).refundedGems(), 80);
+}
+
+TEST_F(ChestOpening, ForcesTheCardsThatTheTutorialNeeds) {
+    hub().tutorialDailyRewardsCompleted() = false;
+    EXPECT_EQ(ChestContents::draw(chest(1, 1, 0), 0).cards().at(0).skill, hub().getSkills()->PlayerClassSkillStandard);
+    EXPECT_EQ(ChestContents::draw(chest(1, 1, 0), 0).cards().at(0).skill, hub().getSkills()->HealthPack);
+}
+
+TEST_F(ChestOpening, DealsSevenCardsAtMost) {
+    hub().addXp(10'000'000);
+    const auto large = chest(9, 30, 0);
+    large->RareTokenFrequency = 1;
+    open({large});
+    panel->TapToOpenClicked();
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Buttons/Continue")); }));
+    EXPECT_EQ(panel->findAllInChildren<SkillCardHandler>().size(), 7u);
+}
+
+TEST_F(ChestOpening, PaysARefundOnceWhetherOrNotTheVideoIsWatched) {
+    open({barren(chest(2, 10, 40, 0, 500))});
+    panel->AnotherChestClicked();
+    panel->OnRewardedVideoEnded(false);
+    panel->OnContinueClicked();
+    EXPECT_EQ(coinsGained(), 540);
+
+    open({barren(chest(2, 10, 40, 0, 500))});
+    panel->AnotherChestClicked();
+    panel->OnRewardedVideoEnded(true);
+    panel->OnContinueClicked();
+    EXPECT_EQ(coinsGained(), 1040);
+}
+
+TEST_F(ChestOpening, OpensAListInTurnAndPaysWhatIsLeftWhenTheSceneGoes) {
+    open({chest(1, 1, 1), chest(1, 1, 20), chest(1, 1, 300)});
+    panel->OnContinueClicked();
+    runFrames();
+    EXPECT_TRUE(panel->object().isActive());
+    EXPECT_EQ(coinsGained(), 1);
+    loadScene("- {name: Empty}");
+    EXPECT_EQ(coinsGained(), 321);
+}
+
+TEST_F(ChestOpening, QuittingBeforeContinueLosesNothing) {
+    open({chest(1, 1, 40), chest(1, 1, 300)});
+    relaunch();
+    EXPECT_EQ(coinsGained(), 340);
+}
+
+}  // namespace
+
+}  // namespace corvane

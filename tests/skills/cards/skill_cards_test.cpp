@@ -1,0 +1,58 @@
+#include "engine/ui/text.h"
+#include "skills/cards/skill_card_handler.h"
+#include "skills/cards/skills_notification_handler.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+using SkillCards = GameTest;
+
+const std::string& textOf(const SceneObject& root, std::string_view path) { return root.findChild(path)->find<Text>()->text(); }
+
+TEST_F(SkillCards, ShowProgressUpToTheLastLevel) {
+    const AssetRef<Skill> rare = hub().getSkills()->Flamethrower;
+    const Ref<SceneObject> card = spawn("from: Prefabs/Rewards/SkillCard");
+    const Ref<SkillCardHandler> handler = card->find<SkillCardHandler>();
+    hub().addTokens(rare->Id, 2);
+    handler->SetMultipleAmount(3);
+    handler->setSkill(rare);
+    EXPECT_EQ(textOf(*card, "Progress/Label"), "2 / 2");
+    EXPECT_EQ(textOf(*card, "Amount"), "x <size=50>3</size>");
+    EXPECT_TRUE(card->findChild("Progress/Arrow")->isActive());
+
+    hub().increaseSkillLevel(rare->Id, rare->Levels() - 1);
+    handler->Refresh();
+    EXPECT_EQ(textOf(*card, "Level"), "Level 10");
+    EXPECT_EQ(textOf(*card, "Progress/Label"), "MAX");
+    EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
+}
+
+TEST_F(SkillCards, TheBadgeJudgesEachSkillByItsOwnRarity) {
+    const Ref<SceneObject> button = spawn(R"({children: [{from: Prefabs/UI/Badge}], SkillsNotificationHandler:
+        {SkillsCountText: ./Badge/Label, NotificationObject: ./Badge, skillCategory: [Config/SkillCategories/Weapon]}})");
+    const Ref<SkillsNotificationHandler> badge = button->find<SkillsNotificationHandler>();
+    // Enough for a common card, but not for this rare one.
+    hub().addTokens(hub().getSkills()->Flamethrower->Id, 1);
+    badge->UpdateNotificationStatus();
+    EXPECT_FALSE(button->findChild("Badge")->isActive());
+
+    for (const auto& [id, skill] : hub().getSkills()->SkillsDictionary) hub().addTokens(id, 5);
+    badge->UpdateNotificationStatus();
+    EXPECT_TRUE(button->findChild("Badge")->isActive());
+    EXPECT_EQ(textOf(*button, "Badge/Label"), "9+");
+}
+
+TEST_F(SkillCards, AStackShowsOneSkillAndBlanks) {
+    const Ref<SceneObject> stack = spawn(R"({children: [{name: Top}, {name: Under}], SkillCardsSpawner: {Rarities: [LIST_PRICE_EPIC],
+        SkillCardPrefab: Prefabs/Rewards/SkillCard, DisplayedSkill: Config/Skills/Weapons/Shotgun}})");
+    EXPECT_EQ(textOf(*stack, "Top/SkillCard/Name"), hub().getSkills()->Shotgun->GetName());
+    EXPECT_FALSE(stack->findChild("Top/SkillCard/Progress")->isActive());
+    EXPECT_FALSE(stack->findChild("Under/SkillCard/Name")->isActive());
+}
+
+}  // namespace
+
+}  // namespace corvane

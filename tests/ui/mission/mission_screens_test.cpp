@@ -1,0 +1,125 @@
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "state/session_data.h"
+#include "support/mission_test.h"
+#include "ui/mission/pause_screen_handler.h"
+
+namespace corvane {
+namespace {
+
+class MissionScreens : public MissionTest {
+protected:
+    MissionScreens() {
+        hub().completeTutorialWithoutUltraBossAnimation();
+        hub().disableLevelUpPopup();
+    }
+
+    static bool isShown(std::string_view name) { return static_cast<bool>(SceneObject::findByName(name)); }
+    static const std::string& textOf(std::string_view name) { return SceneObject::findByName(name)->find<Text>()->text(); }
+
+    void await(std::string_view name) { ASSERT_TRUE(runUntil([&] { return isShown(name); })) << name; }
+
+    void tap(std::string_view name) {
+        await(name);
+        SceneObject::findByName(name)->find<Button>()->click();
+    }
+
+    void play() {
+        loadMission();
+        land();
+    }
+
+    void die() {
+        level().debugEndGame(false);
+        await("Failure");
+    }
+};
+
+TEST_F(MissionScreens, TheResultsPayOnceAndCountEverythingIn) {
+    play();
+    level().completeMission();
+    await("Victory");
+    SessionData& session = hub().sessionData();
+    session.clearCounts();
+    session.enemyCoinsAmount = 120;
+    session.mandatoryObjectivesXpAmount = 4;
+    session.enemyXpAmount = 2;
+    hub().playerXPBoost = 0.5f;
+    const int coins = hub().getCoins();
+
+    tap("Victory");
+    runSeconds(6);
+    EXPECT_EQ(hub().getCoins(), coins + 120);
+    EXPECT_EQ(hub().getPlayerXp(), 9);
+    EXPECT_EQ(textOf("Loot/Coins/Amount"), "+120");
+    EXPECT_EQ(textOf("Loot/Xp/Amount"), "+9");
+    EXPECT_TRUE(textOf("XpBar/Label").starts_with("9 / "));
+    EXPECT_FALSE(isShown("Replay"));
+}
+
+TEST_F(MissionScreens, ReplayStillCountsForTheTrophies) {
+    hub().setCompletedLevels(1);
+    loadMission(0, "{PlanetType: PLANET_ICE, Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillCount}]}");
+    land();
+    hub().setSessionArtifactCollected();
+    level().completeMission();
+    tap("Replay");
+    EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(hub().getTrophies()->GetArtifactsTrophies.at(0)), 1);
+}
+
+TEST_F(MissionScreens, AReviveForGemsNeedsThePriceAndFreesTheBackKey) {
+    hub().spendGems(hub().getGems() - 4);
+    play();
+    die();
+    tap("ReviveForGems");
+    EXPECT_TRUE(isShown("Failure"));
+
+    hub().addGems(1, "Test");
+    tap("ReviveForGems");
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_FALSE(heroHealth().isDead());
+    EXPECT_TRUE(level().gameRunning);
+    EXPECT_TRUE(isShown("AttackButton"));
+    EXPECT_FALSE(hub().getAndroidBackButton());
+}
+
+TEST_F(MissionScreens, AnOwnedReviveComesFirstButNotOnceAnObjectiveIsLost) {
+    hub().AddUsableRevives(2);
+    play();
+    die();
+    EXPECT_FALSE(isShown("ReviveForGems"));
+    tap("ReviveForRevive");
+    EXPECT_EQ(hub().getUsableRevives(), 1);
+
+    runSeconds(2);
+    missionController().ObjectiveFailed(*objective(0).Handler);
+    await("Failure");
+    EXPECT_FALSE(isShown("ReviveForRevive"));
+    EXPECT_FALSE(isShown("ReviveForGems"));
+}
+
+TEST_F(MissionScreens, PauseHoldsTheClockUntilItsPanelOrItsSceneHasGone) {
+    play();
+    tap("PauseButton");
+    tap("Panel/Sound");
+    EXPECT_FALSE(hub().isSoundEnabled());
+    EXPECT_TRUE(isShown("Sound/Off"));
+
+    tap("Resume");
+    level().pauseScreen->togglePause();
+    EXPECT_EQ(Time::scale(), 0);
+    runSeconds(0.5f);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(isShown("Pause"));
+
+    tap("PauseButton");
+    loadScene("- {name: Empty}");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+}  // namespace
+
+}  // namespace corvane
