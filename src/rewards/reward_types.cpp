@@ -1,13 +1,13 @@
 #include "rewards/reward_types.h"
 
+#include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/chests_config.h"
 #include "rewards/daily/daily_reward_kinds.h"
 #include "rewards/daily/daily_rewards.h"
-#include "rewards/tasks/daily_tasks.h"
-#include "rewards/trophies/corvane_trophies.h"
-#include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/panels/level_up_reward_panel.h"
 #include "rewards/panels/reward_panel_handler.h"
+#include "rewards/tasks/daily_tasks.h"
+#include "rewards/trophies/corvane_trophies.h"
 #include "rewards/xp/xp_level_progress_handler.h"
 
 namespace corvane {
@@ -17,7 +17,8 @@ void registerRewardTypes() {
     registerTypes<DailyRewards, DailyTasks, DailyRewardTypeCards, DailyRewardTypeCoins, DailyRewardTypeCrystal,
                   DailyRewardTypeGems, DailyRewardTypeGear, DailyRewardTypeSkill, DailyRewardTypeWeapon>();
     registerTypes<CorvaneTrophies, Trophy, TrophyTier>();
-    registerTypes<ChestOpeningPanelHandler, LevelUpRewardPanel, RewardPanelHandler, XpBarUpdater, XpLevelProgressHandler>();
+    registerTypes<ChestOpeningPanelHandler, LevelUpRewardPanel, RewardPanelHandler, XpBarUpdater,
+                  XpLevelProgressHandler>();
 }
 
 }  // namespace corvane

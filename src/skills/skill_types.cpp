@@ -1,5 +1,8 @@
 #include "skills/skill_types.h"
 
+#include "skills/cards/skill_card_handler.h"
+#include "skills/cards/skill_cards_spawner.h"
+#include "skills/cards/skills_notification_handler.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/price_list_config.h"
 #include "skills/catalogue/skill_group_config.h"
@@ -13,11 +16,8 @@
 #include "skills/gear/skill_health_pack.h"
 #include "skills/gear/skill_slot.h"
 #include "skills/gear/spawn_items.h"
-#include "skills/weapons/weapon_config.h"
-#include "skills/cards/skill_card_handler.h"
-#include "skills/cards/skill_cards_spawner.h"
-#include "skills/cards/skills_notification_handler.h"
 #include "skills/preview/skills_3d_preview.h"
+#include "skills/weapons/weapon_config.h"
 
 namespace corvane {
 

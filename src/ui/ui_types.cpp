@@ -6,7 +6,10 @@
 #include "ui/effects/billboarder.h"
 #include "ui/effects/scaleable_effect.h"
 #include "ui/menu/menu_state_manager.h"
+#include "ui/mission/failure_screen_handler.h"
 #include "ui/mission/ingame_action_panel.h"
+#include "ui/mission/pause_screen_handler.h"
+#include "ui/mission/results_screen_handler.h"
 #include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
 #include "ui/motion/button_tween.h"
@@ -23,9 +26,6 @@
 #include "ui/popups/back_button_handler.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/scrolling/scrolling_types.h"
-#include "ui/mission/failure_screen_handler.h"
-#include "ui/mission/pause_screen_handler.h"
-#include "ui/mission/results_screen_handler.h"
 
 namespace corvane {
 

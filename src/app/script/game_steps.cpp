@@ -104,7 +104,7 @@ void addGameSteps(StepReaders& readers) {
                     {"crowd", readCrowd},
                     {"mission", readMission},
                     {"service", readService},
-{"skip-tutorial", readSkipTutorial}});
+                    {"skip-tutorial", readSkipTutorial}});
 }
 
 }  // namespace corvane

@@ -48,7 +48,8 @@ Skills getAvailableSkills(const TokenCurrencyChest& chest) {
     const CorvaneSkills& catalogue = *GameData::Instance()->getSkills();
     Skills available;
     for (const auto& [id, skill] : catalogue.SkillsDictionary) {
-        if (isSkillAvailableForLottery(*skill, chest) && !ArmorClassIsLocked(*skill, catalogue)) available.push_back(skill);
+        if (isSkillAvailableForLottery(*skill, chest) && !ArmorClassIsLocked(*skill, catalogue))
+            available.push_back(skill);
     }
     return available;
 }
@@ -154,7 +155,8 @@ void ChestContents::calculateRefunds(int amountOfRefundedCards, int forcedTokens
 
 void ChestContents::considerCoinsAmountForGemsRefund() {
     const int priceOfCards = std::max(chest->GemsCost - coins / kCoinsPerGem, 0);
-    amountOfRefundedGems = amountOfRefundedGems * static_cast<float>(priceOfCards) / static_cast<float>(chest->GemsCost);
+    amountOfRefundedGems =
+        amountOfRefundedGems * static_cast<float>(priceOfCards) / static_cast<float>(chest->GemsCost);
 }
 
 int ChestContents::refundedGems() const { return ceilToInt(amountOfRefundedGems); }

@@ -26,7 +26,8 @@ void ChestOpeningPanelHandler::describe(Type<ChestOpeningPanelHandler>& type) {
 }
 
 void ChestOpeningPanelHandler::onCreate() {
-    for (int i = 0; i < ChestContents::kMostCards; ++i) SkillCardHandlers.push_back(instantiate(SkillCardPrefab, CardsGrid));
+    for (int i = 0; i < ChestContents::kMostCards; ++i)
+        SkillCardHandlers.push_back(instantiate(SkillCardPrefab, CardsGrid));
     CurrencyObject->makeLastSibling();
 }
 

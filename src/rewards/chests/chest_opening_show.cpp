@@ -66,7 +66,8 @@ void ChestOpeningPanelHandler::layOutCards() {
 
 Ref<ClipPlayer> ChestOpeningPanelHandler::chestModel() const {
     const std::string& id = getCurrentChestConfig()->name();
-    const auto found = std::ranges::find(ChestsForAnimation, id, [](const auto& model) { return model->object().name(); });
+    const auto found =
+        std::ranges::find(ChestsForAnimation, id, [](const auto& model) { return model->object().name(); });
     return found == ChestsForAnimation.end() ? nullptr : *found;
 }
 
@@ -153,7 +154,8 @@ void ChestOpeningPanelHandler::DestroyUnusedCardEffects() {
 void ChestOpeningPanelHandler::playCardSounds(const PriceListSpecs& rarity) {
     playOnTokensSource(rarity.ShowSoundId);
     playOnTokensSource(rarity.AdditionalSoundId);
-    if (rarity.DelayOfTheSound > 0) start(DelayedSoundPlayRoutine(rarity.AdditionalDelayedSoundId, rarity.DelayOfTheSound));
+    if (rarity.DelayOfTheSound > 0)
+        start(DelayedSoundPlayRoutine(rarity.AdditionalDelayedSoundId, rarity.DelayOfTheSound));
 }
 
 void ChestOpeningPanelHandler::playOnTokensSource(SoundIds id) {

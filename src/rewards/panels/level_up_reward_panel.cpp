@@ -42,9 +42,10 @@ void LevelUpRewardPanel::describe(Type<LevelUpRewardPanel>& type) {
 }
 
 void LevelUpRewardPanel::onCreate() {
-    auto amounts = RemoteConfigManager::GetResourceAttributeArray("Player", "RewardedCoinsAmounts", RewardedCoinsAmounts);
-    auto thresholds =
-        RemoteConfigManager::GetResourceAttributeArray("Player", "RewardedCoinsLevelThresholds", RewardedCoinsLevelThresholds);
+    auto amounts =
+        RemoteConfigManager::GetResourceAttributeArray("Player", "RewardedCoinsAmounts", RewardedCoinsAmounts);
+    auto thresholds = RemoteConfigManager::GetResourceAttributeArray("Player", "RewardedCoinsLevelThresholds",
+                                                                     RewardedCoinsLevelThresholds);
     if (amounts.empty() || amounts.size() != thresholds.size()) return;
     RewardedCoinsAmounts = std::move(amounts);
     RewardedCoinsLevelThresholds = std::move(thresholds);

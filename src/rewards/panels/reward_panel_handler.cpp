@@ -88,7 +88,8 @@ void RewardPanelHandler::baseOnEnable() {
     if (!std::exchange(holdsBackKey, true)) _androidBackButtonPrevAction = hub->getAndroidBackButton();
     hub->disableAndroidBackButton();
 
-    for (const Ref<SceneObject>& part : {ExplosionParticles, RewardParent, ChestParent, InfoParent}) part->setActive(false);
+    for (const Ref<SceneObject>& part : {ExplosionParticles, RewardParent, ChestParent, InfoParent})
+        part->setActive(false);
     RewardParticles->object().setActive(false);
     ContinueButton->object().setActive(false);
     TapToOpenButton->object().setActive(false);

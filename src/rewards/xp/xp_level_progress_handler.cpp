@@ -33,9 +33,11 @@ void XpLevelProgressHandler::describe(Type<XpLevelProgressHandler>& type) {
 
 void XpLevelProgressHandler::onCreate() {
     const std::shared_ptr<LiveEvent>& event = GameData::Instance()->getSessionLiveEvent();
-    _xpMultiplierForEnemies = event ? event->xpMultiplierForEnemies
-                                    : RemoteConfigManager::GetResourceAttribute("Gameplay", "XpMultiplierForEnemies", 1.0f);
-    _xpMultiplierForObjectives = RemoteConfigManager::GetResourceAttribute("Gameplay", "XpMultiplierForObjectives", 1.0f);
+    _xpMultiplierForEnemies =
+        event ? event->xpMultiplierForEnemies
+              : RemoteConfigManager::GetResourceAttribute("Gameplay", "XpMultiplierForEnemies", 1.0f);
+    _xpMultiplierForObjectives =
+        RemoteConfigManager::GetResourceAttribute("Gameplay", "XpMultiplierForObjectives", 1.0f);
 }
 
 int XpLevelProgressHandler::GetTotalXp() const {

@@ -65,7 +65,8 @@ void SkillCardHandler::showIdentity() {
     NameText->setText(Skill->GetName());
     RarityText->setText(Skill->GetRarity());
     RarityText->setColor(rarity.mediumColor);
-    Glow->object().setActive(rarity.id == PriceListIds::LIST_PRICE_EPIC || rarity.id == PriceListIds::LIST_PRICE_GALACTIC);
+    Glow->object().setActive(rarity.id == PriceListIds::LIST_PRICE_EPIC ||
+                             rarity.id == PriceListIds::LIST_PRICE_GALACTIC);
     Glow->setColor(rarity.lightColor);
     paintBorder(rarity);
     showPicture();
@@ -90,7 +91,8 @@ void SkillCardHandler::showProgress() {
 
     LevelText->setText(formatText("{0} {1}", Localizer::text("LEVEL_PREFIX"), level + 1));
     ProgressText->setText(isLastLevel ? Localizer::text("VALUE_MAX") : formatText("{0} / {1}", tokens, required));
-    ProgressFill->setFillAmount(isLastLevel || hasEnough ? 1 : static_cast<float>(tokens) / static_cast<float>(required));
+    ProgressFill->setFillAmount(isLastLevel || hasEnough ? 1
+                                                         : static_cast<float>(tokens) / static_cast<float>(required));
     ProgressFill->setColor(hasEnough && !isLastLevel ? kUpgradableFill : kCollectingFill);
     UpgradeArrow->setActive(hasEnough && !isLastLevel);
 }

@@ -74,7 +74,8 @@ void Skills3DPreview::onCreate() {
 }
 
 Skills3DPreview::Slot Skills3DPreview::prepareSlot(SkillCorvaneModel& model) {
-    if (!model.RobotObject) model.RobotObject = instantiate(model.RobotForClassPrefab, model.Animator->object().parent());
+    if (!model.RobotObject)
+        model.RobotObject = instantiate(model.RobotForClassPrefab, model.Animator->object().parent());
     model.RobotObject->setActive(false);
     if (!additionalMaterialForLightClass && model.Type == EPlayerClassType::PLAYER_CLASS_LIGHT &&
         model.AdditionalMaterialForLightClass) {
@@ -105,7 +106,8 @@ void Skills3DPreview::showItem(const Skill3DModel& item, bool isUnlocked) {
     tween(item.Model).stop();
     item.Model->setLocalScale(Vec3::one());
     tween(item.Model).scaleFrom(kItemEntranceScale).timing(kItemEntrance);
-    item.SetMaterial(isUnlocked ? unlockedMaterial : lockedMaterial, isUnlocked ? additionalUnlockedMaterial : lockedMaterial);
+    item.SetMaterial(isUnlocked ? unlockedMaterial : lockedMaterial,
+                     isUnlocked ? additionalUnlockedMaterial : lockedMaterial);
     for (const SkillCorvaneModel& model : CorvaneModels) model.Animator->object().parent()->setActive(false);
     if (objectInputRotator) objectInputRotator->setTarget(item.Model);
 }
@@ -139,7 +141,8 @@ void Skills3DPreview::paintSlot(int index, const Skill& skill) {
     dressAll(CorvaneModels[index].Animator->object(), isViewed && skill.IsLocked() ? lockedMaterial : unlockedMaterial);
     dress(*slot.hero, slot.classMaterial, additionalMaterialForLightClass);
     slot.classMaterial->setColor(look.color);
-    if (slot.hero->materialCount() > 1) additionalMaterialForLightClass->setColor(kLightClassTrim.withAlpha(look.trimAlpha));
+    if (slot.hero->materialCount() > 1)
+        additionalMaterialForLightClass->setColor(kLightClassTrim.withAlpha(look.trimAlpha));
     slot.robotMaterial->setColor(isViewed ? kActive.color : look.color);
 }
 

@@ -145,7 +145,8 @@ void FailureScreenHandler::leaveFor(std::string scene, std::string_view choice) 
     object().setActive(false);
     TransitionManager::request(std::move(scene));
     AnalyticsManager::SendEvent(
-        "mission_retryPopup", AnalyticsEventBuilder().AddParam(choice, true).AddParam("missionId", hub->getTotalMissionNo()));
+        "mission_retryPopup",
+        AnalyticsEventBuilder().AddParam(choice, true).AddParam("missionId", hub->getTotalMissionNo()));
     AnalyticsManager::UpdateUserProperties();
 }
 

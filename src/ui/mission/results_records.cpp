@@ -44,8 +44,10 @@ int missionCoins() {
 void checkCoinTrophies() {
     const CorvaneTrophies& trophies = *GameData::Instance()->getTrophies();
     const int coins = missionCoins();
-    if (coins >= kCoinsForFirstTrophy) TrophiesManager::SetTrophyProgressToCompleted(trophies.GatherCoinsSingleMissionA);
-    if (coins >= kCoinsForSecondTrophy) TrophiesManager::SetTrophyProgressToCompleted(trophies.GatherCoinsSingleMissionB);
+    if (coins >= kCoinsForFirstTrophy)
+        TrophiesManager::SetTrophyProgressToCompleted(trophies.GatherCoinsSingleMissionA);
+    if (coins >= kCoinsForSecondTrophy)
+        TrophiesManager::SetTrophyProgressToCompleted(trophies.GatherCoinsSingleMissionB);
 }
 
 void checkTrophies(bool isSuccess) {

@@ -65,7 +65,8 @@ void ResultsScreenHandler::onStart() {
 
 void ResultsScreenHandler::onUpdate() {
     if (!successScreen->isActive()) return;
-    const bool canOffer = GameData::Instance()->isTutorialCompleted() && totalDisplayedCoins >= 1 && isRewardedVideoReady();
+    const bool canOffer =
+        GameData::Instance()->isTutorialCompleted() && totalDisplayedCoins >= 1 && isRewardedVideoReady();
     doubleCoinsButton->object().setActive(canOffer && wasCoinsMultipliedCount == 0);
     trippleCoinsButton->object().setActive(canOffer && wasCoinsMultipliedCount == 1 && trippleCoinsEnabled);
 }
@@ -148,13 +149,13 @@ void ResultsScreenHandler::grantXpAndGems() {
     hub->addXp(xp);
     hub->addGems(hub->getSessionGemCount(), "Gameplay");
 
-    AnalyticsManager::SendEvent("mission_summary",
-                                AnalyticsEventBuilder()
-                                    .AddParam("receivedXP", xp)
-                                    .AddParam("playerLevel", hub->getPlayerLevel())
-                                    .AddParam("playerClass", static_cast<EPlayerClassType>(hub->GetCorvaneClassEquipped()))
-                                    .AddParam("givenSC", totalDisplayedCoins)
-                                    .AddParam("missionId", hub->getTotalMissionNo()));
+    AnalyticsManager::SendEvent(
+        "mission_summary", AnalyticsEventBuilder()
+                               .AddParam("receivedXP", xp)
+                               .AddParam("playerLevel", hub->getPlayerLevel())
+                               .AddParam("playerClass", static_cast<EPlayerClassType>(hub->GetCorvaneClassEquipped()))
+                               .AddParam("givenSC", totalDisplayedCoins)
+                               .AddParam("missionId", hub->getTotalMissionNo()));
     AnalyticsManager::UpdateUserProperties();
     hub->savePlayerData();
     if (hub->getPlayerLevel() != levelBefore) levelUpRewardPanel->Show();
@@ -186,7 +187,8 @@ void ResultsScreenHandler::multiplyCoinsPressed(int multiplication) {
     const auto multiplyIfWatched = [this, factor](bool isRewarded) {
         if (isRewarded) multiplyPlayerCoins(factor);
     };
-    AdvertisementManager::Instance()->ShowRewardedVideoWithEvents({this, multiplyIfWatched}, placement, placement, false, "");
+    AdvertisementManager::Instance()->ShowRewardedVideoWithEvents({this, multiplyIfWatched}, placement, placement,
+                                                                  false, "");
 }
 
 void ResultsScreenHandler::multiplyPlayerCoins(int multiplication) {
@@ -196,7 +198,8 @@ void ResultsScreenHandler::multiplyPlayerCoins(int multiplication) {
     hub->savePlayerData();
 
     tween(this).finish();
-    countCoins(totalDisplayedCoins * (multiplication - 1), totalDisplayedCoins * multiplication, kMultipliedCountDelay, true);
+    countCoins(totalDisplayedCoins * (multiplication - 1), totalDisplayedCoins * multiplication, kMultipliedCountDelay,
+               true);
     doubleCoinsInfo->setActive(true);
     doubleCoinsInfo->findInChildren<Text>()->setText(formatText("x{0}", multiplication));
 }

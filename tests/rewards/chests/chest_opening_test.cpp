@@ -18,7 +18,8 @@ protected:
         made->CommonTokenFrequency = 1;
         made->GemsCost = gemsCost;
         made->CoinsCost = coinsCost;
-        made->RewardsScalling = {{.CorvaneLevel = 1, .DisplayedCardsAmount = cards, .CoinsAmount = coins, .TotalTokenAmount = tokens}};
+        made->RewardsScalling = {
+            {.CorvaneLevel = 1, .DisplayedCardsAmount = cards, .CoinsAmount = coins, .TotalTokenAmount = tokens}};
         return made;
     }
 

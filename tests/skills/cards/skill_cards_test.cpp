@@ -10,7 +10,9 @@ namespace {
 
 using SkillCards = GameTest;
 
-const std::string& textOf(const SceneObject& root, std::string_view path) { return root.findChild(path)->find<Text>()->text(); }
+const std::string& textOf(const SceneObject& root, std::string_view path) {
+    return root.findChild(path)->find<Text>()->text();
+}
 
 TEST_F(SkillCards, ShowProgressUpToTheLastLevel) {
     const AssetRef<Skill> rare = hub().getSkills()->Flamethrower;
@@ -46,7 +48,8 @@ TEST_F(SkillCards, TheBadgeJudgesEachSkillByItsOwnRarity) {
 }
 
 TEST_F(SkillCards, AStackShowsOneSkillAndBlanks) {
-    const Ref<SceneObject> stack = spawn(R"({children: [{name: Top}, {name: Under}], SkillCardsSpawner: {Rarities: [LIST_PRICE_EPIC],
+    const Ref<SceneObject> stack =
+        spawn(R"({children: [{name: Top}, {name: Under}], SkillCardsSpawner: {Rarities: [LIST_PRICE_EPIC],
         SkillCardPrefab: Prefabs/Rewards/SkillCard, DisplayedSkill: Config/Skills/Weapons/Shotgun}})");
     EXPECT_EQ(textOf(*stack, "Top/SkillCard/Name"), hub().getSkills()->Shotgun->GetName());
     EXPECT_FALSE(stack->findChild("Top/SkillCard/Progress")->isActive());

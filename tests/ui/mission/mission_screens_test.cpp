@@ -18,9 +18,13 @@ protected:
     }
 
     static bool isShown(std::string_view name) { return static_cast<bool>(SceneObject::findByName(name)); }
-    static const std::string& textOf(std::string_view name) { return SceneObject::findByName(name)->find<Text>()->text(); }
+    static const std::string& textOf(std::string_view name) {
+        return SceneObject::findByName(name)->find<Text>()->text();
+    }
 
-    void await(std::string_view name) { ASSERT_TRUE(runUntil([&] { return isShown(name); })) << name; }
+    void await(std::string_view name) {
+        ASSERT_TRUE(runUntil([&] { return isShown(name); })) << name;
+    }
 
     void tap(std::string_view name) {
         await(name);
