@@ -167,14 +167,18 @@ protected:
     }
 };
 
+/// The game ships with this rule off, so that no launch begins with an ad.
+constexpr const char* kMenuRuleOn = R"({"AdsInterstitial_Android": {"MenuActive": "true"},
+                                       "AdsInterstitial_Tier1_Android": {"MenuActive": "true"}})";
+
 TEST_F(InterstitialRules, TheMenuShowsOneARunToAReturningPlayerWhoHasNotPaid) {
-    launchIntoMenu();
+    launchIntoMenu(kMenuRuleOn);
     EXPECT_TRUE(closeAd());
     EXPECT_EQ(eventsSent("analytics", "ads_interstitialClosed").at(0).at("where").asText(), "menu");
     EXPECT_FALSE(menuShowsAnAd());
 
     hub().AddVerifiedPurchase("gems", 1);
-    launchIntoMenu();
+    launchIntoMenu(kMenuRuleOn);
     EXPECT_FALSE(closeAd());
 }
 
@@ -190,7 +194,7 @@ TEST_F(InterstitialRules, ARequestAfterGameplayWaitsForEverySecondLoadOfTheMenu)
 }
 
 TEST_F(InterstitialRules, WhenBothAreDueTheSecondDoesNotEndTheAdOfTheFirst) {
-    launchIntoMenu();
+    launchIntoMenu(kMenuRuleOn);
     BackFromGameplayInterstitial::RequestShow() = true;
     runSeconds(1.2f);
     EXPECT_TRUE(isVisible("Ad"));
