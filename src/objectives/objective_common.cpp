@@ -37,7 +37,9 @@ void ObjectiveCommon::onCreate() {
     sqrRadius = square(_objectiveCircle->Radius);
 }
 
-void ObjectiveCommon::sendWaves(bool on) { setActiveIfAny(_spawner, on); }
+void ObjectiveCommon::sendWaves(bool on) {
+    if (_spawner) _spawner->setActive(on);
+}
 
 void ObjectiveCommon::fadeIn(Ref<SoundSource> loop) {
     if (!loop) return;

@@ -29,6 +29,7 @@ constexpr Vec3 kLevelEntranceOffset{0, 3, 0};
 void XpLevelProgressHandler::describe(Type<XpLevelProgressHandler>& type) {
     DESCRIBE_FIELDS(type, levelFillImage, progressIndicator, playerXpText, currentLevelText, nextLevelText,
                     XpTextToUpdate, ProgressAnimationTime, EnabledDelay);
+    DESCRIBE_STATE(type, _visualXpCounter);
 }
 
 void XpLevelProgressHandler::onCreate() {

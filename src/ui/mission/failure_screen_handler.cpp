@@ -40,13 +40,24 @@ void FailureScreenHandler::showFailureScreen() {
     hub->setRootWindowOnStack(object());
     object().setActive(true);
 
-    hideReviveButtons();
-    ReviveForUsableRevive->object().setActive(false);
+    withdrawOffers();
     // No revive can win a mission whose objective is lost.
     if (!MissionController::Instance()->isLost()) chooseOffer();
     const bool isHeroDead = LevelController::Instance()->player->find<HealthHandler>()->isDead();
     if (!hub->isTutorialCompleted() || !isHeroDead) hideReviveButtons();
     hub->IncrementFailureCountInCurrentMission();
+}
+
+void FailureScreenHandler::onUpdate() {
+    // The fight goes on behind this screen, and can lose the objective while the player makes up his mind.
+    if (const Ref<MissionController> mission = MissionController::Instance(); mission && mission->isLost()) {
+        withdrawOffers();
+    }
+}
+
+void FailureScreenHandler::withdrawOffers() {
+    hideReviveButtons();
+    ReviveForUsableRevive->object().setActive(false);
 }
 
 void FailureScreenHandler::chooseOffer() {

@@ -29,6 +29,9 @@ public:
     void continuePressed();
 
 private:
+    void onUpdate() override;
+
+    void withdrawOffers();
     void chooseOffer();
     void offerGems();
     void GrayOutRevive();

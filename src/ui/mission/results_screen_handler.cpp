@@ -71,6 +71,11 @@ void ResultsScreenHandler::onUpdate() {
     trippleCoinsButton->object().setActive(canOffer && wasCoinsMultipliedCount == 1 && trippleCoinsEnabled);
 }
 
+void ResultsScreenHandler::onAppQuit() {
+    // The victory is on record already, so its objectives' XP could never be earned again.
+    if (victoryPanel->isActive()) displayResults();
+}
+
 void ResultsScreenHandler::showResults(bool success) {
     isSuccess = success;
     isShown = true;

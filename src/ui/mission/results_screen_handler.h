@@ -38,6 +38,7 @@ private:
     void onStart() override;
     void onEnable() override { wasCoinsMultipliedCount = 0; }
     void onUpdate() override;
+    void onAppQuit() override;
 
     void setHudShown(bool shown);
     void showVictory();

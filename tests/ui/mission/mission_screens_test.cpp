@@ -105,6 +105,30 @@ TEST_F(MissionScreens, AnOwnedReviveComesFirstButNotOnceAnObjectiveIsLost) {
     EXPECT_FALSE(isShown("ReviveForGems"));
 }
 
+TEST_F(MissionScreens, AReviveIsWithdrawnWhenTheObjectiveIsLostBehindTheScreen) {
+    hub().AddUsableRevives(1);
+    play();
+    die();
+    ASSERT_TRUE(isShown("ReviveForRevive"));
+    missionController().ObjectiveFailed(*objective(0).Handler);
+    runFrames();
+    EXPECT_FALSE(isShown("ReviveForRevive"));
+}
+
+TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWon) {
+    play();
+    level().completeMission();
+    await("Victory");
+    hub().sessionData().clearCounts();
+    hub().sessionData().enemyCoinsAmount = 120;
+    hub().sessionData().mandatoryObjectivesXpAmount = 4;
+    const int coins = hub().getCoins();
+
+    relaunch();
+    EXPECT_EQ(hub().getCoins(), coins + 120);
+    EXPECT_EQ(hub().getPlayerXp(), 4);
+}
+
 TEST_F(MissionScreens, PauseHoldsTheClockUntilItsPanelOrItsSceneHasGone) {
     play();
     tap("PauseButton");
