@@ -103,6 +103,8 @@ private:
 void playInRealTime(const CommandLine& line) {
     const StopSignal stop;
     Game game(line);
+    // Warnings about this computer are out by now. Later ones are for developers, who have the log file.
+    if (!line.engine.development) Log::setTerminalLevel(LogKind::Error);
     game.loadFirstScene();
     for (FramePacer pacer; !Engine::isQuitting() && !stop;) game.frame(pacer.awaitFrame());
     game.writeStats();
