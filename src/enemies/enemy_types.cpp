@@ -1,7 +1,7 @@
 #include "enemies/enemy_types.h"
 
 #include "enemies/ai_handler.h"
-#include "enemies/boss/boss_fight_config.h"
+#include "enemies/boss/boss_types.h"
 #include "enemies/elite_enemy_handler.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/spawned_enemy_handler.h"
@@ -11,8 +11,9 @@
 namespace corvane {
 
 void registerEnemyTypes() {
-    registerTypes<AIHandler, BossFightConfig, EliteEnemyHandler, EnemyConfig, EnemySpawner, SpawnedEnemyHandler,
-                  SwarmEnemyHandler, TurretAI>();
+    registerBossTypes();
+    registerTypes<AIHandler, EliteEnemyHandler, EnemyConfig, EnemySpawner, SpawnedEnemyHandler, SwarmEnemyHandler,
+                  TurretAI>();
 }
 
 }  // namespace corvane

@@ -1,0 +1,119 @@
+#include <set>
+
+#include "combat/bars/floating_element.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/data/content.h"
+#include "engine/data/resources.h"
+#include "level/session/level_info.h"
+#include "support/boss_test.h"
+
+namespace corvane {
+namespace {
+
+/// A file of Config/BossActions, and a boss that can perform everything in it.
+struct Repertoire {
+    const char* file;
+    const char* boss;
+};
+
+constexpr const char* kDerizi = "Prefabs/Characters/DeriziBoss";
+constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
+
+constexpr Repertoire kRepertoires[] = {
+    {"Common", kOrdinaryEnemy},
+    {"Derizi", kDerizi},
+};
+
+class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {
+protected:
+    /// Starts each action on a new boss, lets `play` take it from there, and waits for the arena to be as it was.
+    template <class Play>
+    void tryEach(Play play) {
+        const auto actions = Resources::loadAll<BossAction>(std::string("Config/BossActions/") + GetParam().file);
+        ASSERT_FALSE(actions.empty());
+        for (const AssetRef<BossAction>& each : actions) {
+            SCOPED_TRACE(each->path());
+            resetHero();
+            const Ref<SceneObject> boss = spawnBoss(GetParam().boss);
+            const std::vector<Ref<Component>> before = findEvery<Component>();
+            const int loopsBefore = soundLoops();
+            perform(boss, each);
+            play(boss);
+
+            // Long enough for a step that was only waiting to show itself.
+            runSeconds(2);
+            runUntil([&] { return leftovers(boss, before).empty() && isAtRest(*boss); }, 20);
+            EXPECT_EQ(leftovers(boss, before), std::set<std::string>());
+            EXPECT_TRUE(isAtRest(*boss));
+            EXPECT_LE(soundLoops(), loopsBefore);
+            destroyNow(boss);
+        }
+    }
+
+private:
+    /// Summoned units are meant to stay, so they are sent away first.
+    static std::set<std::string> leftovers(Ref<SceneObject> boss, const std::vector<Ref<Component>>& before) {
+        for (const Ref<HealthHandler>& unit : findEvery<HealthHandler>()) {
+            if (unit->type == HealthType::TYPE_HOSTILE && &unit->object() != boss.get())
+                unit->object().setActive(false);
+        }
+        std::set<const Component*> known;
+        for (const Ref<Component>& component : before) known.insert(component.get());
+
+        std::set<std::string> found;
+        for (const Ref<Component>& component : findEvery<Component>()) {
+            if (known.contains(component.get()) || isBookkeeping(*component)) continue;
+            found.insert(component->object().path() + ": " + component->type().name);
+        }
+        return found;
+    }
+
+    static bool isBookkeeping(const Component& component) {
+        const std::string& type = component.type().name;
+        const std::string path = component.object().path();
+        return type == "BossBehaviour" || type == "TweenPlayer" || type == "SoundSource" || path.starts_with("Hud") ||
+               path.find("Coin") != std::string::npos || path.find("gem") != std::string::npos;
+    }
+
+    /// On the ground, and holding no pose.
+    static bool isAtRest(const SceneObject& boss) {
+        if (!boss.isActive()) return true;
+        const Ref<Animator> animator = boss.find<Animator>();
+        return std::abs(boss.position().y) < 0.2f &&
+               (!boss.name().starts_with("Derizi") || animator->isInState("Ready"));
+    }
+
+    static int soundLoops() {
+        const auto isLooping = [](const Ref<SoundSource>& source) {
+            return source->isPlaying() && source->loop && source->object().path().find("Music") == std::string::npos;
+        };
+        return static_cast<int>(std::ranges::count_if(findEvery<SoundSource>(), isLooping));
+    }
+};
+
+TEST_P(EveryAction, RunsToItsEndAndLeavesNothingBehind) {
+    tryEach([&](Ref<SceneObject> boss) { EXPECT_TRUE(runToEnd(boss)); });
+}
+
+TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
+    for (const float delay : {0.2f, 1.3f}) {
+        tryEach([&](Ref<SceneObject> boss) {
+            runSeconds(delay);
+            behaviour(boss).stopCurrentAction();
+        });
+    }
+}
+
+TEST_P(EveryAction, LeavesNothingBehindWhenTheBossDies) {
+    tryEach([&](Ref<SceneObject> boss) {
+        runSeconds(0.8f);
+        boss->find<HealthHandler>()->kill();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EveryAction, testing::ValuesIn(kRepertoires),
+                         [](const auto& each) { return each.param.file; });
+
+}  // namespace
+}  // namespace corvane
