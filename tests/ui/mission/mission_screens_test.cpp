@@ -64,6 +64,30 @@ TEST_F(MissionScreens, TheResultsPayOnceAndCountEverythingIn) {
     EXPECT_FALSE(isShown("Replay"));
 }
 
+TEST_F(MissionScreens, AChaptersBossEndsItAndGivesTheBossChest) {
+    hub().setCompletedLevels(2);
+    hub().setMissionStar(2, 1);
+    hub().setMissionStar(2, 2);
+    loadMission(2);
+    land();
+    hub().sessionData().enemyCoinsAmount = 200;
+    level().completeMission();
+    tap("Victory");
+
+    const CorvaneTrophies& trophies = *hub().getTrophies();
+    EXPECT_EQ(hub().LastMissionStarsObtained, 1);
+    EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(trophies.PerfectBossFightsTrophies.at(0)), 1);
+    EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(trophies.FinishChapterTrophies.at(0)), 1);
+    EXPECT_GT(TrophiesManager::GetPlayerTrophyProgress(trophies.GatherCoinsSingleMissionA.at(0)), 0);
+    EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(trophies.GatherCoinsSingleMissionB.at(0)), 0);
+    EXPECT_TRUE(hub().AchievementRealCorvaneUnlocked());
+    EXPECT_TRUE(isShown("Loot/Gems"));
+    EXPECT_FALSE(isShown("Loot/Crystals"));
+
+    tap("Success/Buttons/Continue");
+    EXPECT_TRUE(isShown("Chests/BossChest"));
+}
+
 TEST_F(MissionScreens, ReplayStillCountsForTheTrophies) {
     hub().setCompletedLevels(1);
     loadMission(0, "{PlanetType: PLANET_ICE, Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillCount}]}");
