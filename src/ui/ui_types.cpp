@@ -5,6 +5,8 @@
 #include "ui/buttons/on_off_toggle_handler.h"
 #include "ui/effects/billboarder.h"
 #include "ui/effects/scaleable_effect.h"
+#include "ui/helpers/follow_object_position.h"
+#include "ui/helpers/timed_destroy.h"
 #include "ui/menu/menu_state_manager.h"
 #include "ui/mission/failure_screen_handler.h"
 #include "ui/mission/ingame_action_panel.h"
@@ -13,6 +15,7 @@
 #include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
 #include "ui/motion/button_tween.h"
+#include "ui/motion/constant_rotation.h"
 #include "ui/motion/fade_in_out.h"
 #include "ui/motion/fade_on_enable.h"
 #include "ui/motion/gyro_rotation.h"
@@ -36,6 +39,7 @@ void registerUiTypes() {
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<ScaleableEffect>();
     registerScrollingTypes();
+    registerTypes<ConstantRotation, FollowObjectPosition, TimedDestroy>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
                   RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,
