@@ -7,7 +7,7 @@
 #include "ui/effects/scaleable_effect.h"
 #include "ui/helpers/follow_object_position.h"
 #include "ui/helpers/timed_destroy.h"
-#include "ui/menu/menu_state_manager.h"
+#include "ui/menu/menu_types.h"
 #include "ui/mission/failure_screen_handler.h"
 #include "ui/mission/ingame_action_panel.h"
 #include "ui/mission/pause_screen_handler.h"
@@ -33,7 +33,7 @@
 namespace corvane {
 
 void registerUiTypes() {
-    registerTypes<MenuStateManager>();
+    registerMenuTypes();
     registerTypes<Billboarder, IngameActionPanel>();
     registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();

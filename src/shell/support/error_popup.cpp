@@ -19,7 +19,7 @@ void showErrorPopup(PopupHandler& popup, ErrorPopup error) {
                      .additionalButton = Localizer::text("REPORT_ISSUE"),
                      .addAdditionalButton = true,
                      .ok = error.ok,
-                     .additional = {reporting, [reporting, code = error.code] { reporting->ReportIssue(code, ""); }}});
+                     .additional = {reporting, [reporting, error] { reporting->ReportIssue(error.code, error.details); }}});
     popup.AutoCloseOnButtonClick = false;
     popup.BackButton->object().setActive(false);
 }

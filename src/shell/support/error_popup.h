@@ -13,6 +13,8 @@ struct ErrorPopup {
     std::string message;
     /// Three numbers with dots between them. It is shown under the message, and is what the report button sends.
     std::string code;
+    /// Goes into the report, and is not shown.
+    std::string details;
     bool showsCode = true;
     std::string popupTitle = "Popup";
     std::string okButton;

@@ -4,6 +4,7 @@
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "ui/menu/top_bar/top_bar_handler.h"
 
 namespace corvane {
 
@@ -29,13 +30,12 @@ std::string GameDataMenus::getCurrentScreenName() const {
     return !currentWindowStack.empty() && currentWindowStack.back() ? currentWindowStack.back()->name() : std::string();
 }
 
-void GameDataMenus::setTopBarUpgradedXp(int) {
-    // TODO(ui): call setUpgradedXpValue on the TopBarHandler of the object named "TopBar", if there is one.
+void GameDataMenus::setTopBarUpgradedXp(int upgradedXpValue) {
+    if (const Ref<TopBarHandler> topBar = findAny<TopBarHandler>()) topBar->setUpgradedXpValue(upgradedXpValue);
 }
 
 void GameDataMenus::setTopBarAfterClosedUpgrade() {
-    // TODO(ui): call RevertToPreviousAfterUpgradeClose on the TopBarHandler of the object named "TopBar", if there is
-    // one.
+    if (const Ref<TopBarHandler> topBar = findAny<TopBarHandler>()) topBar->RevertToPreviousAfterUpgradeClose();
 }
 
 bool GameDataMenus::shouldGameAskForUpdate() {

@@ -1,18 +1,117 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace corvane {
 
+class DefaultConnectionService;
+class LevelUpRewardPanel;
+class MenuNavigationBar;
+class MenuPanel;
+class MenuPanelsManager;
+class NavigationButton;
 class PopupHandler;
 
-/// The main menu's controller.
-// TODO(ui): its panels and popups, among them Prefabs/Popups/RateUs after "RateUs"/"ShownAfterMission".
+/// The main menu's controller: what greets the player, the back key, and the account and backend popups. It sits
+/// beside a `MenuPanelsManager` and a `CheckInternetConnection`.
+// TODO(shop): OpenShop, ShowRestoreNotification and NotEnoughCurrency, with the shop's panel, button and popups.
 class MenuStateManager : public Component {
 public:
     static void describe(Type<MenuStateManager>& type);
 
+    // What greets the player.
+
+    /// Shows the most pressing of the popups that are waiting, if any.
+    void showPopupsIfPossible();
+    void StopPopupsRoutine() { _showPopupsIfPossibleRoutine.stop(); }
+    static bool canShowPopups();
+    static bool shouldShowLevelUpPopup();
+    static bool shouldShowRateUsPopup();
+    static bool CanSubscriptionBeClaimed();
+    void ShowUpdatePopupIfNeeded();
+    void OnUpdateGameClick();
+    void CloseUpdatePopup();
+
+    /// Retires the current achievement offer once its time is up.
+    static void updateAchievementOfferTimeout();
+    /// Makes the next queued achievement offer the current one and gives its id; empty when none is due.
+    static std::string getAchievementOfferToDisplay();
+
+    /// Switches panels behind a second of black screen.
+    void changePanel(Ref<MenuPanel> panel, Ref<NavigationButton> button);
+
+    // Accounts and the backend.
+
+    void ToggleFacebookLoginLogout();
+    /// False, after showing it, when a backend error was waiting: the caller then gives up what it was about to do.
+    bool CheckKvelErrors();
+    void ShowPopupChooseName();
+    static void DownloadRemoteProfileAction();
+    static void UploadToRemoteProfileAction();
+
+    /// Shared by every feature of the scene.
     Ref<PopupHandler> PopupScreen;
+
+private:
+    void onEnable() override;
+    void onStart() override;
+    void onDisable() override;
+    /// Late, so that whatever lies over the menu has had its turn at the back key.
+    void onLateUpdate() override;
+
+    void greet();
+    bool startPendingTutorial();
+    void TutorialCompleted();
+    Routine showStartPopups();
+
+    void goBack();
+    void showQuitPopup();
+    void closeQuitPopup();
+    void showPanel(Ref<MenuPanel> panel, Ref<NavigationButton> button);
+    Routine changePanelInTheDark(Ref<MenuPanel> panel, Ref<NavigationButton> button);
+
+    void watchSocialLogin();
+    void watchBackend();
+    void RetryCheckConnection();
+    Routine retryLogin();
+    void BeginRegisteringWithFBAndKVEL();
+    static void LoginErrorOccured();
+    void ConflictOccured();
+    void continueWithRemoteProfile();
+    void UserLogout();
+    void reconnect();
+    void CheckInFromAnotherDeviceDelegate();
+    static void AfterRestart();
+    void KvelPlayerBanCheckPopup(const DefaultConnectionService& connection);
+    void tidyTypedName(const std::string& typed);
+
+    Ref<MenuPanel> mainPanel;
+    Ref<MenuNavigationBar> navigationBar;
+    Ref<NavigationButton> playButton;
+    Ref<MenuPanel> liveEventsPanel;
+    Ref<NavigationButton> liveEventsButton;
+    /// Each begins when it is activated.
+    Ref<SceneObject> TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward;
+    Ref<SceneObject> RateUsPopup;
+    /// Popups that are made from templates become its siblings.
+    Ref<SceneObject> UpdateGamePopup;
+    Ref<LevelUpRewardPanel> LevelUpPopup;
+    Ref<SceneObject> endlessModePopup;
+    std::string galaxyResetPopupPrefabPath;
+
+    Ref<MenuPanelsManager> _panelsManager;
+    RoutineHandle _showPopupsIfPossibleRoutine;
+
+    bool previousFBLoggedIn = false;
+    /// A login was started here, and is to be registered with the backend once it succeeds.
+    bool loginWithFBToKVEL = false;
+    /// A registration is under way, and has not been given up yet.
+    bool logoutSemaphore = false;
+    float fbLoginLogoutDoubleTapPreventTime = 0;
+    bool checkinFromAnotherDeviceHandlingOn = false;
+    bool kvelPlayerBanCheckHandled = false;
 };
 
 }  // namespace corvane
