@@ -12,14 +12,15 @@ void showErrorPopup(PopupHandler& popup, ErrorPopup error) {
     if (error.showsCode) error.message += "\n(error: " + error.code + ")";
 
     popup.DisableAndroidBackButton();
-    popup.ShowPopup({.headerText = error.header,
-                     .popupText = error.message,
-                     .popupTitle = error.popupTitle,
-                     .okButton = error.okButton,
-                     .additionalButton = Localizer::text("REPORT_ISSUE"),
-                     .addAdditionalButton = true,
-                     .ok = error.ok,
-                     .additional = {reporting, [reporting, error] { reporting->ReportIssue(error.code, error.details); }}});
+    popup.ShowPopup(
+        {.headerText = error.header,
+         .popupText = error.message,
+         .popupTitle = error.popupTitle,
+         .okButton = error.okButton,
+         .additionalButton = Localizer::text("REPORT_ISSUE"),
+         .addAdditionalButton = true,
+         .ok = error.ok,
+         .additional = {reporting, [reporting, error] { reporting->ReportIssue(error.code, error.details); }}});
     popup.AutoCloseOnButtonClick = false;
     popup.BackButton->object().setActive(false);
 }

@@ -219,8 +219,8 @@ void MenuStateManager::ShowPopupChooseName() {
 
 void MenuStateManager::tidyTypedName(const std::string& typed) {
     const std::string name = trim(typed);
-    PopupScreen->mainInputField->setText(length(name) >= kShortestName ? name
-                                                                       : PopupScreen->mainInputFieldPlaceholder->text());
+    PopupScreen->mainInputField->setText(
+        length(name) >= kShortestName ? name : PopupScreen->mainInputFieldPlaceholder->text());
 }
 
 }  // namespace corvane
