@@ -14,4 +14,9 @@ inline void setActiveIfAny(Ref<Component> part, bool on) {
     if (part) part->object().setActive(on);
 }
 
+/// Refused for a component with a `setActive` of its own, since it would be unclear which of the two is meant.
+template <std::derived_from<Component> T>
+    requires requires(T& part) { part.setActive(true); }
+void setActiveIfAny(Ref<T> part, bool on) = delete;
+
 }  // namespace corvane
