@@ -4,6 +4,8 @@
 #include "enemies/boss/boss_types.h"
 #include "enemies/elite_enemy_handler.h"
 #include "enemies/enemy_spawner.h"
+#include "enemies/kinds/healing_drone_ai.h"
+#include "enemies/kinds/portal_script.h"
 #include "enemies/spawned_enemy_handler.h"
 #include "enemies/swarm_enemy_handler.h"
 #include "enemies/turret_ai.h"
@@ -12,8 +14,8 @@ namespace corvane {
 
 void registerEnemyTypes() {
     registerBossTypes();
-    registerTypes<AIHandler, EliteEnemyHandler, EnemyConfig, EnemySpawner, SpawnedEnemyHandler, SwarmEnemyHandler,
-                  TurretAI>();
+    registerTypes<AIHandler, EliteEnemyHandler, EnemyConfig, EnemySpawner, HealingDroneAI, PortalScript,
+                  SpawnedEnemyHandler, SwarmEnemyHandler, TurretAI>();
 }
 
 }  // namespace corvane

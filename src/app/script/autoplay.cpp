@@ -15,6 +15,7 @@
 #include "objectives/objective_handler.h"
 #include "skills/gear/skill_slot.h"
 #include "state/game_data.h"
+#include "ui/mission/ingame_action_panel.h"
 
 namespace corvane {
 namespace {
@@ -85,7 +86,8 @@ void Autoplay::think() {
     const Ref<LevelController> level = mode == Mode::Off ? nullptr : LevelController::Instance();
     if (!level || !level->gameRunning || !level->player->isActive()) return rest();
     const SceneObject& hero = *level->player;
-    if (hero.find<HealthHandler>()->isDead()) return rest();
+    // A finger that stayed down while the controls were hidden would not be noticed when they come back.
+    if (hero.find<HealthHandler>()->isDead() || !findAny<IngameActionPanel>()) return rest();
 
     const Threats threats = senseThreats(hero.position());
     const Ref<IObjectiveHandler> objective = chooseObjective();

@@ -9,15 +9,15 @@ class ShakeCameraFX : public Component {
 public:
     static void describe(Type<ShakeCameraFX>& type);
 
+    float shakeTime = 0.25f;
+    float shakeAmount = 2;
+    bool shakeOnDisable = false;
+
 private:
     void onEnable() override;
     void onDisable() override;
 
     void shake() const;
-
-    float shakeTime = 0.25f;
-    float shakeAmount = 2;
-    bool shakeOnDisable = false;
 };
 
 /// Floats above the hero.

@@ -13,11 +13,12 @@ public:
 
     void SetSpecs(const FogSpecs& specs);
 
+    /// What the clearing in the fog follows.
+    Ref<SceneObject> player;
+
 private:
     void onUpdate() override { followPlayer(); }
     void followPlayer() const;
-
-    Ref<SceneObject> player;
 };
 
 /// Strips from scenery the triangles that the camera, whose direction is fixed, can never see. Off unless a developer

@@ -3,11 +3,13 @@
 #include "campaign/model/galaxy_campaign.h"
 #include "combat/health/health_handler.h"
 #include "combat/movement/target_chase_handler.h"
+#include "enemies/boss/action_conditions.h"
+#include "enemies/boss/boss_action.h"
+#include "enemies/boss/boss_behaviour.h"
 #include "enemies/boss/boss_enemy_handler.h"
-#include "enemies/boss/boss_fight_config.h"
 #include "enemies/elite_enemy_handler.h"
+#include "engine/core/random.h"
 #include "engine/scene/describe.h"
-#include "engine/ui/image.h"
 #include "level/map/floor_probes.h"
 #include "level/session/level_controller.h"
 #include "level/session/mission_controller.h"
@@ -62,7 +64,8 @@ void ObjectiveKillEnemy::DebugFinish() {
 }
 
 void ObjectiveKillEnemy::enemyKilled() {
-    // TODO(enemies): remove the enemy's BossBehaviour.
+    // At once, since the pool may hand the enemy out again within this frame.
+    if (_enemyHealthHandler) destroyNow(_enemyHealthHandler->find<BossBehaviour>());
     _enemyKilled = true;
     _enemyHealthHandler = {};
     object().setParent(&MissionController::Instance()->object());
@@ -100,22 +103,14 @@ Ref<SceneObject> ObjectiveKillBoss::createEnemy() {
                                       : spawnEnemy(hub->getSessionBossFightConfig()->EnemyType);
     if (!boss) return {};
 
-    boss->add<BossEnemyHandler>();
-    // TODO(enemies): set its DoNotDestroyOnDeath in the final fight, and add a BossBehaviour with the session's config.
+    boss->add<BossEnemyHandler>()->DoNotDestroyOnDeath = isFinalFight;
+    boss->add<BossBehaviour>()->BossFightConfig = hub->getSessionBossFightConfig();
     return boss;
 }
 
 void ObjectiveKillElite::describe(Type<ObjectiveKillElite>& type) {
     type.base<ObjectiveKillEnemy>();
-    DESCRIBE_FIELDS(type, EnemyType);
-}
-
-// TODO(enemies): remove this once the bosses have come. Until then an elite stands in for them, and fills their bar.
-void ObjectiveKillElite::onUpdate() {
-    if (!IsActive() || !GameData::Instance()->isBossLevel()) return;
-    const Ref<MissionController> controller = MissionController::Instance();
-    controller->BossHealthBar->setFillAmount(1 - GetProgress());
-    controller->BossHealthUI->setActive(!IsFinished());
+    DESCRIBE_FIELDS(type, EnemyType, EliteActions);
 }
 
 Ref<SceneObject> ObjectiveKillElite::createEnemy() {
@@ -128,7 +123,11 @@ Ref<SceneObject> ObjectiveKillElite::createEnemy() {
     postAsGuard(*elite, *spot);
     if (!fightsAlone(row->id)) spawnMinions(row->id, kMinionCount, *spot, kMinionRadius);
     elite->add<EliteEnemyHandler>();
-    // TODO(enemies): reseed with the mission's index and give it a BossBehaviour with one of EliteActions.
+    if (!EliteActions.empty()) {
+        // A mission's elite has the same trick every time.
+        Random::seed(GameData::Instance()->getSessionLevel());
+        elite->add<BossBehaviour>()->BossFightConfig = BossFightConfig::of(Random::pick(EliteActions));
+    }
     return elite;
 }
 

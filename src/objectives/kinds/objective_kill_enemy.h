@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/boss/boss_fight_config.h"
 #include "enemies/enemy_config.h"
 #include "objectives/standard_objective.h"
 
@@ -53,12 +54,12 @@ public:
     static void describe(Type<ObjectiveKillElite>& type);
 
 private:
-    void onUpdate() override;
     Ref<SceneObject> createEnemy() override;
     static void spawnMinions(EnemyIds id, int count, SceneObject& guarded, float radius);
 
     corvane::EnemyType EnemyType = corvane::EnemyType::ENEMY_TYPE_SCOUT;
-    // TODO(enemies): EliteActions, the boss actions of which it gets one.
+    /// It gets one of these.
+    std::vector<BossActionContainer> EliteActions;
 };
 
 }  // namespace corvane

@@ -23,6 +23,8 @@ constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
 constexpr Repertoire kRepertoires[] = {
     {"Common", kOrdinaryEnemy},
     {"Derizi", kDerizi},
+    {"DeriziMoves", kDerizi},
+    {"Tactics", kOrdinaryEnemy},
 };
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {
