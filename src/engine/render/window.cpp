@@ -9,11 +9,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
-#if __has_feature(address_sanitizer)
-/// The graphics driver is unloaded with its context, and leaves a few bytes behind.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
-#endif
-
 namespace corvane {
 
 namespace {
