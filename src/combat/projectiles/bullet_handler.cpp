@@ -43,6 +43,7 @@ void BulletHandler::onStart() {
 void BulletHandler::init(float speed, float bulletForce, float hitDamage, DamageType kind, Ref<AttackHandler> shooter,
                          int bulletNr) {
     timestamp = Time::now();
+    if (usualMaxLife) maxLife = *std::exchange(usualMaxLife, {});
     StartPosition = object().position();
     damage = hitDamage;
     BulletForce = bulletForce;
@@ -55,6 +56,11 @@ void BulletHandler::init(float speed, float bulletForce, float hitDamage, Damage
     hitReaction = find<BulletHitReaction>();
     if (const Ref<SelfExploder> charge = find<SelfExploder>()) charge->assignOwner(getOwner());
     if (BulletLookConfig) applyLook();
+}
+
+void BulletHandler::setMaxLifeOfThisFlight(float seconds) {
+    if (!usualMaxLife) usualMaxLife = maxLife;
+    maxLife = seconds;
 }
 
 Ref<SceneObject> BulletHandler::getOwner() const { return owner ? &owner->object() : nullptr; }

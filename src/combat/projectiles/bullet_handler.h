@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     void setTarget(Vec3 point);
     /// Leads the unit by `increasePrecision`.
     void setTarget(Ref<SceneObject> target);
+
+    /// The next `init` brings the usual `maxLife` back.
+    void setMaxLifeOfThisFlight(float seconds);
+    /// The game time of the last `init`, which tells one flight of a pooled shot from the next.
+    float armedAt() const { return timestamp; }
 
     /// None before the first `init`.
     Ref<MovementHandler> getMovementHandler() const { return movementHandler; }
@@ -124,6 +130,7 @@ private:
     DamageType damageType = DamageType::TYPE_DEFAULT;
     float BulletForce = 0;
     float timestamp = 0;
+    std::optional<float> usualMaxLife;
     Vec3 StartPosition;
     float lastFire = 0;
     HitEffect hitFx;

@@ -1,6 +1,7 @@
 #include "enemies/boss/boss_types.h"
 
 #include "enemies/boss/action_conditions.h"
+#include "enemies/boss/attack_types.h"
 #include "enemies/boss/boss_behaviour.h"
 #include "enemies/boss/boss_fight_config.h"
 #include "enemies/boss/boss_fight_death_animation_handler.h"
@@ -21,6 +22,7 @@
 namespace corvane {
 
 void registerBossTypes() {
+    registerBossAttackTypes();
     registerTypes<BossBehaviour, BossFightConfig, BossFightDeathAnimationHandler, BossItemsHandler, SequentialAction>();
     registerTypes<MoveForwardToPlayerAction, MoveToPlayerAction, RotateToPlayerAction, RunOffToPortalAction,
                   TeleportAction>();

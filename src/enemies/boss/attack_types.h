@@ -1,0 +1,8 @@
+#pragma once
+
+namespace corvane {
+
+/// The attacks that bosses and elites share.
+void registerBossAttackTypes();
+
+}  // namespace corvane
