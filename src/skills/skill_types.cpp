@@ -17,6 +17,9 @@
 #include "skills/gear/skill_slot.h"
 #include "skills/gear/spawn_items.h"
 #include "skills/preview/skills_3d_preview.h"
+#include "skills/robot/robo_buddy_spawner.h"
+#include "skills/robot/robot_friend_controller.h"
+#include "skills/robot/robot_levelup_handler.h"
 #include "skills/weapons/weapon_config.h"
 
 namespace corvane {
@@ -26,6 +29,7 @@ void registerSkillTypes() {
                   SkillStatsContainer>();
     registerTypes<PlayerClass, PlayerSkillsData>();
     registerTypes<EquipWeapon, ItemBeacon, PlayerSpawned, SkillConfig, SkillHealthPack, SkillSlot, SpawnItems>();
+    registerTypes<RoboBuddySpawner, RobotFriendController, RobotLevelupHandler>();
     registerTypes<WeaponConfig, ConstSystem, CurveSystem>();
     registerTypes<SkillCardHandler, SkillCardsSpawner, SkillsNotificationHandler, Skills3DPreview>();
 }

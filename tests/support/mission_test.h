@@ -28,6 +28,7 @@ protected:
         loadMission(index, fromData<AssetRef<Mission>>(parseYaml(missionYaml, "mission")));
     }
     void loadMission(int index, const AssetRef<Mission>& mission) {
+        if (!bringsRobot) mission->spawnRoboBuddy = false;
         hub().setSessionDataForLevel(index, mission, hub().getCampaign()->GetBossFightConfig(index + 1));
         ASSERT_TRUE(Scenes::load("Game"));
         runFrames();
@@ -45,6 +46,9 @@ protected:
     static SceneObject& hero() { return *level().player; }
     static HealthHandler& heroHealth() { return *hero().find<HealthHandler>(); }
     static const Objective& objective(int index) { return hub().GetCurrentMission()->Objectives.at(index); }
+
+    /// The robot companion stays away unless a test asks for it, since it shoots whatever the test puts up.
+    bool bringsRobot = false;
 };
 
 }  // namespace corvane

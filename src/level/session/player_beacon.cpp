@@ -10,10 +10,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
+#include "level/mission/mission.h"
 #include "level/session/level_controller.h"
 #include "level/session/level_info.h"
 #include "level/session/mission_reports.h"
 #include "shell/audio/audio_manager.h"
+#include "skills/robot/robo_buddy_spawner.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "state/wait_utils.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr float kBoundsIncrease = 2.5f;
 
+constexpr float kRobotDelay = 1;
 constexpr float kRumble = 0.25f;
 constexpr float kImpactShake = 1.5f;
 constexpr float kSecondsToLoseOneShake = 3;
@@ -82,7 +85,10 @@ void PlayerBeacon::land() {
         playSound(SoundIds::SOUND_CORVANE_WARP_PART2);
     }
     start(activatePlayer());
-    // TODO(skills): when the mission has spawnRoboBuddy, start spawnRoboBuddy(1) of levelController's RoboBuddySpawner.
+    const AssetRef<Mission>& mission = GameData::Instance()->GetCurrentMission();
+    const Ref<RoboBuddySpawner> robotSpawner = levelController ? levelController->find<RoboBuddySpawner>() : nullptr;
+    if (robotSpawner && mission && mission->spawnRoboBuddy)
+        robotSpawner->start(robotSpawner->spawnRoboBuddy(kRobotDelay));
 }
 
 Routine PlayerBeacon::lowerShaking() {

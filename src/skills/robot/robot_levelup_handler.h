@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace corvane {
+
+/// Gives the robot companion the model, size and gun that go with the hero's class.
+class RobotLevelupHandler : public Component {
+public:
+    static void describe(Type<RobotLevelupHandler>& type);
+
+private:
+    void onCreate() override { SpawnRobotModel(); }
+    void SpawnRobotModel();
+
+    /// The folder of the models. Each has a part with "Head" in its name, whose children are the barrels.
+    std::string pathToRobotModel = "Prefabs/Skills/Friend/";
+    float LightClassScaleMultiplier = 1;
+    float StandardClassScaleMultiplier = 1;
+    float HeavyClassScaleMultiplier = 1;
+
+    std::string modelName;
+};
+
+}  // namespace corvane
