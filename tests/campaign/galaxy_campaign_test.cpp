@@ -10,6 +10,8 @@ namespace {
 
 class Campaign : public CatalogueTest {
 protected:
+    Campaign() { addManager("EnemyConfig"); }
+
     static GalaxyCampaign& campaign() { return *hub().getCampaign(); }
 };
 
@@ -81,6 +83,19 @@ TEST_F(Campaign, GeneratedContentDependsOnlyOnItsNumber) {
     };
     EXPECT_EQ(describeChapter(1), describeChapter(2));
     EXPECT_EQ(campaign().GetChapter(12)->Missions[1]->PlanetType, campaign().GetPlanetType(64));
+}
+
+TEST_F(Campaign, RemoteStarsInSlotsThatDoNotExistAreSkipped) {
+    applyRemote(R"({"GenerateStarConditions": {"Count": "5", "MaxSlots": "2",
+        "StarCondition_0": "0,Finish Mission,0,0", "StarCondition_1": "1,LifeMaintain,0.125,0",
+        "StarCondition_2": "2,AvoidOverheat,1,0", "StarCondition_3": "3,LifeMaintain,0.9,0",
+        "StarCondition_4": "-1,LifeMaintain,0.9,0"}})");
+    EXPECT_EQ(campaign().GetChapter(14)->Missions[0]->starConditionsList.at(1).starConditionParam, "0.125");
+}
+
+TEST_F(Campaign, ANegativeNumberOfRemoteSlotsKeepsTheDesignedStars) {
+    applyRemote(R"({"GenerateStarConditions": {"Count": "1", "MaxSlots": "-2"}})");
+    EXPECT_EQ(campaign().GetChapter(14)->Missions[0]->starConditionsList.size(), 3);
 }
 
 TEST_F(Campaign, RemoteMissionDataReplacesWholeStarsAndSkipsBadEntries) {

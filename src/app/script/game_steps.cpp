@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
+#include "skills/catalogue/corvane_skills.h"
 #include "state/console_command_manager.h"
 #include "state/game_data.h"
 #include "state/session_data.h"
@@ -61,6 +62,19 @@ ScriptAction readSkipTutorial(Words&) {
     return [](ScriptRun&) { GameData::Instance()->completeTutorialWithoutUltraBossAnimation(); };
 }
 
+/// Levels count from 0, and each item stops at its highest.
+ScriptAction readUpgrade(Words& words) {
+    return [level = toInt(words.takeNumber("a level"))](ScriptRun&) {
+        GameData& hub = *GameData::Instance();
+        const CorvaneSkills& skills = skillCatalogue();
+        for (const AssetRef<Skill>& item :
+             {skills.AssaultRifle, skills.PlayerClassSkillStandard, skills.Grenade, skills.HealthPack, skills.Turret}) {
+            const int missing = std::min(level, item->Levels() - 1) - hub.getSkillLevel(item->Id);
+            if (missing > 0) hub.increaseSkillLevel(item->Id, missing);
+        }
+    };
+}
+
 ScriptAction readAutoplay(Words& words) {
     using enum Autoplay::Mode;
     const std::string word = words.take("on, all or off");
@@ -104,7 +118,8 @@ void addGameSteps(StepReaders& readers) {
                     {"crowd", readCrowd},
                     {"mission", readMission},
                     {"service", readService},
-                    {"skip-tutorial", readSkipTutorial}});
+                    {"skip-tutorial", readSkipTutorial},
+{"upgrade", readUpgrade}});
 }
 
 }  // namespace corvane

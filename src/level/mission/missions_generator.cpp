@@ -83,9 +83,9 @@ void MissionsGenerator::UpdateVariables() {
     if (stars >= 1) GeneratedChaptersStarsRequirement = stars;
 
     const int count = Remote::GetResourceAttribute(kRemoteResource, "Count", 0);
-    if (count <= 0) return;
-    GeneratedConditions.assign(
-        std::max(Remote::GetResourceAttribute(kRemoteResource, "MaxSlots", 0), 0) + std::size_t{1}, {});
+    const int highestSlot = Remote::GetResourceAttribute(kRemoteResource, "MaxSlots", 0);
+    if (count <= 0 || highestSlot < 0) return;
+    GeneratedConditions.assign(static_cast<std::size_t>(highestSlot) + 1, {});
     for (int i = 0; i < count; ++i) {
         const auto parts =
             Remote::GetResourceAttributeArray<std::string>(kRemoteResource, "StarCondition_" + toText(i), {});

@@ -89,8 +89,9 @@ float DealDamageWithGearStarCondition::getProgress() {
 
 void DealDamageWithGearStarCondition::update() {
     bindBoss();
-    // Read afresh, since a boss that has only just appeared has not been given its health yet.
-    if (_bossHealthHandler) _bossMaxHealth = static_cast<float>(_bossHealthHandler->getMaxHealth());
+    // Read afresh, since a boss that has only just appeared has not been given its health yet. At its death it
+    // gets the plain enemy's health back, which does not count.
+    if (_bossHealthHandler && !_successEvaluated) _bossMaxHealth = static_cast<float>(_bossHealthHandler->getMaxHealth());
     showProgress(getProgress());
     if (getProgress() >= 1) succeed();
 }

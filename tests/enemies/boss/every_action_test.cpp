@@ -23,6 +23,7 @@ constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
 constexpr Repertoire kRepertoires[] = {
     {"Common", kOrdinaryEnemy},
     {"Derizi", kDerizi},
+    {"DeriziCombos", kDerizi},
     {"DeriziMoves", kDerizi},
     {"Tactics", kOrdinaryEnemy},
 };

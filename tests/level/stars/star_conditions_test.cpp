@@ -30,8 +30,9 @@ protected:
     }
     void playBoss(std::vector<StarCondition> conditions) {
         play(std::move(conditions), kBossIndex);
-        boss = spawn("{at: [-99, 0, 0], HealthHandler: {type: TYPE_HOSTILE, healthBase: 1000}}")->find<HealthHandler>();
+        boss = spawn("{at: [-99, 0, 0], HealthHandler: {type: TYPE_HOSTILE, healthBase: 50}}")->find<HealthHandler>();
         boss->object().add<BossEnemyHandler>();
+        boss->setMaxHealth(1000);
         runFrames(2);
     }
     void hitBoss(float damage, bool withGear) {

@@ -1,0 +1,139 @@
+#include "combat/movement/movement_handler.h"
+#include "combat/status/status_effect_handler.h"
+#include "enemies/ai_handler.h"
+#include "engine/animation/animator.h"
+#include "level/pickups/collectible_handler.h"
+#include "level/session/level_info.h"
+#include "state/console_command_manager.h"
+#include "support/boss_test.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kGorilla = "Prefabs/Enemies/Jungle/Gorilla";
+
+class Behaviour : public BossTest {
+protected:
+    static AssetRef<BossFightConfig> table(const std::string& entries) {
+        return fromData<AssetRef<BossFightConfig>>(parseYaml("ActionContainers: [" + entries + "]", "table"));
+    }
+    /// An entry that doubles the boss's speed, so that its uses can be counted.
+    static std::string doubling(const std::string& conditions, int frequency = 1) {
+        return "{BossAction: {type: ScaleSpeedAction, Scale: 2}, Frequency: " + std::to_string(frequency) +
+               ", ActionConditions: [" + conditions + "]}";
+    }
+    Ref<SceneObject> spawnCounter() {
+        const Ref<SceneObject> boss = spawnBoss(kGorilla);
+        boss->find<AIHandler>()->setEnabled(false);
+        boss->find<MovementHandler>()->setEnabled(false);
+        boss->find<MovementHandler>()->speed = 1;
+        return boss;
+    }
+    static float uses(Ref<SceneObject> boss) { return std::log2(boss->find<MovementHandler>()->speed); }
+    static void freeze(Ref<SceneObject> boss, float duration) {
+        boss->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_FROZEN, duration, 0, {});
+    }
+};
+
+TEST_F(Behaviour, ConditionsDecideHowOftenAnEntryIsChosenInASecond) {
+    const std::string once = ", {type: UsageCountCondition}";
+    const std::pair<std::string, int> cases[] = {
+        {"{type: UsageCountCondition, numberOfUses: 2}", 2},
+        {"{type: UsageCountCondition, numberOfUses: 0}", 0},
+        {"{type: CooldownCondition, CooldownSeconds: 0.6}", 2},
+        {"{type: DistanceToPlayerCondition, ComparisonOperator: Greater, TargetDistance: 9}" + once, 1},
+        {"{type: DistanceToPlayerCondition, ComparisonOperator: Less, TargetDistance: 9}" + once, 0},
+        {"{type: SelfHealthPercentageCondition, ComparisonOperator: LessOrEqual}" + once, 1},
+        {"{type: SelfHealthPercentageCondition, ComparisonOperator: Less}" + once, 0},
+        {"{type: PlayerHealthPercentageCondition, TargetPercentage: 1}" + once, 1},
+        {"{type: InLineOfSightCondition}" + once, 1},
+    };
+    for (const auto& [conditions, expected] : cases) {
+        const Ref<SceneObject> boss = spawnCounter();
+        boss->find<HealthHandler>()->setMaxHealth(100);
+        boss->find<HealthHandler>()->setHealth(50);
+        giveTable(boss, table(doubling(conditions)));
+        runSeconds(1);
+        EXPECT_EQ(uses(boss), expected) << conditions;
+        destroyNow(boss);
+    }
+}
+
+TEST_F(Behaviour, AWallHidesTheHero) {
+    spawn("{at: [500, 0, 495], BoxCollider: {size: [6, 6, 1]}}");
+    EXPECT_FALSE(makeAsset<InLineOfSightCondition>()->IsConditionMet(*spawnCounter()));
+}
+
+TEST_F(Behaviour, BossesOfOneTableHaveTheirOwnConditionsAndIgnoreWeightlessEntries) {
+    const auto shared = table(doubling("{type: UsageCountCondition}") + ", {BossAction: {type: GetTiredAction}, Frequency: 0}");
+    for (int i = 0; i < 2; ++i) {
+        const Ref<SceneObject> boss = spawnCounter();
+        giveTable(boss, shared);
+        EXPECT_EQ(uses(boss), 1);
+    }
+    ConsoleCommandManager::CallConsoleCommand("bossinfo detailed");
+    for (const char* text : {"(ScaleSpeedAction)\nScale: 2", "Condition 0: "}) EXPECT_TRUE(wasLogged(text)) << text;
+}
+
+TEST_F(Behaviour, AFreezeStopsASequenceWhichThenStartsOverAndTakesEachStepOnce) {
+    const Ref<SceneObject> boss = spawnCounter();
+    giveTable(boss, table("{BossAction: {type: SequentialAction, BossActionsSequence: [{type: GetTiredAction, TimeSeconds: 1},"
+                          " {type: GetTiredAction, TimeSeconds: 1}, {type: ScaleSpeedAction, Scale: 2}]}}"));
+    freeze(boss, 1);
+    runSeconds(0.8f);
+    EXPECT_FALSE(isActing(boss));
+
+    ASSERT_TRUE(runUntil([&] { return isActing(boss); }));
+    const float restart = Time::now();
+    ASSERT_TRUE(runToEnd(boss));
+    EXPECT_NEAR(Time::now() - restart, 3, 0.2f);
+    EXPECT_EQ(boss->find<AIHandler>()->runAnimationSpeed, 2 * 1.2f);
+}
+
+TEST_F(Behaviour, TheEscapeGoesOnThroughAFreeze) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, action("{type: RunOffToPortalAction}"));
+    EXPECT_FALSE(SceneObject::findByName("AttackButton"));
+    freeze(boss, 20);
+    heroHealth().getHit({}, 500, DamageType::TYPE_DEFAULT, boss, false, "");
+    EXPECT_EQ(damageToHero(), 0);
+
+    EXPECT_TRUE(runUntil([&] { return !boss->isActive(); }, 7));
+    EXPECT_TRUE(SceneObject::findByName("AttackButton"));
+}
+
+TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
+    const Ref<SceneObject> boss = spawnBoss(kGorilla);
+    HealthHandler& health = *boss->find<HealthHandler>();
+    const auto radius = [&] {
+        const LevelInfo& registry = *LevelInfo::Instance();
+        return registry.getObjects().at(registry.indexOfObject(*boss)).colliderRadius;
+    };
+    const float grownRadius = radius();
+    EXPECT_EQ(boss->localScale(), Vec3::one() * 1.9f);
+    EXPECT_EQ(health.getMaxHealth(), toInt(1000 * hub().getHealthDifficultyMultiplier()));
+    EXPECT_EQ(health.healthbar, missionController().BossHealthBar);
+
+    health.getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
+    runFrames();
+    EXPECT_FALSE(boss->isActive() || boss->find<BossEnemyHandler>() || missionController().BossHealthUI->isActive());
+    EXPECT_EQ(boss->localScale(), Vec3::one());
+    EXPECT_NEAR(grownRadius / radius(), 1.9f, 0.01f);
+    EXPECT_EQ(health.getMaxHealth(), health.getInitialHealth());
+    EXPECT_FALSE(findEvery<CollectibleHandler>().empty());
+
+    heroHealth().getHit({}, 500, DamageType::TYPE_DEFAULT, {}, false, "");
+    EXPECT_EQ(damageToHero(), 0);
+}
+
+TEST_F(Behaviour, ASpecialisedBrainGivesWayToAPlainOneThatKeepsItsSettingsAndItsAnimator) {
+    const Ref<SceneObject> boss = spawn("{from: Prefabs/Characters/DeriziBoss, AIHandler: {as: TurretAI, runAnimationSpeed: 3}}");
+    boss->add<BossEnemyHandler>();
+    ASSERT_EQ(boss->findAll<AIHandler>().size(), 1);
+    EXPECT_EQ(boss->find<AIHandler>()->type().name, "AIHandler");
+    EXPECT_EQ(boss->find<AIHandler>()->runAnimationSpeed, 3);
+    EXPECT_TRUE(boss->find<Animator>()->isEnabled());
+}
+
+}  // namespace
+}  // namespace corvane

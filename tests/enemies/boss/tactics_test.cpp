@@ -1,0 +1,135 @@
+#include "combat/explosives/self_exploder.h"
+#include "enemies/ai_handler.h"
+#include "enemies/boss/hook/hook_movement.h"
+#include "enemies/kinds/healing_drone_ai.h"
+#include "engine/ui/button.h"
+#include "support/boss_test.h"
+
+namespace corvane {
+namespace {
+
+class Tactics : public BossTest {
+protected:
+    static AssetRef<BossAction> tactic(const std::string& name, const std::string& changes = "") {
+        return action("{from: Config/BossActions/Tactics/" + name + ", " + changes + "}");
+    }
+    static std::vector<Ref<SceneObject>> summoned(const std::string& name) {
+        return SceneObject::findAllByName(name + "(Clone)");
+    }
+    static bool canAttack() { return SceneObject::findByName("AttackButton")->find<Button>()->isInteractable(); }
+    void repeat(Ref<SceneObject> boss, AssetRef<BossAction> what) {
+        giveTable(boss, BossFightConfig::of({.BossAction = std::move(what)}));
+    }
+};
+
+TEST_F(Tactics, ABossTurnsToTheHeroAndWalksUpToHim) {
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -14});
+    boss->setEulerAngles({0, -90, 0});
+    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 90, 0.01f);
+    perform(boss, action("{type: RotateToPlayerAction, RotationDegreesPerSecond: 200}"));
+    ASSERT_TRUE(runToEnd(boss, 1));
+    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 0, 1);
+
+    perform(boss, action("{type: MoveToPlayerAction}"));
+    ASSERT_TRUE(runToEnd(boss, 4));
+    // Half a second at speed 2 passes while he slows down.
+    EXPECT_NEAR(distance(boss->position(), home), 7, 0.3f);
+    perform(boss, action("{type: MoveToPlayerAction}"));
+    EXPECT_FALSE(isActing(boss));
+}
+
+TEST_F(Tactics, ATeleportTakesTheFirstFreeSpotAndCompletesThoughStopped) {
+    spawn("{name: Rock, at: [500, 0, 508], BoxCollider: {}}");
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, tactic("Teleport", "MinDistanceFromPlayer: 8"));
+    behaviour(boss).stopCurrentAction();
+    ASSERT_TRUE(runToEnd(boss, 2));
+    EXPECT_LT(distance(boss->position(), home + Vec3{5.657f, 0, 5.657f}), 0.05f);
+}
+
+TEST_F(Tactics, AHookReelsTheHeroInWithHisAttackLockedAndForgetsEarlierThrows) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, tactic("Hook", "SpreadDistance: 2"));
+    const Ref<HookMovement> missed = findAny<HookMovement>();
+    missed->SetGrabDistance(1);
+    EXPECT_TRUE(wasLogged("Don't change values while script is spreading or shrinking line"));
+    ASSERT_TRUE(runToEnd(boss));
+    runSeconds(0.2f);
+    EXPECT_EQ(hero().position().flat(), home);
+    missed->StartSpreading(boss, Vec3::right());
+    EXPECT_FALSE(missed->OnPlayerGrab.hasListeners());
+    missed->object().setActive(true);
+
+    perform(boss, tactic("Hook"));
+    ASSERT_TRUE(runUntil([] { return !canAttack(); }, 1));
+    ASSERT_TRUE(runUntil([] { return canAttack(); }, 1));
+    EXPECT_LT(distance(hero().position(), boss->position()), 8);
+}
+
+TEST_F(Tactics, TheDroneHealsAndTheSameOneComesBack) {
+    const Ref<SceneObject> boss = spawnBoss();
+    boss->find<HealthHandler>()->setHealth(100);
+    repeat(boss, tactic("CallDrone"));
+    runSeconds(1.2f);
+    EXPECT_EQ(boss->find<HealthHandler>()->getHealth(), 115);
+
+    const Ref<HealingDroneAI> drone = findAny<HealingDroneAI>();
+    drone->find<HealthHandler>()->kill();
+    runSeconds(0.3f);
+    EXPECT_EQ(findEvery<HealingDroneAI>(), std::vector{drone});
+}
+
+TEST_F(Tactics, MobsSurroundTheHeroAndAWaveThatThePlanetCannotFieldIsSkipped) {
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -30});
+    perform(boss, tactic("CallPack", "Waves: [{MobsToSpawn: 2}, {MobsToSpawn: 3, SpawnDistanceFromPlayer: 9,"
+                                     " EnemyTypes: [ENEMY_TYPE_INFANTRY]}]"));
+    EXPECT_TRUE(wasLogged("[BOSS SPAWN MOBS SKILL]"));
+    const auto isOnRing = [&](Ref<AIHandler> mob) { return std::abs(distance(mob->object().position(), home) - 9) < 0.8f; };
+    EXPECT_EQ(std::ranges::count_if(findEvery<AIHandler>(), isOnRing), 3);
+}
+
+TEST_F(Tactics, ThereAreNeverMoreThanTwoRoyalGuards) {
+    repeat(spawnBoss(), tactic("CallGuards", "NumberOfGuards: 5"));
+    runSeconds(1);
+    ASSERT_EQ(summoned("Guard").size(), 2);
+    const HealthHandler& health = *summoned("Guard")[0]->find<HealthHandler>();
+    EXPECT_EQ(health.getMaxHealth(), 4 * health.getInitialHealth());
+}
+
+TEST_F(Tactics, KamikazesComeFromAfarAndNoWaveFollowsTheBosssDeath) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, tactic("CallKamikazes", "NumberOfKamikazesInWave: 1, WaveInterval: 8"));
+    ASSERT_EQ(summoned("Kamikaze").size(), 1);
+    EXPECT_GT(distance(summoned("Kamikaze")[0]->position(), home), 9);
+    ASSERT_TRUE(runUntil([] { return summoned("Kamikaze").empty(); }, 7.9f));
+    EXPECT_GT(damageToHero(), 0);
+
+    boss->find<HealthHandler>()->kill();
+    EXPECT_FALSE(runUntil([] { return !summoned("Kamikaze").empty(); }, 8));
+}
+
+TEST_F(Tactics, AKamikazeThatStartsBesideTheHeroExplodesAndItsFuseDoesNotOutliveIt) {
+    const Ref<SceneObject> bomb = spawn("{from: Prefabs/Enemies/Summons/Kamikaze, at: [500, 0, 498]}");
+    const auto kamikaze = action("{type: KamikazeAction, MinTargetDistance: 3, DelayBeforeExplode: 1}");
+    perform(bomb, kamikaze);
+    bomb->setActive(false);
+    bomb->setActive(true);
+    runSeconds(1.5f);
+    ASSERT_TRUE(bomb->isActive());
+
+    perform(bomb, kamikaze);
+    EXPECT_TRUE(runUntil([&] { return !bomb->isActive(); }, 1.2f));
+}
+
+TEST_F(Tactics, GrowthCompounds) {
+    const Ref<SceneObject> boss = spawnBoss();
+    boss->setLocalScale(Vec3::one() * 2);
+    for (int i = 0; i < 2; ++i) {
+        perform(boss, action("{type: ScaleSizeAction}"));
+        runSeconds(1.2f);
+    }
+    EXPECT_EQ(boss->localScale(), Vec3::one() * 4.5f);
+}
+
+}  // namespace
+}  // namespace corvane
