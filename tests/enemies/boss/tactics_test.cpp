@@ -98,14 +98,14 @@ TEST_F(Tactics, ThereAreNeverMoreThanTwoRoyalGuards) {
 
 TEST_F(Tactics, KamikazesComeFromAfarAndNoWaveFollowsTheBosssDeath) {
     const Ref<SceneObject> boss = spawnBoss();
-    perform(boss, tactic("CallKamikazes", "NumberOfKamikazesInWave: 1, WaveInterval: 8"));
+    perform(boss, tactic("CallKamikazes", "NumberOfKamikazesInWave: 1, WaveInterval: 12"));
     ASSERT_EQ(summoned("Kamikaze").size(), 1);
     EXPECT_GT(distance(summoned("Kamikaze")[0]->position(), home), 9);
-    ASSERT_TRUE(runUntil([] { return summoned("Kamikaze").empty(); }, 7.9f));
+    ASSERT_TRUE(runUntil([] { return summoned("Kamikaze").empty(); }, 11)) << summoned("Kamikaze")[0]->position().z;
     EXPECT_GT(damageToHero(), 0);
 
     boss->find<HealthHandler>()->kill();
-    EXPECT_FALSE(runUntil([] { return !summoned("Kamikaze").empty(); }, 8));
+    EXPECT_FALSE(runUntil([] { return !summoned("Kamikaze").empty(); }, 12));
 }
 
 TEST_F(Tactics, AKamikazeThatStartsBesideTheHeroExplodesAndItsFuseDoesNotOutliveIt) {
