@@ -119,7 +119,7 @@ void addGameSteps(StepReaders& readers) {
                     {"mission", readMission},
                     {"service", readService},
                     {"skip-tutorial", readSkipTutorial},
-{"upgrade", readUpgrade}});
+                    {"upgrade", readUpgrade}});
 }
 
 }  // namespace corvane

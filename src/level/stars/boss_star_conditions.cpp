@@ -91,7 +91,8 @@ void DealDamageWithGearStarCondition::update() {
     bindBoss();
     // Read afresh, since a boss that has only just appeared has not been given its health yet. At its death it
     // gets the plain enemy's health back, which does not count.
-    if (_bossHealthHandler && !_successEvaluated) _bossMaxHealth = static_cast<float>(_bossHealthHandler->getMaxHealth());
+    if (_bossHealthHandler && !_successEvaluated)
+        _bossMaxHealth = static_cast<float>(_bossHealthHandler->getMaxHealth());
     showProgress(getProgress());
     if (getProgress() >= 1) succeed();
 }

@@ -65,7 +65,8 @@ TEST_F(Behaviour, AWallHidesTheHero) {
 }
 
 TEST_F(Behaviour, BossesOfOneTableHaveTheirOwnConditionsAndIgnoreWeightlessEntries) {
-    const auto shared = table(doubling("{type: UsageCountCondition}") + ", {BossAction: {type: GetTiredAction}, Frequency: 0}");
+    const auto shared =
+        table(doubling("{type: UsageCountCondition}") + ", {BossAction: {type: GetTiredAction}, Frequency: 0}");
     for (int i = 0; i < 2; ++i) {
         const Ref<SceneObject> boss = spawnCounter();
         giveTable(boss, shared);
@@ -77,8 +78,10 @@ TEST_F(Behaviour, BossesOfOneTableHaveTheirOwnConditionsAndIgnoreWeightlessEntri
 
 TEST_F(Behaviour, AFreezeStopsASequenceWhichThenStartsOverAndTakesEachStepOnce) {
     const Ref<SceneObject> boss = spawnCounter();
-    giveTable(boss, table("{BossAction: {type: SequentialAction, BossActionsSequence: [{type: GetTiredAction, TimeSeconds: 1},"
-                          " {type: GetTiredAction, TimeSeconds: 1}, {type: ScaleSpeedAction, Scale: 2}]}}"));
+    giveTable(
+        boss,
+        table("{BossAction: {type: SequentialAction, BossActionsSequence: [{type: GetTiredAction, TimeSeconds: 1},"
+              " {type: GetTiredAction, TimeSeconds: 1}, {type: ScaleSpeedAction, Scale: 2}]}}"));
     freeze(boss, 1);
     runSeconds(0.8f);
     EXPECT_FALSE(isActing(boss));
@@ -126,7 +129,8 @@ TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
 }
 
 TEST_F(Behaviour, ASpecialisedBrainGivesWayToAPlainOneThatKeepsItsSettingsAndItsAnimator) {
-    const Ref<SceneObject> boss = spawn("{from: Prefabs/Characters/DeriziBoss, AIHandler: {as: TurretAI, runAnimationSpeed: 3}}");
+    const Ref<SceneObject> boss =
+        spawn("{from: Prefabs/Characters/DeriziBoss, AIHandler: {as: TurretAI, runAnimationSpeed: 3}}");
     boss->add<BossEnemyHandler>();
     ASSERT_EQ(boss->findAll<AIHandler>().size(), 1);
     EXPECT_EQ(boss->find<AIHandler>()->type().name, "AIHandler");

@@ -21,11 +21,8 @@ constexpr const char* kDerizi = "Prefabs/Characters/DeriziBoss";
 constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
 
 constexpr Repertoire kRepertoires[] = {
-    {"Common", kOrdinaryEnemy},
-    {"Derizi", kDerizi},
-    {"DeriziCombos", kDerizi},
-    {"DeriziMoves", kDerizi},
-    {"Tactics", kOrdinaryEnemy},
+    {"Common", kOrdinaryEnemy}, {"Derizi", kDerizi},         {"DeriziCombos", kDerizi},
+    {"DeriziMoves", kDerizi},   {"Tactics", kOrdinaryEnemy},
 };
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {

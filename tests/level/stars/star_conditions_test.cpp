@@ -33,6 +33,7 @@ protected:
         boss = spawn("{at: [-99, 0, 0], HealthHandler: {type: TYPE_HOSTILE, healthBase: 50}}")->find<HealthHandler>();
         boss->object().add<BossEnemyHandler>();
         boss->setMaxHealth(1000);
+        boss->setMinHealth(0);
         runFrames(2);
     }
     void hitBoss(float damage, bool withGear) {
