@@ -1,6 +1,20 @@
 #include "campaign/campaign_types.h"
 
 #include "campaign/map/star_counter_handler.h"
+#include "campaign/map/chapter_chest_reward_ui_handler.h"
+#include "campaign/map/chapter_chest_stars_animation.h"
+#include "campaign/map/chapter_hints.h"
+#include "campaign/map/chapter_map_ui_handler.h"
+#include "campaign/map/chapters_navigation_dots.h"
+#include "campaign/map/chapters_scroll_view.h"
+#include "campaign/map/galaxy_background.h"
+#include "campaign/map/galaxy_map_panel.h"
+#include "campaign/map/galaxy_spaceship_ui_handler.h"
+#include "campaign/map/map_links.h"
+#include "campaign/popups/endless_mode_popup_handler.h"
+#include "campaign/popups/galaxy_reset_popup_handler.h"
+#include "campaign/popups/planet_details_popup.h"
+#include "campaign/popups/planet_previews.h"
 #include "campaign/mission_launcher.h"
 #include "campaign/model/galaxy_campaign.h"
 #include "campaign/model/random_name_generator.h"
@@ -13,6 +27,11 @@ namespace corvane {
 void registerCampaignTypes() {
     registerTypes<GalaxyCampaign, Chapter, RandomNameGenerator>();
     registerTypes<Typewriter, IngameTextHandler, TalkingPortraits, TextBoxHandler>();
+    registerTypes<GalaxyMapPanel, ChaptersScrollView, ChaptersNavigationDots, ChapterMapUIHandler, PlanetUIHandler,
+                  PlanetLinkUIHandler, ChaptersLinksUIHandler, GalaxyBackground, GalaxySpaceshipUIHandler>();
+    registerTypes<LockedChapterInfo, NextLockedChapterUIHandler, NextPlanetToPlayHint, MapIcon>();
+    registerTypes<ChapterChestRewardUIHandler, ChapterChestStarsAnimation>();
+    registerTypes<PlanetDetailsPopup, PlanetDetails3DPreview, Hints3DPreview, GalaxyResetPopupHandler, EndlessModePopupHandler>();
     registerTypes<MissionLauncher>();
     registerTypes<StarCounterHandler>();
 }

@@ -28,6 +28,8 @@
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/back_button_handler.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/helpers/wait_and_destroy.h"
+#include "ui/motion/constant_rotation.h"
 #include "ui/scrolling/scrolling_types.h"
 
 namespace corvane {
@@ -38,6 +40,7 @@ void registerUiTypes() {
     registerTypes<AndroidBackButtonManager, BackButtonHandler, PopupHandler>();
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<ScaleableEffect>();
+    registerTypes<WaitAndDestroy>();
     registerScrollingTypes();
     registerTypes<ConstantRotation, FollowObjectPosition, TimedDestroy>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,

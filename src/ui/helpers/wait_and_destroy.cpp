@@ -1,0 +1,27 @@
+#include "ui/helpers/wait_and_destroy.h"
+
+#include "engine/scene/describe.h"
+
+namespace corvane {
+
+void WaitAndDestroy::describe(Type<WaitAndDestroy>& type) {
+    DESCRIBE_FIELDS(type, WaitTime, DisableInsteadOfDestroy);
+    DESCRIBE_METHODS(type, Restart);
+}
+
+void WaitAndDestroy::Restart() {
+    delayedDestroy.stop();
+    delayedDestroy = start(waitOut());
+}
+
+Routine WaitAndDestroy::waitOut() {
+    co_await realSeconds(WaitTime);
+    DestroyOrDisable();
+}
+
+void WaitAndDestroy::DestroyOrDisable() {
+    if (DisableInsteadOfDestroy) return object().setActive(false);
+    destroy(&object());
+}
+
+}  // namespace corvane
