@@ -93,13 +93,21 @@ bool ChaptersScrollView::isEndlessChapterEdge(int direction) const {
            !currentCampaign().IsChapterDiscovered(currentChapter);
 }
 
+void ChaptersScrollView::onDrag(const PointerEvent& event) {
+    lastDragStep = event.delta.x;
+    lastDragFrame = Time::frame();
+}
+
 void ChaptersScrollView::onDragEnd(const PointerEvent& event) {
     if (isScrolling()) return;
+    // A lift often comes in a frame of its own, just after the last move of a flick.
+    const bool liftedAlone = event.delta.x == 0 && Time::frame() - lastDragFrame <= 1;
+    const float step = liftedAlone ? lastDragStep : event.delta.x;
     const float dragged = event.position.x - dragBeginX;
     const float far = static_cast<float>(Screen::width()) * kPagingShare;
-    if ((dragged > far || event.delta.x > kFlickStep) && !isEdgeChapter(-1)) {
+    if ((dragged > far || step > kFlickStep) && !isEdgeChapter(-1)) {
         ForceStartScroll(-1);
-    } else if ((dragged < -far || event.delta.x < -kFlickStep) && !isEdgeChapter(1)) {
+    } else if ((dragged < -far || step < -kFlickStep) && !isEdgeChapter(1)) {
         ForceStartScroll(1);
     } else {
         ForceStartScroll(0);

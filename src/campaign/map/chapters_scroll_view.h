@@ -40,6 +40,7 @@ public:
     void SetSimplifiedApperance();
 
     void onDragBegin(const PointerEvent& event) override { dragBeginX = event.position.x; }
+    void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
 
     /// When a scroll starts, also one that springs back to the same chapter.
@@ -74,6 +75,8 @@ private:
 
     std::vector<Ref<ChapterMapUIHandler>> chaptersUIControls;
     float dragBeginX = 0;
+    float lastDragStep = 0;
+    int lastDragFrame = 0;
     int currentChapter = 0;
     int scrollDirection = 0;
     Vec2 mapElementsOffset;

@@ -2,9 +2,12 @@
 
 #include "enemies/enemy_spawner.h"
 #include "engine/core/text.h"
+#include "shell/transitions/transition_manager.h"
 #include "shop/ads/advertisement_manager.h"
 #include "state/console_command_manager.h"
+#include "state/debug.h"
 #include "state/game_data.h"
+#include "ui/menu/menu_state_manager.h"
 
 namespace corvane {
 namespace {
@@ -14,6 +17,30 @@ constexpr std::string_view kCurrencySource = "Debug";
 void logSpawners(const std::string& text) {
     const int level = text.empty() ? GameData::Instance()->getSessionLevel() : ConsoleManager::getIntFromArgs(text);
     for (const Ref<EnemySpawner>& spawner : findEvery<EnemySpawner>()) spawner->logSpawnerSettings(level);
+}
+
+void unlockLevels(int count) {
+    if (count < 1) return;
+    GameData::Instance()->setCompletedLevels(count + GameData::Instance()->getHighestCompletedLevel() + 1);
+    TransitionManager::request("MainMenu");
+}
+
+void addStars(int count) {
+    GameData& hub = *GameData::Instance();
+    for (int place = 0; count > 0; ++place) {
+        const int mission = place / GameData::kStarsPerMission;
+        const int star = place % GameData::kStarsPerMission;
+        if (hub.isMissionStarObtained(mission, star)) continue;
+        hub.setMissionStar(mission, star);
+        --count;
+    }
+    hub.savePlayerData();
+}
+
+void showGalaxyResetPopup() {
+    const std::vector<Ref<MenuStateManager>> menus = findEvery<MenuStateManager>();
+    if (menus.empty()) return Debug::LogError("Cannot find MenuStateManager, are you sure you are in menu?");
+    menus.front()->showGalaxyResetPopup();
 }
 
 void showRewardedVideo() {
@@ -43,8 +70,11 @@ void ConsoleManager::registerConsoleCommands() {
                      [](int amount) { GameData::Instance()->addGems(amount, kCurrencySource); });
     addTakingInteger("addXp", "Adds [X] xp to player profile call: addXp [X]",
                      [](int amount) { GameData::Instance()->addXp(amount); });
+    addTakingInteger("unLvl", "Unlock [X] next levels", &unlockLevels);
+    addTakingInteger("addStars", "Adds [X] stars", &addStars);
     ConsoleCommandManager::RegisterConsoleCommand("logSpawners", {this, &logSpawners},
                                                   "Display information about all Enemies Spawners");
+    ConsoleCommandManager::RegisterConsoleCommand("galreset", &showGalaxyResetPopup, "shows galaxy progress reset popup");
     ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
     ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
 }

@@ -47,6 +47,7 @@ public:
     void ToggleFacebookLoginLogout();
     /// False, after showing it, when a backend error was waiting: the caller then gives up what it was about to do.
     bool CheckKvelErrors();
+    void showGalaxyResetPopup();
     void ShowPopupChooseName();
     static void DownloadRemoteProfileAction();
     static void UploadToRemoteProfileAction();

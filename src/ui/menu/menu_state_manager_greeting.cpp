@@ -29,12 +29,16 @@ bool hasJustFinishedCampaign(const GameData& hub) {
 void MenuStateManager::greet() {
     const GameData& hub = *GameData::Instance();
     if (hub.getShouldShowGalaxyResetPopup()) {
-        instantiate(loadTemplate(galaxyResetPopupPrefabPath), UpdateGamePopup->parent())->setActive(true);
+        showGalaxyResetPopup();
     } else if (hasJustFinishedCampaign(hub)) {
         endlessModePopup->setActive(true);
     } else if (!startPendingTutorial() && canShowPopups()) {
         showPopupsIfPossible();
     }
+}
+
+void MenuStateManager::showGalaxyResetPopup() {
+    instantiate(loadTemplate(galaxyResetPopupPrefabPath), UpdateGamePopup->parent())->setActive(true);
 }
 
 bool MenuStateManager::startPendingTutorial() {
