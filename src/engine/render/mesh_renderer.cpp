@@ -77,7 +77,7 @@ void MeshRenderer::submit(RenderQueue& queue) {
         if (part == 0) {
             const bool isSolid = surface.shader == Shader::Lit && surface.blend == Blend::Opaque;
             standsOnShadow = castShadows && isSolid && queue.addShadow(_mesh->shapeBounds(), object().worldMatrix());
-            queue.addHalos(*_mesh, colors.color);
+            if (!surface.grey) queue.addHalos(*_mesh, colors.color);
         }
         queue.addMesh(*_mesh, part, surface, colors, sortingOrder, standsOnShadow);
     }
