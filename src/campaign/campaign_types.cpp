@@ -1,6 +1,5 @@
 #include "campaign/campaign_types.h"
 
-#include "campaign/map/star_counter_handler.h"
 #include "campaign/map/chapter_chest_reward_ui_handler.h"
 #include "campaign/map/chapter_chest_stars_animation.h"
 #include "campaign/map/chapter_hints.h"
@@ -11,13 +10,14 @@
 #include "campaign/map/galaxy_map_panel.h"
 #include "campaign/map/galaxy_spaceship_ui_handler.h"
 #include "campaign/map/map_links.h"
+#include "campaign/map/star_counter_handler.h"
+#include "campaign/mission_launcher.h"
+#include "campaign/model/galaxy_campaign.h"
+#include "campaign/model/random_name_generator.h"
 #include "campaign/popups/endless_mode_popup_handler.h"
 #include "campaign/popups/galaxy_reset_popup_handler.h"
 #include "campaign/popups/planet_details_popup.h"
 #include "campaign/popups/planet_previews.h"
-#include "campaign/mission_launcher.h"
-#include "campaign/model/galaxy_campaign.h"
-#include "campaign/model/random_name_generator.h"
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
@@ -31,7 +31,8 @@ void registerCampaignTypes() {
                   PlanetLinkUIHandler, ChaptersLinksUIHandler, GalaxyBackground, GalaxySpaceshipUIHandler>();
     registerTypes<LockedChapterInfo, NextLockedChapterUIHandler, NextPlanetToPlayHint, MapIcon>();
     registerTypes<ChapterChestRewardUIHandler, ChapterChestStarsAnimation>();
-    registerTypes<PlanetDetailsPopup, PlanetDetails3DPreview, Hints3DPreview, GalaxyResetPopupHandler, EndlessModePopupHandler>();
+    registerTypes<PlanetDetailsPopup, PlanetDetails3DPreview, Hints3DPreview, GalaxyResetPopupHandler,
+                  EndlessModePopupHandler>();
     registerTypes<MissionLauncher>();
     registerTypes<StarCounterHandler>();
 }

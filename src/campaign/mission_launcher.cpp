@@ -6,9 +6,7 @@
 
 namespace corvane {
 
-void MissionLauncher::describe(Type<MissionLauncher>& type) {
-    DESCRIBE_METHODS(type, startFirstMission);
-}
+void MissionLauncher::describe(Type<MissionLauncher>& type) { DESCRIBE_METHODS(type, startFirstMission); }
 
 void MissionLauncher::startFirstMission() { GameData::Instance()->startFirstLevel(); }
 

@@ -7,6 +7,7 @@
 #include "ui/effects/scaleable_effect.h"
 #include "ui/helpers/follow_object_position.h"
 #include "ui/helpers/timed_destroy.h"
+#include "ui/helpers/wait_and_destroy.h"
 #include "ui/menu/menu_types.h"
 #include "ui/mission/failure_screen_handler.h"
 #include "ui/mission/ingame_action_panel.h"
@@ -28,8 +29,6 @@
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/back_button_handler.h"
 #include "ui/popups/popup_handler.h"
-#include "ui/helpers/wait_and_destroy.h"
-#include "ui/motion/constant_rotation.h"
 #include "ui/scrolling/scrolling_types.h"
 
 namespace corvane {

@@ -4,12 +4,12 @@
 #include "campaign/map/current_campaign.h"
 #include "campaign/map/galaxy_map_panel.h"
 #include "campaign/popups/planet_details_popup.h"
+#include "enemies/boss/boss_fight_config.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "enemies/boss/boss_fight_config.h"
 #include "level/mission/mission.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
@@ -64,8 +64,14 @@ TEST_F(GalaxyMapTest, ADragTurnsThePageByItsLengthOrItsLastStep) {
         float lastStep;
         int to;
     };
-    for (const Drag& drag : {Drag{4, -961, 0, 5}, {4, -960, -3, 4}, {4, 20, 4, 3}, {4, 961, -9, 3}, {1, 961, 0, 1},
-                             {1, 961, -9, 2}, {11, -20, -4, 12}, {12, -961, -9, 12}}) {
+    for (const Drag& drag : {Drag{4, -961, 0, 5},
+                             {4, -960, -3, 4},
+                             {4, 20, 4, 3},
+                             {4, 961, -9, 3},
+                             {1, 961, 0, 1},
+                             {1, 961, -9, 2},
+                             {11, -20, -4, 12},
+                             {12, -961, -9, 12}}) {
         jumpTo(drag.from);
         scroller().onDragBegin({.position = {1000, 0}});
         scroller().onDragEnd({.position = {1000 + drag.length, 0}, .delta = {drag.lastStep, 0}});
@@ -92,7 +98,8 @@ TEST_F(GalaxyMapTest, ScrollingRecyclesTheMapsAndKeepsEachPlanetInItsPlace) {
     EXPECT_FLOAT_EQ(the<Image>("Center/ChapterMap/PlanetLink 4").alpha(), 0.2f);
     EXPECT_TRUE(isShown("ChapterLink2"));
     EXPECT_FALSE(isShown("ChapterLink3"));
-    EXPECT_EQ(the<MeshRenderer>("Nebula/Back").sharedMaterial()->getTexture("_Palette1"), currentCampaign().GetChapterGradientTexture(5));
+    EXPECT_EQ(the<MeshRenderer>("Nebula/Back").sharedMaterial()->getTexture("_Palette1"),
+              currentCampaign().GetChapterGradientTexture(5));
     EXPECT_FALSE(the<MeshRenderer>("Nebula/Front").isEnabled());
 }
 
@@ -118,7 +125,8 @@ TEST_F(GalaxyMapTest, AClosedChapterSaysWhy) {
     EXPECT_FALSE(isShown("Center/ChapterMap/Locked"));
     EXPECT_EQ(textOf("Right/ChapterMap/Locked/Stars/Amount"), "0/3");
     for (const auto& [chapter, reason] : {std::pair{2, "COLLECT_MORE_STARS_TO_UNLOCK_CHAPTER"},
-                                          {3, "FINISH_PREVIOUS_CHAPTER_TO_UNLOCK"}, {12, "DEFEAT_DERIZI_TO_UNLOCK_ENDLESS_MODE"}}) {
+                                          {3, "FINISH_PREVIOUS_CHAPTER_TO_UNLOCK"},
+                                          {12, "DEFEAT_DERIZI_TO_UNLOCK_ENDLESS_MODE"}}) {
         jumpTo(chapter);
         EXPECT_EQ(textOf("Center/ChapterMap/Locked/Reason"), Localizer::text(reason));
         EXPECT_EQ(isShown("Dots/Endless"), chapter == 12);
@@ -136,7 +144,8 @@ TEST_F(GalaxyMapTest, EveryPlanetHasAPictureInItsPopup) {
             ++planet;
             popup->SetMission(mission, planet, currentCampaign().GetBossFightConfig(planet));
             const auto pictures = SceneObject::findByName("Hint/Pictures")->children();
-            EXPECT_EQ(std::ranges::count_if(pictures, [](Ref<SceneObject> one) { return one->isActive(); }), 1) << planet;
+            EXPECT_EQ(std::ranges::count_if(pictures, [](Ref<SceneObject> one) { return one->isActive(); }), 1)
+                << planet;
             EXPECT_EQ(textOf("Hint/Heading"), mission->IsBossFight() ? "BOSS FIGHT" : "HINT") << planet;
         }
     }

@@ -1,12 +1,12 @@
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "support/game_test.h"
-#include "engine/input/input.h"
 #include "ui/scrolling/drag_sender.h"
 #include "ui/scrolling/scroll_rect_extended.h"
 #include "ui/scrolling/scroll_to_object_handler.h"
 #include "ui/scrolling/snap_group.h"
 #include "ui/scrolling/swipe_script.h"
-#include "engine/render/screen.h"
 
 namespace corvane {
 namespace {
@@ -25,8 +25,8 @@ protected:
     }
     /// A sideways view 400 wide, with an element 200 wide at 1000.
     void showRow(int contentWidth, const std::string& components) {
-        show("{name: View, rect: {size: 400}, ScrollView: {content: ./Content, horizontal: true, vertical: false}, " + components +
-             ", children: [{name: Content, rect: {anchor: left, size: [" + std::to_string(contentWidth) +
+        show("{name: View, rect: {size: 400}, ScrollView: {content: ./Content, horizontal: true, vertical: false}, " +
+             components + ", children: [{name: Content, rect: {anchor: left, size: [" + std::to_string(contentWidth) +
              ", 400]}, children: [{name: Item, rect: {anchor: left, pivot: center, at: [1000, 0], size: 200}}]}]}");
     }
 
@@ -37,9 +37,12 @@ TEST_F(ScrollingTest, EachDragStaysWithTheViewThatGotItsBeginning) {
     const std::string rest = "rect: {size: 400}, children: [{name: Content, rect: {size: 2000}}]}";
     const std::string view = "{content: ./Content, horizontal: true, inertia: false";
     show("{name: Row, ScrollView: " + view + "}, " + rest + ", {name: Column, ScrollView: " + view + "}, " + rest +
-         ", {name: Inner, ScrollRectExtended: " + view + ", PreventHorizontalScrolling: true, PreventVerticalScrolling: true, "
-         "HorizontalScrollingSrollRectReference: ../Row, VerticalScrollingSrollRectReference: ../Column}, " + rest);
-    const std::pair<Vec2, std::string> drags[] = {{{12, 3}, "Row"}, {{4, 4}, "Inner"}, {{3, 12}, "Column"}, {{9, 9}, "Inner"}};
+         ", {name: Inner, ScrollRectExtended: " + view +
+         ", PreventHorizontalScrolling: true, PreventVerticalScrolling: true, "
+         "HorizontalScrollingSrollRectReference: ../Row, VerticalScrollingSrollRectReference: ../Column}, " +
+         rest);
+    const std::pair<Vec2, std::string> drags[] = {
+        {{12, 3}, "Row"}, {{4, 4}, "Inner"}, {{3, 12}, "Column"}, {{9, 9}, "Inner"}};
     for (const auto& [move, taker] : drags) {
         const PointerEvent event{.position = Vec2{960, 540} + move, .delta = move};
         ScrollView& inner = the<ScrollView>("Inner");
@@ -68,8 +71,9 @@ TEST_F(ScrollingTest, GlidesToAnElementOnlyInContentTwiceAsWideAsTheView) {
 }
 
 TEST_F(ScrollingTest, ElementsOutOfViewAreSwitchedOff) {
-    showRow(2400, "DisableWhenInvisibleOnScroll: {Viewport: ., ScrollContent: ./Content, ElementsParent: ./Content, "
-                  "ElementsToDisable: [./Content/Item]}");
+    showRow(2400,
+            "DisableWhenInvisibleOnScroll: {Viewport: ., ScrollContent: ./Content, ElementsParent: ./Content, "
+            "ElementsToDisable: [./Content/Item]}");
     for (const auto& [x, isShown] : {std::pair{-449.f, false}, {-450.f, true}, {-1150.f, true}, {-1151.f, false}}) {
         named("Content").setLocalPosition({x, 0, 0});
         runFrames();
@@ -78,8 +82,9 @@ TEST_F(ScrollingTest, ElementsOutOfViewAreSwitchedOff) {
 }
 
 TEST_F(ScrollingTest, AutoScrollStopsShortOfTheBottomAndStartsOverWhenShown) {
-    show("{name: View, rect: {size: 400}, ScrollView: {content: ./Content}, ScrollRectAutoScroll: {scrollSpeed: 0.7}, "
-         "children: [{name: Content, rect: {anchor: top, size: [400, 2000]}}]}");
+    show(
+        "{name: View, rect: {size: 400}, ScrollView: {content: ./Content}, ScrollRectAutoScroll: {scrollSpeed: 0.7}, "
+        "children: [{name: Content, rect: {anchor: top, size: [400, 2000]}}]}");
     runSeconds(2);
     EXPECT_NEAR(the<ScrollView>("View").normalizedPosition().y, 0.02f, 0.002f);
     named("View").setActive(false);
@@ -94,8 +99,9 @@ struct Listener : Component, DragHandler, ISnapParent {
 };
 
 TEST_F(ScrollingTest, AnIconIsPinnedWhileItsGroupPassesTheSnapRectangle) {
-    show("{name: Snap, rect: {size: 50}}, {name: Group, rect: {size: 400}, SnapGroup: {parent: ., trophy: ./Icon}, "
-         "children: [{name: Icon, rect: {size: 80}}]}");
+    show(
+        "{name: Snap, rect: {size: 50}}, {name: Group, rect: {size: 400}, SnapGroup: {parent: ., trophy: ./Icon}, "
+        "children: [{name: Icon, rect: {size: 80}}]}");
     the<SnapGroup>("Group").snapParent = named("Snap").add<Listener>();
     runFrames();
     EXPECT_EQ(named("Icon").parent()->name(), "Snap");
@@ -123,7 +129,8 @@ TEST_F(ScrollingTest, ASwipeIsQuickAndLong) {
     show("{name: Area, SwipeScript: {}}");
     std::vector<SwipeDirection> swipes;
     the<SwipeScript>("Area").Swiped.add(canvas, [&](SwipeDirection direction) { swipes.push_back(direction); });
-    for (const auto& [move, duration] : {std::pair{Vec2{-80, 30}, 0.1f}, {{40, 0}, 0.1f}, {{90, 0}, 0.4f}, {{9, 70}, 0.1f}}) {
+    for (const auto& [move, duration] :
+         {std::pair{Vec2{-80, 30}, 0.1f}, {{40, 0}, 0.1f}, {{90, 0}, 0.4f}, {{9, 70}, 0.1f}}) {
         InputFeed::fingerDown(0, {500, 500});
         runSeconds(duration);
         InputFeed::fingerUp(0, Vec2{500, 500} + move);

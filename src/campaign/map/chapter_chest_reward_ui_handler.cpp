@@ -1,6 +1,5 @@
 #include "campaign/map/chapter_chest_reward_ui_handler.h"
 
-#include "ui/helpers/wait_and_destroy.h"
 #include "campaign/map/chapter_chest_stars_animation.h"
 #include "campaign/map/current_campaign.h"
 #include "engine/core/format.h"
@@ -10,6 +9,7 @@
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/localizer.h"
+#include "ui/helpers/wait_and_destroy.h"
 
 namespace corvane {
 namespace {
@@ -45,7 +45,9 @@ int ChapterChestRewardUIHandler::getPlayerStarsCount() {
     return GameData::Instance()->getStarsCount() - GameData::Instance()->LastMissionStarsObtained;
 }
 
-bool ChapterChestRewardUIHandler::canChestBeClaimed() { return getPlayerStarsCount() >= getAmountOfStarsRequired(claimedChests()); }
+bool ChapterChestRewardUIHandler::canChestBeClaimed() {
+    return getPlayerStarsCount() >= getAmountOfStarsRequired(claimedChests());
+}
 
 void ChapterChestRewardUIHandler::onEnable() {
     UpdateReward();

@@ -32,7 +32,8 @@ void ChapterChestStarsAnimation::onEnable() {
     const int slots = static_cast<int>(StarsParents.size());
     const int count = std::min(GameData::Instance()->LastMissionStarsObtained, slots);
     for (int i = 0; i < slots; ++i) {
-        StarsParents[i]->setLocalEulerAngles({0, 0, kFanStep * (static_cast<float>(count - 1) / 2 - static_cast<float>(i))});
+        StarsParents[i]->setLocalEulerAngles(
+            {0, 0, kFanStep * (static_cast<float>(count - 1) / 2 - static_cast<float>(i))});
         StarsParents[i]->setActive(i < count);
         StarsIcons[i]->setRotation({});
     }

@@ -66,7 +66,10 @@ void NextPlanetToPlayHint::Show() {
     object().setActive(true);
     setAlpha(1);
     tween(this).stop(TweenKind::Value);
-    tween(this).value(1, 0, {this, &NextPlanetToPlayHint::setAlpha}).timing(kHintFade).then({this, &NextPlanetToPlayHint::hide});
+    tween(this)
+        .value(1, 0, {this, &NextPlanetToPlayHint::setAlpha})
+        .timing(kHintFade)
+        .then({this, &NextPlanetToPlayHint::hide});
     playSound(SoundIds::SOUND_NOT_ENOUGH_CURRENCY);
 }
 

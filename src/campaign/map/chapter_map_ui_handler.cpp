@@ -79,7 +79,8 @@ void ChapterMapUIHandler::placePlanets(const std::vector<Vec2>& positions, int f
         planet.object().setActive(i < std::ssize(positions));
         if (!planet.object().isActiveSelf()) continue;
         planet.object().setLocalPosition(Vec3::fromXY(positions[i]));
-        planet.SetMission(currentChapter->Missions.at(i), firstPlanet + i, currentCampaign().GetBossFightConfig(firstPlanet + i));
+        planet.SetMission(currentChapter->Missions.at(i), firstPlanet + i,
+                          currentCampaign().GetBossFightConfig(firstPlanet + i));
     }
 }
 

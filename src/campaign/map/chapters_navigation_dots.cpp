@@ -1,9 +1,9 @@
 #include "campaign/map/chapters_navigation_dots.h"
 
-#include "ui/menu/navigation/navigation_dot.h"
 #include "campaign/map/copies.h"
 #include "campaign/map/current_campaign.h"
 #include "engine/scene/describe.h"
+#include "ui/menu/navigation/navigation_dot.h"
 
 namespace corvane {
 

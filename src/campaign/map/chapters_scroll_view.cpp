@@ -19,8 +19,8 @@ constexpr std::array kSides{-1, 0, 1};
 }  // namespace
 
 void ChaptersScrollView::describe(Type<ChaptersScrollView>& type) {
-    DESCRIBE_FIELDS(type, ScrollRect, ScrollContent, ChapterContainerLeft, ChapterContainerCenter, ChapterContainerRight,
-                    ChapterMapContainers, ChapterUIControlTemplate);
+    DESCRIBE_FIELDS(type, ScrollRect, ScrollContent, ChapterContainerLeft, ChapterContainerCenter,
+                    ChapterContainerRight, ChapterMapContainers, ChapterUIControlTemplate);
     DESCRIBE_STATE(type, currentChapter);
     DESCRIBE_METHODS(type, StartScroll);
 }

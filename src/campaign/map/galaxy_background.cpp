@@ -14,7 +14,9 @@ constexpr TweenTiming kFade{.seconds = 0.25f, .ease = Ease::Linear};
 
 }  // namespace
 
-void GalaxyBackground::describe(Type<GalaxyBackground>& type) { DESCRIBE_FIELDS(type, MeshRendererBack, MeshRendererFront); }
+void GalaxyBackground::describe(Type<GalaxyBackground>& type) {
+    DESCRIBE_FIELDS(type, MeshRendererBack, MeshRendererFront);
+}
 
 void GalaxyBackground::SetChapter(int chapterNumber) {
     const bool isFirst = std::exchange(currentChapterNumber, chapterNumber) == -1;

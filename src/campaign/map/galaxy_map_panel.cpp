@@ -31,8 +31,8 @@ int openingChapter() {
 }  // namespace
 
 void GalaxyMapPanel::describe(Type<GalaxyMapPanel>& type) {
-    DESCRIBE_FIELDS(type, ChapterHeaderText, ChaptersScrollView, NavigationDots, PlanetDetailsPopup, NextPlanetToPlayHint,
-                    GalaxySpaceship, ChaptersLinks, GalaxyBackground);
+    DESCRIBE_FIELDS(type, ChapterHeaderText, ChaptersScrollView, NavigationDots, PlanetDetailsPopup,
+                    NextPlanetToPlayHint, GalaxySpaceship, ChaptersLinks, GalaxyBackground);
 }
 
 void GalaxyMapPanel::onCreate() {
@@ -75,13 +75,15 @@ void GalaxyMapPanel::onChapterChanged(int chapterNumber) {
 }
 
 void GalaxyMapPanel::placeShipAndLinks() {
-    GalaxySpaceship->ForceSetPosition(ChaptersScrollView->Get3DPlanetPosition(currentCampaign().GetPlayerCurrentMissionNumber()));
+    GalaxySpaceship->ForceSetPosition(
+        ChaptersScrollView->Get3DPlanetPosition(currentCampaign().GetPlayerCurrentMissionNumber()));
     ChaptersLinks->SetMapElementsOffset(ChaptersScrollView->GetMapElementsOffset());
     ChaptersLinks->SetMapSize(ChaptersScrollView->GetMapSize());
     ChaptersLinks->SetLinksPositions(ChaptersScrollView->shownChapter());
 }
 
-void GalaxyMapPanel::onPlanetSelected(AssetRef<Mission> mission, int missionNumber, AssetRef<BossFightConfig> bossFightConfig) {
+void GalaxyMapPanel::onPlanetSelected(AssetRef<Mission> mission, int missionNumber,
+                                      AssetRef<BossFightConfig> bossFightConfig) {
     PlanetDetailsPopup->object().setActive(true);
     PlanetDetailsPopup->SetMission(std::move(mission), missionNumber, std::move(bossFightConfig));
 }

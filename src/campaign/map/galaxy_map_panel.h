@@ -16,8 +16,8 @@ class NextPlanetToPlayHint;
 class PlanetDetailsPopup;
 class Text;
 
-/// The menu's galaxy map: keeps the title, dots, backdrop, links and ship in step with the scroller, and answers taps on
-/// planets.
+/// The menu's galaxy map: keeps the title, dots, backdrop, links and ship in step with the scroller, and answers taps
+/// on planets.
 class GalaxyMapPanel : public Component {
 public:
     static void describe(Type<GalaxyMapPanel>& type);

@@ -19,7 +19,9 @@ constexpr float kArmInterval = 0.5f;
 
 }  // namespace
 
-void GalaxySpaceshipUIHandler::describe(Type<GalaxySpaceshipUIHandler>& type) { DESCRIBE_FIELDS(type, ShipContainer, RotationArm); }
+void GalaxySpaceshipUIHandler::describe(Type<GalaxySpaceshipUIHandler>& type) {
+    DESCRIBE_FIELDS(type, ShipContainer, RotationArm);
+}
 
 void GalaxySpaceshipUIHandler::ForceSetPosition(Vec3 targetPosition) {
     const bool isOnMap = targetPosition != Vec3{};

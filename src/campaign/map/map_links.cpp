@@ -35,10 +35,13 @@ void PlanetLinkUIHandler::join(Vec2 from, Vec2 to) {
     setLinkPosition(uiRect(), from, to, kPlanetLinkGap, object().localPosition().z);
 }
 
-void ChaptersLinksUIHandler::describe(Type<ChaptersLinksUIHandler>& type) { DESCRIBE_FIELDS(type, ChaptersLinkTemplate); }
+void ChaptersLinksUIHandler::describe(Type<ChaptersLinksUIHandler>& type) {
+    DESCRIBE_FIELDS(type, ChaptersLinkTemplate);
+}
 
 void ChaptersLinksUIHandler::onCreate() {
-    ChaptersLinks = numberedCopies(ChaptersLinkTemplate, ChaptersLinkTemplate->object().parent(), kChapterLinks, "ChapterLink");
+    ChaptersLinks =
+        numberedCopies(ChaptersLinkTemplate, ChaptersLinkTemplate->object().parent(), kChapterLinks, "ChapterLink");
 }
 
 std::optional<std::array<Vec2, 2>> ChaptersLinksUIHandler::GetChapterEdgePlanetsPositions(int chapterNumber) const {

@@ -41,7 +41,8 @@ void PlanetUIHandler::describe(Type<PlanetUIHandler>& type) {
     DESCRIBE_METHODS(type, PlanetButtonPressed);
 }
 
-void PlanetUIHandler::SetMission(AssetRef<Mission> mission, int planetNumber, AssetRef<BossFightConfig> bossFightConfig) {
+void PlanetUIHandler::SetMission(AssetRef<Mission> mission, int planetNumber,
+                                 AssetRef<BossFightConfig> bossFightConfig) {
     currentMission = std::move(mission);
     currentMissionNumber = planetNumber;
     currentBossFightConfig = std::move(bossFightConfig);
@@ -87,7 +88,9 @@ void PlanetUIHandler::PlanetButtonPressed() {
     }
 }
 
-bool PlanetUIHandler::isMissionAvailable() const { return GameData::Instance()->isLevelAvailable(currentMissionNumber - 1); }
+bool PlanetUIHandler::isMissionAvailable() const {
+    return GameData::Instance()->isLevelAvailable(currentMissionNumber - 1);
+}
 
 bool PlanetUIHandler::isMissionInNewestChapter() const {
     return currentCampaign().GetMissionChapterNumber(currentMissionNumber) == playerChapter();

@@ -10,7 +10,8 @@ namespace corvane {
 class ChestOpeningPanelHandler;
 class TokenCurrencyChest;
 
-/// Announces the generated chapters after the last designed planet, and then hands out a chest. Switch it on to show it.
+/// Announces the generated chapters after the last designed planet, and then hands out a chest. Switch it on to show
+/// it.
 class EndlessModePopupHandler : public Component {
 public:
     static void describe(Type<EndlessModePopupHandler>& type);

@@ -8,7 +8,9 @@
 
 namespace corvane {
 
-void GalaxyResetPopupHandler::describe(Type<GalaxyResetPopupHandler>& type) { DESCRIBE_FIELDS(type, gemsToClaim, ClaimButtonText); }
+void GalaxyResetPopupHandler::describe(Type<GalaxyResetPopupHandler>& type) {
+    DESCRIBE_FIELDS(type, gemsToClaim, ClaimButtonText);
+}
 
 void GalaxyResetPopupHandler::onCreate() {
     ClaimButtonText->setText(formatText(Localizer::text("NEW_CAMPAING_CLAIM_BUTTON"), gemsToClaim));

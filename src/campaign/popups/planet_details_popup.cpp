@@ -35,7 +35,8 @@ void PlanetDetailsPopup::describe(Type<PlanetDetailsPopup>& type) {
 void PlanetDetailsPopup::onEnable() {
     holdsBackKey = GameData::Instance()->isTutorialCompleted();
     if (holdsBackKey) {
-        AndroidBackButtonManager::Instance()->SetAndroidBackButton({this, &PlanetDetailsPopup::ButtonClosePopupPressed});
+        AndroidBackButtonManager::Instance()->SetAndroidBackButton(
+            {this, &PlanetDetailsPopup::ButtonClosePopupPressed});
     }
     PlayButtonSprite->setLocalScale(Vec3::one());
     tween(PlayButtonSprite).scaleTo(kPulseScale).timing(kPulse).pingPong();
@@ -46,7 +47,8 @@ void PlanetDetailsPopup::onDisable() {
     if (std::exchange(holdsBackKey, false) && backKey) backKey->SetAndroidBackButton({});
 }
 
-void PlanetDetailsPopup::SetMission(AssetRef<Mission> mission, int missionNumber, AssetRef<BossFightConfig> bossFightConfig) {
+void PlanetDetailsPopup::SetMission(AssetRef<Mission> mission, int missionNumber,
+                                    AssetRef<BossFightConfig> bossFightConfig) {
     currentMission = std::move(mission);
     currentMissionNumber = missionNumber;
     currentBossFightConfig = std::move(bossFightConfig);

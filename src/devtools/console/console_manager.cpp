@@ -74,7 +74,8 @@ void ConsoleManager::registerConsoleCommands() {
     addTakingInteger("addStars", "Adds [X] stars", &addStars);
     ConsoleCommandManager::RegisterConsoleCommand("logSpawners", {this, &logSpawners},
                                                   "Display information about all Enemies Spawners");
-    ConsoleCommandManager::RegisterConsoleCommand("galreset", &showGalaxyResetPopup, "shows galaxy progress reset popup");
+    ConsoleCommandManager::RegisterConsoleCommand("galreset", &showGalaxyResetPopup,
+                                                  "shows galaxy progress reset popup");
     ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
     ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
 }
