@@ -24,7 +24,7 @@ protected:
 
     BossTest() {
         loadMission(kArenaIndex,
-                    "{PlanetType: PLANET_DESERT, Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillCount}]}");
+                    "{PlanetType: PLANET_DESERT, Objectives: [{MainTemplate: Prefabs/Fight/EndlessObjective}]}");
         land();
         // The map's own floor and walls make way for ground that is open in every direction.
         home = {500, 0, 500};

@@ -37,7 +37,12 @@ void ThrowAction::throwExplosive(Vec3 from, float scatter, float ghostSeconds) c
     if (!explosive) return;
     if (const Ref<SelfExploder> charge = explosive->find<SelfExploder>()) charge->assignOwner(boss());
     runDetached(passThroughFor(explosive->find<Collider>(), ghostSeconds));
-    explosive->find<PhysicsLauncher>()->setTarget(target().position() + Random::onUnitSphere().flat() * scatter);
+
+    const Vec3 landingPoint = target().position() + Random::onUnitSphere().flat() * scatter;
+    const Ref<PhysicsLauncher> launcher = explosive->find<PhysicsLauncher>();
+    // A launcher that is aimed downwards falls short, and would miss the warning that is drawn around its point.
+    launcher->setTarget(landingPoint.withY(from.y));
+    launcher->movementVector = landingPoint;
 }
 
 void BombThrowAction::describe(Type<BombThrowAction>& type) { type.base<ThrowAction>(); }
