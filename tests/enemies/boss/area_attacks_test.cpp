@@ -16,8 +16,10 @@ using Mortars = AttackTest;
 using Throws = AttackTest;
 using CloseRange = AttackTest;
 
-constexpr const char* kStrike = "{from: Config/BossActions/Attacks/LaserStrike, ExpandingDuration: 2, EndRadius: 4, Damage: 20}";
-constexpr const char* kBreath = "{from: Config/BossActions/Attacks/Breath, Duration: 3, DamagePerSecond: 10, ConeLength: 5}";
+constexpr const char* kStrike =
+    "{from: Config/BossActions/Attacks/LaserStrike, ExpandingDuration: 2, EndRadius: 4, Damage: 20}";
+constexpr const char* kBreath =
+    "{from: Config/BossActions/Attacks/Breath, Duration: 3, DamagePerSecond: 10, ConeLength: 5}";
 
 TEST_F(Lasers, AStrikeHitsTheFriendsInItsCircleWhenItIsFullyGrown) {
     const Ref<SceneObject> friendInside = ally({4.3f, 0, 20});
@@ -88,7 +90,8 @@ TEST_F(Mortars, AStrayShellOfASalvoOfOneLandsNearTheHeroToo) {
 TEST_F(Mortars, AShellLandsWhenItsTimerIsFullAndReachesFiveUnits) {
     const Ref<SceneObject> near = ally({4.9f, 0, 0});
     const Ref<SceneObject> far = ally({-5.6f, 0, 0});
-    const Ref<SceneObject> mark = spawn("{from: Prefabs/Weapons/AreaAttackIndicator, AreaAttackIndicator: {ExplosionTime: 4, Damage: 50}}");
+    const Ref<SceneObject> mark =
+        spawn("{from: Prefabs/Weapons/AreaAttackIndicator, AreaAttackIndicator: {ExplosionTime: 4, Damage: 50}}");
     runSeconds(2.5f);
     EXPECT_NEAR(mark->findChild("Ground/Timer")->find<Image>()->fillAmount(), 0.5f, 0.03f);
     runSeconds(1.9f);

@@ -57,7 +57,8 @@ protected:
         return all;
     }
     static bool hasBulletAt(Vec3 point) {
-        return std::ranges::any_of(bullets(), [&](auto bullet) { return distance(bullet->object().position(), point) < 0.01f; });
+        return std::ranges::any_of(bullets(),
+                                   [&](auto bullet) { return distance(bullet->object().position(), point) < 0.01f; });
     }
 
     Ref<SceneObject> boss;

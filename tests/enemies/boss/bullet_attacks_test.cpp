@@ -37,8 +37,9 @@ TEST_F(BulletPatterns, FlyAtTheHeroAsOneFigure) {
 }
 
 TEST_F(BulletPatterns, CircleTheBossAndThenLeaveTheirPoolWhole) {
-    perform("{type: BulletPatternShootAction, PatternSidesCount: 1, PatternBulletsCount: 1, NumberOfShots: 1,"
-            " StickToParent: true, PatternRotationSpeed: 90}");
+    perform(
+        "{type: BulletPatternShootAction, PatternSidesCount: 1, PatternBulletsCount: 1, NumberOfShots: 1,"
+        " StickToParent: true, PatternRotationSpeed: 90}");
     const Ref<BulletHandler> bullet = bullets().at(0);
     boss->setPosition({10, 0, 0});
     runSeconds(1);
@@ -106,7 +107,8 @@ TEST_F(BulletFans, SplitAboutTheirOwnCourseThoughThePoolHandsThemBack) {
         if (std::abs(headingOf(bullet)) < 1) bullet->object().setActive(false);
     }
     // Someone else's shot, in the body of a spent one.
-    const Ref<BulletHandler> stranger = PoolConfig::getFromPool(PoolIds::POOLED_BOSS_DESERT_BULLET)->find<BulletHandler>();
+    const Ref<BulletHandler> stranger =
+        PoolConfig::getFromPool(PoolIds::POOLED_BOSS_DESERT_BULLET)->find<BulletHandler>();
     stranger->init(1, 0, 1, DamageType::TYPE_DEFAULT, {}, 0);
     stranger->setTarget(stranger->object().position() + Vec3::right());
 
