@@ -2,6 +2,8 @@
 #include "combat/status/status_effect_handler.h"
 #include "enemies/ai_handler.h"
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "objectives/objective_handler.h"
 #include "level/pickups/collectible_handler.h"
 #include "level/session/level_info.h"
 #include "state/console_command_manager.h"
@@ -116,13 +118,16 @@ TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
     EXPECT_EQ(health.getMaxHealth(), toInt(1000 * hub().getHealthDifficultyMultiplier()));
     EXPECT_EQ(health.healthbar, missionController().BossHealthBar);
 
+    hub().increaseEarnedStars();
+    hub().increaseEarnedStars();
     health.getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
     runFrames();
     EXPECT_FALSE(boss->isActive() || boss->find<BossEnemyHandler>() || missionController().BossHealthUI->isActive());
     EXPECT_EQ(boss->localScale(), Vec3::one());
     EXPECT_NEAR(grownRadius / radius(), 1.9f, 0.01f);
     EXPECT_EQ(health.getMaxHealth(), health.getInitialHealth());
-    EXPECT_FALSE(findEvery<CollectibleHandler>().empty());
+    EXPECT_EQ(SceneObject::findAllByName("3dgem(Clone)").size(), 2);
+    EXPECT_GT(findEvery<CollectibleHandler>().size(), 2);
 
     heroHealth().getHit({}, 500, DamageType::TYPE_DEFAULT, {}, false, "");
     EXPECT_EQ(damageToHero(), 0);
@@ -136,6 +141,35 @@ TEST_F(Behaviour, ASpecialisedBrainGivesWayToAPlainOneThatKeepsItsSettingsAndIts
     EXPECT_EQ(boss->find<AIHandler>()->type().name, "AIHandler");
     EXPECT_EQ(boss->find<AIHandler>()->runAnimationSpeed, 3);
     EXPECT_TRUE(boss->find<Animator>()->isEnabled());
+}
+
+using BossMission = MissionTest;
+
+TEST_F(BossMission, TheFirstBossCannotBeKilledAndEscapesInstead) {
+    loadMission(2);
+    land();
+    const Ref<HealthHandler> health = findAny<BossEnemyHandler>()->find<HealthHandler>();
+    health->getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
+    EXPECT_NEAR(health->getHealthPercentage(), 0.05f, 0.001f);
+
+    EXPECT_TRUE(runUntil([] { return objective(0).Handler->IsFinished(); }, 25));
+    EXPECT_FALSE(health->object().isActive());
+}
+
+TEST_F(BossMission, AnEliteHasTheSameActionEveryTimeAndLosesItAtItsDeath) {
+    const auto actionOn = [&](int index) {
+        Random::seed(Time::frame());
+        loadMission(index, "{Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillElite}]}");
+        runFrames();
+        return findAny<BossBehaviour>()->getBossActionsDescription("");
+    };
+    const std::string first = actionOn(4);
+    EXPECT_EQ(actionOn(4), first);
+    EXPECT_TRUE(actionOn(5) != first || actionOn(7) != first);
+
+    const Ref<HealthHandler> health = findAny<BossBehaviour>()->find<HealthHandler>();
+    health->kill();
+    EXPECT_FALSE(health->find<BossBehaviour>());
 }
 
 }  // namespace
