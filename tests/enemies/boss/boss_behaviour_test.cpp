@@ -3,9 +3,9 @@
 #include "enemies/ai_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "objectives/objective_handler.h"
 #include "level/pickups/collectible_handler.h"
 #include "level/session/level_info.h"
+#include "objectives/objective_handler.h"
 #include "state/console_command_manager.h"
 #include "support/boss_test.h"
 

@@ -1,11 +1,8 @@
 #include <set>
 
-#include "combat/bars/floating_element.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
-#include "engine/data/content.h"
 #include "engine/data/resources.h"
-#include "level/session/level_info.h"
 #include "support/boss_test.h"
 
 namespace corvane {
@@ -27,12 +24,15 @@ constexpr Repertoire kRepertoires[] = {
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {
 protected:
+    static std::vector<AssetRef<BossAction>> actions() {
+        return Resources::loadAll<BossAction>(std::string("Config/BossActions/") + GetParam().file);
+    }
+
     /// Starts each action on a new boss, lets `play` take it from there, and waits for the arena to be as it was.
     template <class Play>
     void tryEach(Play play) {
-        const auto actions = Resources::loadAll<BossAction>(std::string("Config/BossActions/") + GetParam().file);
-        ASSERT_FALSE(actions.empty());
-        for (const AssetRef<BossAction>& each : actions) {
+        ASSERT_FALSE(actions().empty());
+        for (const AssetRef<BossAction>& each : actions()) {
             SCOPED_TRACE(each->path());
             resetHero();
             const Ref<SceneObject> boss = spawnBoss(GetParam().boss);
@@ -49,6 +49,13 @@ protected:
             EXPECT_LE(soundLoops(), loopsBefore);
             destroyNow(boss);
         }
+    }
+
+    static int soundLoops() {
+        const auto isLooping = [](const Ref<SoundSource>& source) {
+            return source->isPlaying() && source->loop && source->object().path().find("Music") == std::string::npos;
+        };
+        return static_cast<int>(std::ranges::count_if(findEvery<SoundSource>(), isLooping));
     }
 
 private:
@@ -83,13 +90,6 @@ private:
         return std::abs(boss.position().y) < 0.2f &&
                (!boss.name().starts_with("Derizi") || animator->isInState("Ready"));
     }
-
-    static int soundLoops() {
-        const auto isLooping = [](const Ref<SoundSource>& source) {
-            return source->isPlaying() && source->loop && source->object().path().find("Music") == std::string::npos;
-        };
-        return static_cast<int>(std::ranges::count_if(findEvery<SoundSource>(), isLooping));
-    }
 };
 
 TEST_P(EveryAction, RunsToItsEndAndLeavesNothingBehind) {
@@ -110,6 +110,19 @@ TEST_P(EveryAction, LeavesNothingBehindWhenTheBossDies) {
         runSeconds(0.8f);
         boss->find<HealthHandler>()->kill();
     });
+}
+
+TEST_P(EveryAction, FallsSilentWhenTheSceneChanges) {
+    const int loopsBefore = soundLoops();
+    Vec3 offset{0, 0, -12};
+    for (const AssetRef<BossAction>& each : actions()) {
+        offset = Quat::angleAxis(25, Vec3::up()) * offset;
+        perform(spawnBoss(GetParam().boss, offset), each);
+    }
+    runSeconds(1);
+    ASSERT_TRUE(Scenes::load("Empty"));
+    runSeconds(4);
+    EXPECT_LE(soundLoops(), loopsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryAction, testing::ValuesIn(kRepertoires),
