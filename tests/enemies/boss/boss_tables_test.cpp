@@ -58,6 +58,7 @@ TEST_F(BossTables, EveryClassOfActionIsInSomeCampaignBosssTable) {
     // The guards of SpawnKamikazeAction perform this one.
     std::set<std::string> met{"KamikazeAction"};
     for (const AssetRef<BossFightConfig>& table : Resources::loadAll<BossFightConfig>("Config/BossFights")) {
+        EXPECT_FALSE(table->ActionContainers.empty()) << table->name();
         for (const BossActionContainer& entry : table->ActionContainers) noteClasses(entry.BossAction, met);
     }
     for (const TypeInfo* type : Types::all()) {

@@ -18,7 +18,7 @@ constexpr const char* kDerizi = "Prefabs/Characters/DeriziBoss";
 constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
 
 constexpr Repertoire kRepertoires[] = {
-    {"Common", kOrdinaryEnemy},  {"Derizi", kDerizi},         {"DeriziCombos", kDerizi},  {"DeriziMoves", kDerizi},
+    {"DeriziCombos", kDerizi},  {"DeriziMoves", kDerizi},
     {"Tactics", kOrdinaryEnemy}, {"Attacks", kOrdinaryEnemy}, {"DeriziAttacks", kDerizi},
 };
 
