@@ -18,8 +18,8 @@ constexpr const char* kDerizi = "Prefabs/Characters/DeriziBoss";
 constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
 
 constexpr Repertoire kRepertoires[] = {
-    {"DeriziCombos", kDerizi},  {"DeriziMoves", kDerizi},
-    {"Tactics", kOrdinaryEnemy}, {"Attacks", kOrdinaryEnemy}, {"DeriziAttacks", kDerizi},
+    {"DeriziCombos", kDerizi},   {"DeriziMoves", kDerizi},   {"Tactics", kOrdinaryEnemy},
+    {"Attacks", kOrdinaryEnemy}, {"DeriziAttacks", kDerizi},
 };
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {
