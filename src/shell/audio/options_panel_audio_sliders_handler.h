@@ -23,6 +23,8 @@ public:
 
 private:
     void onStart() override;
+    /// The quick settings flip the same two switches.
+    void onUpdate() override { refreshMuteImages(); }
     void refreshMuteImages();
 
     Ref<Slider> MsxSlider;

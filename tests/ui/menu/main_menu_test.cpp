@@ -1,0 +1,241 @@
+#include "backend/backend_operator.h"
+#include "backend/client/default_connection_service.h"
+#include "backend/client/social_sdk.h"
+#include "backend/game/kvel_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "rewards/xp/xp_to_topbar_transport_handler.h"
+#include "shell/social/social_network_manager.h"
+#include "state/utils.h"
+#include "support/game_test.h"
+#include "ui/menu/menu_state_manager.h"
+#include "ui/menu/navigation/menu_navigation_bar.h"
+#include "ui/menu/navigation/menu_panel.h"
+#include "ui/menu/options/player_panel_handler.h"
+#include "ui/menu/top_bar/top_bar_handler.h"
+#include "ui/popups/popup_handler.h"
+
+namespace corvane {
+namespace {
+
+class MainMenu : public GameTest {
+protected:
+    MainMenu() { hub().completeTutorialWithoutUltraBossAnimation(); }
+
+    void enter() {
+        ASSERT_TRUE(Scenes::load("MainMenu"));
+        runFrames(3);
+    }
+    void enterOnline() {
+        enter();
+        ASSERT_TRUE(runUntil([] { return SocialSDK::Instance() && SocialSDK::Instance()->IsCheckedIn(); }));
+    }
+
+    static MenuStateManager& menu() { return *findAny<MenuStateManager>(); }
+    static TopBarHandler& topBar() { return *findAny<TopBarHandler>(); }
+    static bool shows(std::string_view name) { return static_cast<bool>(SceneObject::findByName(name)); }
+    static const std::string& textOf(std::string_view name) {
+        return SceneObject::findByName(name)->find<Text>()->text();
+    }
+    static float fillOf(std::string_view name) { return SceneObject::findByName(name)->find<Image>()->fillAmount(); }
+    static void click(std::string_view name) { SceneObject::findByName(name)->find<Button>()->click(); }
+};
+
+TEST_F(MainMenu, AsksForARatingBeforePayingALevelAndOneAtATime) {
+    profile().highestCompletedLevelIndex = 4;
+    hub().addXp(hub().getRemainingXpToLevelUp());
+    enter();
+    EXPECT_TRUE(shows("RateUs"));
+    EXPECT_FALSE(shows("RewardPanel/LevelUp"));
+
+    hub().executeAndroidBackButtonAction();
+    enter();
+    EXPECT_FALSE(shows("RateUs"));
+    EXPECT_TRUE(shows("RewardPanel/LevelUp"));
+}
+
+TEST_F(MainMenu, HoldsOtherPopupsBackWhileANewVersionIsAnnounced) {
+    relaunch(R"({"Lifecycle": {"CurrentGameVersionAndroid": "99.0.0"}})");
+    hub().completeTutorialWithoutUltraBossAnimation();
+    profile().highestCompletedLevelIndex = 4;
+    enter();
+    EXPECT_TRUE(shows("UpdateGame"));
+    EXPECT_FALSE(shows("RateUs"));
+
+    hub().executeAndroidBackButtonAction();
+    runFrames(2);
+    EXPECT_FALSE(shows("UpdateGame"));
+    EXPECT_TRUE(shows("RateUs"));
+}
+
+TEST_F(MainMenu, AnAchievementOfferThatWasSeenDoesNotBlockTheQueueButARunningOneDoes) {
+    hub().AchievementOffersToShow() = {"seen", "first", "second"};
+    hub().AddSeenOfferPopup("seen");
+    EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "first");
+
+    hub().AchievementOfferTimestamp() -= Utils::DAY_IN_SECONDS - 60;
+    MenuStateManager::updateAchievementOfferTimeout();
+    EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "");
+
+    hub().AchievementOfferTimestamp() -= 60;
+    MenuStateManager::updateAchievementOfferTimeout();
+    EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "second");
+}
+
+TEST_F(MainMenu, SwitchesPanelsAfterASecondOfBlackScreen) {
+    enter();
+    menu().changePanel(SceneObject::findByName("Panels")->findChild("Options")->find<MenuPanel>(),
+                       SceneObject::findByName("OptionsButton")->find<NavigationButton>());
+    runSeconds(0.9f);
+    EXPECT_EQ(hub().getCurrentScreenName(), "Galaxy");
+    runSeconds(0.5f);
+    EXPECT_EQ(hub().getCurrentScreenName(), "Options");
+    EXPECT_FALSE(shows("Panels/Galaxy"));
+    EXPECT_NEAR(SceneObject::findByName("Buttons/Ribbon")->localPosition().y,
+                SceneObject::findByName("OptionsButton")->localPosition().y, 0.01f);
+}
+
+/// Counts how often the layouts of its object run.
+struct LayoutProbe : LayoutRule {
+    void apply() override { ++runs; }
+    int runs = 0;
+};
+
+TEST_F(MainMenu, AnIdleFrameLaysNothingOutOnAnyPanel) {
+    enter();
+    for (const auto& button : SceneObject::findByName("NavigationBar")->findAllInChildren<NavigationButton>()) {
+        button->find<Button>()->click();
+        runFrames(2);
+        std::vector<Ref<LayoutProbe>> probes;
+        for (const auto& rule : findEvery<LayoutRule>()) probes.push_back(rule->object().findOrAdd<LayoutProbe>());
+        runSeconds(2);
+        for (const auto& probe : probes) {
+            if (probe) probe->runs = 0;
+        }
+        runSeconds(1);
+        for (const auto& probe : probes) EXPECT_EQ(probe ? probe->runs : 0, 0) << probe->object().path();
+    }
+}
+
+TEST_F(MainMenu, AFailedDownloadLogsOutButAnAccountWithoutAProfileDoesNot) {
+    enterOnline();
+    Services::steer("social-network", "log-in Vega");
+    runSeconds(1);
+    MenuStateManager::DownloadRemoteProfileAction();
+    runSeconds(1);
+    EXPECT_TRUE(SocialNetworkManager::IsLoggedIn());
+
+    operateBackend("fail-next");
+    MenuStateManager::DownloadRemoteProfileAction();
+    runSeconds(1);
+    EXPECT_FALSE(SocialNetworkManager::IsLoggedIn());
+}
+
+TEST_F(MainMenu, ABanIsToldOnceAndABackendErrorWaitsUntilThePopupIsFree) {
+    enterOnline();
+    DefaultConnectionService& connection = *KVELManager::Instance()->ConnectionService();
+    connection.KvelPlayerIsBanned = true;
+    connection.ServerErrorMessage = "Down";
+    runFrames();
+    EXPECT_TRUE(textOf("BAN_REPORT/Window/Content/Body").ends_with("\n(error: 2.403.90)"));
+    EXPECT_TRUE(menu().CheckKvelErrors());
+
+    menu().PopupScreen->OnOkClick();
+    runFrames(2);
+    EXPECT_FALSE(menu().PopupScreen->IsOpened());
+    EXPECT_FALSE(menu().CheckKvelErrors());
+    EXPECT_EQ(connection.ServerErrorMessage, "");
+}
+
+TEST_F(MainMenu, RestoringOfflineExplainsItself) {
+    Services::steer("device", "offline");
+    enter();
+    click("OptionsButton");
+    findAny<PlayerPanelHandler>()->RestorePressed();
+    EXPECT_EQ(menu().PopupScreen->object().name(), "InternetConnectionCheckPopup");
+    menu().PopupScreen->OnOkClick();
+    EXPECT_FALSE(menu().PopupScreen->IsOpened());
+}
+
+TEST_F(MainMenu, InvitesToLogInFromTheFifthMissionUntilTheOptionsWereOpened) {
+    profile().highestCompletedLevelIndex = 3;
+    enterOnline();
+    runFrames(2);
+    EXPECT_FALSE(shows("LoginHint"));
+    profile().highestCompletedLevelIndex = 4;
+    runFrames();
+    EXPECT_TRUE(shows("LoginHint"));
+    click("OptionsButton");
+    runFrames();
+    EXPECT_FALSE(shows("LoginHint"));
+}
+
+TEST_F(MainMenu, PreviewsAnUpgradeThatCrossesALevel) {
+    const int step = hub().getRemainingXpToLevelUp();
+    hub().addXp(step / 2);
+    enter();
+    topBar().SetUpgradeFillActive(true);
+    hub().setTopBarUpgradedXp(step / 2 + hub().GetExperienceToLevel(3) / 4);
+    runFrames();
+    EXPECT_EQ(textOf("Experience/Level/Number"), "2");
+    EXPECT_EQ(fillOf("Experience/Fill"), 0);
+    EXPECT_NEAR(fillOf("Experience/Preview"), 0.25f, 0.01f);
+
+    topBar().SetUpgradeFillActive(false);
+    hub().setTopBarAfterClosedUpgrade();
+    EXPECT_EQ(textOf("Experience/Level/Number"), "1");
+    EXPECT_NEAR(fillOf("Experience/Fill"), 0.5f, 0.01f);
+}
+
+TEST_F(MainMenu, TheBarWaitsForFlyingXpAndGetsAllOfItEvenIfTheSenderCloses) {
+    enter();
+    const float step = static_cast<float>(hub().getRemainingXpToLevelUp());
+    const auto sender =
+        spawn("{XpToTopbarTransportHandler: {FlyingXpsPrefab: Prefabs/Menu/FlyingXp, XpTransportSourcePosition: .}}");
+    const auto earn = [&](int xp) {
+        sender->find<XpToTopbarTransportHandler>()->AnimateXp(xp, hub().getPlayerLevel(), hub().getPlayerXp());
+        hub().addXp(xp);
+    };
+    const auto shownXp = [&] { return roundToInt(fillOf("Experience/Fill") * step); };
+
+    earn(25);
+    runSeconds(1.4f);
+    EXPECT_EQ(shownXp(), 0);
+    ASSERT_TRUE(runUntil([&] { return shownXp() > 0; }, 1));
+    EXPECT_EQ(shownXp(), 2);
+    runSeconds(1.2f);
+    EXPECT_EQ(shownXp(), 25);
+
+    earn(3);
+    runSeconds(0.3f);
+    sender->setActive(false);
+    runSeconds(2);
+    hub().addXp(10);
+    runFrames();
+    EXPECT_EQ(shownXp(), 38);
+}
+
+TEST_F(MainMenu, TheBalanceCountsOnFromWhatItShowsAndEndsExactly) {
+    enter();
+    hub().addCoins(20'000'001 - hub().getCoins(), "Test");
+    runSeconds(1.8f);
+    const std::string halfway = textOf("TopBar/Coins/Amount");
+    EXPECT_NEAR(std::stoi(halfway), 10'000'000, 2'000'000);
+    hub().addCoins(2, "Test");
+    runSeconds(0.5f);
+    EXPECT_EQ(textOf("TopBar/Coins/Amount"), halfway);
+
+    hub().notEnoughCoinsForPurchase(5);
+    EXPECT_EQ(textOf("TopBar/Coins/Amount"), "20000003");
+    const Ref<Text> amount = SceneObject::findByName("TopBar/Coins/Amount")->find<Text>();
+    EXPECT_EQ(amount->color(), Color::red());
+    runSeconds(1.2f);
+    EXPECT_EQ(amount->color(), Color::white());
+}
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,147 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "support/game_test.h"
+#include "ui/badges/notification_counter.h"
+#include "ui/menu/navigation/horizontal_browser.h"
+#include "ui/menu/navigation/tab_helper.h"
+#include "ui/timers/full_screen_count_down_handler.h"
+#include "ui/timers/lightweight_mask_timer.h"
+
+namespace corvane {
+namespace {
+
+using MenuWidgets = GameTest;
+
+TEST_F(MenuWidgets, TheMaskTimerShowsWhatItsMaskAsksFor) {
+    const auto show = [&](const std::string& mask, float time) {
+        std::string fields, labels;
+        for (const std::string unit : {"Days", "Hours", "Minutes", "Seconds", "Milliseconds"}) {
+            for (const std::string& name : {unit + "Text", "After" + unit + "Text"}) {
+                fields += name + ": ./" + name + ", ";
+                labels += "{name: " + name + ", Text: {}}, ";
+            }
+        }
+        const auto timer = spawn("{LightweightMaskTimer: {timerMask: '" + mask + "', timerTextElements: {" + fields +
+                                 "}}, children: [" + labels + "]}");
+        timer->find<LightweightMaskTimer>()->SetTime(time);
+        std::string shown;
+        for (const Ref<Text>& label : timer->findAllInChildren<Text>()) shown += label->text();
+        return shown;
+    };
+    const struct {
+        const char* mask;
+        float time;
+        const char* shown;
+    } cases[] = {{"[hh]:[mm]:[SS]", 65, "01:05"},     {"[hh]:[mm]:[SS]", 0, "00"},
+                 {"[d]d [hh]h", 129'600, "1d 12h"},   {"[Mm]m [S].[LL]", 61.25f, "1m 1.25"},
+                 {"[MM]:[SS]", -5, "00:00"},          {"[dd]d [SS]s", 8'640'001, "100d 01s"},
+                 {"[d] days", 86'400'000, "1000 days"}};
+    for (const auto& [mask, time, shown] : cases) EXPECT_EQ(show(mask, time), shown) << mask << " at " << time;
+}
+
+TEST_F(MenuWidgets, TheCountdownSettlesAndThenFadesAndANewNumberStartsAfresh) {
+    const auto banner = spawn(
+        "{Text: {}, CanvasGroup: {}, FullScreenCountDownHandler: {CanvasGroupForAlphaAndScaleChange: ., TextElement: .}}");
+    const auto countdown = banner->find<FullScreenCountDownHandler>();
+    countdown->AnimateCounter("3");
+    runSeconds(0.4f);
+    countdown->AnimateCounter("2");
+    runSeconds(0.3f);
+    EXPECT_EQ(banner->find<Text>()->text(), "2");
+    EXPECT_NEAR(banner->localScale().x, 2 - 0.6f * 0.6f, 0.1f);
+    EXPECT_EQ(banner->find<CanvasGroup>()->alpha(), 1);
+    runSeconds(0.8f);
+    EXPECT_EQ(banner->localScale().x, 1);
+    EXPECT_EQ(banner->find<CanvasGroup>()->alpha(), 0);
+}
+
+TEST_F(MenuWidgets, BadgesOutOfSightAreCountedOrStickToTheEdge) {
+    const auto view = spawn(R"(
+rect: {size: [400, 200], pivot: top-left}
+children:
+  - name: Content
+    rect: {anchor: top-left, size: [2000, 200]}
+    children:
+      - {name: A, rect: {anchor: top-left, at: [100, 0]}, NotificationHandler: {NotificationImage: .}}
+      - {name: B, rect: {anchor: top-left, at: [600, 0]}, NotificationHandler: {NotificationImage: .}}
+      - {name: C, rect: {anchor: top-left, at: [900, 0]}, NotificationHandler: {NotificationImage: .}}
+      - name: Sticky
+        rect: {anchor: top-left, at: [600, 0]}
+        ScrollViewNotification: {ScrollViewContent: .., LeftArrow: ./Left, RightArrow: ./Right}
+        children: [{name: Left}, {name: Right}]
+  - {name: Left, Text: {}}
+  - {name: Right, Text: {}}
+  - NotificationCounter:
+      {Viewport: .., ScrollContent: ../Content, Notifications: [../Content/A, ../Content/B, ../Content/C],
+       LeftCounter: ../Left, LeftCounterText: ../Left, RightCounter: ../Right, RightCounterText: ../Right}
+)");
+    const auto part = [&](std::string_view path) { return view->findChild(path); };
+    const auto scrollTo = [&](float x) {
+        part("Content")->setLocalPosition({-x, 0, 0});
+        runSeconds(1.1f);
+    };
+
+    scrollTo(120);
+    EXPECT_EQ(part("Left")->localScale().x, 0);
+    EXPECT_EQ(part("Right")->localScale().x, 1);
+    EXPECT_EQ(part("Right")->find<Text>()->text(), "2");
+    EXPECT_EQ(part("Content/Sticky")->localPosition(), Vec3(120 + 400 - 70, -55, 0));
+    EXPECT_EQ(part("Content/Sticky/Right")->localScale().y, 1);
+
+    scrollTo(550);
+    EXPECT_EQ(part("Left")->find<Text>()->text(), "1");
+    EXPECT_EQ(part("Right")->localScale().x, 0);
+    EXPECT_EQ(part("Content/Sticky")->localPosition(), Vec3(600, 0, 0));
+    EXPECT_EQ(part("Content/Sticky/Right")->localScale().y, 0);
+}
+
+struct Page : Component, IBrowsableElement {
+    void SetActive(bool active) override { isShown = active; }
+    void SetBrowsable(bool browsable) override { isOpen = browsable; }
+    bool IsBrowsable() const override { return isOpen; }
+    void SetLabel(const std::string&) override {}
+
+    bool isShown = false;
+    bool isOpen = true;
+};
+
+TEST_F(MenuWidgets, TheBrowserTakesOneStepASwipeAndSkipsWhatIsNotBrowsable) {
+    const auto row = spawn(R"({rect: {size: 100}, HorizontalBrowser: {ContentPanel: .}, children: [
+        {rect: {at: [0, 0]}}, {rect: {at: [200, 0]}}, {rect: {at: [400, 0]}}, {rect: {at: [600, 0]}}]})");
+    std::vector<HorizontalBrowser::Element> pages;
+    for (const Ref<SceneObject>& child : row->children()) pages.push_back(child->add<Page>());
+    pages[1]->SetBrowsable(false);
+    HorizontalBrowser& browser = *row->find<HorizontalBrowser>();
+    browser.SetBrowsableElements(pages);
+    const auto swipe = [&](float pixels) {
+        for (int move = 0; move < 2; ++move) browser.onDrag({.delta = {pixels, 0}});
+        browser.onDragEnd({});
+    };
+
+    swipe(5);
+    EXPECT_TRUE(browser.ActiveElement == pages[0]);
+    swipe(-5);
+    EXPECT_TRUE(row->child(2).find<Page>()->isShown);
+    EXPECT_FALSE(row->child(0).find<Page>()->isShown);
+    runSeconds(2);
+    EXPECT_NEAR(row->localPosition().x, -400, 0.1f);
+    swipe(5);
+    EXPECT_TRUE(browser.ActiveElement == pages[0]);
+    row->child(3).find<Button>()->click();
+    EXPECT_TRUE(browser.ActiveElement == pages[3]);
+}
+
+TEST_F(MenuWidgets, ATabSwapsItsOnAndOffParts) {
+    const TabHelper tab{.Panel = spawn("{name: Page}"), .onTab = {spawn("{name: Lit}")}, .offTab = {spawn("{name: Dim}")}};
+    for (const bool state : {false, true}) {
+        tab.SetActive(state);
+        EXPECT_EQ(tab.Panel->isActive(), state);
+        EXPECT_EQ(tab.onTab[0]->isActive(), state);
+        EXPECT_EQ(tab.offTab[0]->isActive(), !state);
+    }
+}
+
+}  // namespace
+
+}  // namespace corvane
