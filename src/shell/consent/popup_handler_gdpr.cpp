@@ -34,8 +34,10 @@ void PopupHandlerGDPR::describe(Type<PopupHandlerGDPR>& type) {
 void PopupHandlerGDPR::onEnable() {
     adsConsentToggle->SetToggle(GameData::Instance()->GetGDPRPersonalizedAds());
     analyticsConsentToggle->SetToggle(GameData::Instance()->GetGDPRAnalyticsAndSupport());
-    adsConsent = true;
-    analyticsConsent = true;
+    // Reading the terms again must not undo an earlier refusal.
+    const bool isFirstAnswer = !GameData::Instance()->GetGDPRPopupWasShown();
+    adsConsent = isFirstAnswer || GameData::Instance()->GetGDPRPersonalizedAds();
+    analyticsConsent = isFirstAnswer || GameData::Instance()->GetGDPRAnalyticsAndSupport();
 }
 
 void PopupHandlerGDPR::showSimpleInfoPart() {

@@ -18,7 +18,7 @@ public:
 
     void ShowPopup() { showSimpleInfoPart(); }
     void ShowPopupDetails() { showDetailsPart(); }
-    /// Grants both consents, unless the player has been to the switches.
+    /// Grants both consents, unless the player has been to the switches or has answered before.
     void acceptClicked();
 
     void UpdateAdsConsent();

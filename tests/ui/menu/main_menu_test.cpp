@@ -30,8 +30,10 @@ protected:
         runFrames(3);
     }
     void enterOnline() {
-        enter();
+        SocialNetworkManager::InitSocialNetworkManager();
+        SocialNetworkManager::RaiseInitializationEvent();
         ASSERT_TRUE(runUntil([] { return SocialSDK::Instance() && SocialSDK::Instance()->IsCheckedIn(); }));
+        enter();
     }
 
     static MenuStateManager& menu() { return *findAny<MenuStateManager>(); }
@@ -46,7 +48,7 @@ protected:
 
 TEST_F(MainMenu, AsksForARatingBeforePayingALevelAndOneAtATime) {
     profile().highestCompletedLevelIndex = 4;
-    hub().addXp(hub().getRemainingXpToLevelUp());
+    hub().addXp(hub().GetExperienceToLevel(hub().getPlayerLevelRewardGiven() + 1, false));
     enter();
     EXPECT_TRUE(shows("RateUs"));
     EXPECT_FALSE(shows("RewardPanel/LevelUp"));
@@ -55,6 +57,27 @@ TEST_F(MainMenu, AsksForARatingBeforePayingALevelAndOneAtATime) {
     enter();
     EXPECT_FALSE(shows("RateUs"));
     EXPECT_TRUE(shows("RewardPanel/LevelUp"));
+}
+
+TEST_F(MainMenu, TheTrainingEndsOnTheFirstVisitAfterItsLastMission) {
+    hub().tutorialGearUpgradeCompleted() = false;
+    hub().tutorialDailyRewardsCompleted() = false;
+    enter();
+    EXPECT_FALSE(hub().tutorialDailyRewardsCompleted());
+    hub().tutorialGearUpgradeCompleted() = true;
+    enter();
+    EXPECT_TRUE(hub().isTutorialCompleted());
+}
+
+TEST_F(MainMenu, BackingOutOfTheTermsKeepsAConsentRefused) {
+    hub().SetGetGDPRPopupWasShown(true);
+    hub().SetGDPRPersonalizedAds(false);
+    enter();
+    click("OptionsButton");
+    click("Links/Terms");
+    for (int press = 0; press < 2; ++press) hub().executeAndroidBackButtonAction();
+    EXPECT_FALSE(shows("Consent"));
+    EXPECT_FALSE(hub().GetGDPRPersonalizedAds());
 }
 
 TEST_F(MainMenu, HoldsOtherPopupsBackWhileANewVersionIsAnnounced) {
@@ -122,7 +145,7 @@ TEST_F(MainMenu, AnIdleFrameLaysNothingOutOnAnyPanel) {
 
 TEST_F(MainMenu, AFailedDownloadLogsOutButAnAccountWithoutAProfileDoesNot) {
     enterOnline();
-    Services::steer("social-network", "log-in Vega");
+    Services::steer("social-network", "log-in", "Vega");
     runSeconds(1);
     MenuStateManager::DownloadRemoteProfileAction();
     runSeconds(1);

@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
 #include "ui/badges/notification_counter.h"
+#include "ui/menu/main_menu_character_panel.h"
 #include "ui/menu/navigation/horizontal_browser.h"
 #include "ui/menu/navigation/tab_helper.h"
 #include "ui/timers/full_screen_count_down_handler.h"
@@ -72,7 +74,8 @@ children:
         children: [{name: Left}, {name: Right}]
   - {name: Left, Text: {}}
   - {name: Right, Text: {}}
-  - NotificationCounter:
+  - name: Counter
+    NotificationCounter:
       {Viewport: .., ScrollContent: ../Content, Notifications: [../Content/A, ../Content/B, ../Content/C],
        LeftCounter: ../Left, LeftCounterText: ../Left, RightCounter: ../Right, RightCounterText: ../Right}
 )");
@@ -108,7 +111,7 @@ struct Page : Component, IBrowsableElement {
 
 TEST_F(MenuWidgets, TheBrowserTakesOneStepASwipeAndSkipsWhatIsNotBrowsable) {
     const auto row = spawn(R"({rect: {size: 100}, HorizontalBrowser: {ContentPanel: .}, children: [
-        {rect: {at: [0, 0]}}, {rect: {at: [200, 0]}}, {rect: {at: [400, 0]}}, {rect: {at: [600, 0]}}]})");
+        {name: Page, rect: {at: [0, 0]}}, {name: Page, rect: {at: [200, 0]}}, {name: Page, rect: {at: [400, 0]}}, {name: Page, rect: {at: [600, 0]}}]})");
     std::vector<HorizontalBrowser::Element> pages;
     for (const Ref<SceneObject>& child : row->children()) pages.push_back(child->add<Page>());
     pages[1]->SetBrowsable(false);
@@ -130,6 +133,26 @@ TEST_F(MenuWidgets, TheBrowserTakesOneStepASwipeAndSkipsWhatIsNotBrowsable) {
     EXPECT_TRUE(browser.ActiveElement == pages[0]);
     row->child(3).find<Button>()->click();
     EXPECT_TRUE(browser.ActiveElement == pages[3]);
+}
+
+TEST_F(MenuWidgets, TheCharacterPanelWakesItsAnimatorAndPlaysItsStates) {
+    const auto panel = spawn(R"({MainMenuCharacterPanel: {}, Animator: {enabled: false, controller:
+        {states: {Rest: {}, show_skill_selection: {}, hide_skill_selection: {}}}}})");
+    runFrames();
+    EXPECT_TRUE(panel->find<Animator>()->isEnabled());
+    panel->find<MainMenuCharacterPanel>()->showSkills();
+    EXPECT_TRUE(panel->find<Animator>()->isInState("show_skill_selection"));
+    panel->find<MainMenuCharacterPanel>()->hideSkills();
+    EXPECT_TRUE(panel->find<Animator>()->isInState("hide_skill_selection"));
+}
+
+TEST_F(MenuWidgets, APlainCoinLabelFollowsTheBalance) {
+    const auto label = spawn("{Text: {}, CurrencyUpdater: {coinsText: .}}")->find<Text>();
+    runFrames();
+    EXPECT_EQ(label->text(), "0");
+    hub().addCoins(7, "Test");
+    runFrames();
+    EXPECT_EQ(label->text(), "7");
 }
 
 TEST_F(MenuWidgets, ATabSwapsItsOnAndOffParts) {
