@@ -5,10 +5,8 @@
 #include "ui/badges/notification_handler.h"
 #include "ui/menu/block_input_manager.h"
 #include "ui/menu/main_menu_character_panel.h"
-#include "ui/menu/navigation/horizontal_browser.h"
-#include "ui/timers/full_screen_count_down_handler.h"
-#include "ui/timers/lightweight_mask_timer.h"
 #include "ui/menu/menu_state_manager.h"
+#include "ui/menu/navigation/horizontal_browser.h"
 #include "ui/menu/navigation/menu_navigation_bar.h"
 #include "ui/menu/navigation/menu_panel.h"
 #include "ui/menu/navigation/menu_panels_manager.h"
@@ -19,6 +17,8 @@
 #include "ui/menu/top_bar/currency_display.h"
 #include "ui/menu/top_bar/currency_display_handler.h"
 #include "ui/menu/top_bar/top_bar_handler.h"
+#include "ui/timers/full_screen_count_down_handler.h"
+#include "ui/timers/lightweight_mask_timer.h"
 
 namespace corvane {
 

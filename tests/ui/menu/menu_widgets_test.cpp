@@ -35,16 +35,17 @@ TEST_F(MenuWidgets, TheMaskTimerShowsWhatItsMaskAsksFor) {
         const char* mask;
         float time;
         const char* shown;
-    } cases[] = {{"[hh]:[mm]:[SS]", 65, "01:05"},     {"[hh]:[mm]:[SS]", 0, "00"},
-                 {"[d]d [hh]h", 129'600, "1d 12h"},   {"[Mm]m [S].[LL]", 61.25f, "1m 1.25"},
-                 {"[MM]:[SS]", -5, "00:00"},          {"[dd]d [SS]s", 8'640'001, "100d 01s"},
+    } cases[] = {{"[hh]:[mm]:[SS]", 65, "01:05"},      {"[hh]:[mm]:[SS]", 0, "00"},
+                 {"[d]d [hh]h", 129'600, "1d 12h"},    {"[Mm]m [S].[LL]", 61.25f, "1m 1.25"},
+                 {"[MM]:[SS]", -5, "00:00"},           {"[dd]d [SS]s", 8'640'001, "100d 01s"},
                  {"[d] days", 86'400'000, "1000 days"}};
     for (const auto& [mask, time, shown] : cases) EXPECT_EQ(show(mask, time), shown) << mask << " at " << time;
 }
 
 TEST_F(MenuWidgets, TheCountdownSettlesAndThenFadesAndANewNumberStartsAfresh) {
     const auto banner = spawn(
-        "{Text: {}, CanvasGroup: {}, FullScreenCountDownHandler: {CanvasGroupForAlphaAndScaleChange: ., TextElement: .}}");
+        "{Text: {}, CanvasGroup: {}, FullScreenCountDownHandler: {CanvasGroupForAlphaAndScaleChange: ., TextElement: "
+        ".}}");
     const auto countdown = banner->find<FullScreenCountDownHandler>();
     countdown->AnimateCounter("3");
     runSeconds(0.4f);
@@ -137,7 +138,7 @@ TEST_F(MenuWidgets, TheBrowserTakesOneStepASwipeAndSkipsWhatIsNotBrowsable) {
 
 TEST_F(MenuWidgets, TheCharacterPanelWakesItsAnimatorAndPlaysItsStates) {
     const auto panel = spawn(R"({MainMenuCharacterPanel: {}, Animator: {enabled: false, controller:
-        {states: {Rest: {}, show_skill_selection: {}, hide_skill_selection: {}}}}})");
+        {clips: {from: Animations/Biped}, states: {Rest: {}, show_skill_selection: {}, hide_skill_selection: {}}}}})");
     runFrames();
     EXPECT_TRUE(panel->find<Animator>()->isEnabled());
     panel->find<MainMenuCharacterPanel>()->showSkills();
@@ -156,7 +157,8 @@ TEST_F(MenuWidgets, APlainCoinLabelFollowsTheBalance) {
 }
 
 TEST_F(MenuWidgets, ATabSwapsItsOnAndOffParts) {
-    const TabHelper tab{.Panel = spawn("{name: Page}"), .onTab = {spawn("{name: Lit}")}, .offTab = {spawn("{name: Dim}")}};
+    const TabHelper tab{
+        .Panel = spawn("{name: Page}"), .onTab = {spawn("{name: Lit}")}, .offTab = {spawn("{name: Dim}")}};
     for (const bool state : {false, true}) {
         tab.SetActive(state);
         EXPECT_EQ(tab.Panel->isActive(), state);
