@@ -10,7 +10,17 @@
 #include "skills/classes/player_class.h"
 #include "skills/classes/player_skills_data.h"
 #include "skills/gear/equip_weapon.h"
+#include "skills/gear/homing/homing_missile_ai.h"
+#include "skills/gear/homing/homing_needle_ai.h"
 #include "skills/gear/item_beacon.h"
+#include "skills/gear/melee/charge_skill.h"
+#include "skills/gear/melee/malee_skill.h"
+#include "skills/gear/melee/melee_waves.h"
+#include "skills/gear/orbital/orbital_striker.h"
+#include "skills/gear/orbital/vfx_laser_beam_size.h"
+#include "skills/gear/support/assistant_drone_ai.h"
+#include "skills/gear/support/robot_decoy.h"
+#include "skills/gear/support/stimpack_skill.h"
 #include "skills/gear/player_spawned.h"
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_health_pack.h"
@@ -29,6 +39,8 @@ void registerSkillTypes() {
                   SkillStatsContainer>();
     registerTypes<PlayerClass, PlayerSkillsData>();
     registerTypes<EquipWeapon, ItemBeacon, PlayerSpawned, SkillConfig, SkillHealthPack, SkillSlot, SpawnItems>();
+    registerTypes<HomingMissileAI, HomingNeedleAI, OrbitalStriker, VFX_laserBeamSize>();
+    registerTypes<ChargeSkill, HammerHit, MaleeSkill, SwordHit, AssistantDroneAI, RobotDecoy, StimpackSkill>();
     registerTypes<RoboBuddySpawner, RobotFriendController, RobotLevelupHandler>();
     registerTypes<WeaponConfig, ConstSystem, CurveSystem>();
     registerTypes<SkillCardHandler, SkillCardsSpawner, SkillsNotificationHandler, Skills3DPreview>();

@@ -9,9 +9,8 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/remote_config/remote_config_manager.h"
 #include "skills/catalogue/corvane_skills.h"
-#include "state/game_data.h"
+#include "skills/gear/gear_damage.h"
 
 namespace corvane {
 namespace {
@@ -35,11 +34,7 @@ float TurretShootingHandler::getDamage() const {
 
 void TurretShootingHandler::onStart() {
     ShootingHandler::onStart();
-    const Ref<GameData> hub = GameData::Instance();
-    if (gearRemoteId.empty() || !hub || !hub->isLiveEventVersus()) return;
-
-    const float factor = RemoteConfigManager::GetResourceAttribute(gearRemoteId, "DeathmatchDamageMultiplier", 1.0f);
-    SetCustomDamageMultiplier(GetCustomDamagerMultiplier() * factor);
+    SetCustomDamageMultiplier(GetCustomDamagerMultiplier() * versusDamageFactor(gearRemoteId));
 }
 
 void EnergyTurretShootingHandler::describe(Type<EnergyTurretShootingHandler>& type) {

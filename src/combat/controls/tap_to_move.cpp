@@ -46,6 +46,7 @@ bool canBeAttacked(const SceneObject& object) {
 
 void TapToMove::describe(Type<TapToMove>& type) {
     type.base<MovementHandler>();
+    DESCRIBE_STATE(type, _movementSpeedModifier);
     DESCRIBE_FIELDS(type, doubleTapTimeThreshold, doubleTapDeltaThreshold, cam, maxTrackedTouches,
                     movementIndicatorPrefab, sprintDragDelay, sprintRequiresDoubleTap, sprintDisabled, controlDisabled,
                     joystick, shootingMovementModifier);

@@ -12,9 +12,9 @@
 #include "engine/scene/describe.h"
 #include "level/session/level_info.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/remote_config/remote_config_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_skills_data.h"
+#include "skills/gear/gear_damage.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 
@@ -85,10 +85,7 @@ void SelfExploder::RecalculateDmg() {
 
 float SelfExploder::getDamage() {
     init();
-    float versusFactor = 1;
-    if (!gearRemoteId.empty() && GameData::Instance()->isLiveEventVersus()) {
-        versusFactor = RemoteConfigManager::GetResourceAttribute(gearRemoteId, "DeathmatchDamageMultiplier", 1.0f);
-    }
+    const float versusFactor = versusDamageFactor(gearRemoteId);
     if (!damageSkill || !skillsData) return versusFactor * baseDmg;
     return versusFactor * skillsData->getSkillValue(damageSkill->Id, skillCatalogue().DamageIncreaseUpgrade);
 }

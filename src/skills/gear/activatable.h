@@ -45,6 +45,8 @@ protected:
     /// Makes the hero the owner of an item that has none.
     SceneObject& ownerOrHero();
 
+    SoundIds activatedSound = SoundIds::SOUND_NONE;
+
     /// The owner's; may be none.
     Ref<PlayerSkillsData> _skillsData;
     /// The activation effect, which follows the item.
@@ -56,7 +58,6 @@ private:
     void showDuration();
 
     PoolIds activationEffect = PoolIds::POOLED_UNNASSIGNED;
-    SoundIds activatedSound = SoundIds::SOUND_NONE;
 
     Ref<SceneObject> _owner;
     bool _isActivated = false;

@@ -1,0 +1,62 @@
+#include "skills/gear/homing/homing_projectile.h"
+
+#include "combat/health/health_handler.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/scene/describe.h"
+#include "skills/catalogue/skill.h"
+#include "skills/gear/gear_damage.h"
+#include "skills/gear/player_spawned.h"
+
+namespace corvane {
+namespace {
+
+constexpr float kFlightHeight = 0.5f;
+constexpr float kSearchAroundSelf = 5;
+constexpr float kSearchAroundOwner = 12;
+
+}  // namespace
+
+void HomingProjectile::describe(Type<HomingProjectile>& type) {
+    DESCRIBE_FIELDS(type, AngularSpeed, HitFxPrefab, DamageUpgrade);
+    DESCRIBE_STATE(type, target, currentAngularSpeed, damage);
+}
+
+void HomingProjectile::onCreate() {
+    playerSpawned = find<PlayerSpawned>();
+    currentAngularSpeed = AngularSpeed;
+    _hitFx = HitEffect(HitFxPrefab);
+    damage = gearDamage(*DamageUpgrade, gearRemoteId);
+}
+
+Ref<SceneObject> HomingProjectile::owner() const { return playerSpawned->getOwner(); }
+
+void HomingProjectile::findTarget() {
+    Ref<SceneObject> found = nearestHostile(object().position(), kSearchAroundSelf, owner());
+    if (!found && owner()) found = nearestHostile(owner()->position(), kSearchAroundOwner, owner());
+    if (!found) return;
+    target = found;
+    targetHealthHandler = found->find<HealthHandler>();
+}
+
+bool HomingProjectile::hasLiveTarget() const { return target && target->isActive() && !targetHealthHandler->isDead(); }
+
+Vec3 HomingProjectile::restingPoint(float distanceFromOwner) const {
+    return (owner() ? owner()->position() : object().position()) + Vec3::forward() * distanceFromOwner;
+}
+
+void HomingProjectile::flyTowards(Vec3 aimPoint, float speed) {
+    const Vec3 here = object().position();
+    // Turning is kept level: a nose that pointed down at a unit's feet would take the speed out of the flight.
+    const Vec3 wanted = (aimPoint - here).flat();
+    const float mostDegrees = currentAngularSpeed * Time::kPhysicsStep;
+    const float degrees = std::clamp(signedAngle(direction, wanted, Vec3::up()), -mostDegrees, mostDegrees);
+    direction = (Quat::angleAxis(degrees, Vec3::up()) * direction).normalized();
+    object().lookAlong(direction);
+    object().setPosition((here + direction * (speed * Time::kPhysicsStep)).withY(kFlightHeight));
+}
+
+void HomingProjectile::hit(HealthHandler& victim, float amount) const {
+    victim.getHit({}, amount, DamageType::TYPE_DEFAULT, owner(), true, sourceId);
+}
+
+}  // namespace corvane
