@@ -7,7 +7,8 @@
 namespace corvane {
 
 /// Runs the firing range that is kept with the tests, through commands: "takeGun WEAPON_ID" and "takeGear
-/// SKILL_ID" give the player that gun, or that gear in the first slot, and set the range up afresh. "aim SHOOTER TARGET" stands in for the brain of a unit that has none.
+/// SKILL_ID" give the player that gun, or that gear in the first slot, and set the range up afresh. "aim SHOOTER
+/// TARGET" stands in for the brain of a unit that has none.
 class RangeMaster : public Component {
 public:
     static void describe(Type<RangeMaster>& type);

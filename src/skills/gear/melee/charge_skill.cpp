@@ -37,7 +37,8 @@ void ChargeSkill::describe(Type<ChargeSkill>& type) {
 
 float ChargeSkill::getDamage() const {
     const CorvaneSkills& skills = skillCatalogue();
-    return _skillsData->getSkillValue(skills.Charge->Id, skills.DamageIncreaseUpgrade) * versusDamageFactor("Gear_Charge");
+    return _skillsData->getSkillValue(skills.Charge->Id, skills.DamageIncreaseUpgrade) *
+           versusDamageFactor("Gear_Charge");
 }
 
 float ChargeSkill::getChargingTime() const {
@@ -86,7 +87,8 @@ void ChargeSkill::punchUnitsInReach() {
         if (!unit.healthHandler || !contains(punchTargetTypes, unit.healthHandler->type)) continue;
         if (unit.obj.get() == &owner || contains(_alreadyHitTargets, unit.obj)) continue;
 
-        unit.healthHandler->getHit(owner.forward(), _actualDamageToApply, DamageType::TYPE_DEFAULT, &owner, true, "CHARGE");
+        unit.healthHandler->getHit(owner.forward(), _actualDamageToApply, DamageType::TYPE_DEFAULT, &owner, true,
+                                   "CHARGE");
         _alreadyHitTargets.push_back(unit.obj);
         if (Time::now() >= _moveChargeTime) _moveSpeed *= kPunchSlowdown;
         _moveChargeTime = Time::now() + kPunchPauseSeconds;

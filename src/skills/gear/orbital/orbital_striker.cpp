@@ -137,7 +137,8 @@ void OrbitalStriker::strike() {
     for (const ObjectInfo& unit : LevelInfo::Instance()->getObjectsInArea(pos, explosionRadius)) {
         if (unit.obj == owner() || !unit.healthHandler || !contains(damagesTypes, unit.healthHandler->type)) continue;
         const Vec3 force = (unit.obj->position() - pos).normalized() * kStrikeForce;
-        unit.healthHandler->getHit(force, getExplosionDamage(), DamageType::TYPE_CRITICAL, owner(), true, "ORBITAL_STRIKE");
+        unit.healthHandler->getHit(force, getExplosionDamage(), DamageType::TYPE_CRITICAL, owner(), true,
+                                   "ORBITAL_STRIKE");
     }
 }
 

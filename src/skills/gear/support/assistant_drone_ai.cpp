@@ -72,7 +72,8 @@ void AssistantDroneAI::chooseDestination() {
         mover.movementVector.reset();
         mover.setTarget(Ref<SceneObject>(&pickup->object()));
     } else if (const Ref<SceneObject> owner = playerSpawned->getOwner()) {
-        const Vec3 offset{Random::range(-kWanderSpread, kWanderSpread), 0, Random::range(-kWanderSpread, kWanderSpread)};
+        const Vec3 offset{Random::range(-kWanderSpread, kWanderSpread), 0,
+                          Random::range(-kWanderSpread, kWanderSpread)};
         mover.setTarget(owner->position() + offset);
     }
 }

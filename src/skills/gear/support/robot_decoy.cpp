@@ -13,7 +13,8 @@ constexpr float kDistractionRadius = 15;
 
 Routine RobotDecoy::distract() {
     while (true) {
-        for (const ObjectInfo& unit : LevelInfo::Instance()->getObjectsInArea(object().position(), kDistractionRadius)) {
+        for (const ObjectInfo& unit :
+             LevelInfo::Instance()->getObjectsInArea(object().position(), kDistractionRadius)) {
             if (unit.attackHandler && unit.isOfType(HealthType::TYPE_HOSTILE)) unit.attackHandler->setTarget(nullptr);
         }
         co_await WaitUtils::General::WaitFor1000Ms;

@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-/// Makes the enemies around it choose their target anew every second. Its `AttackTarget` sees to it that they choose it.
+/// Makes the enemies around it choose their target anew every second. Its `AttackTarget` sees to it that they choose
+/// it.
 class RobotDecoy : public Component {
 private:
     void onEnable() override { start(distract()); }
