@@ -1,8 +1,10 @@
 #include "combat/attack/shooting_handler.h"
 #include "combat/controls/tap_to_move.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "skills/catalogue/skill.h"
+#include "skills/gear/activatable.h"
 #include "skills/gear/melee/melee_waves.h"
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
@@ -103,6 +105,40 @@ TEST_F(GearItems, ADecoyDistractsTheEnemiesWithinFifteenUnits) {
     instantiate(loadTemplate("Prefabs/Gear/RobotDecoy"), hero().position());
     EXPECT_FALSE(near->getTarget());
     EXPECT_TRUE(far->getTarget());
+}
+
+TEST_F(GearItems, AMissileTakesTheNearerEnemyAndSplashesItsNeighbour) {
+    play();
+    const Vec3 start = hero().position() + Vec3{20, 0, 0};
+    const Ref<HealthHandler> neighbour = post(start + Vec3{1.3f, 0, 8.5f});
+    const Ref<HealthHandler> nearer = post(start + Vec3{0, 0, 8});
+    const Ref<HealthHandler> behind = post(start + Vec3{0, 0, -4});
+    const Ref<SceneObject> missile = instantiate(loadTemplate("Prefabs/Gear/Parts/Missile"), start);
+    ASSERT_TRUE(runUntil([&] { return !missile->isActive(); }, 3));
+    EXPECT_EQ(nearer->getTotalDamageFromGear(), 110);
+    EXPECT_FLOAT_EQ(neighbour->getTotalDamageFromGear(), 44);
+    EXPECT_FALSE(behind->hasTakenDamage());
+}
+
+TEST_F(GearItems, NoItemLeavesAnythingBehindWhenTheMissionIsLeftWhileItRuns) {
+    for (const SkillSpecs& row : SkillConfig::getSpecsList()) {
+        if (!row.skill) continue;
+        SCOPED_TRACE(row.name);
+        playWith(row.id);
+        useGear();
+        if (!SkillSlot::isAnyItemActive()) runSeconds(1.7f);
+        ASSERT_TRUE(Scenes::load("EmptyTransitionScene"));
+        runFrames(2);
+        EXPECT_FALSE(findAny<Activatable>() || findAny<ParticleSystem>() || SkillSlot::isAnyItemActive());
+    }
+}
+
+TEST_F(GearItems, LifeLeechHealsTheHeroForEachKill) {
+    hub().AddBoughtSkillId("LIFE_LEECH");
+    play();
+    heroHealth().setHealth(100);
+    post(hero().position() + Vec3{5, 0, 0})->hurt(1000, level().player);
+    EXPECT_FLOAT_EQ(heroHealth().getHealth(), 102);
 }
 
 class Robot : public GearItems {
