@@ -13,6 +13,8 @@
 #include "level/mission/mission.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
+#include "shell/connectivity/check_internet_connection.h"
+#include "shell/connectivity/internet_connection_manager.h"
 #include "shell/localization/localizer.h"
 #include "support/game_test.h"
 
@@ -149,6 +151,25 @@ TEST_F(GalaxyMapTest, EveryPlanetHasAPictureInItsPopup) {
             EXPECT_EQ(textOf("Hint/Heading"), mission->IsBossFight() ? "BOSS FIGHT" : "HINT") << planet;
         }
     }
+}
+
+TEST_F(GalaxyMapTest, OfflinePlayIsRefusedUnlessThePopupIsSwitchedOff) {
+    openMenu();
+    CheckInternetConnection& check = the<CheckInternetConnection>("Menu");
+    check.checkConnectionInTheBackground = false;
+    Services::steer("device", "offline");
+    ASSERT_TRUE(runUntil([] { return !InternetConnectionManager::Instance()->isConnected(); }));
+    the<PlanetUIHandler>("Center/ChapterMap/Planet 1").PlanetButtonPressed();
+    PlanetDetailsPopup& popup = the<PlanetDetailsPopup>("PlanetPopup");
+    popup.ButtonPlayPressed();
+    EXPECT_TRUE(isShown("InternetConnectionCheckPopup"));
+    EXPECT_EQ(hub().LastMissionNumberPlayedThisSession, -1);
+
+    check.showNoConnectionPopup = false;
+    popup.ButtonPlayPressed();
+    EXPECT_EQ(std::exchange(hub().LastMissionNumberPlayedThisSession, 0), 1);
+    popup.ButtonPlayPressed();
+    EXPECT_EQ(hub().LastMissionNumberPlayedThisSession, 0) << "a second press during the scene change";
 }
 
 TEST_F(GalaxyMapTest, StarChestsGoOnPastTheList) {

@@ -13,7 +13,10 @@ public:
 
 private:
     void onCreate() override;
+    void onEnable() override;
     void onDisable() override;
+
+    void close() { object().setActive(false); }
 
     int gemsToClaim = 100;
     Ref<Text> ClaimButtonText;
