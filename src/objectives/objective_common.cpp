@@ -5,14 +5,13 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/optional_parts.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "level/session/level_controller.h"
+#include "objectives/endings.h"
 #include "objectives/objective_circle.h"
 #include "shell/localization/localizer.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/classes/player_skills_data.h"
-#include "state/config/color_config.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -20,11 +19,7 @@ namespace {
 
 constexpr float kRobotBoost = 1.2f;
 constexpr float kLoopFadePerSecond = 0.3f;
-constexpr float kCompleteTextSeconds = 2;
-constexpr float kPulseScale = 2;
-constexpr float kHideDelay = 1.5f;
 constexpr float kRemovalDelay = 3;
-constexpr TweenTiming kBarSpring{.seconds = 0.5f, .ease = Ease::Spring};
 
 }  // namespace
 
@@ -41,10 +36,10 @@ void ObjectiveCommon::sendWaves(bool on) {
     if (_spawner) _spawner->setActive(on);
 }
 
-void ObjectiveCommon::fadeIn(Ref<SoundSource> loop) {
+void ObjectiveCommon::fadeIn(Ref<SoundSource> loop, float elapsed) {
     if (!loop) return;
     if (!loop->isPlaying()) return loop->play();
-    loop->volume = moveTowards(loop->volume, 1, kLoopFadePerSecond * Time::delta());
+    loop->volume = moveTowards(loop->volume, 1, kLoopFadePerSecond * elapsed);
 }
 
 void ObjectiveCommon::fadeOut(Ref<SoundSource> loop) {
@@ -80,16 +75,20 @@ std::string ObjectiveCommon::enterPrompt(std::string_view key) {
     return Localizer::text(isTutorialOver ? key : "OBJECTIVE_ENTER_CIRCLE");
 }
 
+void ObjectiveCommon::say(std::string_view key, float duration) {
+    if (_ingameText) _ingameText->showText(Localizer::text(key), duration);
+}
+
 void ObjectiveCommon::showCompletion(Image& frame, Image& fill) {
-    if (_ingameText) _ingameText->showText(Localizer::text("OBJECTIVE_COMPLETE"), kCompleteTextSeconds);
-    if (const ColorSpecs* completed = ColorConfig::getSpecs(ColorIds::COLOR_COMPLETED)) fill.setColor(completed->color);
-    tween(&fill.object()).scaleFrom(kPulseScale).onlyY().timing(kBarSpring);
+    say("OBJECTIVE_COMPLETE", kVerdictSeconds);
+    colorAsCompleted(fill);
+    pulseBar(fill.object());
     start(hideProgress(&frame));
 }
 
 Routine ObjectiveCommon::hideProgress(Ref<Image> frame) {
-    co_await seconds(kHideDelay);
-    tween(&frame->object()).scaleTo(0).onlyY().timing(kBarSpring);
+    co_await seconds(kBarHideDelay);
+    foldBar(frame->object());
     if (_ingameText) _ingameText->hideText();
 }
 

@@ -28,7 +28,7 @@ protected:
     float workThisFrame();
     void sendWaves(bool on);
     /// One frame of a looped sound, which may be none, swelling from its start or dying away to its stop.
-    static void fadeIn(Ref<SoundSource> loop);
+    static void fadeIn(Ref<SoundSource> loop, float elapsed);
     static void fadeOut(Ref<SoundSource> loop);
 
     /// A designer's time, less what the hero's passive skill saves.
@@ -36,8 +36,12 @@ protected:
     /// The text of the key, or until the tutorial is over a plain request to step into the circle.
     static std::string enterPrompt(std::string_view key);
 
+    /// Shows the text of the key over the objective: for that long, or until it is replaced.
+    void say(std::string_view key, float duration = 0);
     /// Says that the objective is done and lets the bar pulse in the colour for that. Both then go away.
     void showCompletion(Image& frame, Image& fill);
+    /// After a moment, folds the bar away and hides the prompt.
+    Routine hideProgress(Ref<Image> frame);
     /// Gives every animator under the object "isCompleted".
     static void playEnding(const SceneObject& captured);
     /// Switches the object off once its ending has played.
@@ -50,8 +54,6 @@ protected:
     Ref<EnemySpawner> _spawner;
 
 private:
-    Routine hideProgress(Ref<Image> frame);
-
     Ref<PlayerSkillsData> _skillsData;
     /// Of the circle as it was made, however it shrinks later.
     float sqrRadius = 0;

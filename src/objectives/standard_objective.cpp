@@ -32,4 +32,8 @@ void StandardObjective::reportCompletion(Payout payout) {
     }
 }
 
+void StandardObjective::reportFailure() {
+    if (const Ref<MissionController> controller = MissionController::Instance()) controller->ObjectiveFailed(*this);
+}
+
 }  // namespace corvane

@@ -28,6 +28,8 @@ protected:
 
     /// Tells the mission controller that the objective is done.
     void reportCompletion(Payout payout);
+    /// Tells it that the objective can no longer be done, which ends the mission.
+    void reportFailure();
 
 private:
     /// A text key.

@@ -104,8 +104,8 @@ Ref<IObjectiveHandler> Autoplay::chooseObjective() const {
     const auto firstRunning = [&](bool isOptional) -> Ref<IObjectiveHandler> {
         for (const Objective& objective : mission->Objectives) {
             const Ref<IObjectiveHandler> handler = objective.Handler;
-            if (objective.IsOptional == isOptional && handler && handler->IsActive() && !handler->IsFinished())
-                return handler;
+            if (objective.IsOptional != isOptional || !handler || !objective.ObjectiveObject->isActive()) continue;
+            if (handler->IsActive() && !handler->IsFinished()) return handler;
         }
         return {};
     };

@@ -4,8 +4,11 @@
 #include "app/script/words.h"
 #include "backend/backend_operator.h"
 #include "campaign/mission_launch.h"
+#include "campaign/model/galaxy_campaign.h"
 #include "engine/core/text.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/templates.h"
+#include "level/mission/mission.h"
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -38,12 +41,27 @@ void skipTutorialBefore(int missionIndex) {
     if (!hub.isTutorialCompleted()) hub.completeTutorialWithoutUltraBossAnimation();
 }
 
+/// Launches that planet with one objective and the return to the pod, in place of its own objectives.
+void launchWithObjective(int planetNumber, const std::string& templateName) {
+    const Ref<SceneObject> objective = loadTemplate("Prefabs/Objectives/" + templateName);
+    if (!objective) throw std::runtime_error("there is no objective '" + templateName + "'");
+    const GalaxyCampaign& campaign = *GameData::Instance()->getCampaign();
+    const AssetRef<Mission> designed = campaign.getDefinedMission(planetNumber);
+    if (!designed) throw std::runtime_error("only a designed mission can be given another objective");
+
+    const AssetRef<Mission> mission = cloneAsset(designed);
+    mission->Objectives = {{objective}, {loadTemplate("Prefabs/Objectives/ObjectiveReachTarget")}};
+    mission->ObjectivesDependencies = {{0, 1}};
+    launchMission(planetNumber, mission, campaign.GetBossFightConfig(planetNumber));
+}
+
 /// Ends once the mission's scene has started, so that the next step cannot mistake an earlier mission for it.
 ScriptAction readMission(Words& words) {
     const std::optional<float> size = words.takeSuffix("size");
     const std::optional<int> index = parseInt(words.take("a mission's index"));
     if (!index || *index < 0) throw std::invalid_argument("a mission's index is a whole number, from 0");
-    return [size, planetNumber = *index + 1](ScriptRun& run) {
+    const std::string objective = words.takeIf("with") ? words.take("an objective's template") : "";
+    return [size, objective, planetNumber = *index + 1](ScriptRun& run) {
         const Ref<TransitionManager> transitions = TransitionManager::Instance();
         if (!transitions) throw std::runtime_error("the game has not finished loading");
         const auto awaitTransition = [&] {
@@ -51,7 +69,7 @@ ScriptAction readMission(Words& words) {
         };
         awaitTransition();
         skipTutorialBefore(planetNumber - 1);
-        launchMission(planetNumber);
+        objective.empty() ? launchMission(planetNumber) : launchWithObjective(planetNumber, objective);
         if (size) GameData::Instance()->sessionData().mapSize = {*size, *size};
         awaitTransition();
         run.frame();

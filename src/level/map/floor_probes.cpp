@@ -14,13 +14,17 @@ Vec3 pointOnRing(Vec3 origin, float distance, float degrees) {
     return origin + Quat::angleAxis(degrees, Vec3::up()) * Vec3::forward() * distance;
 }
 
+std::optional<Vec3> findFloorAt(Vec3 point, float radius) {
+    const std::optional<CastHit> hit = Physics::sphereCast({point + Vec3::up() * kProbeHeight, Vec3::down()}, radius);
+    if (!hit || hit->object().layer() != Layers::indexOf("TerrainPlane")) return std::nullopt;
+    return hit->point;
+}
+
 std::vector<Vec3> findFloorOnRing(Vec3 origin, float distance, float radius) {
-    const int floorLayer = Layers::indexOf("TerrainPlane");
     std::vector<Vec3> points;
     for (int degrees = 0; degrees < 360; degrees += kDegreesBetweenProbes) {
-        const Vec3 above = pointOnRing(origin, distance, static_cast<float>(degrees)) + Vec3::up() * kProbeHeight;
-        const std::optional<CastHit> hit = Physics::sphereCast({above, Vec3::down()}, radius);
-        if (hit && hit->object().layer() == floorLayer) points.push_back(hit->point);
+        const Vec3 spot = pointOnRing(origin, distance, static_cast<float>(degrees));
+        if (const std::optional<Vec3> floor = findFloorAt(spot, radius)) points.push_back(*floor);
     }
     return points;
 }

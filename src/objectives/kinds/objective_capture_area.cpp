@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
+#include "objectives/endings.h"
 #include "objectives/objective_circle.h"
 #include "shell/localization/localizer.h"
 
@@ -51,12 +52,15 @@ void ObjectiveCaptureArea::onUpdate() {
 }
 
 void ObjectiveCaptureArea::capture() {
-    _activeTime += workThisFrame();
+    const float work = workThisFrame();
+    _activeTime += work;
     sendWaves(!IsFinished());
     if (IsFinished() && CompleteSoundAudioSource) CompleteSoundAudioSource->play();
-    fadeIn(LoopedSoundAudioSource);
+    fadeIn(LoopedSoundAudioSource, loopSwellTime(work));
     _ingameText->setText(_textCapturing, true);
 }
+
+float ObjectiveCaptureArea::loopSwellTime(float) const { return Time::delta(); }
 
 void ObjectiveCaptureArea::drain() {
     _ingameText->setText(_textCapture, true);
@@ -76,9 +80,7 @@ void ObjectiveCaptureArea::missionComplete() {
     reportCompletion(Payout::Coins);
     onObjectiveCompleted();
 
-    for (const Ref<Collider>& collider : collidersDisabledOnComplete) {
-        if (collider) collider->setEnabled(false);
-    }
+    disableAll(collidersDisabledOnComplete);
     if (captureObject) {
         playEnding(*captureObject);
         if (destroyAfterDelay) start(delayedDestroy(captureObject));

@@ -20,10 +20,14 @@ public:
 
     Event<> onObjectiveCompleted;
 
-private:
+protected:
     void onCreate() override;
     void onUpdate() override;
 
+    /// For how many seconds the looped sound swells in a frame in which that much work is done.
+    virtual float loopSwellTime(float workDone) const;
+
+private:
     void capture();
     void drain();
     void missionComplete();

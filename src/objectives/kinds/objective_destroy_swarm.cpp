@@ -1,0 +1,74 @@
+#include "objectives/kinds/objective_destroy_swarm.h"
+
+#include "campaign/text/ingame_text_handler.h"
+#include "enemies/enemy_spawner.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/image.h"
+#include "objectives/endings.h"
+#include "objectives/objective_circle.h"
+
+namespace corvane {
+
+void ObjectiveDestroySwarm::describe(Type<ObjectiveDestroySwarm>& type) {
+    type.base<BombObjective>();
+    DESCRIBE_FIELDS(type, bombPlantingTime, nestPrefab, nestColapsedPrefab);
+    DESCRIBE_STATE(type, _enemiesKilledConfirmed, _currentBombPlantingTime);
+}
+
+void ObjectiveDestroySwarm::onCreate() {
+    BombObjective::onCreate();
+    _textLureEnemies = enterPrompt("OBJECTIVE_LURE_ENEMIES");
+    _textPlant = enterPrompt("OBJECTIVE_PLANT_BOMB");
+}
+
+void ObjectiveDestroySwarm::SetActive() {
+    BombObjective::SetActive();
+    showBar();
+}
+
+float ObjectiveDestroySwarm::GetProgress() const { return _spawner->getProgress(); }
+
+void ObjectiveDestroySwarm::onUpdate() {
+    if (!IsActive() || IsFinished()) return;
+    if (!_enemiesKilledConfirmed && _spawner->areAllEnemiesKilled()) {
+        _enemiesKilledConfirmed = true;
+        _objectiveCircle->ChangeToCanBeDeactivate();
+        pulseBar(timerProgressFill->object());
+    }
+    if (_enemiesKilledConfirmed) {
+        plant();
+    } else {
+        fight();
+    }
+}
+
+void ObjectiveDestroySwarm::fight() {
+    timerProgressFill->setFillAmount(GetProgress());
+    if (_objectiveCircle->isActivated()) {
+        say("OBJECTIVE_KILL_ALL_ENEMIES");
+        sendWaves(true);
+    } else if (!_spawner->isActive()) {
+        _ingameText->showText(_textLureEnemies, 0);
+    }
+}
+
+void ObjectiveDestroySwarm::plant() {
+    if (_objectiveCircle->isActivated()) {
+        say("OBJECTIVE_PLANTING_BOMB");
+        _currentBombPlantingTime += workThisFrame();
+    } else {
+        _ingameText->showText(_textPlant, 0);
+        _currentBombPlantingTime = moveTowards(_currentBombPlantingTime, 0, Time::delta());
+    }
+    timerProgressFill->setFillAmount(inverseLerp(0, bombPlantingTime, _currentBombPlantingTime));
+    if (_currentBombPlantingTime >= bombPlantingTime) {
+        plantBomb(*findPlayerInTheCircle(), "Prefabs/Particles/ScaleableExplosion");
+    }
+}
+
+void ObjectiveDestroySwarm::onBlownUp() {
+    nestPrefab->setActive(false);
+    nestColapsedPrefab->setActive(true);
+}
+
+}  // namespace corvane
