@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-/// An objective whose bar fills while its circle is held, drains while it is not, and once full has collected something.
+/// An objective whose bar fills while its circle is held, drains while it is not, and once full has collected
+/// something.
 class CollectObjective : public CircleObjective {
 public:
     static void describe(Type<CollectObjective>& type);

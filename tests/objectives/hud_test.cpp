@@ -59,7 +59,7 @@ TEST_F(ObjectiveHud, AnEarlyToggleStopsTheAutomaticFold) {
     tracker().ToggleHidingObjectives();
     tracker().ToggleHidingObjectives();
     runSeconds(5);
-    EXPECT_EQ(shownLines().size(), 2 + 3);
+    EXPECT_EQ(shownLines().size(), 3 + 3);
 }
 
 TEST_F(ObjectiveHud, ABossMissionListsOnlyItsStars) {

@@ -14,7 +14,14 @@ public:
     static void describe(Type<DroneMovement>& type);
 
 private:
-    enum class FlyPhase { PAUSE, ROTATING_Y_TARGET, ROTATING_XZ_TARGET, FLYING_TO_TARGET, REACH_TARGET, REACH_TARGET_FLY };
+    enum class FlyPhase {
+        PAUSE,
+        ROTATING_Y_TARGET,
+        ROTATING_XZ_TARGET,
+        FLYING_TO_TARGET,
+        REACH_TARGET,
+        REACH_TARGET_FLY
+    };
 
     void onStart() override;
     void onUpdate() override;

@@ -7,7 +7,8 @@ namespace corvane {
 class AttackTarget;
 class HealthHandler;
 
-/// Keep some targets standing for a time, which runs from the first step into the circle. Losing them loses the mission.
+/// Keep some targets standing for a time, which runs from the first step into the circle. Losing them loses the
+/// mission.
 class ObjectiveDefendTarget : public CircleObjective {
 public:
     static void describe(Type<ObjectiveDefendTarget>& type);
