@@ -82,7 +82,7 @@ void AIHandler::onStart() {
 }
 
 void AIHandler::reset() {
-    ++_lifeNumber;
+    countNewLife();
     _spawnPlayed = false;
     _spawnFinished = false;
     // Before the first start too, or the unit would be seen standing for a frame before it rises.

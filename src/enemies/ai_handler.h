@@ -75,6 +75,8 @@ protected:
     /// Gives the attacker and the mover the same target.
     void pursue(Ref<SceneObject> target, int priority);
     void setFighting(bool on);
+    /// For a kind whose `reset` does not call this class's.
+    void countNewLife() { ++_lifeNumber; }
     void playSound(SoundIds sound) const;
 
     int _targetPriority = 0;

@@ -5,6 +5,7 @@
 #include "enemies/elite_enemy_handler.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/kinds/healing_drone_ai.h"
+#include "enemies/kinds/kind_types.h"
 #include "enemies/kinds/portal_script.h"
 #include "enemies/spawned_enemy_handler.h"
 #include "enemies/swarm_enemy_handler.h"
@@ -14,6 +15,7 @@ namespace corvane {
 
 void registerEnemyTypes() {
     registerBossTypes();
+    registerEnemyKindTypes();
     registerTypes<AIHandler, EliteEnemyHandler, EnemyConfig, EnemySpawner, HealingDroneAI, PortalScript,
                   SpawnedEnemyHandler, SwarmEnemyHandler, TurretAI>();
 }

@@ -7,6 +7,7 @@
 #include "level/session/level_info.h"
 #include "level/session/session_types.h"
 #include "level/stars/star_condition_script.h"
+#include "level/tools/tool_types.h"
 
 namespace corvane {
 
@@ -15,6 +16,7 @@ void registerLevelTypes() {
     registerTypes<DifficultyManager, Mission, MissionsGenerator, BossFightsGenerator, StarConditionScript>();
     registerSessionTypes();
     registerPickupTypes();
+    registerLevelToolTypes();
 }
 
 }  // namespace corvane

@@ -49,9 +49,11 @@ TEST_F(Brains, RiseOnTheSpotInEveryLifeAndThenGiveChase) {
 TEST_F(Brains, OfEveryKindReachTheHeroHurtHimAndDieInABurst) {
     hero->add<AttackTarget>()->defaultPriority = 1;
     for (const EnemySpecs& row : EnemyConfig::getSpecsList()) {
+        if (row.planet == PlanetIds::PLANET_RANDOM) continue;
         SCOPED_TRACE(row.name);
         health(hero).setMaxHealth(1000);
         const Ref<SceneObject> enemy = take({6, 0, 8}, row.id);
+        enemy->lookAt(hero->position());
         EXPECT_EQ(brain(enemy).enemyId, row.id);
         EXPECT_TRUE(runUntil([&] { return health(hero).hasTakenDamage(); }, 10));
         EXPECT_TRUE(includes(enemy->find<RigidBody>()->frozenPosition(), Axes::y));
@@ -60,6 +62,7 @@ TEST_F(Brains, OfEveryKindReachTheHeroHurtHimAndDieInABurst) {
         runFrames(2);
         EXPECT_FALSE(enemy->isActive());
         EXPECT_EQ(hub().getEnemyKillCount(row.id), 1);
+        if (const Ref<SceneObject> pilot = SceneObject::findByName("MechPilot(Clone)")) pilot->setActive(false);
         EXPECT_TRUE(SceneObject::findByName("Shards") || SceneObject::findByName("Puffs"));
         runSeconds(3);
     }

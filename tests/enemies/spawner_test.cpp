@@ -34,7 +34,8 @@ protected:
     static std::vector<Ref<SceneObject>> alive() { return SceneObject::findAllByTag("Enemy"); }
     static int smallAlive() {
         return static_cast<int>(std::ranges::count_if(alive(), [](Ref<SceneObject> enemy) {
-            return EnemyConfig::getEnemyType(brain(enemy).enemyId) == EnemyType::ENEMY_TYPE_INFANTRY;
+            const std::optional<EnemyType> type = EnemyConfig::getEnemyType(brain(enemy).enemyId);
+            return type == EnemyType::ENEMY_TYPE_INFANTRY || type == EnemyType::ENEMY_TYPE_SCOUT;
         }));
     }
     void slayAll() {

@@ -5,9 +5,12 @@
 #include "backend/backend_operator.h"
 #include "campaign/mission_launch.h"
 #include "campaign/model/galaxy_campaign.h"
+#include "combat/hero/character_traits.h"
+#include "enemies/enemy_config.h"
 #include "engine/core/text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/templates.h"
+#include "level/map/floor_probes.h"
 #include "level/mission/mission.h"
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
@@ -119,6 +122,22 @@ ScriptAction readCrowd(Words& words) {
     };
 }
 
+ScriptAction readEnemy(Words& words) {
+    const std::optional<EnemyIds> id = parseEnum<EnemyIds>(words.take("an enemy's id"));
+    if (!id) throw std::invalid_argument("there is no such enemy id");
+    return [id = *id](ScriptRun& run) {
+        constexpr float kDistance = 6;
+        constexpr float kClearance = 1.5f;
+        const EnemySpecs* row = EnemyConfig::getSpecs(id);
+        if (!row || row->poolSize < 1) throw std::runtime_error("that enemy is not a pooled one");
+        const std::vector<Vec3> places = findFloorOnRing(levelHero()->position(), kDistance, kClearance);
+        if (places.empty()) throw std::runtime_error("there is no open ground around the hero");
+        if (!EnemyConfig::PoolExists(*row)) EnemyConfig::AddNewElementsToPool(*row);
+        EnemyConfig::getFromPool(id)->setPosition(places.front());
+        run.frame();
+    };
+}
+
 ScriptAction readService(Words& words) {
     const std::string name = words.take("a service");
     const std::string command = words.take("a command");
@@ -134,6 +153,7 @@ void addGameSteps(StepReaders& readers) {
     readers.insert({{"autoplay", readAutoplay},
                     {"console", readConsole},
                     {"crowd", readCrowd},
+                    {"enemy", readEnemy},
                     {"mission", readMission},
                     {"service", readService},
                     {"skip-tutorial", readSkipTutorial},

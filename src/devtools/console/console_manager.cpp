@@ -1,6 +1,7 @@
 #include "devtools/console/console_manager.h"
 
 #include "enemies/enemy_spawner.h"
+#include "enemies/kinds/goblin_spawner.h"
 #include "engine/core/text.h"
 #include "shell/transitions/transition_manager.h"
 #include "shop/ads/advertisement_manager.h"
@@ -43,6 +44,13 @@ void showGalaxyResetPopup() {
     menus.front()->showGalaxyResetPopup();
 }
 
+void spawnGoblin() {
+    const Ref<GoblinSpawner> spawner = GoblinSpawner::Instance();
+    if (!spawner) return;
+    spawner->spawnPercent = 1;
+    spawner->TryToSpawnGoblin(0);
+}
+
 void showRewardedVideo() {
     if (AdvertisementManager::Instance()) AdvertisementManager::Instance()->ShowRewardedVideo(nullptr, "");
 }
@@ -76,6 +84,7 @@ void ConsoleManager::registerConsoleCommands() {
                                                   "Display information about all Enemies Spawners");
     ConsoleCommandManager::RegisterConsoleCommand("galreset", &showGalaxyResetPopup,
                                                   "shows galaxy progress reset popup");
+    ConsoleCommandManager::RegisterConsoleCommand("spawnGoblin", &spawnGoblin, "Spawn goblin");
     ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
     ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
 }

@@ -120,7 +120,7 @@ void BossEnemyHandler::usePlainBrain() {
     if (const Ref<Animator> animator = findInChildren<Animator>()) {
         animator->setEnabled(plain->isAnimationControllerActive);
     }
-    destroyNow(_aiHandler);
+    destroyNow(std::exchange(_aiHandler, plain));
     // The registry's record names the unit's brain.
     LevelInfo::Instance()->remove(object());
     LevelInfo::Instance()->registerObject(object());

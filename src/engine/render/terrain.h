@@ -34,6 +34,7 @@ public:
     void setSplatMapResolution(int texels);
     /// Writes a block of weights from the first texel on; what does not fit is dropped.
     void setSplatWeights(const SplatWeights& block);
+    const std::vector<float>& splatWeightsAt(int x, int z) const { return weights.at(z).at(x); }
 
     /// The ground in flat facets, coloured by the weighted mean colours of the splat layers.
     AssetRef<Mesh> buildMesh() const;

@@ -1,0 +1,190 @@
+#include "combat/attack/attack_handler.h"
+#include "combat/attack/attack_target.h"
+#include "combat/health/hazards.h"
+#include "combat/movement/target_chase_handler.h"
+#include "combat/projectiles/bullet_handler.h"
+#include "enemies/kinds/goblin_ai.h"
+#include "enemies/kinds/goblin_spawner.h"
+#include "enemies/kinds/plain_kinds.h"
+#include "engine/render/line_renderer.h"
+#include "level/pickups/collectible_handler.h"
+#include "support/enemy_test.h"
+
+namespace corvane {
+namespace {
+
+using enum EnemyIds;
+
+class Kinds : public EnemyTest {
+protected:
+    Kinds() { hero->findOrAdd<AttackTarget>()->defaultPriority = 1; }
+
+    /// It cannot walk or turn, and faces the hero's usual place.
+    static Ref<SceneObject> rooted(EnemyIds id, float z) {
+        const Ref<SceneObject> enemy = take({0, 0, z}, id);
+        enemy->setRotation({});
+        enemy->find<TargetChaseHandler>()->speed = 0;
+        enemy->find<TargetChaseHandler>()->maxAngleDelta = 0;
+        return enemy;
+    }
+    static bool isAlerted(Ref<SceneObject> scout) { return scout->findChild("Dial")->isActive(); }
+    static bool isMarking(Ref<SceneObject> mech) { return mech->findChild("Mark")->find<LineRenderer>()->isEnabled(); }
+    static bool isPilotOut() { return static_cast<bool>(SceneObject::findByName("MechPilot(Clone)")); }
+
+    Ref<GoblinSpawner> goblinSpawner(std::string_view settings = "") {
+        const Ref<SceneObject> spawner = spawn(fmt::format(
+            "GoblinSpawner: {{goblinTemplate: Prefabs/Enemies/Goblin, minSpawnDelay: 0, maxSpawnDelay: 0, {}}}",
+            settings));
+        runFrames(4);
+        return spawner->find<GoblinSpawner>();
+    }
+};
+
+TEST_F(Kinds, AScoutSeesOnlyAheadAndNotThroughWalls) {
+    const Ref<SceneObject> wall = spawn("{at: [0, 1, 15], BoxCollider: {size: [4, 4, 1]}}");
+    const Ref<SceneObject> behindWall = rooted(ENEMY_ICE_SCOUT, 10);
+    const Ref<SceneObject> lookingAway = rooted(ENEMY_ICE_SCOUT, 26);
+    runSeconds(2);
+    EXPECT_FALSE(isAlerted(behindWall));
+    destroy(wall);
+    runSeconds(0.5f);
+    EXPECT_TRUE(isAlerted(behindWall));
+    EXPECT_FALSE(isAlerted(lookingAway));
+}
+
+TEST_F(Kinds, AScoutThatIsHitRaisesTheAlarmInEveryLife) {
+    for (int life = 0; life < 2; ++life) {
+        const Ref<SceneObject> scout = take({0, 0, -20}, ENEMY_JUNGLE_SCOUT);
+        const int normalHealth = health(scout).getInitialHealth();
+        runSeconds(1.5f);
+        EXPECT_EQ(health(scout).type, HealthType::TYPE_NEUTRAL);
+        EXPECT_EQ(health(scout).getMaxHealth(), normalHealth);
+        EXPECT_FLOAT_EQ(scout->find<MovementHandler>()->speed, 1.6f);
+
+        hit(scout, 1, hero);
+        runSeconds(2.9f);
+        EXPECT_TRUE(isAlerted(scout));
+        runSeconds(0.2f);
+        EXPECT_EQ(health(scout).type, HealthType::TYPE_HOSTILE);
+        EXPECT_EQ(health(scout).getHealth(), 2.0f * static_cast<float>(normalHealth));
+        EXPECT_FALSE(scout->find<MovementHandler>()->movementVector);
+        slay(scout);
+        runFrames(2);
+    }
+}
+
+TEST_F(Kinds, AGorillaIsSlowOnlyUntilAMissionIsWon) {
+    const Ref<SceneObject> first = take({}, ENEMY_JUNGLE_TANK);
+    runFrames(1);
+    hub().setCompletedLevels(1);
+    const Ref<SceneObject> later = take({9, 0, 0}, ENEMY_JUNGLE_TANK);
+    runFrames(1);
+    EXPECT_EQ(first->find<MovementHandler>()->speed, 3);
+    EXPECT_EQ(later->find<MovementHandler>()->speed, 3.4f);
+}
+
+TEST_F(Kinds, APlantKeepsNoTargetOutOfRangeAndAScientistNoneAtAll) {
+    const Ref<SceneObject> plant = rooted(ENEMY_JUNGLE_ELITE, -20);
+    const Ref<SceneObject> scientist =
+        spawn("{from: Prefabs/Enemies/Jungle/Spider, at: [9, 0, 0], AIHandler: {as: ScientistAI}}");
+    runSeconds(3);
+    EXPECT_FALSE(plant->find<AttackHandler>()->getTarget());
+    slay(scientist);
+    runFrames(2);
+    EXPECT_TRUE(scientist->isActive());
+    EXPECT_FALSE(scientist->find<MovementHandler>()->hasTarget());
+}
+
+TEST_F(Kinds, AGolemHurlsLavaOnlyAtMiddleDistance) {
+    for (const auto& [gap, hurls] : {std::pair{4.0f, false}, {5.0f, true}, {11.9f, true}, {12.5f, false}}) {
+        const Ref<SceneObject> golem = rooted(ENEMY_LAVA_TANK, 20 - gap);
+        EXPECT_EQ(runUntil([] { return static_cast<bool>(findAny<BulletHandler>()); }, 5), hurls) << gap;
+        golem->setActive(false);
+        for (const Ref<BulletHandler>& lava : findEvery<BulletHandler>()) lava->object().setActive(false);
+    }
+}
+
+TEST_F(Kinds, ABigMechBlowsUpTheSpotThatItMarkedEvenWithoutACooldown) {
+    const Ref<SceneObject> mech = spawn(
+        "{from: Prefabs/Enemies/Desert/SiegeMech, AIHandler: {laserAttackCooldown: 0}, TargetChaseHandler: {speed: "
+        "0}}");
+    ASSERT_TRUE(runUntil([&] { return mech->findChild("Mark")->isActive() && isMarking(mech); }));
+    hero->setPosition({8, 0, 20});
+    const Ref<SceneObject> bystander = spawn("{from: Prefabs/Fight/Ally, at: [1, 0, 20]}");
+    runSeconds(2);
+    EXPECT_TRUE(health(bystander).hasTakenDamage());
+    EXPECT_FALSE(health(hero).hasTakenDamage());
+
+    ASSERT_TRUE(runUntil([&] { return isMarking(mech); }));
+    slay(mech);
+    runFrames(2);
+    EXPECT_FALSE(isMarking(mech));
+    EXPECT_TRUE(isPilotOut());
+    EXPECT_EQ(hub().GetSessionEnemySpawnCount(), 1);
+}
+
+TEST_F(Kinds, NoPilotBailsOutInTheSpaceBase) {
+    enterPlanet("PLANET_BASE", 0);
+    const Ref<SceneObject> mech = take({}, ENEMY_DESERT_TANK);
+    runFrames(2);
+    slay(mech);
+    runFrames(2);
+    EXPECT_FALSE(mech->isActive() || isPilotOut());
+}
+
+TEST_F(Kinds, ASpiderBurstsOnArrivalInEveryLifeAndSparesItsOwnSide) {
+    const Ref<SceneObject> comrade = rooted(ENEMY_JUNGLE_INFANTRY, 17);
+    comrade->setPosition({1.5f, 0, 17});
+    for (int life = 0; life < 2; ++life) {
+        health(hero).setMaxHealth(100);
+        const Ref<SceneObject> spider = take({0, 0, 12}, ENEMY_LAVA_SCOUT);
+        ASSERT_TRUE(runUntil([&] { return !spider->isActive(); }));
+        EXPECT_NEAR(health(hero).getHealth(), 89, 1);
+        EXPECT_FALSE(health(comrade).hasTakenDamage());
+        EXPECT_TRUE(findAny<AreaDamage>());
+        EXPECT_TRUE(runUntil([] { return !findAny<AreaDamage>(); }, 8));
+    }
+}
+
+TEST_F(Kinds, TheGoblinComesOnceAfterTheTutorialAndPaysWhenKilled) {
+    const Ref<GoblinSpawner> spawner = goblinSpawner("exp: 70");
+    EXPECT_FALSE(findAny<GoblinAI>());
+    hub().completeTutorialWithoutUltraBossAnimation();
+    spawner->TryToSpawnGoblin(0);
+    runFrames(3);
+    const Ref<GoblinAI> goblin = findAny<GoblinAI>();
+    ASSERT_TRUE(goblin);
+    EXPECT_NEAR(distance(goblin->object().position(), hero->position()), 5, 0.1f);
+    EXPECT_TRUE(runUntil([&] { return distance(goblin->object().position(), hero->position()) > 12; }, 8));
+
+    slay(goblin->object());
+    spawner->TryToSpawnGoblin(0);
+    runFrames(3);
+    EXPECT_FALSE(goblin || findAny<GoblinAI>());
+    EXPECT_EQ(hub().getSessionGoblinStatus(), "killed");
+    EXPECT_EQ(hub().getSessionEnemyXp(), 70);
+}
+
+TEST_F(Kinds, TheGoblinDropsElevenPickupsAndEscapesAfterAMinute) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    goblinSpawner();
+    hero->setPosition({500, 0, 500});
+    findAny<GoblinAI>()->find<MovementHandler>()->speed = 0;
+    runSeconds(59);
+    EXPECT_EQ(CollectibleHandler::getCollectibles().size(), 11u);
+    EXPECT_TRUE(findAny<GoblinAI>());
+    runSeconds(2);
+    EXPECT_FALSE(findAny<GoblinAI>());
+    EXPECT_EQ(hub().getSessionGoblinStatus(), "notKilled");
+}
+
+TEST_F(Kinds, NoGoblinComesWhereThereIsNoFloor) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    goblinSpawner("minSpawnDistance: 400, maxSpawnDistance: 400");
+    EXPECT_FALSE(findAny<GoblinAI>());
+    EXPECT_EQ(hub().getSessionGoblinStatus(), "empty");
+}
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,64 @@
+#include "level/pickups/power_ups.h"
+#include "combat/attack/attack_handler.h"
+#include "combat/controls/tap_to_move.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/templates.h"
+#include "support/mission_test.h"
+
+namespace corvane {
+namespace {
+
+class PowerUps : public MissionTest {
+protected:
+    PowerUps() {
+        loadMission(0, "{Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveCaptureArea}]}");
+        land();
+    }
+
+    Ref<SceneObject> pickUp(const std::string& kind) {
+        const Ref<SceneObject> item =
+            instantiate(loadTemplate("Prefabs/PowerUps/" + kind), heroHealth().object().position());
+        EXPECT_TRUE(runUntil([&] { return !item->isActive(); }, 3));
+        runFrames(2);
+        return item;
+    }
+};
+
+TEST_F(PowerUps, HealUpToTheMaximumComeBackAndNeverRaiseTheDead) {
+    HealthHandler& health = heroHealth();
+    health.setMaxHealth(100);
+    health.setHealth(90);
+    const Ref<SceneObject> item = pickUp("Health");
+    EXPECT_EQ(health.getHealth(), 100);
+    runSeconds(14.5f);
+    EXPECT_FALSE(item->isActive());
+
+    item->setPosition(health.object().position());
+    item->setActive(true);
+    item->find<ItemHealth>()->SetAttractedCollider(health.find<Collider>());
+    health.setHealth(0);
+    runFrames(2);
+    EXPECT_FALSE(item->isActive());
+    EXPECT_EQ(health.getHealth(), 0);
+}
+
+TEST_F(PowerUps, StackAndWearOffOneByOne) {
+    const AttackHandler& gun = *heroHealth().find<AttackHandler>();
+    const TapToMove& legs = *heroHealth().find<TapToMove>();
+    const float usual = gun.dmgModifier;
+    const Ref<SceneObject> first = pickUp("Damage");
+    pickUp("Damage");
+    pickUp("Speed");
+    EXPECT_FLOAT_EQ(gun.dmgModifier, 9 * usual);
+    EXPECT_FLOAT_EQ(legs.getMovementSpeedModifier(), 1.33f);
+    runSeconds(13.2f);
+    EXPECT_FLOAT_EQ(gun.dmgModifier, 3 * usual);
+    runSeconds(2);
+    EXPECT_FLOAT_EQ(gun.dmgModifier, usual);
+    EXPECT_FLOAT_EQ(legs.getMovementSpeedModifier(), 1);
+    EXPECT_TRUE(runUntil([&] { return first->isActive(); }, 14));
+}
+
+}  // namespace
+
+}  // namespace corvane

@@ -1,0 +1,179 @@
+#include <set>
+
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "level/pickups/collectible_spawn.h"
+#include "level/tools/mesh_combiners.h"
+#include "level/tools/mesh_tools.h"
+#include "level/tools/terrain_generator.h"
+#include "level/tools/terrain_streamers.h"
+#include "support/engine_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(DoubleKeyDictionaries, ReplaceWalkAndCompareWholePairs) {
+    DoubleKeyDictionary<int, int, int> map;
+    map.Add(1, 2, 7);
+    map.Add(5, 6, 8);
+    map.Add(1, 3, 9);
+    map.Add(1, 2, 0);
+    std::vector<std::string> entries;
+    for (const auto entry : map) entries.push_back(entry.ToString());
+    EXPECT_THAT(entries, ElementsAre("1 - 2 - 0", "1 - 3 - 9", "5 - 6 - 8"));
+    EXPECT_FALSE(map.ContainsKey(1, 6));
+    EXPECT_THROW(map.Item(1, 6), std::out_of_range);
+
+    auto other = map;
+    EXPECT_TRUE(map.Equals(other));
+    other.Add(1, 2, 9);
+    other.Add(1, 3, 0);
+    EXPECT_FALSE(map.Equals(other));
+    other = map;
+    other.Add(1, 4, 0);
+    EXPECT_FALSE(map.Equals(other) || other.Equals(map));
+}
+
+class LevelTools : public EngineTest {
+protected:
+    /// Gives the followed object.
+    Ref<SceneObject> stream(std::string_view type, std::string_view settings = "") {
+        return spawn(fmt::format(
+                         "{{children: [{{name: Walker}}, {{name: Tile, active: false}}], {}: {{playerObject: ./Walker, "
+                         "referenceTerrain: ., TileTemplate: ./Tile, TerrainSize: 10, {}}}}}",
+                         type, settings))
+            ->findChild("Walker");
+    }
+    static void addMesh(SceneObject& parent, std::size_t vertexCount, std::vector<SubMesh> subMeshes = {}) {
+        const AssetRef<Mesh> mesh = makeAsset<Mesh>("Part");
+        mesh->setGeometry(std::vector<Vertex>(vertexCount), {0, 1, 2, 2, 1, 0}, std::move(subMeshes));
+        SceneObject::create("Part", parent)->add<MeshRenderer>()->setMesh(mesh);
+    }
+    static std::vector<int> mergedTriangles() {
+        std::vector<int> counts;
+        for (const Ref<SceneObject>& merged : SceneObject::findAllByName("Combined mesh")) {
+            counts.push_back(merged->find<MeshRenderer>()->sharedMesh()->triangleCount());
+        }
+        std::ranges::sort(counts);
+        return counts;
+    }
+};
+
+TEST_F(LevelTools, PooledTilesCoverTheSquareAlsoOnTheWayBack) {
+    const Ref<SceneObject> walker = stream("TerrainManager");
+    for (const auto& [x, centre] :
+         {std::pair{5.0f, 0.0f}, {10.0f, 10.0f}, {15.0f, 20.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}}) {
+        walker->setPosition({x, 0, 0});
+        runFrames(1);
+        std::set<std::pair<float, float>> covered;
+        for (const Ref<SceneObject>& tile : SceneObject::findAllByName("Tile(Clone)")) {
+            covered.emplace(tile->position().x, tile->position().z);
+        }
+        ASSERT_EQ(covered.size(), 9u) << x;
+        EXPECT_EQ(*covered.begin(), std::pair(centre - 10, -10.0f));
+    }
+}
+
+TEST_F(LevelTools, ATilePoolThatIsTooSmallSaysSo) {
+    stream("TerrainManager", "TERRAIN_BUFFER_COUNT: 8");
+    runFrames(1);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("No more tiles, failing...")));
+}
+
+TEST_F(LevelTools, CachedTilesAreSwitchedOffAndUsedAgain) {
+    const Ref<SceneObject> walker = stream("TerrainCacheManager");
+    runFrames(1);
+    const Ref<SceneObject> east = SceneObject::findByName("Terrain [1.0]");
+    walker->setPosition({-0.1f, 0, 0});
+    runFrames(1);
+    EXPECT_FALSE(east->isActive());
+    EXPECT_EQ(SceneObject::findByName("Terrain [-2.1]")->position(), (Vec3{-20, 0, 10}));
+    walker->setPosition({9, 0, 0});
+    runFrames(1);
+    EXPECT_TRUE(east->isActive());
+}
+
+TEST_F(LevelTools, MeshCombineKeepsEverySubMesh) {
+    addMesh(*spawn("MeshCombine: {}"), 3, {{0, 3}, {3, 3}});
+    runFrames(1);
+    EXPECT_THAT(mergedTriangles(), ElementsAre(2));
+    EXPECT_FALSE(SceneObject::findByName("Part")->find<MeshRenderer>()->isEnabled());
+}
+
+TEST_F(LevelTools, CombiningSplitsAtTheVertexLimitSparesPickupsAndCanBeUndone) {
+    const Ref<SceneObject> rocks = spawn(
+        "{name: Rocks, CombineChildrenPrime: {combineOnStart: true, frameToWait: 3, addMeshColliderAfter: true}}");
+    for (const std::size_t vertices : {30000, 30000, 10000, 70000}) addMesh(*rocks, vertices);
+    const Ref<SceneObject> pickups = SceneObject::create("Pickups", rocks);
+    pickups->add<CollectibleSpawn>()->setEnabled(false);
+    addMesh(*pickups, 3);
+    runFrames(2);
+    EXPECT_THAT(mergedTriangles(), ElementsAre());
+    runFrames(3);
+    EXPECT_THAT(mergedTriangles(), ElementsAre(2, 2, 4));
+    EXPECT_EQ(SceneObject::findByName("Rocks(Combine)")->findInChildren<MeshCollider>()->object().layer(), 26);
+    EXPECT_TRUE(pickups->findInChildren<MeshRenderer>()->isEnabled());
+
+    CombineChildrenPrime& combiner = *rocks->find<CombineChildrenPrime>();
+    combiner.Combine();
+    combiner.RevertCombine();
+    combiner.RevertCombine();
+    EXPECT_THAT(mergedTriangles(), ElementsAre());
+    EXPECT_TRUE(rocks->findInChildren<MeshRenderer>()->isEnabled());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("too many vertices"), HasSubstr("already combined"),
+                                          HasSubstr("not combined yet")));
+}
+
+TEST_F(LevelTools, WeldingJoinsTheCornersThatTwoTrianglesShare) {
+    Mesh mesh;
+    mesh.addTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+    mesh.addTriangle({1, 0, 0}, {0, 0, 1}, {1, 0, 1});
+    spawn("MeshTools: {threshold: 0, bucketStep: 0.3}")->find<MeshTools>()->AutoWeld(mesh);
+    EXPECT_EQ(mesh.vertices().size(), 6u);
+    spawn("MeshTools: {threshold: 0.01, bucketStep: 0.3}")->find<MeshTools>()->AutoWeld(mesh);
+    EXPECT_THAT(mesh.indices(), ElementsAre(0, 1, 2, 2, 1, 3));
+}
+
+TEST_F(LevelTools, HeightmapsAreSmoothedAndPaddedUpToALimit) {
+    using Heights = TerrainGenerator::Heights;
+    EXPECT_EQ(TerrainGenerator::smoothenTerrain({{0, 0}, {1, 0}}),
+              (Heights{{0, 0, 0}, {0.5f, 0.25f, 0}, {1, 0.5f, 0}}));
+    const Heights padded = TerrainGenerator::addTerrainPadding(Heights(33, std::vector<float>(33, 1)));
+    ASSERT_EQ(padded.size(), 128u);
+    EXPECT_EQ(padded[48][48] + padded[80][80], 2);
+    EXPECT_LE(std::max(padded[47][48], padded[80][81]), 0.5f);
+    EXPECT_EQ(TerrainGenerator::addTerrainPadding(Heights(128, {0})).size(), 256u);
+    EXPECT_TRUE(TerrainGenerator::addTerrainPadding(Heights(1024, {0})).empty());
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(LevelTools, TerrainIsPaintedByHeightAndWallsBecomeSteps) {
+    TerrainGenerator& generator =
+        *spawn("TerrainGenerator: {splatTextures: [none, none, none, none]}")->find<TerrainGenerator>();
+    const Ref<Terrain> terrain =
+        generator.generateTerrainObject(TerrainGenerator::Heights(4, std::vector<float>(4, 0.75f)));
+    EXPECT_EQ(terrain->data()->size, (Vec3{3, 8, 3}));
+    EXPECT_THAT(terrain->data()->splatWeightsAt(0, 0), ElementsAre(0.5f, 0.25f, 0.25f, 0));
+
+    generator.generateTerrainMesh({{0, 0}, {3, 0}});
+    const Mesh& walls = *generator.find<MeshCollider>()->mesh();
+    EXPECT_EQ(walls.vertices()[2].position, (Vec3{10, 5, 0}));
+    EXPECT_THAT(walls.indices(), ElementsAre(1, 2, 0, 1, 3, 2));
+}
+
+TEST_F(LevelTools, LavaSplashesOnlyAfterItsDelay) {
+    spawn(
+        "{VFX_lavaSplashGenerator: {lavaSplashEffect: [./Splash], minDelay: 2, maxDelay: 3}, "
+        "children: [{name: Splash, active: false, ParticleSystem: {}}]}");
+    runSeconds(1.9f);
+    EXPECT_FALSE(SceneObject::findByName("Splash"));
+    runSeconds(0.3f);
+    EXPECT_TRUE(SceneObject::findByName("Splash"));
+}
+
+}  // namespace
+
+}  // namespace corvane
