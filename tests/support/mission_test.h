@@ -2,6 +2,7 @@
 
 #include "campaign/model/galaxy_campaign.h"
 #include "combat/health/health_handler.h"
+#include "enemies/kinds/goblin_spawner.h"
 #include "engine/data/yaml.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,8 @@ protected:
         if (!bringsRobot) mission->spawnRoboBuddy = false;
         hub().setSessionDataForLevel(index, mission, hub().getCampaign()->GetBossFightConfig(index + 1));
         ASSERT_TRUE(Scenes::load("Game"));
+        // A goblin would turn up by chance, and draw fire.
+        destroyNow(GoblinSpawner::Instance());
         runFrames();
     }
 

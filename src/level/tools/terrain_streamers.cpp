@@ -58,7 +58,7 @@ void TerrainManager::onStart() {
 }
 
 void TerrainManager::onUpdate() {
-    touchedTiles.assign(terrainBuffer.size(), false);
+    ResetTouch();
     currentTerrainID = TerrainIDFromPosition();
     for (int i = -spread; i <= spread; ++i) {
         for (int j = -spread; j <= spread; ++j) DropTerrainAt(currentTerrainID.x + i, currentTerrainID.z + j);
@@ -75,9 +75,12 @@ void TerrainManager::DropTerrainAt(int x, int z) {
     if (!terrainUsage.ContainsKey(x, z) || terrainUsage.Item(x, z) == kNoTile) {
         terrainUsage.Add(x, z, FindNextAvailableTerrainID());
     }
-    const int tile = terrainUsage.Item(x, z);
-    if (tile == kNoTile) return Debug::LogError("No more tiles, failing...", object());
+    if (terrainUsage.Item(x, z) == kNoTile) return Debug::LogError("No more tiles, failing...", object());
+    ActivateUsedTile(x, z);
+}
 
+void TerrainManager::ActivateUsedTile(int x, int z) {
+    const int tile = terrainUsage.Item(x, z);
     showTileAt(*terrainBuffer[tile], x, z);
     usedTiles[tile] = true;
     touchedTiles[tile] = true;

@@ -59,6 +59,8 @@ private:
     Cell TerrainIDFromPosition() const;
     void DropTerrainAt(int x, int z);
     int FindNextAvailableTerrainID() const;
+    void ActivateUsedTile(int x, int z);
+    void ResetTouch() { touchedTiles.assign(terrainBuffer.size(), false); }
     void ReclaimTiles();
 
     int TERRAIN_BUFFER_COUNT = 50;
