@@ -5,6 +5,7 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/health/health_handler.h"
 #include "combat/movement/movement_handler.h"
+#include "combat/movement/target_chase_handler.h"
 #include "combat/pooled_effects.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "engine/animation/animator.h"
@@ -17,6 +18,14 @@
 #include "state/util/scene_object_extension.h"
 
 namespace corvane {
+namespace {
+
+constexpr float kArrivalDistance = 1;
+constexpr float kLeadFromSeconds = 0.5f;
+constexpr float kLongestLeadSeconds = 4;
+constexpr float kShortestWalkSeconds = 0.25f;
+
+}  // namespace
 
 void BossAction::StartAction(Ref<SceneObject> parent, Ref<SceneObject> target) {
     bossObject = parent;
@@ -68,6 +77,18 @@ RoutineHandle BossAction::runDetached(Routine routine) {
 }
 
 Ref<SceneObject> BossAction::removeAtEnd(Ref<SceneObject> object) { return addedObjects.emplace_back(object); }
+
+Ref<TargetChaseHandler> BossAction::addChaser(SceneObject& destination, float speed, float degreesPerSecond) {
+    const Ref<TargetChaseHandler> mover = removeAtEnd(boss().add<TargetChaseHandler>());
+    mover->speed = speed;
+    mover->maxAngleDelta = degreesPerSecond;
+    mover->maxDistance = kArrivalDistance;
+    mover->timeCompensationLimit = kLeadFromSeconds;
+    mover->maxTimeCompensation = kLongestLeadSeconds;
+    mover->minMovementTime = kShortestWalkSeconds;
+    mover->setTarget(&destination);
+    return mover;
+}
 
 float BossAction::getParentTargetAngle(const SceneObject& parent, const SceneObject& target) {
     return signedAngle(parent.forward().flat(), (target.position() - parent.position()).flat(), Vec3::up());

@@ -15,6 +15,7 @@ namespace corvane {
 class Animator;
 class AttackHandler;
 class BulletHandler;
+class TargetChaseHandler;
 
 /// One thing that a boss can do. Every boss has its own clone, so an action keeps its run state in its members.
 ///
@@ -64,6 +65,9 @@ protected:
         addedComponents.emplace_back(component);
         return component;
     }
+
+    /// A mover, removed at the end, that takes the boss to `destination` and leads it when it moves.
+    Ref<TargetChaseHandler> addChaser(SceneObject& destination, float speed, float degreesPerSecond);
 
     /// Those of the latest start.
     SceneObject& boss() const { return *bossObject; }

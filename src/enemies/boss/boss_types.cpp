@@ -2,6 +2,7 @@
 
 #include "enemies/boss/action_conditions.h"
 #include "enemies/boss/attack_types.h"
+#include "enemies/boss/beast_types.h"
 #include "enemies/boss/boss_behaviour.h"
 #include "enemies/boss/boss_fight_config.h"
 #include "enemies/boss/boss_fight_death_animation_handler.h"
@@ -23,6 +24,7 @@ namespace corvane {
 
 void registerBossTypes() {
     registerBossAttackTypes();
+    registerBeastTypes();
     registerTypes<BossBehaviour, BossFightConfig, BossFightDeathAnimationHandler, BossItemsHandler, SequentialAction>();
     registerTypes<MoveForwardToPlayerAction, MoveToPlayerAction, RotateToPlayerAction, RunOffToPortalAction,
                   TeleportAction>();

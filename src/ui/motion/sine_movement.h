@@ -34,12 +34,12 @@ class SineRotation : public Component {
 public:
     static void describe(Type<SineRotation>& type);
 
+    Vec3 MaxRotationOffset;
+    float SinePeroid = 1;
+
 private:
     void onStart() override { initialRotation = object().localEulerAngles(); }
     void onUpdate() override;
-
-    Vec3 MaxRotationOffset;
-    float SinePeroid = 1;
 
     Vec3 initialRotation;
 };

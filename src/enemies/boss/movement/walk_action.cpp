@@ -10,10 +10,6 @@
 namespace corvane {
 namespace {
 
-constexpr float kArrivalDistance = 1;
-constexpr float kLeadFromSeconds = 0.5f;
-constexpr float kLongestLeadSeconds = 4;
-constexpr float kShortestWalkSeconds = 0.25f;
 constexpr float kFaintestStep = 0.1f;
 
 }  // namespace
@@ -29,15 +25,7 @@ void WalkAction::AnimationEvent(std::string_view name) {
 }
 
 Ref<TargetChaseHandler> WalkAction::addChaseMover(SceneObject& destination) {
-    const Ref<TargetChaseHandler> mover = removeAtEnd(boss().add<TargetChaseHandler>());
-    mover->speed = gait().speed;
-    mover->maxAngleDelta = gait().degreesPerSecond;
-    mover->maxDistance = kArrivalDistance;
-    mover->timeCompensationLimit = kLeadFromSeconds;
-    mover->maxTimeCompensation = kLongestLeadSeconds;
-    mover->minMovementTime = kShortestWalkSeconds;
-    mover->setTarget(&destination);
-    return mover;
+    return addChaser(destination, gait().speed, gait().degreesPerSecond);
 }
 
 Routine WalkAction::rampUp() { return ramp(animator() ? animator()->getFloat(gait().parameter) : 0, 1, kRampSeconds); }
