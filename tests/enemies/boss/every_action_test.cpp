@@ -18,9 +18,13 @@ constexpr const char* kDerizi = "Prefabs/Characters/DeriziBoss";
 constexpr const char* kOrdinaryEnemy = "Prefabs/Enemies/Jungle/Gorilla";
 
 constexpr Repertoire kRepertoires[] = {
-    {"DeriziCombos", kDerizi},   {"DeriziMoves", kDerizi},   {"Tactics", kOrdinaryEnemy},
-    {"Attacks", kOrdinaryEnemy}, {"DeriziAttacks", kDerizi},
-    {"Frog", "Prefabs/Enemies/Beasts/Frog"}, {"Rhino", "Prefabs/Enemies/Beasts/Rhino"},
+    {"DeriziCombos", kDerizi},
+    {"DeriziMoves", kDerizi},
+    {"Tactics", kOrdinaryEnemy},
+    {"Attacks", kOrdinaryEnemy},
+    {"DeriziAttacks", kDerizi},
+    {"Frog", "Prefabs/Enemies/Beasts/Frog"},
+    {"Rhino", "Prefabs/Enemies/Beasts/Rhino"},
 };
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {

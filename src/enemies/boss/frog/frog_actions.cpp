@@ -97,7 +97,9 @@ void FrogChasePlayerAction::SpawnPoisonCloud() {
     LastPoisonCloudSoundTime = Time::now();
 }
 
-void FrogBiteAttackAction::describe(Type<FrogBiteAttackAction>& type) { DESCRIBE_FIELDS(type, DamageBite, DamageTongue); }
+void FrogBiteAttackAction::describe(Type<FrogBiteAttackAction>& type) {
+    DESCRIBE_FIELDS(type, DamageBite, DamageTongue);
+}
 
 void FrogBiteAttackAction::onStart() {
     if (!findOnBoss<FrogTongueHandler>()) return giveUp("the boss has no tongue");
@@ -162,7 +164,8 @@ Routine FrogPoisonAttackAction::spit() {
     openJet();
     co_await WaitUtils::General::WaitFor500Ms;
     for (int step = 0; step < kVenomSteps; ++step) {
-        FrogBehaviourHelper::applyBreathDamage(boss(), kVenomStepSeconds, jet, AttackConeAngle, AttackConeLength, DamagePerSecond);
+        FrogBehaviourHelper::applyBreathDamage(boss(), kVenomStepSeconds, jet, AttackConeAngle, AttackConeLength,
+                                               DamagePerSecond);
         co_await seconds(kVenomStepSeconds);
     }
     co_await WaitUtils::General::WaitFor2000Ms;
@@ -192,7 +195,8 @@ void FrogStompAction::onStart() {
 void FrogStompAction::onStop() {
     setBool("Jump", false);
     const std::optional<Vec3> ground = std::exchange(nearestGround, std::nullopt);
-    if (const Ref<Component> anyPart = findOnBoss<Component>(); anyPart && ground) anyPart->object().setPosition(*ground);
+    if (const Ref<Component> anyPart = findOnBoss<Component>(); anyPart && ground)
+        anyPart->object().setPosition(*ground);
 }
 
 Routine FrogStompAction::crouchAndLeap() {

@@ -32,7 +32,10 @@ Routine FrogAreaAttackIndicator::countDown() {
     tween(this).value(0, 1, {this, &FrogAreaAttackIndicator::updateTimer}).seconds(ExplosionTime).ease(Ease::Linear);
     co_await seconds(ExplosionTime);
 
-    tween(this).value(sprite->color.a, 0, {this, &FrogAreaAttackIndicator::fadeAlpha}).seconds(kFadeSeconds).ease(Ease::Linear);
+    tween(this)
+        .value(sprite->color.a, 0, {this, &FrogAreaAttackIndicator::fadeAlpha})
+        .seconds(kFadeSeconds)
+        .ease(Ease::Linear);
     co_await seconds(kFadeSeconds);
     destroy(object());
 }

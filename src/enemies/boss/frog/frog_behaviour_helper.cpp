@@ -34,7 +34,8 @@ Routine FrogBehaviourHelper::keepFacing(Ref<SceneObject> toRotate, Ref<SceneObje
 
 void FrogBehaviourHelper::applyDamage(const SceneObject& parent, float dmg, Ref<SceneObject> attacker) {
     const Vec3 origin = parent.position();
-    for (const ObjectInfo& unit : LevelInfo::Instance()->getObjectsInArea(origin + parent.forward() * kBlowDistance, kBlowRadius)) {
+    for (const ObjectInfo& unit :
+         LevelInfo::Instance()->getObjectsInArea(origin + parent.forward() * kBlowDistance, kBlowRadius)) {
         if (!unit.isOfType(HealthType::TYPE_FRIENDLY)) continue;
         unit.healthHandler->hurt(dmg, attacker, (unit.obj->position() - origin).normalized() * Utils::FORCE_MEDIUM);
     }
@@ -43,7 +44,8 @@ void FrogBehaviourHelper::applyDamage(const SceneObject& parent, float dmg, Ref<
 void FrogBehaviourHelper::applyBreathDamage(Ref<SceneObject> parent, float interval, Ref<SceneObject> flameParticles,
                                             float coneAngle, float coneLength, float damagePerSecond) {
     if (!flameParticles) return;
-    for (const ObjectInfo& unit : LevelInfo::Instance()->GetObjectsInConeWithHealthHandler(*flameParticles, coneAngle, coneLength)) {
+    for (const ObjectInfo& unit :
+         LevelInfo::Instance()->GetObjectsInConeWithHealthHandler(*flameParticles, coneAngle, coneLength)) {
         if (unit.isOfType(HealthType::TYPE_FRIENDLY)) unit.healthHandler->hurt(interval * damagePerSecond, parent);
     }
 }

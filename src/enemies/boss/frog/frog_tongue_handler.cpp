@@ -41,7 +41,8 @@ Routine FrogTongueHandler::TongueGrab(Callback<> grabAction) {
     tween(this).value(0, 1, {this, &FrogTongueHandler::TongueEject}).seconds(eachWay).ease(Ease::OutCubic);
     co_await seconds(eachWay);
 
-    playerDrag = distance(LevelController::Instance()->player->position(), TongueBone->position()) < MaxTongueAffectionDistance;
+    playerDrag =
+        distance(LevelController::Instance()->player->position(), TongueBone->position()) < MaxTongueAffectionDistance;
     if (playerDrag) grabAction();
     tween(this).value(1, 0, {this, &FrogTongueHandler::TongueEject}).seconds(eachWay).ease(Ease::InCubic);
     co_await seconds(eachWay);

@@ -109,7 +109,8 @@ void RhinoConeBreathAction::StartCameraShake() const {
 
 void RhinoConeBreathAction::applyBreathDamage() const {
     if (!flame || isTargetBehindCover()) return;
-    for (const ObjectInfo& unit : LevelInfo::Instance()->GetObjectsInConeWithHealthHandler(*flame, ConeAngle, ConeLength)) {
+    for (const ObjectInfo& unit :
+         LevelInfo::Instance()->GetObjectsInConeWithHealthHandler(*flame, ConeAngle, ConeLength)) {
         if (unit.obj) hitIfFriendly(*unit.obj, DamagePerSecond * Time::delta());
     }
 }
@@ -137,6 +138,11 @@ void RhinoRangeAttackPlayerAction::onStart() {
     DrawRangeCircle();
 }
 
+void RhinoRangeAttackPlayerAction::onStop() {
+    Attacked = false;
+    setBool("Stomp", false);
+}
+
 bool RhinoRangeAttackPlayerAction::tick() {
     const bool isInWindow = ActionTime >= PreAttackTime && ActionTime < PreAttackTime + AttackTime;
     if (isInWindow && !std::exchange(Attacked, true)) setTrigger("Stomp");
@@ -162,7 +168,7 @@ Routine RhinoRangeAttackPlayerAction::LineFlash(Ref<LineRenderer> line) {
 }
 
 void RhinoRangeAttackPlayerAction::AnimationEvent(std::string_view name) {
-    if (!contains(name, "RhinoStomp") || stompEffect || !AttackParticleTemplate) return;
+    if (!contains(name, "RhinoStomp") || !Attacked || stompEffect || !AttackParticleTemplate) return;
     stompEffect = removeAtEnd(instantiate(AttackParticleTemplate, boss()));
     for (int i = 0; i < stompEffect->childCount(); ++i) {
         SceneObject& part = stompEffect->child(i);

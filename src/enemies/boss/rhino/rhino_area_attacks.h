@@ -60,7 +60,7 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override { setBool("Stomp", false); }
+    void onStop() override;
     bool tick() override;
 
     void DrawRangeCircle();

@@ -15,8 +15,6 @@ namespace {
 constexpr float kHomingDegreesPerSecond = 40;
 /// He no longer follows a hero who has stepped further aside than this.
 constexpr float kWidestHomingAngle = 45;
-/// The mover takes 0 to mean the middle of the target, which would lift him off the ground.
-constexpr float kRunningHeight = 0.001f;
 
 }  // namespace
 
@@ -76,7 +74,8 @@ void RhinoChargeToPlayerAction::aim() {
 }
 
 void RhinoChargeToPlayerAction::charge() {
-    if (HomingHandler) return;
+    if (HomingHandler) return keepOnGround();
+    groundHeight = boss().position().y;
     destroyNow(PreChargeCollisionDetectionHandler);
     findOnBoss<ChargeIndicatorArrows>()->Hide();
 
@@ -84,7 +83,6 @@ void RhinoChargeToPlayerAction::charge() {
     mover->speed = ChargeSpeed;
     mover->AngularSpeed = kHomingDegreesPerSecond;
     mover->MaxHomingAngle = kWidestHomingAngle;
-    mover->targetPositionY = boss().position().y + kRunningHeight;
     mover->setTarget(Ref(&target()));
     HomingHandler = mover;
 
@@ -95,6 +93,11 @@ void RhinoChargeToPlayerAction::charge() {
 
     setBool("IsPreCharging", false);
     setBool("IsCharging", true);
+}
+
+void RhinoChargeToPlayerAction::keepOnGround() const {
+    boss().setPosition(boss().position().withY(groundHeight));
+    boss().setEulerAngles({0, signedAngle(Vec3::forward(), boss().forward().flat(), Vec3::up()), 0});
 }
 
 void RhinoChargeToPlayerAction::PreChargeHitRegisteredAction() {
@@ -117,6 +120,7 @@ void RhinoChargeToPlayerAction::HitRegisteredAction(Ref<SceneObject> player, Vec
 }
 
 void RhinoChargeToPlayerAction::StartStunMode(float stunTime) {
+    if (HomingHandler) keepOnGround();
     ClearHandlers();
     ActionTime = 0;
     IsStunned = true;
@@ -127,7 +131,8 @@ void RhinoChargeToPlayerAction::StartStunMode(float stunTime) {
 }
 
 void RhinoChargeToPlayerAction::ClearHandlers() {
-    for (const Ref<Component>& handler : {PreChargeCollisionDetectionHandler, HomingHandler, CollisionDetectionHandler}) {
+    for (const Ref<Component>& handler :
+         {PreChargeCollisionDetectionHandler, HomingHandler, CollisionDetectionHandler}) {
         destroyNow(handler);
     }
 }

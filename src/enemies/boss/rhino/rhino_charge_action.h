@@ -17,6 +17,8 @@ private:
 
     void aim();
     void charge();
+    /// The mover steers for the middle of the hero, which would lift him off his feet.
+    void keepOnGround() const;
     void PreChargeHitRegisteredAction();
     void HitRegisteredAction(Ref<SceneObject> player, Vec3 direction);
     void StartStunMode(float stunTime);
@@ -64,6 +66,7 @@ private:
     Ref<Component> HomingHandler;
     Ref<Component> CollisionDetectionHandler;
     Ref<SceneObject> stunEffect;
+    float groundHeight = 0;
 };
 
 }  // namespace corvane
