@@ -11,11 +11,13 @@ class Accounts : public StartUpTest {
 protected:
     Accounts() { enterMenu(); }
 
-    /// Long enough for the buttons to show the account's state.
+    /// Opens the options, and waits long enough for the buttons to show the account's state.
     void enterMenu() {
         launchIntoMenu();
         runSeconds(1.2f);
         if (SceneObject::findByName("Ad")) pressBackKey();
+        press("OptionsButton");
+        runSeconds(1.2f);
     }
 
     void press(std::string_view button) {

@@ -59,7 +59,7 @@ class Support : public StartUpTest {
 protected:
     PopupHandler& report(const std::string& address) {
         launchIntoMenu(R"({"ErrorHandling": {"BlockReportURL": ")" + address + R"("}})");
-        PopupHandler& popup = *SceneObject::findByName("Canvas")->findChild("Popup")->find<PopupHandler>();
+        PopupHandler& popup = *SceneObject::findByName("Canvas/Popups")->findChild("Popup")->find<PopupHandler>();
         showErrorPopup(popup, {.header = "Info", .message = "Broken", .code = "2.100.0", .okButton = "EXIT"});
         popup.AdditionalButton->click();
         return popup;
