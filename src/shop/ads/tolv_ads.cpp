@@ -1,10 +1,10 @@
 #include "shop/ads/tolv_ads.h"
 
-#include <boost/core/demangle.hpp>
 #include <map>
 #include <stdexcept>
 
 #include "engine/core/run_state.h"
+#include "engine/core/runtime_type_name.h"
 #include "state/debug.h"
 
 namespace corvane {
@@ -68,7 +68,7 @@ IAdsController* TolvAds::GetAdsImplementation(std::type_index typeOfImplementati
     IAdsController* implementation = registered(typeOfImplementation);
     if (!implementation) {
         Debug::LogErrorFormat("Error! There is no implementation initialized of {0}. Initialize first.",
-                              boost::core::demangle(typeOfImplementation.name()));
+                              runtimeTypeName(typeOfImplementation));
     }
     return implementation;
 }
