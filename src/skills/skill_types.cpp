@@ -27,6 +27,7 @@
 #include "skills/gear/support/robot_decoy.h"
 #include "skills/gear/support/stimpack_skill.h"
 #include "skills/preview/skills_3d_preview.h"
+#include "skills/preview/skills_3d_preview_manager.h"
 #include "skills/robot/robo_buddy_spawner.h"
 #include "skills/robot/robot_friend_controller.h"
 #include "skills/robot/robot_levelup_handler.h"
@@ -43,7 +44,8 @@ void registerSkillTypes() {
     registerTypes<ChargeSkill, HammerHit, MaleeSkill, SwordHit, AssistantDroneAI, RobotDecoy, StimpackSkill>();
     registerTypes<RoboBuddySpawner, RobotFriendController, RobotLevelupHandler>();
     registerTypes<WeaponConfig, ConstSystem, CurveSystem>();
-    registerTypes<SkillCardHandler, SkillCardsSpawner, SkillsNotificationHandler, Skills3DPreview>();
+    registerTypes<SkillCardHandler, SkillCardsSpawner, SkillsNotificationHandler, Skills3DPreview,
+                  Skills3DPreviewManager>();
 }
 
 }  // namespace corvane
