@@ -8,6 +8,7 @@
 #include "combat/movement/target_chase_handler.h"
 #include "combat/pooled_effects.h"
 #include "combat/projectiles/bullet_handler.h"
+#include "enemies/boss/ground_warning.h"
 #include "engine/animation/animator.h"
 #include "level/session/level_controller.h"
 #include "level/session/level_info.h"
@@ -77,6 +78,11 @@ RoutineHandle BossAction::runDetached(Routine routine) {
 }
 
 Ref<SceneObject> BossAction::removeAtEnd(Ref<SceneObject> object) { return addedObjects.emplace_back(object); }
+
+void BossAction::holdWarning(Ref<GroundWarning> warning) {
+    warning->holdOn(bossObject);
+    removeAtEnd(Ref<SceneObject>(warning->object()));
+}
 
 Ref<TargetChaseHandler> BossAction::addChaser(SceneObject& destination, float speed, float degreesPerSecond) {
     const Ref<TargetChaseHandler> mover = removeAtEnd(boss().add<TargetChaseHandler>());

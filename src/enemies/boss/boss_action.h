@@ -15,6 +15,7 @@ namespace corvane {
 class Animator;
 class AttackHandler;
 class BulletHandler;
+class GroundWarning;
 class TargetChaseHandler;
 
 /// One thing that a boss can do. Every boss has its own clone, so an action keeps its run state in its members.
@@ -65,6 +66,9 @@ protected:
         addedComponents.emplace_back(component);
         return component;
     }
+
+    /// Carries a warning along with the boss, until the action ends or is stopped.
+    void holdWarning(Ref<GroundWarning> warning);
 
     /// A mover, removed at the end, that takes the boss to `destination` and leads it when it moves.
     Ref<TargetChaseHandler> addChaser(SceneObject& destination, float speed, float degreesPerSecond);

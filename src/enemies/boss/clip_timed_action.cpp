@@ -8,11 +8,15 @@ constexpr float kRecoverySeconds = 0.5f;
 
 }  // namespace
 
-void ClipTimedAction::fireInPose(const std::string& onTrigger, std::string offTrigger, int shots, bool hasBones) {
-    if (!hasBones || !animator()) return giveUp("the boss lacks its bones or its animator");
+bool ClipTimedAction::fireInPose(const std::string& onTrigger, std::string offTrigger, int shots, bool hasBones) {
+    if (!hasBones || !animator()) {
+        giveUp("the boss lacks its bones or its animator");
+        return false;
+    }
     shotsFired = 0;
     holdPose(onTrigger, std::move(offTrigger));
     run(endAfterShots(shots));
+    return true;
 }
 
 Routine ClipTimedAction::endAfterShots(int shots) {

@@ -8,8 +8,8 @@ namespace corvane {
 class ClipTimedAction : public BossAction {
 protected:
     /// Holds the pose until `shotsFired` reaches `shots`, and ends half a second later. A boss without the bones that
-    /// the action fires from, or without an animator, gives up instead.
-    void fireInPose(const std::string& onTrigger, std::string offTrigger, int shots, bool hasBones);
+    /// the action fires from, or without an animator, gives up instead, and it gives false.
+    bool fireInPose(const std::string& onTrigger, std::string offTrigger, int shots, bool hasBones);
 
     int shotsFired = 0;
 

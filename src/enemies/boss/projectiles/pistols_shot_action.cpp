@@ -1,6 +1,7 @@
 #include "enemies/boss/projectiles/pistols_shot_action.h"
 
 #include "enemies/boss/aiming.h"
+#include "enemies/boss/ground_warning.h"
 #include "engine/core/random.h"
 #include "engine/scene/describe.h"
 
@@ -9,6 +10,8 @@ namespace corvane {
 namespace {
 
 constexpr float kWidestScatter = 45;
+/// About as far as the scattered bullets are dangerous.
+constexpr float kWarningReach = 9;
 
 }  // namespace
 
@@ -21,7 +24,12 @@ void PistolsShotAction::onStart() {
         pistolBoneL = findBone("PistolEnd_L");
         pistolBoneR = findBone("PistolEnd_R");
     }
-    fireInPose("ShootPistolsOn", "ShootPistolsOff", NumberOfDoubleShots, pistolBoneL && pistolBoneR);
+    if (!fireInPose("ShootPistolsOn", "ShootPistolsOff", NumberOfDoubleShots, pistolBoneL && pistolBoneR)) return;
+    for (const Ref<SceneObject>& muzzle : {pistolBoneL, pistolBoneR}) warnOfScatter(*muzzle);
+}
+
+void PistolsShotAction::warnOfScatter(const SceneObject& muzzle) {
+    holdWarning(GroundWarning::sector(muzzle.position(), muzzle.forward(), kWidestScatter, kWarningReach));
 }
 
 void PistolsShotAction::AnimationEvent(std::string_view name) {

@@ -2,10 +2,17 @@
 
 #include "combat/attack/attack_handler.h"
 #include "enemies/boss/aiming.h"
+#include "enemies/boss/ground_warning.h"
 #include "engine/scene/describe.h"
 #include "state/wait_utils.h"
 
 namespace corvane {
+
+namespace {
+
+constexpr float kWarningOvershoot = 2;
+
+}  // namespace
 
 void BulletsBackForthSpreadAction::describe(Type<BulletsBackForthSpreadAction>& type) {
     DESCRIBE_FIELDS(type, ProjectileId, BulletDamage, BulletsSpeedMin, BulletsSpeedMax, AngularSpread,
@@ -24,6 +31,7 @@ Routine BulletsBackForthSpreadAction::shootStream() {
     const Vec3 aimPoint = target().position();
     const float interval = BulletsShootTime / static_cast<float>(BulletsCount);
     holdPose("EyesShootOn", "EyesShootOff");
+    warnOfSweep(aimPoint);
     co_await WaitUtils::General::WaitFor500Ms;
 
     Sweep sweep{.angle = -AngularSpread / 2};
@@ -40,6 +48,12 @@ Routine BulletsBackForthSpreadAction::shootStream() {
         co_await endOfFrame();
     }
     callActionEnded();
+}
+
+void BulletsBackForthSpreadAction::warnOfSweep(Vec3 aimPoint) {
+    const Vec3 toAim = aimPoint - boss().position();
+    holdWarning(GroundWarning::sector(boss().position(), toAim, (AngularSpread + BulletsAngleDifference) / 2,
+                                      toAim.flat().length() + kWarningOvershoot));
 }
 
 void BulletsBackForthSpreadAction::advance(Sweep& sweep) const {
