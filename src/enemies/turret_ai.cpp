@@ -58,6 +58,11 @@ void TurretAI::reset() {
     _element->healthBase->setActive(true);
 }
 
+void TurretAI::kill() {
+    AIHandler::kill();
+    playAttackLoop(false);
+}
+
 void TurretAI::onDisable() {
     AIHandler::onDisable();
     playAttackLoop(false);

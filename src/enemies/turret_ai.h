@@ -15,6 +15,9 @@ public:
     static void describe(Type<TurretAI>& type);
 
     void findTarget() override;
+    using AIHandler::kill;
+    /// A wreck that stays in place falls silent at once.
+    void kill() override;
     void reset() override;
 
 private:

@@ -110,7 +110,10 @@ void TargetChaseHandler::onUpdate() {
     shortenPath();
 
     const Vec3 heading = getMovementVector();
-    if (heading != Vec3::zero() && !hasReachedTarget()) walk(heading);
+    if (heading != Vec3::zero() && !hasReachedTarget()) {
+        walk(heading);
+        watchForStall();
+    }
 
     if (!path.empty()) {
         passWaypoint();

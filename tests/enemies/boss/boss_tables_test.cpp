@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "campaign/model/chapter.h"
@@ -6,6 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/image.h"
 #include "support/boss_test.h"
 
 namespace corvane {
@@ -64,6 +67,32 @@ TEST_F(BossTables, EveryClassOfActionIsInSomeCampaignBosssTable) {
     for (const TypeInfo* type : Types::all()) {
         if (type->kind != TypeInfo::Kind::Asset || !type->create) continue;
         if (detail::makeAsset(*type, "").as<BossAction>()) EXPECT_TRUE(met.contains(type->name)) << type->name;
+    }
+}
+
+// The planet popup shows the boss of a chapter, which a generated chapter draws from all the enemies of its planet.
+TEST_F(BossTables, EveryPossibleBossHasItsRowItsBodyAndItsPortrait) {
+    std::set<EnemyIds> bosses;
+    for (const AssetRef<BossFightConfig>& table : Resources::loadAll<BossFightConfig>("Config/BossFights")) {
+        bosses.insert(table->EnemyType);
+    }
+    for (const PlanetIds planet :
+         {PlanetIds::PLANET_JUNGLE, PlanetIds::PLANET_ICE, PlanetIds::PLANET_DESERT, PlanetIds::PLANET_LAVA}) {
+        for (const EnemyIds id : EnemyConfig::getEnemyIdsOnPlanet(planet, std::numeric_limits<int>::max())) {
+            bosses.insert(id);
+        }
+    }
+
+    const Ref<SceneObject> portraits = loadTemplate("Prefabs/Galaxy/HintPictures");
+    for (const EnemyIds id : bosses) {
+        SCOPED_TRACE(enumName(id));
+        const EnemySpecs* row = EnemyConfig::getSpecs(id);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(loadTemplate(row->resourcePath));
+        const Ref<SceneObject> portrait = portraits->findChild(enumName(id));
+        ASSERT_TRUE(portrait);
+        // The emblem of the planet's button is no likeness.
+        EXPECT_FALSE(portrait->find<Image>());
     }
 }
 

@@ -112,6 +112,14 @@ TEST_F(Tactics, KamikazesComeFromAfarAndNoWaveFollowsTheBosssDeath) {
     EXPECT_FALSE(runUntil([] { return !summoned("Kamikaze").empty(); }, 12));
 }
 
+TEST_F(Tactics, KamikazesFindTheirWayRoundTheBossWhoCalledThem) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, tactic("CallKamikazes", "NumberOfKamikazesInWave: 4, randomDelayInSpawn: 0, WaveInterval: 30"));
+    runSeconds(0.5f);
+    ASSERT_EQ(summoned("Kamikaze").size(), 4);
+    EXPECT_TRUE(runUntil([] { return summoned("Kamikaze").empty(); }, 15));
+}
+
 TEST_F(Tactics, AKamikazeThatStartsBesideTheHeroExplodesAndItsFuseDoesNotOutliveIt) {
     const Ref<SceneObject> bomb = spawn("{from: Prefabs/Enemies/Summons/Kamikaze, at: [500, 0, 498]}");
     const auto kamikaze = action("{type: KamikazeAction, MinTargetDistance: 3, DelayBeforeExplode: 1}");
@@ -123,6 +131,26 @@ TEST_F(Tactics, AKamikazeThatStartsBesideTheHeroExplodesAndItsFuseDoesNotOutlive
 
     perform(bomb, kamikaze);
     EXPECT_TRUE(runUntil([&] { return !bomb->isActive(); }, 1.2f));
+}
+
+TEST_F(Tactics, WhatLacksItsPartsEndsAtOnceAndSummonsNothing) {
+    const Ref<SceneObject> boss = spawnBoss();
+    const std::size_t units = findEvery<HealthHandler>().size();
+    for (const char* yaml : {
+             "{type: TeleportAction, MaxDistanceFromPlayer: 5}",
+             "{type: SpawnHealingDroneAction}",
+             "{type: SpawnRoyalGuardsAction}",
+             "{type: SpawnKamikazeAction, NumberOfKamikazesInWave: 2, NumberOfWaves: 1}",
+             // Only a unit that carries an explosive can be one.
+             "{type: KamikazeAction}",
+         }) {
+        const Vec3 before = boss->position();
+        perform(boss, action(yaml));
+        EXPECT_FALSE(isActing(boss)) << yaml;
+        runSeconds(1);
+        EXPECT_EQ(boss->position(), before) << yaml;
+        EXPECT_EQ(findEvery<HealthHandler>().size(), units) << yaml;
+    }
 }
 
 TEST_F(Tactics, GrowthCompounds) {

@@ -6,6 +6,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
 #include "level/session/level_controller.h"
+#include "state/debug.h"
 
 namespace corvane {
 namespace {
@@ -53,6 +54,7 @@ void HookAction::throwHook(Vec3 direction) {
 Routine HookAction::pull(Ref<LineRenderer> line, Ref<SceneObject> hero) {
     const Ref<SceneObject> attackControl = SceneObject::findByName("AttackButton");
     const Ref<Button> attackButton = attackControl ? attackControl->find<Button>() : nullptr;
+    if (!attackButton) Debug::LogWarning("A hook holds the hero, but there is no AttackButton to lock");
     setControlsUsable(attackButton, false);
 
     while (hero && line && line->object().isActive()) {
