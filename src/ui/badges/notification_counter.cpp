@@ -10,6 +10,8 @@ namespace corvane {
 namespace {
 
 constexpr float kEdgeMargin = 25;
+/// A badge further down than this is not inside the content at all.
+constexpr int kDeepestBadge = 50;
 constexpr TweenTiming kShrink{.seconds = 0.4f, .delay = 0.02f};
 constexpr TweenTiming kGrow{.seconds = 0.4f, .ease = Ease::OutBack, .delay = 0.02f};
 constexpr Vec3 kCollapsed{1, 0, 1};
@@ -50,9 +52,11 @@ void NotificationCounter::RefreshNotificationOffsets() {
     notificationsOffsets.clear();
     for (const Ref<NotificationHandler>& badge : Notifications) {
         float offset = 0;
-        for (Ref<SceneObject> part = badge->object(); part && part.get() != &ScrollContent->object();
-             part = part->parent())
+        Ref<SceneObject> part = badge->object();
+        for (int depth = 0; part && part.get() != &ScrollContent->object() && depth < kDeepestBadge; ++depth) {
             offset += part->localPosition().x;
+            part = part->parent();
+        }
         notificationsOffsets.push_back(offset);
     }
 }
@@ -92,19 +96,20 @@ void ScrollViewNotification::onCreate() {
     initialPosition = object().localPosition();
     showArrow(*LeftArrow, false);
     showArrow(*RightArrow, false);
+    scrollVisibleAreaWidth = ScrollViewContent->parentRect()->width();
 }
 
 void ScrollViewNotification::onLateUpdate() {
-    const float viewWidth = ScrollViewContent->parentRect()->width();
+    const float viewWidth = scrollVisibleAreaWidth;
     const Vec3 scrolled = ScrollViewContent->object().localPosition();
     const float x = scrolled.x + initialPosition.x;
-    const Side side = x > viewWidth + offset ? Side::Right : x < -offset ? Side::Left : Side::InView;
+    currentDirection = x > viewWidth + offset ? Side::Right : x < -offset ? Side::Left : Side::InView;
 
-    const Vec3 atEdge{side == Side::Right ? viewWidth - offset : offset, verticalPosition, 0};
-    object().setLocalPosition(side == Side::InView ? initialPosition : atEdge - scrolled);
-    if (std::exchange(previousDirection, side) == side) return;
-    showArrow(*LeftArrow, side == Side::Left);
-    showArrow(*RightArrow, side == Side::Right);
+    const Vec3 atEdge{currentDirection == Side::Right ? viewWidth - offset : offset, verticalPosition, 0};
+    object().setLocalPosition(currentDirection == Side::InView ? initialPosition : atEdge - scrolled);
+    if (std::exchange(previousDirection, currentDirection) == currentDirection) return;
+    showArrow(*LeftArrow, currentDirection == Side::Left);
+    showArrow(*RightArrow, currentDirection == Side::Right);
 }
 
 void ScrollViewNotification::animateNotification() {

@@ -32,10 +32,16 @@ void AlphaAnimator::onUpdate() {
     TimeArgument += Time::unscaledDelta();
 }
 
+void AlphaAnimator::FadeIn(float time) {
+    fading.stop();
+    fading = start(fade(1, 0, time));
+}
+
 void AlphaAnimator::FadeOut(float time) {
     if (!object().isActive()) return;
     TimeArgument = 0;
-    start(fade(0, 1, time));
+    fading.stop();
+    fading = start(fade(0, 1, time));
 }
 
 Routine AlphaAnimator::fade(float from, float to, float time) {

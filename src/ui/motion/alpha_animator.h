@@ -11,8 +11,9 @@ class AlphaAnimator : public Component {
 public:
     static void describe(Type<AlphaAnimator>& type);
 
-    /// Named after what lies behind the group: `FadeIn` makes the group vanish and `FadeOut` brings it back.
-    void FadeIn(float time) { start(fade(1, 0, time)); }
+    /// Named after what lies behind the group: `FadeIn` makes the group vanish and `FadeOut` brings it back. Each
+    /// replaces a fade under way.
+    void FadeIn(float time);
     void FadeOut(float time);
 
     /// The pulse's strength eases towards this.
@@ -32,6 +33,7 @@ private:
     float currentMultiplier = 1;
     float Fade = 1;
     float TimeArgument = 0;
+    RoutineHandle fading;
 };
 
 }  // namespace corvane

@@ -44,8 +44,12 @@ void ScrollRectExtended::onDrag(const PointerEvent& event) {
 }
 
 void ScrollRectExtended::onDragEnd(const PointerEvent& event) {
-    if (const Ref<ScrollView> outer = outerView()) outer->onDragEnd(event);
-    ScrollView::onDragEnd(event);
+    if (const Ref<ScrollView> outer = outerView()) {
+        outer->onDragEnd(event);
+    } else {
+        ScrollView::onDragEnd(event);
+    }
+    // Nothing of this drag's routing may decide the next one.
     DragDetected = DragHorizontal = DragVertical = false;
 }
 

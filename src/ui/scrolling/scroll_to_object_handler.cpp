@@ -21,7 +21,7 @@ float ScrollToObjectHandler::GetHorizontalNormalizedPosition(Ref<UiRect> element
 
 void ScrollToObjectHandler::ScrollHorizontally(Ref<UiRect> element) {
     const float target = GetHorizontalNormalizedPosition(element);
-    if (contentWidth < scrollWidth) return;
+    if (contentWidth < scrollWidth || contentWidth <= 0) return;
     tween(this).stop();
     tween(this)
         .value(scrollRect->normalizedPosition().x, target, {this, &ScrollToObjectHandler::updateAnim})

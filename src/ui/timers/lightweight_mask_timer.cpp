@@ -68,6 +68,10 @@ void LightweightMaskTimer::InitializeIfNotInitialized() {
 }
 
 void LightweightMaskTimer::initialize() {
+    for (int value = 0; value < kPooledValues; ++value) {
+        numbersPool[value] = (value < 10 ? "0" : "") + std::to_string(value);
+        if (value < 10) numbersPoolNoLeadingZero[value] = std::to_string(value);
+    }
     processMask();
     SetTime(0);
 }
@@ -78,10 +82,10 @@ void LightweightMaskTimer::ChangeMask(std::string mask) {
 }
 
 void LightweightMaskTimer::processMask() {
-    // From the last unit to the first, each takes what is left of the mask behind its token.
-    std::string_view rest = timerMask;
-    for (const Unit& unit : kUnits | std::views::reverse) {
-        const std::string_view token = findToken(rest, unit);
+    // Units of an earlier mask stay in the flags, but only this mask's tokens divide its text.
+    Units found = 0;
+    for (const Unit& unit : kUnits) {
+        const std::string_view token = findToken(timerMask, unit);
         setShown(timerTextElements, unit, !token.empty());
         if (token.empty()) continue;
 
@@ -89,10 +93,25 @@ void LightweightMaskTimer::processMask() {
         showingMask |= unit.flag;
         if (letters.size() == 2 && letters[0] == letters[1]) showingLeadingZeroMask |= unit.flag;
         if (letters.find(unit.letter) == letters.npos) showingWhenZeroMask |= unit.flag;
-
-        if (const Ref<Text>& after = timerTextElements.*unit.after) after->setText({token.end(), rest.end()});
-        rest = {rest.begin(), token.begin()};
+        tokens.push_back(token);
+        found |= unit.flag;
     }
+    int index = 0;
+    for (const Unit& unit : kUnits) {
+        if ((found & unit.flag) == 0) continue;
+        std::string after = getTextAfter(unit.flag, index);
+        if (const Ref<Text>& label = timerTextElements.*unit.after) label->setText(std::move(after));
+    }
+    tokens.clear();
+}
+
+std::string LightweightMaskTimer::getTextAfter(Units flag, int& index) const {
+    if (!isShowing(flag) || index >= static_cast<int>(tokens.size())) return {};
+    const std::string_view token = tokens[index++];
+    // The tokens stand in the mask in the order of the units, so the next one found ends this unit's text.
+    const char* end =
+        index < static_cast<int>(tokens.size()) ? tokens[index].data() : timerMask.data() + timerMask.size();
+    return {token.data() + token.size(), end};
 }
 
 void LightweightMaskTimer::SetTime(float time) {
@@ -101,10 +120,15 @@ void LightweightMaskTimer::SetTime(float time) {
         if (!isShowing(unit.flag)) continue;
         const std::int64_t value = hundredths / unit.hundredths % unit.range;
         setShown(timerTextElements, unit, value != 0 || shouldShowWhenZero(unit.flag));
-        // Texts this short are stored inside the string.
-        if (const Ref<Text>& number = timerTextElements.*unit.number)
-            number->setText((value < 10 && shouldShowLeadingZero(unit.flag) ? "0" : "") + std::to_string(value));
+        if (const Ref<Text>& number = timerTextElements.*unit.number) number->setText(numberText(unit.flag, value));
     }
+}
+
+std::string LightweightMaskTimer::numberText(Units flag, std::int64_t value) const {
+    // Values the pools do not reach, such as a hundred days or more, are written out.
+    if (value >= kPooledValues) return std::to_string(value);
+    const auto index = static_cast<std::size_t>(value);
+    return value > 9 || shouldShowLeadingZero(flag) ? numbersPool[index] : numbersPoolNoLeadingZero[index];
 }
 
 void LightweightMaskTimer::HideAllTimerElements() {

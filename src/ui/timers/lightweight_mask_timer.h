@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -33,7 +36,7 @@ public:
 
     static void describe(Type<LightweightMaskTimer>& type);
 
-    /// Allocates nothing. A negative time shows as 0.
+    /// Allocates nothing below a hundred days. A negative time shows as 0.
     virtual void SetTime(float time);
     /// For use before the object has been active.
     void InitializeIfNotInitialized();
@@ -50,10 +53,21 @@ protected:
     virtual void initialize();
 
 private:
+    static constexpr int kPooledValues = 100;
+
     void processMask();
+    /// While the mask is processed: the literal text between a shown unit's token and the next unit's, or the end of
+    /// the mask. It moves `index` on to the next token.
+    std::string getTextAfter(Units flag, int& index) const;
+    std::string numberText(Units flag, std::int64_t value) const;
 
     TimerTextElements timerTextElements;
     std::string timerMask;
+    /// "00" to "99", and "0" to "9", made once so that the timer writes its digits every frame without building texts.
+    std::array<std::string, kPooledValues> numbersPool;
+    std::array<std::string, 10> numbersPoolNoLeadingZero;
+    /// The tokens found, as parts of `timerMask`, kept only while it is processed.
+    std::vector<std::string_view> tokens;
 
     Units showingMask = 0, showingLeadingZeroMask = 0, showingWhenZeroMask = 0;
     bool isInitialized = false;
