@@ -50,6 +50,8 @@ public:
     float GetCustomDamagerMultiplier() const { return customDamageMultiplier; }
     /// What kills with this weapon are credited to: the id of its skill, or else the name of its row.
     const std::string& GetWeaponSkillID();
+    /// The name of the clip that each attack plays; empty for none.
+    const std::string& getAttackAnimation() const { return attackAnimation; }
 
     /// The range counts from surface to surface.
     virtual bool isInAttackRange(Ref<SceneObject> target) const;

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "level/session/level_controller.h"
+#include "ui/helpers/screen_helper.h"
 #include "ui/mission/pause_screen_handler.h"
 
 namespace corvane {
@@ -16,7 +17,7 @@ constexpr float kAreaHeight = 0.5f;
 
 bool isInStickArea(Vec2 point) {
     const Vec2 screen = Screen::size();
-    const float width = Screen::safeArea().size() == screen ? kAreaWidth : kAreaWidthBesideNotch;
+    const float width = ScreenHelper::IsAnyAdjustmentNeeded() ? kAreaWidthBesideNotch : kAreaWidth;
     return point.x < width * screen.x && point.y < kAreaHeight * screen.y;
 }
 

@@ -14,6 +14,8 @@ struct ScreenState {
     int displayHeight = std::max(Engine::options().height, 1);
     Vec2 resolutionShare = Vec2::one();
     float dpi = 96;
+    /// Left, bottom, right, top.
+    Vec4 safeAreaInsets;
 };
 
 ScreenState& state() { return runState<ScreenState>(); }
@@ -27,7 +29,19 @@ int Screen::height() { return shareOf(state().displayHeight, state().resolutionS
 Vec2 Screen::size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
 float Screen::aspect() { return size().x / size().y; }
 float Screen::dpi() { return state().dpi; }
-Rect Screen::safeArea() { return Rect::fromMinMax({}, size()); }
+ScreenOrientation Screen::orientation() {
+    return height() > width() ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
+}
+
+Rect Screen::safeArea() {
+    const Vec4& insets = state().safeAreaInsets;
+    const Vec2 min{insets.x, insets.y};
+    return Rect::fromMinMax(min, componentMax(size() - Vec2{insets.z, insets.w}, min));
+}
+
+void Screen::setSafeAreaInsets(float left, float right, float top, float bottom) {
+    state().safeAreaInsets = {std::max(left, 0.f), std::max(bottom, 0.f), std::max(right, 0.f), std::max(top, 0.f)};
+}
 
 void Screen::setResolution(int width, int height) {
     if (width <= 0 || height <= 0) return;

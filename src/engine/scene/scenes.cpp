@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/next_frame.h"
+#include "engine/core/time.h"
 #include "engine/data/content.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_description.h"
@@ -17,6 +18,7 @@ struct SceneState {
     std::vector<Ref<SceneObject>> roots;
     Ref<SceneObject> activeRoot;
     std::string activeName;
+    float activeSince = 0;
     Event<const std::string&> loaded;
     Event<const std::string&, const std::string&> activeChanged;
 };
@@ -55,6 +57,7 @@ void raise(const Event<Args...>& event, std::type_identity_t<Args>... args) {
 /// Gives the name of the scene that was active before.
 std::string makeActive(SceneObject& root) {
     scenes().activeRoot = world().home = root;
+    scenes().activeSince = Time::now();
     return std::exchange(scenes().activeName, root.name());
 }
 
@@ -109,6 +112,8 @@ bool Scenes::load(std::string_view name, LoadMode mode) {
     raise(scenes().loaded, sceneName);
     return true;
 }
+
+float Scenes::timeSinceLoad() { return Time::now() - scenes().activeSince; }
 
 bool Scenes::unload(std::string_view name) {
     const Ref<SceneObject> root = rootOf(name);

@@ -44,6 +44,8 @@ public:
     /// The scene that takes new objects without a parent. Its name is empty when no scene file is loaded.
     static const std::string& active();
     static bool setActive(std::string_view name);
+    /// Game seconds since the active scene was loaded, or made active.
+    static float timeSinceLoad();
 
     static Event<const std::string& /*name*/>& loaded();
     static Event<const std::string& /*from*/, const std::string& /*to*/>& activeChanged();

@@ -6,7 +6,7 @@ namespace corvane {
 
 void WaitAndDestroy::describe(Type<WaitAndDestroy>& type) {
     DESCRIBE_FIELDS(type, WaitTime, DisableInsteadOfDestroy);
-    DESCRIBE_METHODS(type, Restart);
+    DESCRIBE_METHODS(type, Restart, DestroyOrDisable, DestroyOrDisableNow);
 }
 
 void WaitAndDestroy::Restart() {
@@ -20,8 +20,14 @@ Routine WaitAndDestroy::waitOut() {
 }
 
 void WaitAndDestroy::DestroyOrDisable() {
-    if (DisableInsteadOfDestroy) return object().setActive(false);
-    destroy(&object());
+    if (!DisableInsteadOfDestroy) return destroy(&object());
+    object().setActive(false);
+    delayedDestroy.stop();
+}
+
+void WaitAndDestroy::DestroyOrDisableNow() {
+    if (!DisableInsteadOfDestroy) return destroyNow(&object());
+    DestroyOrDisable();
 }
 
 }  // namespace corvane

@@ -11,6 +11,9 @@ public:
 
     /// Begins the wait anew.
     void Restart();
+    /// End the object now, without waiting: at the end of the frame, or inside the call.
+    void DestroyOrDisable();
+    void DestroyOrDisableNow();
 
     float WaitTime = 1;
     bool DisableInsteadOfDestroy = false;
@@ -19,7 +22,6 @@ private:
     void onEnable() override { Restart(); }
 
     Routine waitOut();
-    void DestroyOrDisable();
 
     RoutineHandle delayedDestroy;
 };

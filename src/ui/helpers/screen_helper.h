@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/enum.h"
+#include "engine/core/geometry.h"
+#include "engine/render/screen.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+
+/// What the device reports of the part of the screen that no notch or rounded corner covers, measured again after the
+/// screen turns.
+class ScreenHelper {
+public:
+    /// Whether UI must be fitted into a smaller safe area.
+    static bool IsAnyAdjustmentNeeded();
+    /// In pixels.
+    static Rect SafeArea();
+
+    static bool IsSafeAreaCached();
+    static void CacheSafeArea();
+    /// For a platform that reports insets by itself. This one reports them through the screen, so all four are 0.
+    static void SafeAreaHelper_GetSafeAreaInsets(int& left, int& right, int& top, int& bottom);
+};
+
+/// How a rectangle makes room for the safe area along one axis. Strech: its edges go to those of the safe area.
+/// ShrinkOneSide: the edge on its side of the screen comes in by that side's margin. ShrinkBothSides: both edges come
+/// in. Move: it moves out of its side's margin, keeping its size.
+CORVANE_ENUM(AdjustmentType, None, Strech, ShrinkOneSide, ShrinkBothSides, Move);
+
+class UiRect;
+
+/// Fits its rectangle into the safe area when it is created, if the device has one smaller than the screen.
+class SafeAreaAdjustor : public Component {
+public:
+    static void describe(Type<SafeAreaAdjustor>& type);
+
+private:
+    enum class Axis { X, Y };
+
+    void onCreate() override;
+    void adjust(Axis axis, AdjustmentType adjustment, bool isSymmetrical);
+
+    /// Both margins take the larger of the two.
+    bool ForceYSymetricalAdjustment = false;
+    AdjustmentType VerticalAdjustment = AdjustmentType::None;
+    bool ForceXSymetricalAdjustment = false;
+    AdjustmentType HorizontalAdjustment = AdjustmentType::None;
+    Ref<UiRect> MyTransform;
+};
+
+}  // namespace corvane

@@ -1,0 +1,18 @@
+#include "ui/helpers/soft_enable.h"
+
+#include "engine/scene/describe.h"
+#include "engine/ui/canvas.h"
+
+namespace corvane {
+
+void SoftEnable::describe(Type<SoftEnable>& type) { DESCRIBE_FIELDS(type, animTime, ReferenceCanvasGroup); }
+
+void SoftEnable::onCreate() { canvasGroup = find<CanvasGroup>(); }
+
+void SoftEnable::hide() {
+    if (canvasGroup) canvasGroup->setAlpha(0);
+}
+
+void SoftEnable::onUpdate() { canvasGroup->setAlpha(ReferenceCanvasGroup->alpha()); }
+
+}  // namespace corvane

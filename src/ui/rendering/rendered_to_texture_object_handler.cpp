@@ -1,0 +1,106 @@
+#include "ui/rendering/rendered_to_texture_object_handler.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/scene/template_load.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/image.h"
+#include "state/game_data.h"
+#include "state/wait_utils.h"
+
+namespace corvane {
+
+void RenderedToTextureObjectHandler::describe(Type<RenderedToTextureObjectHandler>& type) {
+    DESCRIBE_FIELDS(type, RenderedObjectsParent, RenderedObjectPosition, TargetRawImage, DestroyRenderedObjectOnDisable,
+                    IsOnPopup, ForcedRenderTexture);
+    DESCRIBE_METHODS(type, ShowOfferObject, Show);
+}
+
+void RenderedToTextureObjectHandler::ShowOfferObject(const std::string& name) {
+    if (name.empty()) return;
+    ObjectPathToLoad = name;
+    if (object().isActive() && renderedObject) dropModel();
+    Show();
+}
+
+void RenderedToTextureObjectHandler::Show() {
+    if (loadAssetRoutine || ObjectPathToLoad.empty()) return;
+    // On the game's own object, so that a handler hidden meanwhile still gets its model.
+    loadAssetRoutine = GameData::Instance()->start(loadRoutine());
+}
+
+std::string RenderedToTextureObjectHandler::nextRequest(const std::string& name) const {
+    const bool isNewer = !ObjectPathToLoad.empty() && ObjectPathToLoad != name;
+    return isNewer && object().isActive() ? ObjectPathToLoad : std::string();
+}
+
+Routine RenderedToTextureObjectHandler::loadRoutine() {
+    for (std::string name = ObjectPathToLoad; !name.empty(); name = nextRequest(name)) {
+        currentlyRenderedObjectPath = name;
+        setActiveIfAny(TargetRawImage, false);
+        if (IsOnPopup) co_await WaitUtils::General::WaitFor300Ms;
+        const std::string path = std::string(renderedObjectsPath) + name;
+        const TemplateLoad load = loadTemplateInBackground(path);
+        co_await load;
+        // Dropped meanwhile, or asked to show another.
+        if (currentlyRenderedObjectPath != name || ObjectPathToLoad != name) continue;
+
+        place(load.result(), name);
+        setActiveIfAny(TargetRawImage, true);
+        if (!renderedObject) place(loadTemplate(path), name);
+        if (!renderedObject) continue;
+
+        renderedObject->setActive(true);
+        showTexture();
+        if (OnOfferObjectAsyncLoadingCompleted.hasListeners() && renderedObject->isActive()) {
+            OnOfferObjectAsyncLoadingCompleted(renderedObject);
+            if (ObjectPathToLoad == name) ObjectPathToLoad.clear();
+        }
+    }
+}
+
+void RenderedToTextureObjectHandler::place(Ref<SceneObject> model, const std::string& name) {
+    if (!model) return;
+    if (renderedObject) destroy(renderedObject);
+    renderedObject = instantiate(model, RenderedObjectPosition, Quat{}, RenderedObjectsParent);
+    renderedObjectPath = name;
+}
+
+void RenderedToTextureObjectHandler::showTexture() {
+    const Ref<Camera> camera = renderedObject->findInChildren<Camera>();
+    if (!camera) return;
+    if (ForcedRenderTexture) camera->targetTexture = ForcedRenderTexture;
+    TargetRawImage->texture = camera->targetTexture;
+}
+
+void RenderedToTextureObjectHandler::dropModel() {
+    currentlyRenderedObjectPath.clear();
+    destroy(renderedObject);
+    renderedObject = {};
+}
+
+void RenderedToTextureObjectHandler::onEnable() {
+    const bool hasRequestedModel =
+        renderedObject && (ObjectPathToLoad.empty() || ObjectPathToLoad == renderedObjectPath);
+    if (hasRequestedModel) {
+        currentlyRenderedObjectPath = renderedObjectPath;
+        renderedObject->setActive(true);
+        return;
+    }
+    if (ObjectPathToLoad.empty() || IsOnPopup) return;
+    if (renderedObject) dropModel();
+    Show();
+}
+
+void RenderedToTextureObjectHandler::onDisable() {
+    if (!renderedObject) return;
+    currentlyRenderedObjectPath.clear();
+    if (DestroyRenderedObjectOnDisable || IsOnPopup) {
+        dropModel();
+    } else {
+        renderedObject->setActive(false);
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+
+class RawImage;
+
+/// Shows a 3D model in flat UI: it loads the model, which brings its own camera, from "Prefabs/Offers/" in the
+/// background, places it out of sight, and has a raw image show what that camera sees.
+///
+/// It shows the latest request, and keeps one model at a time. A handler in a popup waits for `ShowOfferObject`
+/// rather than loading when it is enabled, and drops its model when the popup closes.
+class RenderedToTextureObjectHandler : public Component {
+public:
+    static void describe(Type<RenderedToTextureObjectHandler>& type);
+
+    /// A path below "Prefabs/Offers/". An empty one is ignored.
+    void ShowOfferObject(const std::string& name);
+    /// Loads the model last asked for. While a load runs, that load takes up the latest request when it ends.
+    void Show();
+
+    /// Raised with the model once it is placed and active. Owners add a listener before `ShowOfferObject` and mostly
+    /// remove it inside; once it has had listeners, enabling the handler again only shows the model again.
+    Event<Ref<SceneObject>> OnOfferObjectAsyncLoadingCompleted;
+
+    bool IsOnPopup = false;
+
+private:
+    static constexpr std::string_view renderedObjectsPath = "Prefabs/Offers/";
+
+    void onEnable() override;
+    void onDisable() override;
+    Routine loadRoutine();
+    /// The request to take up after a load of `name`; empty when there is none.
+    std::string nextRequest(const std::string& name) const;
+    void place(Ref<SceneObject> model, const std::string& name);
+    void showTexture();
+    void dropModel();
+
+    Ref<SceneObject> RenderedObjectsParent;
+    /// In the world.
+    Vec3 RenderedObjectPosition;
+    Ref<RawImage> TargetRawImage;
+    /// Otherwise it is only hidden.
+    bool DestroyRenderedObjectOnDisable = false;
+    /// When set, the model's camera draws into this in place of its own texture.
+    AssetRef<RenderTexture> ForcedRenderTexture;
+
+    Ref<SceneObject> renderedObject;
+    /// What `renderedObject` was loaded for.
+    std::string renderedObjectPath;
+    /// What the running load is for; emptied when the model shown is dropped.
+    std::string currentlyRenderedObjectPath;
+    /// The latest request. Emptied once a load of it has been handed to listeners.
+    std::string ObjectPathToLoad;
+    RoutineHandle loadAssetRoutine;
+};
+
+}  // namespace corvane

@@ -1,0 +1,177 @@
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_rect.h"
+#include "support/game_test.h"
+#include "ui/buttons/on_off_toggle_handler.h"
+#include "ui/helpers/designer_groups.h"
+#include "ui/helpers/linked_visibility.h"
+#include "ui/helpers/screen_helper.h"
+#include "ui/helpers/wait_and_destroy.h"
+
+namespace corvane {
+namespace {
+
+using Helpers = GameTest;
+
+TEST_F(Helpers, ARestartedWaitHidesItsObjectOnRealTimeFromTheRestart) {
+    Time::setScale(0);
+    const auto hint = spawn("WaitAndDestroy: {DisableInsteadOfDestroy: true}");
+    runSeconds(0.8f);
+    hint->find<WaitAndDestroy>()->Restart();
+    runSeconds(0.9f);
+    EXPECT_TRUE(hint->isActive());
+    runSeconds(0.2f);
+    EXPECT_FALSE(hint->isActive());
+
+    const auto note = spawn("WaitAndDestroy: {WaitTime: 0.5}");
+    runSeconds(0.6f);
+    EXPECT_FALSE(note);
+    const auto now = spawn("WaitAndDestroy: {}");
+    now->find<WaitAndDestroy>()->DestroyOrDisableNow();
+    EXPECT_FALSE(now);
+}
+
+TEST_F(Helpers, AHolderHandsOverItsChildrenLastFirstAndGoesTheFrameAfter) {
+    const auto pool = spawn("{name: Pool}");
+    const auto holder = spawn(
+        "{at: [5, 0, 0], TimedDestroy: {DestroyDelay: 1, TargetParent: /Pool}, "
+        "children: [{name: A, at: [1, 0, 0]}, {name: B}, {name: C}]}");
+    runSeconds(0.9f);
+    EXPECT_EQ(holder->childCount(), 3);
+    runUntil([&] { return holder->childCount() == 0; });
+    ASSERT_EQ(pool->childCount(), 3);
+    EXPECT_EQ(pool->child(0).name(), "C");
+    EXPECT_EQ(pool->child(2).name(), "A");
+    EXPECT_EQ(pool->child(2).localPosition(), Vec3(1, 0, 0));
+    EXPECT_TRUE(holder);
+    runFrames();
+    EXPECT_FALSE(holder);
+}
+
+TEST_F(Helpers, AFollowerIsHiddenUntilItsFirstFrameThenMatchesItsReference) {
+    const auto reference = spawn("{name: Reference, CanvasGroup: {alpha: 0.4}}");
+    const auto follower = spawn("{active: false, CanvasGroup: {}, SoftEnable: {ReferenceCanvasGroup: /Reference}}");
+    follower->setActive(true);
+    EXPECT_EQ(follower->find<CanvasGroup>()->alpha(), 0);
+    runFrames();
+    EXPECT_EQ(follower->find<CanvasGroup>()->alpha(), 0.4f);
+    (void)reference;
+}
+
+TEST_F(Helpers, LinkedObjectsAndComponentsFollowTheirOwner) {
+    const auto owner = spawn(R"({children: [
+        {name: Linked, LinkActiveState: {linkedObjects: [../Lamp, none]}},
+        {name: Listed, ShowHideObjectsWithSelf: {AffectedObjects: [../Sign]}},
+        {name: Switch, SwitchScriptsEnable: {ComponentsToSwitch: [../Spinner]}},
+        {name: Lamp, active: false}, {name: Sign, active: false}, {name: Spinner, ConstantRotation: {enabled: false}}]})");
+    runFrames();
+    const auto part = [&](std::string_view name) { return owner->findChild(name); };
+    const auto spinner = part("Spinner")->find<Component>();
+    for (const bool shown : {false, true}) {
+        for (const std::string_view name : {"Linked", "Listed", "Switch"}) part(name)->setActive(shown);
+        EXPECT_EQ(part("Lamp")->isActiveSelf(), shown);
+        EXPECT_EQ(part("Sign")->isActiveSelf(), shown);
+        EXPECT_EQ(spinner->isEnabled(), shown);
+    }
+}
+
+TEST_F(Helpers, ATogglesLooksSwapAndComeBack) {
+    const auto toggle = spawn(
+                            "{OnOffToggleHandler: {ToggleOn: ./On, ToggleOff: ./Off}, children: [{name: On}, "
+                            "{name: Off}]}")
+                            ->find<OnOffToggleHandler>();
+    toggle->SetToggle(true);
+    for (const bool state : {false, true}) {
+        toggle->Toggle();
+        EXPECT_EQ(toggle->GetState(), state);
+        EXPECT_EQ(toggle->object().findChild("On")->isActiveSelf(), state);
+        EXPECT_EQ(toggle->object().findChild("Off")->isActiveSelf(), !state);
+    }
+}
+
+TEST_F(Helpers, FallenObjectsArePutBackAndHeightsHeld) {
+    const auto crate = spawn(
+        "{at: [3, -4, 0], CheckObjectYPositionAndReset: {YPositionToResetBelow: -3, PositionToResetTo: [0, 1, 0]}}");
+    const auto float_ = spawn("{at: [3, 2, 5], KeepVerticalPosition: {TargetYPosition: 7}}");
+    runFrames();
+    EXPECT_EQ(crate->position(), Vec3(0, 1, 0));
+    EXPECT_EQ(float_->position(), Vec3(3, 7, 5));
+}
+
+TEST_F(Helpers, GridCellsShareTheRectangle) {
+    const struct {
+        const char* adjustor;
+        Vec2 cell;
+    } cases[] = {
+        {"adjustableX: true, columns: 2", {240, 50}},
+        {"adjustableY: true, rows: 3", {40, 100}},
+    };
+    for (const auto& [adjustor, cell] : cases) {
+        const auto grid = spawn(std::string("{rect: {size: [500, 300]}, GridLayout: {cellSize: [40, 50], spacing: 1, "
+                                            "padding: [10, 10, 0, 0]}, GridLayoutSizeAdjustor: {") +
+                                adjustor + "}}");
+        runFrames();
+        EXPECT_EQ(grid->find<GridLayout>()->cellSize(), cell) << adjustor;
+    }
+    const auto spaced = spawn(
+        "{rect: {size: [500, 300]}, GridLayout: {spacing: 3}, GridLayoutSizeAdjustor: {adjustableY: true, rows: 3, "
+        "dynamic: true}}");
+    runFrames();
+    EXPECT_EQ(spaced->find<GridLayout>()->cellSize().y, 94);
+    spaced->find<UiRect>()->setHeight(600);
+    runFrames();
+    EXPECT_EQ(spaced->find<GridLayout>()->cellSize().y, 194);
+}
+
+TEST_F(Helpers, TheSafeAreaIsTheScreenUnlessTheDeviceSaysOtherwise) {
+    Screen::setDisplaySize(1920, 1080);
+    EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, 1920, 1080}));
+    EXPECT_FALSE(ScreenHelper::IsAnyAdjustmentNeeded());
+    Screen::setDisplaySize(1080, 1920);
+    EXPECT_FALSE(ScreenHelper::IsSafeAreaCached());
+    EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, 1080, 1920}));
+    EXPECT_FALSE(ScreenHelper::IsAnyAdjustmentNeeded());
+
+    Screen::setDisplaySize(1920, 1080);
+    Screen::setSafeAreaInsets(80, 40, 0, 20);
+    EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{80, 20, 1800, 1060}));
+    EXPECT_TRUE(ScreenHelper::IsAnyAdjustmentNeeded());
+}
+
+TEST_F(Helpers, RectanglesMakeRoomForANotch) {
+    Screen::setDisplaySize(1920, 1080);
+    Screen::setSafeAreaInsets(80, 40, 0, 0);
+    const struct {
+        const char* adjustor;
+        const char* rect;
+        float left, right;
+    } cases[] = {
+        {"HorizontalAdjustment: Strech", "fill", 80, 1880},
+        {"HorizontalAdjustment: ShrinkBothSides", "{anchor: left, size: 400}", 80, 360},
+        {"HorizontalAdjustment: ShrinkBothSides, ForceXSymetricalAdjustment: true", "fill", 80, 1840},
+        {"HorizontalAdjustment: ShrinkOneSide", "{anchor: right, size: 400}", 1520, 1880},
+        {"HorizontalAdjustment: Move", "{anchor: left, size: 400}", 80, 480},
+        {"HorizontalAdjustment: Move", "{anchor: right, size: 400}", 1480, 1880},
+        {"VerticalAdjustment: Strech", "{anchor: left, size: 400}", 0, 400},
+    };
+    for (const auto& [adjustor, rect, left, right] : cases) {
+        const auto canvas = spawn(std::string("{Canvas: {}, children: [{name: Panel, rect: ") + rect +
+                                  ", SafeAreaAdjustor: {" + adjustor + "}}]}");
+        const auto corners = canvas->findChild("Panel")->find<UiRect>()->worldCorners();
+        EXPECT_NEAR(corners[0].x, left, 0.01f) << adjustor << " on " << rect;
+        EXPECT_NEAR(corners[2].x, right, 0.01f) << adjustor << " on " << rect;
+        destroyNow(canvas);
+    }
+}
+
+TEST_F(Helpers, ContentInfoIsAddedOnce) {
+    const auto item = spawn("{}");
+    const auto info = ContentInfo::AddOrGet(item);
+    info->LocalizedFromId = "SHOP";
+    EXPECT_EQ(ContentInfo::AddOrGet(item)->LocalizedFromId, "SHOP");
+    EXPECT_EQ(item->findAll<ContentInfo>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvane
