@@ -1,14 +1,21 @@
+#include <functional>
+
 #include "combat/attack/shooting_handler.h"
 #include "combat/controls/tap_to_move.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text.h"
+#include "leaderboards/session_player_ghost_data.h"
+#include "live_events/live_event.h"
 #include "skills/catalogue/skill.h"
+#include "skills/classes/player_skills_data.h"
 #include "skills/gear/activatable.h"
+#include "skills/gear/melee/charge_skill.h"
 #include "skills/gear/melee/melee_waves.h"
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
 #include "skills/robot/robot_friend_controller.h"
+#include "state/session_data.h"
 #include "support/mission_test.h"
 
 namespace corvane {
@@ -48,6 +55,30 @@ protected:
         return made->find<HealthHandler>();
     }
 
+    /// A bot player beside the hero, with its class skill, a gun and these skills at these levels.
+    Ref<SceneObject> bot(std::vector<GhostSkill> skills) {
+        skills.insert(skills.end(), {{"PLAYER_CLASS_SKILL_STANDARD", 0}, {"ASSAULT_RIFLE", 0}});
+        hub().addSessionGhost(std::make_shared<SessionPlayerGhostData>(
+            SessionPlayerGhostData{.name = "Bot", .ghostSkills = std::move(skills)}));
+        PlayerSkillsData::playerID() = hub().getSessionGhostCount() - 1;
+        const Ref<SceneObject> made =
+            instantiate(loadTemplate("Prefabs/Characters/Player"), hero().position() + kBotOffset);
+        PlayerSkillsData::playerID() = PlayerSkillsData::kLocalHero;
+        runFrames();
+        return made;
+    }
+
+    /// The bot's own slot for that gear, as bot players have them.
+    static SkillSlot& slotOf(SceneObject& owner, SkillIds gear) {
+        const SkillSpecs& row = *SkillConfig::getSpecs(gear);
+        if (!SkillConfig::PoolExists(row)) SkillConfig::AddNewElementsToPool(row);
+        const Ref<SkillSlot> slot = owner.add<SkillSlot>();
+        slot->init(SkillConfig::getSpecs(gear), &owner);
+        return *slot;
+    }
+
+    static constexpr Vec3 kBotOffset{12, 0, 0};
+
     static bool playersMeetEnemies() {
         return Physics::layersCollide(Layers::indexOf("Player"), Layers::indexOf("Enemy"));
     }
@@ -69,15 +100,123 @@ TEST_F(GearItems, TheSwordCutsInFrontOfWhoeverSwingsItAndCreditsThem) {
     EXPECT_FALSE(behind->hasTakenDamage() || beforeHero->hasTakenDamage());
 }
 
-TEST_F(GearItems, LeavingInMidChargeLetsPlayersCollideAgain) {
+TEST_F(GearItems, ABotsSwingStrikesForTheBotWhateverStateTheHeroIsIn) {
+    playWith(PLAYER_SKILL_SPACE_HAMMER);
+    const Ref<SceneObject> swinger = bot({{"SPACE_HAMMER", 0}});
+    const Ref<HealthHandler> foe = post(swinger->position() + swinger->forward() * 2);
+    heroHealth().hurt(100000, {});
+    ASSERT_TRUE(heroHealth().isDead());
+
+    slotOf(*swinger, PLAYER_SKILL_SPACE_HAMMER).activated();
+    EXPECT_TRUE(SkillSlot::isAnyItemActive()) << "Bots and the hero share the lock";
+    runSeconds(0.6f);
+    EXPECT_EQ(foe->getTotalDamageFromGear(), 220);
+    EXPECT_EQ(foe->getLastAttacker(), swinger);
+    runSeconds(0.4f);
+    EXPECT_FALSE(SkillSlot::isAnyItemActive() || swinger->find<HealthHandler>()->isGodModeActive());
+}
+
+TEST_F(GearItems, ItemsThatRideOnABotWorkOnTheBotAtItsLevels) {
+    playWith(PLAYER_SKILL_STIMPACK);
+    const Ref<SceneObject> rider = bot({{"STIMPACK", 9}, {"HEALTH_PACK", 11}, {"CHARGE", 11}});
+    HealthHandler& riderHealth = *rider->find<HealthHandler>();
+    TapToMove& riderSteering = *rider->find<TapToMove>();
+
+    slotOf(*rider, PLAYER_SKILL_STIMPACK).activated();
+    runFrames(2);
+    EXPECT_FLOAT_EQ(riderSteering.getMovementSpeedModifier(), 1.5f);
+    EXPECT_TRUE(riderHealth.isGodModeActive());
+    EXPECT_EQ(hero().find<TapToMove>()->getMovementSpeedModifier(), 1);
+    EXPECT_FALSE(heroHealth().isGodModeActive());
+    runSeconds(9.1f);
+    EXPECT_FLOAT_EQ(riderSteering.getMovementSpeedModifier(), 1);
+    EXPECT_FALSE(riderHealth.isGodModeActive());
+
+    // 60% over 2.5 seconds.
+    riderHealth.setHealth(20);
+    heroHealth().setHealth(20);
+    slotOf(*rider, PLAYER_SKILL_HEALTH_PACK).activated();
+    runSeconds(3);
+    EXPECT_FLOAT_EQ(riderHealth.getHealth(), 20 + 0.6f * static_cast<float>(riderHealth.getMaxHealth()));
+    EXPECT_EQ(heroHealth().getHealth(), 20);
+
+    const Ref<HealthHandler> foe = post(rider->position() + rider->forward() * 3);
+    slotOf(*rider, PLAYER_SKILL_CHARGE).activated();
+    runSeconds(0.8f);
+    EXPECT_EQ(foe->getTotalDamageFromGear(), 180);
+    EXPECT_EQ(foe->getLastAttacker(), rider);
+    EXPECT_FALSE(riderHealth.isGodModeActive() || SkillSlot::isAnyItemActive());
+}
+
+TEST_F(GearItems, ADashCutShortLetsPlayersCollideAgain) {
+    const std::pair<const char*, std::function<void()>> cuts[]{
+        {"switched off", [] { findAny<ChargeSkill>()->object().setActive(false); }},
+        {"mission left", [] { ASSERT_TRUE(Scenes::load("EmptyTransitionScene")); }},
+    };
+    for (const auto& [cut, cutShort] : cuts) {
+        SCOPED_TRACE(cut);
+        playWith(PLAYER_SKILL_CHARGE);
+        useGear();
+        ASSERT_FALSE(playersMeetEnemies());
+        cutShort();
+        runFrames();
+        EXPECT_TRUE(playersMeetEnemies());
+        EXPECT_TRUE(Physics::layersCollide(Layers::indexOf("Player"), Physics::kIgnoreCastsLayer));
+        EXPECT_FALSE(SkillSlot::isAnyItemActive());
+    }
+}
+
+TEST_F(GearItems, OnlyAVersusMatchGivesEachItemItsOwnRemoteFactor) {
+    const auto remote = [](const std::string& gear, const std::string& value) {
+        return "\"Gear_" + gear + "\": {\"DeathmatchDamageMultiplier\": \"" + value + "\"}";
+    };
+    relaunch("{" + remote("HomingMissiles", "0.5") + "," + remote("HomingNeedle", "2") + "," +
+             remote("SpaceSword", "3") + "," + remote("SpaceHammer", "0.25") + "," + remote("OrbitalStrike", "1.5") +
+             "," + remote("AssistantDrone", "4") + "," + remote("Charge", "0.75") + "}");
+    hub().completeTutorialWithoutUltraBossAnimation();
     playWith(PLAYER_SKILL_CHARGE);
-    useGear();
-    ASSERT_FALSE(playersMeetEnemies());
-    ASSERT_TRUE(Scenes::load("EmptyTransitionScene"));
-    runFrames();
-    EXPECT_TRUE(playersMeetEnemies());
-    EXPECT_TRUE(Physics::layersCollide(Layers::indexOf("Player"), Physics::kIgnoreCastsLayer));
-    EXPECT_FALSE(SkillSlot::isAnyItemActive());
+    hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
+
+    // Each makes its item, or uses it, against an enemy at that spot, and gives back what lingers.
+    const auto made = [](const char* path, Vec3 at) { return instantiate(loadTemplate(path), at); };
+    const auto wave = [&](const char* path, Vec3 at) {
+        const Ref<SceneObject> blow = made(path, at);
+        blow->find<MeleeWave>()->Owner = level().player;
+        blow->setActive(true);
+        return blow;
+    };
+    // Where the enemy stands: out of the hero's way, or right in front of him.
+    const bool apart = true;
+    const bool ahead = false;
+    const std::vector<std::tuple<const char*, bool, float, float, std::function<Ref<SceneObject>(Vec3)>>> cases{
+        {"missile", apart, 110, 0.5f,
+         [&](Vec3 foe) { return made("Prefabs/Gear/Parts/Missile", foe + Vec3{3, 0, 0}); }},
+        {"needle", apart, 70, 2, [&](Vec3 foe) { return made("Prefabs/Gear/HomingNeedle", foe + Vec3{3, 0, 0}); }},
+        // Beyond the reach of the side bolts.
+        {"drone", apart, 20, 4, [&](Vec3 foe) { return made("Prefabs/Gear/AssistantDrone", foe + Vec3{8, 0, 0}); }},
+        {"orbital strike", apart, 120, 1.5f, [&](Vec3 foe) { return made("Prefabs/Gear/OrbitalStrike", foe); }},
+        {"hammer", apart, 220, 0.25f, [&](Vec3 foe) { return wave("Prefabs/Gear/Parts/HammerWave", foe); }},
+        {"sword", ahead, 110, 3, [&](Vec3) { return wave("Prefabs/Gear/Parts/SwordWave", hero().position()); }},
+        {"charge", ahead, 50, 0.75f,
+         [&](Vec3) {
+             useGear();
+             return Ref<SceneObject>();
+         }},
+    };
+    for (const std::string eventType : {"HORDE", "VERSUS"}) {
+        hub().sessionData().liveEvent->eventType = eventType;
+        level().getSlot(0)->resetCooldown();
+        for (const auto& [item, isApart, damage, factor, use] : cases) {
+            SCOPED_TRACE(eventType + " " + item);
+            const Vec3 spot = hero().position() + (isApart ? Vec3{0, 0, -20} : hero().forward() * 2);
+            const Ref<HealthHandler> foe = post(spot);
+            const Ref<SceneObject> lingering = use(spot);
+            ASSERT_TRUE(runUntil([&] { return foe->hasTakenDamage(); }, 3));
+            EXPECT_FLOAT_EQ(foe->getTotalDamageFromGear(), damage * (eventType == "VERSUS" ? factor : 1));
+            destroyNow(&foe->object());
+            if (lingering) destroyNow(lingering);
+        }
+    }
 }
 
 TEST_F(GearItems, AnItemThatGoesWithItsOwnerLeavesNoHoldOnHim) {
@@ -194,6 +333,35 @@ TEST_F(Robot, EachRobotGetsItsOwnModelOfTheHerosClass) {
         EXPECT_TRUE(each->findChild("RobotRoot_Level2(Clone)"));
         EXPECT_EQ(gun.weaponId, WeaponIds::WEAPON_ROBOT_TIER_2_BASIC);
         EXPECT_EQ(gun.bulletSpawns.at(3)->findInParents<ShootingHandler>().get(), &gun);
+    }
+}
+
+TEST_F(GearItems, EachClassHasARobotOfItsOwn) {
+    struct Build {
+        const char* model;
+        WeaponIds gun;
+        SoundIds sound;
+        std::size_t barrels;
+        float scale;
+    };
+    using enum WeaponIds;
+    const Build builds[]{{"RobotRoot_Level1", WEAPON_ROBOT_TIER_1_BASIC, SoundIds::SOUND_TURRET_WEAPON, 2, 1},
+                         {"RobotRoot_Level2", WEAPON_ROBOT_TIER_2_BASIC, SoundIds::SOUND_ROBOT_LASER_GUN, 4, 0.95f},
+                         {"RobotRoot_Level3", WEAPON_ROBOT_TIER_2_BASIC, SoundIds::SOUND_ROBOT_LASER_GUN, 4, 1.15f}};
+    play();
+    for (int heroClass = 0; heroClass < 3; ++heroClass) {
+        const Build& build = builds[heroClass];
+        SCOPED_TRACE(build.model);
+        hub().SetCorvaneClassEquipped(heroClass);
+        const Ref<SceneObject> robot = instantiate(loadTemplate("Prefabs/Skills/Friend/RobotFriend"));
+        const ShootingHandler& gun = *robot->find<ShootingHandler>();
+        EXPECT_TRUE(robot->findChild(std::string(build.model) + "(Clone)"));
+        EXPECT_EQ(gun.weaponId, build.gun);
+        EXPECT_EQ(gun.attackSound, build.sound);
+        EXPECT_EQ(gun.bulletSpawns.size(), build.barrels);
+        EXPECT_TRUE(std::ranges::all_of(gun.bulletSpawns,
+                                        [](const Ref<SceneObject>& barrel) { return static_cast<bool>(barrel); }));
+        EXPECT_EQ(robot->localScale(), Vec3::one() * build.scale);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "skills/gear/skill_config.h"
 #include "state/console_command_manager.h"
 #include "state/game_data.h"
 #include "state/session_data.h"
@@ -96,6 +97,26 @@ ScriptAction readUpgrade(Words& words) {
     };
 }
 
+/// Owns and equips up to three gear items, from the first slot on, for the next mission.
+ScriptAction readGear(Words& words) {
+    std::vector<SkillIds> items;
+    while (!words.empty()) {
+        const std::optional<SkillIds> id = parseEnum<SkillIds>(words.take("a gear id"));
+        if (!id) throw std::invalid_argument("there is no such gear id");
+        items.push_back(*id);
+    }
+    if (items.empty() || items.size() > 3) throw std::invalid_argument("expected one to three gear ids");
+    return [items](ScriptRun&) {
+        GameData& hub = *GameData::Instance();
+        for (std::size_t slot = 0; slot < items.size(); ++slot) {
+            const SkillSpecs* row = SkillConfig::getSpecs(items[slot]);
+            if (!row || !row->skill) throw std::runtime_error("that gear is not in the gear table");
+            hub.AddBoughtSkillId(row->skill->Id);
+            hub.setActiveSkill(static_cast<int>(slot), items[slot]);
+        }
+    };
+}
+
 ScriptAction readAutoplay(Words& words) {
     using enum Autoplay::Mode;
     const std::string word = words.take("on, all or off");
@@ -154,6 +175,7 @@ void addGameSteps(StepReaders& readers) {
                     {"console", readConsole},
                     {"crowd", readCrowd},
                     {"enemy", readEnemy},
+                    {"gear", readGear},
                     {"mission", readMission},
                     {"service", readService},
                     {"skip-tutorial", readSkipTutorial},

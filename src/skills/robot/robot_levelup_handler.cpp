@@ -4,7 +4,7 @@
 
 #include "combat/attack/shooting_handler.h"
 #include "engine/scene/describe.h"
-#include "skills/catalogue/skill.h"
+#include "skills/classes/player_class.h"
 #include "skills/robot/equipped_class.h"
 
 namespace corvane {
@@ -29,7 +29,7 @@ void RobotLevelupHandler::describe(Type<RobotLevelupHandler>& type) {
 }
 
 void RobotLevelupHandler::SpawnRobotModel() {
-    const EPlayerClassType heroClass = equippedClass().PlayerClassSkill->LimitedToClass;
+    const EPlayerClassType heroClass = equippedClass().PlayerClass->Type;
     const bool isHeavy = heroClass == EPlayerClassType::PLAYER_CLASS_HEAVY;
     const bool isLight = heroClass == EPlayerClassType::PLAYER_CLASS_LIGHT;
     const bool hasLasers = isHeavy || isLight;
