@@ -188,6 +188,7 @@ TEST_F(GroundWarnings, OutlineTheWayOfEachVolleyUntilItHasPassed) {
              "{type: BulletSpreadShootAction, PatternBulletsCount: [15], AngularSpread: 24, BulletsSpeed: 5}",
              "{type: BulletPatternShootAction, PatternSidesCount: 4, NumberOfShots: 1, PatternRadius: 2}",
              "{type: BulletPatternShootAction, NumberOfShots: 1, BulletsSpeed: 0}",
+             "{type: FreezingProjectileAction}",
          }) {
         perform(yaml);
         runSeconds(0.2f);

@@ -4,6 +4,7 @@
 #include "combat/movement/homing_movement_handler.h"
 #include "combat/projectiles/freezing_bullet_handler.h"
 #include "enemies/boss/aiming.h"
+#include "enemies/boss/ground_warning.h"
 #include "engine/scene/describe.h"
 
 namespace corvane {
@@ -11,6 +12,9 @@ namespace corvane {
 namespace {
 
 constexpr float kSpawnRise = 0.5f;
+constexpr float kLaneWidth = 1.4f;
+/// The lane runs a little past the hero.
+constexpr float kLaneOvershoot = 2;
 
 }  // namespace
 
@@ -30,7 +34,11 @@ void FreezingProjectileAction::onStart() {
 }
 
 void FreezingProjectileAction::launch(BulletHandler& shard) {
-    aim(shard, shard.object().position() + toTarget().normalized().flat());
+    const Vec3 from = shard.object().position();
+    const Vec3 heading = toTarget().normalized().flat();
+    aim(shard, from + heading);
+    const float reach = distanceToTarget() + kLaneOvershoot;
+    GroundWarning::lane(from, from + heading.normalized() * reach, kLaneWidth)->lastForFlight(reach, ProjectileSpeed);
 }
 
 void FreezingHomingProjectileAction::describe(Type<FreezingHomingProjectileAction>& type) {
