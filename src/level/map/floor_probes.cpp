@@ -15,7 +15,11 @@ Vec3 pointOnRing(Vec3 origin, float distance, float degrees) {
 }
 
 std::optional<Vec3> findFloorAt(Vec3 point, float radius) {
-    const std::optional<CastHit> hit = Physics::sphereCast({point + Vec3::up() * kProbeHeight, Vec3::down()}, radius);
+    // Coins and loose debris lie about wherever there has been a fight, and units pass through them: the ground under
+    // them is as open as any. A completed objective's coins would otherwise keep its own reward off the ground.
+    static const LayerMask passable = LayerMask::named({"Pickup", "Debris"});
+    const std::optional<CastHit> hit = Physics::sphereCast({point + Vec3::up() * kProbeHeight, Vec3::down()}, radius,
+                                                           kInfinity, Physics::kDefaultMask & ~passable);
     if (!hit || hit->object().layer() != Layers::indexOf("TerrainPlane")) return std::nullopt;
     return hit->point;
 }

@@ -10,7 +10,7 @@ namespace corvane {
 /// The point `distance` away from `origin`, `degrees` clockwise from the world's forward direction.
 Vec3 pointOnRing(Vec3 origin, float distance, float degrees);
 
-/// Where a ball of `radius`, dropped from high above `point`, would reach open floor.
+/// Where a ball of `radius`, dropped from high above `point`, would reach open floor. Coins and debris do not stop it.
 std::optional<Vec3> findFloorAt(Vec3 point, float radius);
 /// The points of a ring, ten degrees apart, at which a ball of `radius` dropped from above would reach open floor.
 std::vector<Vec3> findFloorOnRing(Vec3 origin, float distance, float radius);
