@@ -1,6 +1,8 @@
+#include "engine/audio/sound_source.h"
 #include "level/pickups/crystals_gameplay_handler.h"
 #include "objectives/kinds/objective_crystals.h"
 #include "objectives/objective_test.h"
+#include "skills/robot/robot_friend_controller.h"
 
 namespace corvane {
 namespace {
@@ -8,7 +10,10 @@ namespace {
 constexpr Vec3 kInside{2.6f, 0, 0};
 constexpr Vec3 kOutside{9, 0, 0};
 
-using FurtherObjectives = ObjectiveTest;
+class FurtherObjectives : public ObjectiveTest {
+protected:
+    static EnemySpawner& spawnerOf(int index) { return *objectOf(index).find<EnemySpawner>(); }
+};
 
 TEST_F(FurtherObjectives, APickUpDrainsOutsideItsCircle) {
     play({"PickUpItem"});
@@ -27,6 +32,57 @@ TEST_F(FurtherObjectives, TheOwnCachePaysOnAMapWithNoRoomForOthers) {
     ASSERT_EQ(findEvery<ObjectiveCrystals>().size(), 1);
     standAt(0, {1.5f, 0, 0}, 3.5f);
     EXPECT_TRUE(level().crystalsCounter->isCrystalsCollected(0));
+}
+
+TEST_F(FurtherObjectives, CachesCollectedBeforeAreNotOfferedAgain) {
+    hub().setCrystalsCollected(0, 1);
+    play({"Crystals"});
+    ASSERT_EQ(findEvery<ObjectiveCrystals>().size(), 2);
+    for (int cache = 0; cache < 2; ++cache) standAt(0, {1.5f, 0, 0}, 3.5f);
+    runFrames();
+    EXPECT_TRUE(handler(0).IsFinished());
+    const CrystalsGameplayHandler& counter = *level().crystalsCounter;
+    EXPECT_TRUE(counter.isCrystalsCollected(0));
+    EXPECT_FALSE(counter.isCrystalsCollected(1));
+    EXPECT_TRUE(counter.isCrystalsCollected(2));
+}
+
+TEST_F(FurtherObjectives, AMissionWhoseCachesAreAllCollectedOffersNone) {
+    for (int cache = 0; cache < 3; ++cache) hub().setCrystalsCollected(0, cache);
+    play({"Crystals"});
+    EXPECT_FALSE(objectOf(0).isActive());
+    EXPECT_TRUE(findEvery<ObjectiveCrystals>().empty());
+}
+
+TEST_F(FurtherObjectives, TheAirDropPaysAtOnceAndItsRobotsComeAfterThePod) {
+    play({"ActivateAirDrop"});
+    const Vec3 centre = objectOf(0).position();
+    const Vec3 place = centre + kInside;
+    ASSERT_TRUE(runUntil([&] {
+        hero().setPosition(place);
+        return handler(0).IsFinished();
+    }));
+    EXPECT_TRUE(pod().isLeavingAllowed());
+    const float collectedAt = Time::now();
+
+    // Where he stood he would hide the first rays from the ground.
+    Vec3 towardsHero;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            hero().setPosition(centre + kOutside);
+            towardsHero = hero().position() - centre;
+            return !findEvery<RobotFriendController>().empty();
+        },
+        5));
+    EXPECT_NEAR(Time::now() - collectedAt, 2.75f, 0.05f);
+    EXPECT_TRUE(objectOf(0).findChild("Pod")->isActive());
+    std::vector<float> angles;
+    for (const Ref<RobotFriendController>& robot : findEvery<RobotFriendController>()) {
+        angles.push_back(angle(towardsHero.flat(), (robot->object().position() - centre).flat()));
+    }
+    std::ranges::sort(angles);
+    ASSERT_EQ(angles.size(), 3);
+    for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], 30.0f * static_cast<float>(i), 2);
 }
 
 TEST_F(FurtherObjectives, ChargersAreSafeUntilTheStartAndLostWithTheLastOne) {
@@ -54,6 +110,77 @@ TEST_F(FurtherObjectives, TheScientistCanDieOnlyOnceHeHasSetOut) {
     hit(objectOf(0), 1e6f);
     runSeconds(1.8f);
     EXPECT_TRUE(missionController().isLost());
+}
+
+TEST_F(FurtherObjectives, TheScientistWalksOnlyWhileSomeoneIsWithHim) {
+    play({"EscortScientist"});
+    EXPECT_EQ(handler(0).GetProgress(), 1);
+    standAt(0, kInside, 2);
+    EXPECT_LT(handler(0).GetProgress(), 0.95f);
+    EXPECT_TRUE(spawnerOf(0).isActive());
+
+    standAt(0, kOutside, 1);
+    const Vec3 stoppedAt = objectOf(0).position();
+    standAt(0, kOutside, 1);
+    EXPECT_LT(distance(objectOf(0).position(), stoppedAt), 0.05f);
+    EXPECT_FALSE(spawnerOf(0).isActive());
+
+    standAt(0, kInside, 1);
+    EXPECT_GT(distance(objectOf(0).position(), stoppedAt), 1);
+    EXPECT_TRUE(spawnerOf(0).isActive());
+}
+
+TEST_F(FurtherObjectives, TheNestMustBeClearedBeforeItsBombCanBePlanted) {
+    play({"DestroySwarm"});
+    standAt(0, kInside, 6);
+    EXPECT_TRUE(spawnerOf(0).isActive());
+    EXPECT_FALSE(handler(0).IsFinished()) << "Its bomb waits for the swarm";
+
+    ASSERT_TRUE(runUntil(
+        [&] {
+            hero().setPosition(objectOf(0).position() + kOutside);
+            for (const Ref<SceneObject>& enemy : livingEnemies()) hit(*enemy, 1e6f);
+            return spawnerOf(0).areAllEnemiesKilled();
+        },
+        60));
+    EXPECT_EQ(handler(0).GetProgress(), 1);
+
+    // Stepping out lets the planting drain.
+    standAt(0, kInside, 3);
+    standAt(0, kOutside, 1);
+    standAt(0, kInside, 2.9f);
+    EXPECT_FALSE(handler(0).IsFinished());
+    standAt(0, kInside, 0.3f);
+    EXPECT_TRUE(handler(0).IsFinished());
+    runFrames();
+    EXPECT_LT(distance(objectOf(0).findChild("bomb(Clone)")->position().xz(), hero().position().xz()), 0.5f);
+
+    runSeconds(1.6f);
+    EXPECT_TRUE(pod().isLeavingAllowed());
+    EXPECT_FALSE(objectOf(0).findChild("Nest")->isActive());
+    EXPECT_TRUE(objectOf(0).findChild("Crater")->isActive());
+}
+
+TEST_F(FurtherObjectives, ARepairsToolsFallSilentOnlyOnceItHasDrainedAway) {
+    play({"RepairDigger"});
+    const SoundSource& tools = *objectOf(0).findChild("Loop")->find<SoundSource>();
+    standAt(0, kInside, 0.1f);
+    const float quiet = tools.volume;
+    standAt(0, kInside, 2);
+    const float swelled = tools.volume;
+    EXPECT_TRUE(tools.isPlaying());
+    EXPECT_NEAR(swelled - quiet, 0.6f, 0.03f);
+    EXPECT_TRUE(spawnerOf(0).isActive());
+
+    // The circle tells that it has been left a frame late.
+    standAt(0, kOutside, 1.5f);
+    EXPECT_NEAR(tools.volume, swelled, 0.011f);
+    EXPECT_FALSE(spawnerOf(0).isActive());
+
+    standAt(0, kOutside, 1.5f);
+    EXPECT_EQ(handler(0).GetProgress(), 0);
+    EXPECT_LT(tools.volume, swelled);
+    EXPECT_TRUE(tools.isPlaying());
 }
 
 TEST_F(FurtherObjectives, AFactoryIsFinishedAtPlantingAndReportsAtTheBlast) {

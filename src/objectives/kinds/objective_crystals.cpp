@@ -34,8 +34,10 @@ void ObjectiveCrystals::describe(Type<ObjectiveCrystals>& type) {
 
 void ObjectiveCrystals::onStart() {
     if (childObjective) return;
+    int collectedBefore = 0;
+    for (int id = 0; id < numberOfSpawns; ++id) collectedBefore += wasCollectedBefore(id);
+    if (collectedBefore == numberOfSpawns) return object().setActive(false);
     scatterCaches();
-    if (_crystals.empty()) object().setActive(false);
 }
 
 std::vector<Vec3> ObjectiveCrystals::findCandidatePoints() const {
