@@ -93,6 +93,24 @@ TEST_F(Campaign, RemoteStarsInSlotsThatDoNotExistAreSkipped) {
     EXPECT_EQ(campaign().GetChapter(14)->Missions[0]->starConditionsList.at(1).starConditionParam, "0.125");
 }
 
+TEST_F(Campaign, RemoteStarsLoseTheSpacesOfTheirKindAndKeepToTheirKindOfMission) {
+    applyRemote(R"({"GenerateStarConditions": {"Count": "5", "MaxSlots": "2000000000",
+        "StarCondition_0": "0,Finish Mission,0,0", "StarCondition_1": "1,LifeMaintain,0.5,9",
+        "StarCondition_2": "1,Avoid Overheat,1,0,ignored", "StarCondition_3": "2,DefeatBossInTime,100,2",
+        "StarCondition_4": "x,LifeMaintain,0.5,0"}})");
+    const auto starsOf = [](const Mission& mission) {
+        std::vector<std::string> stars;
+        for (const StarCondition& star : mission.starConditionsList)
+            stars.push_back(star.starConditionScript->remoteId + " " + star.starConditionParam);
+        return stars;
+    };
+    const std::vector<AssetRef<Mission>> missions = campaign().GetChapter(14)->Missions;
+    EXPECT_THAT(starsOf(*missions[0]), testing::ElementsAre("FinishMission 0", "AvoidOverheat 1"));
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("starCondition == null")));
+    EXPECT_THAT(starsOf(*missions[7]),
+                testing::ElementsAre("FinishMission 0", "AvoidOverheat 1", "DefeatBossInTime 100"));
+}
+
 TEST_F(Campaign, ANegativeNumberOfRemoteSlotsKeepsTheDesignedStars) {
     applyRemote(R"({"GenerateStarConditions": {"Count": "1", "MaxSlots": "-2"}})");
     EXPECT_EQ(campaign().GetChapter(14)->Missions[0]->starConditionsList.size(), 3);

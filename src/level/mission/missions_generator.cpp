@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "campaign/model/chapter.h"
+#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
@@ -85,14 +86,17 @@ void MissionsGenerator::UpdateVariables() {
     const int count = Remote::GetResourceAttribute(kRemoteResource, "Count", 0);
     const int highestSlot = Remote::GetResourceAttribute(kRemoteResource, "MaxSlots", 0);
     if (count <= 0 || highestSlot < 0) return;
-    GeneratedConditions.assign(static_cast<std::size_t>(highestSlot) + 1, {});
+    // Slots past the three stars are never read, so a huge number must not make a huge table.
+    GeneratedConditions.assign(std::min(static_cast<std::size_t>(highestSlot) + 1, kStarSlots), {});
     for (int i = 0; i < count; ++i) {
         const auto parts =
             Remote::GetResourceAttributeArray<std::string>(kRemoteResource, "StarCondition_" + toText(i), {});
         if (parts.size() < 4) continue;
         const int slot = parseInt(parts[0]).value_or(-1);
         const std::optional<int> use = parseInt(parts[3]);
-        if (!use || slot < 0 || slot >= std::ssize(GeneratedConditions)) continue;
+        // A number that names no kind of mission would let the star into every mission.
+        const bool isKnownUse = use && contains(enumTable<GeneratedStarConditionsType>().values, *use);
+        if (!isKnownUse || slot < 0 || slot >= std::ssize(GeneratedConditions)) continue;
         GeneratedConditions[slot].conditions.push_back(
             {replaceAll(parts[1], " ", ""), parts[2], static_cast<GeneratedStarConditionsType>(*use)});
     }

@@ -18,6 +18,8 @@ constexpr int kFewestFramesToWait = 5;
 constexpr int kFramesToWaitLimit = 20;
 constexpr int kGroundLayer = 8;
 constexpr int kSceneryLayer = 26;
+/// The merged ground goes on a layer of its own.
+constexpr std::string_view kGroundMaterial = "planetGroundMaterial";
 
 struct MeshInstance {
     AssetRef<Mesh> mesh;
@@ -118,8 +120,7 @@ void CombineChildrenPrime::Combine() {
     for (const Batch& batch : batches) {
         for (const Batch& group : splitAtVertexLimit(batch)) {
             MeshRenderer& merged = addMerged(group, *holder);
-            merged.object().setLayer(group.material->name().ends_with("planetGroundMaterial") ? kGroundLayer
-                                                                                              : kSceneryLayer);
+            merged.object().setLayer(group.material->name() == kGroundMaterial ? kGroundLayer : kSceneryLayer);
             merged.castShadows = false;
             merged.receiveShadows = receiveShadow;
             if (addMeshColliderAfter) merged.object().add<MeshCollider>()->setMesh(merged.sharedMesh());

@@ -3,6 +3,7 @@
 #include "combat/controls/tap_to_move.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
+#include "skills/gear/skill_slot.h"
 #include "support/mission_test.h"
 
 namespace corvane {
@@ -11,6 +12,8 @@ namespace {
 class PowerUps : public MissionTest {
 protected:
     PowerUps() {
+        // The tutorial gives the gear that a cooldown reset is for.
+        hub().completeTutorialWithoutUltraBossAnimation();
         loadMission(0, "{Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveCaptureArea}]}");
         land();
     }
@@ -57,6 +60,18 @@ TEST_F(PowerUps, StackAndWearOffOneByOne) {
     EXPECT_FLOAT_EQ(gun.dmgModifier, usual);
     EXPECT_FLOAT_EQ(legs.getMovementSpeedModifier(), 1);
     EXPECT_TRUE(runUntil([&] { return first->isActive(); }, 14));
+}
+
+TEST_F(PowerUps, ACooldownResetReadiesEveryPieceOfGearAtOnce) {
+    const std::vector<Ref<SkillSlot>>& slots = level().getSlots();
+    ASSERT_GE(slots.size(), 2);
+    runSeconds(1);
+    for (const Ref<SkillSlot>& slot : slots) slot->activated();
+    runFrames(2);
+    ASSERT_TRUE(std::ranges::all_of(slots, &SkillSlot::isInCooldown));
+    pickUp("CooldownReset");
+    EXPECT_TRUE(std::ranges::none_of(slots, &SkillSlot::isInCooldown));
+    for (const Ref<SkillSlot>& slot : slots) EXPECT_EQ(slot->getInstanceCount(), 0) << slot->object().name();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/pickups/collectible_spawn.h"
 #include "level/tools/mesh_combiners.h"
@@ -47,10 +48,13 @@ protected:
                          type, settings))
             ->findChild("Walker");
     }
-    static void addMesh(SceneObject& parent, std::size_t vertexCount, std::vector<SubMesh> subMeshes = {}) {
+    static Ref<MeshRenderer> addMesh(SceneObject& parent, std::size_t vertexCount,
+                                     std::vector<SubMesh> subMeshes = {}) {
         const AssetRef<Mesh> mesh = makeAsset<Mesh>("Part");
         mesh->setGeometry(std::vector<Vertex>(vertexCount), {0, 1, 2, 2, 1, 0}, std::move(subMeshes));
-        SceneObject::create("Part", parent)->add<MeshRenderer>()->setMesh(mesh);
+        const Ref<MeshRenderer> renderer = SceneObject::create("Part", parent)->add<MeshRenderer>();
+        renderer->setMesh(mesh);
+        return renderer;
     }
     static std::vector<int> mergedTriangles() {
         std::vector<int> counts;
@@ -125,6 +129,55 @@ TEST_F(LevelTools, CombiningSplitsAtTheVertexLimitSparesPickupsAndCanBeUndone) {
     EXPECT_TRUE(rocks->findInChildren<MeshRenderer>()->isEnabled());
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("too many vertices"), HasSubstr("already combined"),
                                           HasSubstr("not combined yet")));
+}
+
+TEST_F(LevelTools, CombiningEverythingBelowLeavesTheWorkToEachCombiner) {
+    const Ref<SceneObject> cliffs = spawn(R"({name: Cliffs, CombineChildrenPrime: {}, children: [
+        {name: Ground, CombineChildrenPrime: {destroyAfterOptimized: true}},
+        {name: Rocks, CombineChildrenPrime: {combineOnStart: true, frameToWait: 1, destroyAfterOptimized: true}}]})");
+    const Ref<MeshRenderer> own = addMesh(*cliffs, 3);
+    const Ref<MeshRenderer> ground = addMesh(*cliffs->findChild("Ground"), 3);
+    ground->setMaterial(makeAsset<Material>("planetGroundMaterial"));
+    const Ref<MeshRenderer> hidden = addMesh(*cliffs->findChild("Ground"), 3);
+    hidden->setEnabled(false);
+    const Ref<MeshRenderer> rock = addMesh(*cliffs->findChild("Rocks"), 3);
+    runFrames(3);
+    EXPECT_FALSE(rock) << "A combiner that starts by itself destroys its sources once its frame is over";
+    ASSERT_TRUE(SceneObject::findByName("Rocks(Combine)"));
+
+    cliffs->find<CombineChildrenPrime>()->CombineAllChilds();
+    EXPECT_FALSE(ground) << "One called directly destroys them at once";
+    EXPECT_TRUE(hidden && !hidden->isEnabled());
+    EXPECT_EQ(SceneObject::findByName("Ground(Combine)")->findInChildren<MeshRenderer>()->object().layer(), 8);
+    EXPECT_FALSE(SceneObject::findByName("Cliffs(Combine)"));
+    EXPECT_TRUE(own->isEnabled());
+    EXPECT_FALSE(cliffs->find<CombineChildrenPrime>()->isEnabled());
+    EXPECT_THAT(mergedTriangles(), ElementsAre(2, 2));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("already combined")));
+}
+
+TEST_F(LevelTools, TerrainDataCopiesAllButTheGroundItself) {
+    const AssetRef<TerrainData> from = makeAsset<TerrainData>("From");
+    from->detailResolution = 64;
+    from->detailResolutionPerPatch = 16;
+    from->setHeightmapResolution(65);
+    from->setSplatMapResolution(20);
+    from->baseMapResolution = 256;
+    from->size = {10, 4, 12};
+    from->splatLayers.resize(3);
+    from->setHeights({{1}});
+    const AssetRef<TerrainData> to = makeAsset<TerrainData>("To");
+    to->setHeights({{0.5f}});
+
+    TerrainManager::CopyTerrainDataFromTo(*from, *to);
+    EXPECT_EQ(to->detailResolution, 64);
+    EXPECT_EQ(to->detailResolutionPerPatch, 8);
+    EXPECT_EQ(to->heightmapResolution(), 65);
+    EXPECT_EQ(to->splatMapResolution(), 20);
+    EXPECT_EQ(to->baseMapResolution, 256);
+    EXPECT_EQ(to->size, (Vec3{10, 4, 12}));
+    EXPECT_EQ(to->splatLayers.size(), 3u);
+    EXPECT_EQ(to->heightAt(0, 0), 0);
 }
 
 TEST_F(LevelTools, WeldingJoinsTheCornersThatTwoTrianglesShare) {
