@@ -51,7 +51,7 @@ void CrowdKeeper::onUpdate() {
     shots = static_cast<int>(ownShots.size());
     pickups = static_cast<int>(CollectibleHandler::getCollectibles().size());
     enemies = static_cast<int>(std::ranges::count_if(LevelInfo::Instance()->getObjects(), [](const ObjectInfo& unit) {
-        return unit.aiHandler && unit.obj->isActive() && unit.isOfType(HealthType::TYPE_HOSTILE);
+        return unit.aiHandler && unit.obj && unit.obj->isActive() && unit.isOfType(HealthType::TYPE_HOSTILE);
     }));
 
     for (int added = 0; added < kMostAddedPerFrame; ++added) {
@@ -66,15 +66,18 @@ Vec3 CrowdKeeper::drawPlace(float nearest, float farthest) {
     return hero().position().flat() + direction * Random::range(nearest, farthest);
 }
 
+// Launching the next mission empties the pools while this one still fades out, and then they give nothing.
 void CrowdKeeper::addEnemy() {
     const GameData& hub = *GameData::Instance();
     const EnemyList& kinds = EnemyConfig::getEnemySpecsList(hub.getSessionPlanet(), hub.getSessionLevel());
-    EnemyConfig::getFromPool(EnemySpawner::getRandomWeightedEnemyFromList(kinds)->id)
-        ->setPosition(drawPlace(kNearest, kFarthest));
+    const Ref<SceneObject> enemy = EnemyConfig::getFromPool(EnemySpawner::getRandomWeightedEnemyFromList(kinds)->id);
+    if (enemy) enemy->setPosition(drawPlace(kNearest, kFarthest));
 }
 
 void CrowdKeeper::addShot() {
-    const Ref<SceneObject> shot = ownShots.emplace_back(PoolConfig::getFromPool(kShot));
+    const Ref<SceneObject> shot = PoolConfig::getFromPool(kShot);
+    if (!shot) return;
+    ownShots.push_back(shot);
     shot->setPosition(drawPlace(kNearest, kFarthest).withY(1));
     BulletHandler& bullet = *shot->find<BulletHandler>();
     bullet.maxRange = kShotRange;
@@ -83,7 +86,8 @@ void CrowdKeeper::addShot() {
 }
 
 void CrowdKeeper::addPickup() {
-    PoolConfig::getFromPool(kPickup)->setPosition(drawPlace(kNearest, kFarthest).withY(1));
+    const Ref<SceneObject> pickup = PoolConfig::getFromPool(kPickup);
+    if (pickup) pickup->setPosition(drawPlace(kNearest, kFarthest).withY(1));
 }
 
 }  // namespace corvane
