@@ -5,8 +5,8 @@
 
 namespace corvane {
 
-/// Makes the pools of the coins at the start of a mission, and that of the gems when the first one drops. It sits
-/// after the `LevelController`, on the same object.
+/// Makes the pools of the coins at the start of a mission, big enough for the boss's drop in a boss fight, and that of
+/// the gems when the first one drops. It sits after the `LevelController`, on the same object.
 class CollectibleSourcesPoolHandler : public Component {
 public:
     /// Once for each kind of pickup; other ids are ignored.
@@ -14,6 +14,7 @@ public:
 
 private:
     void onStart() override;
+    void makeRoomForTheBossDrop();
 
     bool* flagOf(PoolIds poolId);
 

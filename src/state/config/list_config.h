@@ -117,6 +117,16 @@ public:
         if (const Ref<ListConfig> table = getInstance()) table->pools.clear();
     }
 
+    /// Makes the id's pool hold at least `count` objects, for a burst that is known in advance. Unlike growing on
+    /// demand this says nothing, since it is no sign of a default size that is too small.
+    static void reservePool(T id, int count) {
+        const Ref<ListConfig> table = getInstance();
+        const K* row = getSpecs(id);
+        if (!table || !row || !table->pools.has(key(id))) return;
+        const int missing = count - static_cast<int>(table->pools.objects(key(id)).size());
+        if (missing > 0) table->pools.add(key(id), row->resourcePath, missing);
+    }
+
     /// False when the id has no pool or its row no template.
     bool increasePool(T id, int nrOfAddedElements) {
         const K* row = getSpecs(id);
