@@ -3,6 +3,7 @@
 #include "combat/controls/tap_to_move.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
+#include "skills/gear/player_spawned.h"
 #include "skills/gear/skill_slot.h"
 #include "support/mission_test.h"
 
@@ -43,6 +44,20 @@ TEST_F(PowerUps, HealUpToTheMaximumComeBackAndNeverRaiseTheDead) {
     runFrames(2);
     EXPECT_FALSE(item->isActive());
     EXPECT_EQ(health.getHealth(), 0);
+}
+
+TEST_F(PowerUps, WhatADronePicksUpGoesToItsOwner) {
+    HealthHandler& health = heroHealth();
+    health.setMaxHealth(100);
+    health.setHealth(50);
+    const Ref<SceneObject> drone =
+        instantiate(loadTemplate("Prefabs/Gear/AssistantDrone"), hero().position() + Vec3{8, 0, 0});
+    drone->find<PlayerSpawned>()->setOwner(hero());
+    runFrames();
+    const Ref<SceneObject> item = instantiate(loadTemplate("Prefabs/PowerUps/Health"), drone->position());
+    item->find<ItemHealth>()->SetAttractedCollider(drone->find<Collider>());
+    EXPECT_TRUE(runUntil([&] { return !item->isActive(); }, 3));
+    EXPECT_FLOAT_EQ(health.getHealth(), 83);
 }
 
 TEST_F(PowerUps, StackAndWearOffOneByOne) {
