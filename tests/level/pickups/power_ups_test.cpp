@@ -3,7 +3,9 @@
 #include "combat/controls/tap_to_move.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
+#include "skills/classes/player_skills_data.h"
 #include "skills/gear/player_spawned.h"
+#include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
 #include "support/mission_test.h"
 
@@ -87,6 +89,25 @@ TEST_F(PowerUps, ACooldownResetReadiesEveryPieceOfGearAtOnce) {
     pickUp("CooldownReset");
     EXPECT_TRUE(std::ranges::none_of(slots, &SkillSlot::isInCooldown));
     for (const Ref<SkillSlot>& slot : slots) EXPECT_EQ(slot->getInstanceCount(), 0) << slot->object().name();
+}
+
+TEST_F(PowerUps, ABotsCooldownResetReadiesOnlyItsOwnGear) {
+    const Ref<SceneObject> bot = spawn("{name: Bot, CapsuleCollider: {radius: 0.5, height: 2}, PlayerSkillsData: {}}");
+    bot->setPosition(hero().position() + Vec3{8, 0, 0});
+    bot->find<PlayerSkillsData>()->ghostPlayerID = 0;
+    SkillSlot& own = *SceneObject::create("Slot", bot)->add<SkillSlot>();
+    own.init(SkillConfig::getSpecs(level().getSlots().front()->id), bot);
+    runSeconds(1);
+    own.activated();
+    level().getSlots().front()->activated();
+    runFrames(2);
+    ASSERT_TRUE(own.isInCooldown());
+
+    const Ref<SceneObject> item = instantiate(loadTemplate("Prefabs/PowerUps/CooldownReset"), bot->position());
+    item->find<ItemCooldownReset>()->SetAttractedCollider(bot->find<Collider>());
+    EXPECT_TRUE(runUntil([&] { return !item->isActive(); }, 3));
+    EXPECT_FALSE(own.isInCooldown());
+    EXPECT_TRUE(level().getSlots().front()->isInCooldown());
 }
 
 }  // namespace
