@@ -26,6 +26,15 @@
 #include "skills/gear/support/assistant_drone_ai.h"
 #include "skills/gear/support/robot_decoy.h"
 #include "skills/gear/support/stimpack_skill.h"
+#include "skills/menu/equipment_panel_handler.h"
+#include "skills/menu/locked_skill_handler.h"
+#include "skills/menu/popup_select_equip_slot.h"
+#include "skills/menu/selection_circle.h"
+#include "skills/menu/skill_button_handler.h"
+#include "skills/menu/skill_upgrade_popup.h"
+#include "skills/menu/skill_upgrade_stats_handler.h"
+#include "skills/menu/skills_description_handler.h"
+#include "skills/menu/weapons_panel_handler.h"
 #include "skills/preview/skills_3d_preview.h"
 #include "skills/preview/skills_3d_preview_manager.h"
 #include "skills/robot/robo_buddy_spawner.h"
@@ -46,6 +55,9 @@ void registerSkillTypes() {
     registerTypes<WeaponConfig, ConstSystem, CurveSystem>();
     registerTypes<SkillCardHandler, SkillCardsSpawner, SkillsNotificationHandler, Skills3DPreview,
                   Skills3DPreviewManager>();
+    registerTypes<SkillsPanelHandler, WeaponsPanelHandler, EquipmentPanelHandler, PopupSelectEquipSlot, EquipSlotButton,
+                  SkillButtonHandler, SelectionCircle, SkillsDescriptionHandler, LockedSkillHandler>();
+    registerTypes<SkillUpgradePopup, SkillUpgradeStatsHandler>();
 }
 
 }  // namespace corvane

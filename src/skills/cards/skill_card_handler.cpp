@@ -72,14 +72,7 @@ void SkillCardHandler::showIdentity() {
     showPicture();
 }
 
-void SkillCardHandler::showPicture() {
-    const Ref<SceneObject> model = loadTemplate("Prefabs/SkillModels/" + Skill->name());
-    Icon->sprite = Skill->Icon;
-    Icon->setEnabled(!model);
-    if (std::exchange(shownTemplate, model) == model) return;
-    Utils::RemoveChildren(*ModelStand);
-    if (model) instantiate(model, ModelStand);
-}
+void SkillCardHandler::showPicture() { picture.show(*Skill, *Icon, *ModelStand); }
 
 void SkillCardHandler::showProgress() {
     const Ref<GameData> hub = GameData::Instance();

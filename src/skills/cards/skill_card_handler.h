@@ -2,6 +2,7 @@
 
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
+#include "skills/cards/skill_picture.h"
 
 namespace corvane {
 
@@ -47,7 +48,7 @@ private:
     AssetRef<Material> GalacticMaterialShader;
     int multipleAmount = 0;
     bool hasStats = true;
-    Ref<SceneObject> shownTemplate;
+    SkillPicture picture;
 };
 
 }  // namespace corvane

@@ -22,7 +22,7 @@ public:
     static void describe(Type<LockedSkillHandler>& type);
 
     /// Does nothing for an unlocked skill.
-    void SetLockedSkill(const Skill& skill);
+    void SetLockedSkill(const AssetRef<Skill>& skill);
     /// Replaces whatever the unlock button did.
     void SetActionOnClick(Callback<> action);
     /// "HC" is gems, anything else coins.

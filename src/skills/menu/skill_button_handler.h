@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
+#include "skills/cards/skill_picture.h"
 
 namespace corvane {
 
@@ -49,7 +50,9 @@ private:
     void showProgress(int level, int tokens, int required);
     void showLock();
     void showPicture(bool isLocked);
+    void paintPicture(bool isGrey);
     Routine fitLockedText();
+    Image& badgeImage() const;
 
     Ref<Text> NameText, ProgressText, EquippedText, LevelText, LockedText;
     Ref<Image> IconImage, ProgressBarFill, BackgroundImage;
@@ -61,8 +64,10 @@ private:
     bool isSelected = false;
     int maxLockedTextDEltaSizeY = 160;
     Ref<SizeFitter> lockedTextContentSizeFitter;
+    /// Shared by all buttons.
     AssetRef<Material> grayedOutMaterial;
-    Ref<SceneObject> shownModel;
+    AssetRef<Material> grayedOutModelMaterial;
+    SkillPicture picture;
 };
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +29,8 @@ private:
     float valueAt(int level) const;
     /// In per cent; 0 unless the class bonus applies.
     float classBonus() const;
+    void showClassIcon(bool shown) const;
+    /// With the type's display format, if it has one.
     std::string formatted(float value) const;
 
     Ref<Image> SkillIcon;

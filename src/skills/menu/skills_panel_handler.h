@@ -62,10 +62,12 @@ public:
 protected:
     static void orderByLevelRequirement(std::span<AssetRef<Skill>> skills);
     /// Fills the lock block for a locked skill: what unlocks it, and its price when it is for sale.
-    void showLockedSkillInfo(const Skill& skill);
+    void showLockedSkillInfo(const AssetRef<Skill>& skill);
     /// Pays the skill's price and records it as bought. False, with the shortage raised, when the balance is short.
-    bool buySkill(const Skill& skill);
+    bool buySkill(const AssetRef<Skill>& skill);
     Skills3DPreview& preview() const;
+    /// For panels that equip: the equip button, enabled for an unlocked skill, or the mark of one equipped.
+    void showEquipState(DisableableButton& equipButton, SceneObject& equippedIndicator) const;
 
     Ref<corvane::SkillsDescriptionHandler> SkillsDescriptionHandler;
     /// The first list button. Its parent is the scroll content, and the other buttons are its copies.
