@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "shell/transitions/transition_manager.h"
 #include "shop/ads/advertisement_manager.h"
+#include "skills/catalogue/corvane_skills.h"
 #include "state/console_command_manager.h"
 #include "state/debug.h"
 #include "state/game_data.h"
@@ -35,6 +36,17 @@ void addStars(int count) {
         hub.setMissionStar(mission, star);
         --count;
     }
+    hub.savePlayerData();
+}
+
+/// To every unlocked skill, at most what takes it from level 0 to its top.
+void addTokensToEverySkill(int count) {
+    if (count < 1) return;
+    GameData& hub = *GameData::Instance();
+    for (const auto& [id, skill] : hub.getSkills()->SkillsDictionary) {
+        if (!skill->IsLocked()) hub.addTokens(id, std::min(count, skill->GetAmountOfTokensNeededToMax()));
+    }
+    hub.SendSkillStatusEvent();
     hub.savePlayerData();
 }
 
@@ -79,6 +91,7 @@ void ConsoleManager::registerConsoleCommands() {
     addTakingInteger("addXp", "Adds [X] xp to player profile call: addXp [X]",
                      [](int amount) { GameData::Instance()->addXp(amount); });
     addTakingInteger("unLvl", "Unlock [X] next levels", &unlockLevels);
+    addTakingInteger("tokens", "Adds [X] tokens of every type", &addTokensToEverySkill);
     addTakingInteger("addStars", "Adds [X] stars", &addStars);
     ConsoleCommandManager::RegisterConsoleCommand("logSpawners", {this, &logSpawners},
                                                   "Display information about all Enemies Spawners");
