@@ -71,7 +71,7 @@ void AIHandler::onStart() {
     _statusHandler = find<StatusEffectHandler>();
     _animation = findInChildren<ClipPlayer>();
     _collider = find<Collider>();
-    if (_movementHandler && _animation && !isAnimationControllerActive) _animation->setSpeed(run, runAnimationSpeed);
+    setRunAnimationSpeed(runAnimationSpeed);
 
     _lastTargetCheckStamp = 0;
     _lockInternalState = false;
@@ -237,6 +237,11 @@ void AIHandler::setAnimatorStopped(bool stopped) {
     if (!currentAnimator) return;
     currentAnimator->setBool("IsStopped", stopped);
     currentAnimator->setEnabled(!stopped);
+}
+
+void AIHandler::setRunAnimationSpeed(float speed) {
+    runAnimationSpeed = speed;
+    if (_movementHandler && _animation && !isAnimationControllerActive) _animation->setSpeed(run, runAnimationSpeed);
 }
 
 void AIHandler::lockInternalState(float time) {

@@ -39,6 +39,8 @@ public:
     void startAnimation();
     /// No decisions for that many seconds.
     void lockInternalState(float time);
+    /// Also gives it to the run clip of a unit that animates through clips, so that the legs keep pace.
+    void setRunAnimationSpeed(float speed);
 
     Vec3 getCenter() const;
     /// The bottom of its box collider is on the floor.

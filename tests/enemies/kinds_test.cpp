@@ -6,6 +6,7 @@
 #include "enemies/kinds/goblin_ai.h"
 #include "enemies/kinds/goblin_spawner.h"
 #include "enemies/kinds/plain_kinds.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/line_renderer.h"
 #include "level/pickups/collectible_handler.h"
 #include "support/enemy_test.h"
@@ -81,6 +82,9 @@ TEST_F(Kinds, AGorillaIsSlowOnlyUntilAMissionIsWon) {
     runFrames(1);
     EXPECT_EQ(first->find<MovementHandler>()->speed, 3);
     EXPECT_EQ(later->find<MovementHandler>()->speed, 3.4f);
+    // Its legs slow down with it.
+    EXPECT_EQ(first->findInChildren<ClipPlayer>()->speed("run"), 1);
+    EXPECT_EQ(later->findInChildren<ClipPlayer>()->speed("run"), 1.2f);
 }
 
 TEST_F(Kinds, APlantKeepsNoTargetOutOfRangeAndAScientistNoneAtAll) {

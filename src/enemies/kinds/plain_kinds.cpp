@@ -28,7 +28,7 @@ void GorillaAI::onStart() {
     AIHandler::onStart();
     if (GameData::Instance()->getHighestCompletedLevel() != -1) return;
     _movementHandler->speed = kFirstMissionGorillaSpeed;
-    runAnimationSpeed = 1;
+    setRunAnimationSpeed(1);
 }
 
 }  // namespace corvane

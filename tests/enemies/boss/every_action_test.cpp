@@ -25,6 +25,7 @@ constexpr Repertoire kRepertoires[] = {
     {"DeriziAttacks", kDerizi},
     {"Frog", "Prefabs/Enemies/Beasts/Frog"},
     {"Rhino", "Prefabs/Enemies/Beasts/Rhino"},
+    {"Guards", "Prefabs/Fight/KamikazeGuard"},
 };
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {

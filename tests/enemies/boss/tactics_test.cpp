@@ -1,7 +1,9 @@
 #include "combat/explosives/self_exploder.h"
+#include "combat/movement/movement_handler.h"
 #include "enemies/ai_handler.h"
 #include "enemies/boss/hook/hook_movement.h"
 #include "enemies/kinds/healing_drone_ai.h"
+#include "engine/animation/clip_player.h"
 #include "engine/ui/button.h"
 #include "support/boss_test.h"
 
@@ -161,6 +163,17 @@ TEST_F(Tactics, GrowthCompounds) {
         runSeconds(1.2f);
     }
     EXPECT_EQ(boss->localScale(), Vec3::one() * 4.5f);
+}
+
+TEST_F(Tactics, SpeedCompoundsAndTheLegsKeepPace) {
+    const Ref<SceneObject> boss = spawnBoss("Prefabs/Enemies/Jungle/Gorilla");
+    const float speed = boss->find<MovementHandler>()->speed;
+    for (int i = 0; i < 2; ++i) {
+        perform(boss, action("{type: ScaleSpeedAction}"));
+        runFrames(1);
+    }
+    EXPECT_FLOAT_EQ(boss->find<MovementHandler>()->speed, speed * 2.25f);
+    EXPECT_FLOAT_EQ(boss->findInChildren<ClipPlayer>()->speed("run"), 1.2f * 2.25f);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void ScaleSpeedAction::describe(Type<ScaleSpeedAction>& type) { DESCRIBE_FIELDS(
 
 void ScaleSpeedAction::onStart() {
     if (const Ref<MovementHandler> mover = findOnBoss<MovementHandler>()) mover->speed *= Scale;
-    if (const Ref<AIHandler> brain = findOnBoss<AIHandler>()) brain->runAnimationSpeed *= Scale;
+    if (const Ref<AIHandler> brain = findOnBoss<AIHandler>())
+        brain->setRunAnimationSpeed(brain->runAnimationSpeed * Scale);
     callActionEnded();
 }
 

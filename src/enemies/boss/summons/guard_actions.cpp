@@ -28,6 +28,7 @@ constexpr float kKamikazeNearest = 1;
 constexpr float kKamikazeReach = 3;
 /// The hero must have time to see one coming.
 constexpr float kKamikazeHeadStart = 9;
+constexpr float kLastWaveAftermath = 2;
 
 constexpr int kRoyalGuards = 2;
 constexpr float kRoyalGuardNearest = 3;
@@ -92,7 +93,7 @@ Routine SpawnKamikazeAction::sendWaves() {
             if (summonGuard(slot++)) GameData::Instance()->IncreaseEnemySpawnCount();
             co_await seconds(Random::range(0.0f, randomDelayInSpawn));
         }
-        co_await seconds(static_cast<float>(WaveInterval));
+        co_await seconds(wave + 1 < NumberOfWaves ? static_cast<float>(WaveInterval) : kLastWaveAftermath);
     }
 }
 
