@@ -84,6 +84,12 @@ TEST_F(RenderToTexture, APopupWaitsBeforeLoadingAndDropsItsModelWhenClosed) {
     handler->object().setActive(true);
     runSeconds(1);
     EXPECT_TRUE(models().empty());
+
+    // Closed before its model came, it places none.
+    handler->ShowOfferObject("Shield");
+    handler->object().setActive(false);
+    runSeconds(1);
+    EXPECT_TRUE(models().empty());
 }
 
 TEST_F(RenderToTexture, AMissingModelLeavesTheOwnerWaiting) {

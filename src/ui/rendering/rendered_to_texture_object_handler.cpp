@@ -43,8 +43,9 @@ Routine RenderedToTextureObjectHandler::loadRoutine() {
         const std::string path = std::string(renderedObjectsPath) + name;
         const TemplateLoad load = loadTemplateInBackground(path);
         co_await load;
-        // Dropped meanwhile, or asked to show another.
+        // Dropped meanwhile, or asked to show another; or hidden meanwhile, when hiding drops the model anyway.
         if (currentlyRenderedObjectPath != name || ObjectPathToLoad != name) continue;
+        if (!object().isActive() && (DestroyRenderedObjectOnDisable || IsOnPopup)) continue;
 
         place(load.result(), name);
         setActiveIfAny(TargetRawImage, true);

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/log.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
@@ -109,9 +110,14 @@ std::string LightweightMaskTimer::getTextAfter(Units flag, int& index) const {
     if (!isShowing(flag) || index >= static_cast<int>(tokens.size())) return {};
     const std::string_view token = tokens[index++];
     // The tokens stand in the mask in the order of the units, so the next one found ends this unit's text.
+    const char* begin = token.data() + token.size();
     const char* end =
         index < static_cast<int>(tokens.size()) ? tokens[index].data() : timerMask.data() + timerMask.size();
-    return {token.data() + token.size(), end};
+    if (end < begin) {
+        Log::warning("The units of the timer mask '" + timerMask + "' are out of order", object().path());
+        return {};
+    }
+    return {begin, end};
 }
 
 void LightweightMaskTimer::SetTime(float time) {

@@ -35,10 +35,10 @@ TEST_F(MenuWidgets, TheMaskTimerShowsWhatItsMaskAsksFor) {
         const char* mask;
         float time;
         const char* shown;
-    } cases[] = {{"[hh]:[mm]:[SS]", 65, "01:05"},      {"[hh]:[mm]:[SS]", 0, "00"},
-                 {"[d]d [hh]h", 129'600, "1d 12h"},    {"[Mm]m [S].[LL]", 61.25f, "1m 1.25"},
-                 {"[MM]:[SS]", -5, "00:00"},           {"[dd]d [SS]s", 8'640'001, "100d 01s"},
-                 {"[d] days", 86'400'000, "1000 days"}};
+    } cases[] = {
+        {"[hh]:[mm]:[SS]", 65, "01:05"},       {"[hh]:[mm]:[SS]", 0, "00"},   {"[d]d [hh]h", 129'600, "1d 12h"},
+        {"[Mm]m [S].[LL]", 61.25f, "1m 1.25"}, {"[MM]:[SS]", -5, "00:00"},    {"[dd]d [SS]s", 8'640'001, "100d 01s"},
+        {"[d] days", 86'400'000, "1000 days"}, {"[SS] [mm]", 65, "0105 [mm]"}};
     for (const auto& [mask, time, shown] : cases) EXPECT_EQ(show(mask, time), shown) << mask << " at " << time;
 }
 
