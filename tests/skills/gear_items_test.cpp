@@ -12,6 +12,7 @@
 #include "skills/gear/activatable.h"
 #include "skills/gear/melee/charge_skill.h"
 #include "skills/gear/melee/melee_waves.h"
+#include "skills/gear/orbital/orbital_striker.h"
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
 #include "skills/robot/robot_friend_controller.h"
@@ -114,6 +115,20 @@ TEST_F(GearItems, ABotsSwingStrikesForTheBotWhateverStateTheHeroIsIn) {
     EXPECT_EQ(foe->getLastAttacker(), swinger);
     runSeconds(0.4f);
     EXPECT_FALSE(SkillSlot::isAnyItemActive() || swinger->find<HealthHandler>()->isGodModeActive());
+}
+
+TEST_F(GearItems, ABotsOrbitalStrikeFallsAsOftenAndAsHardAsItsLevelSays) {
+    playWith(PLAYER_SKILL_AIR_STRIKE);
+    const Ref<SceneObject> caller = bot({{"ORBITAL_STRIKE", 1}});
+    const Ref<HealthHandler> foe = post(caller->position() + Vec3{3, 0, 0});
+    slotOf(*caller, PLAYER_SKILL_AIR_STRIKE).activated();
+    runFrames(2);
+    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
+    // Five of 140, where the hero's level would give four of 120.
+    EXPECT_EQ(foe->getTotalDamageFromGear(), 700);
+    EXPECT_EQ(foe->getLastAttacker(), caller);
 }
 
 TEST_F(GearItems, ItemsThatRideOnABotWorkOnTheBotAtItsLevels) {
