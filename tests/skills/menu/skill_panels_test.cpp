@@ -1,3 +1,4 @@
+#include "engine/audio/sound_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -153,6 +154,23 @@ TEST_F(SkillPanels, AWeaponIsEquippedFromItsCardAndSelectedOnTheNextVisit) {
     open("WeaponsButton");
     EXPECT_EQ(part("Weapons").find<SkillsPanelHandler>()->getSelectedSkill()->Id, "SHOTGUN");
     EXPECT_EQ(eventsSent("analytics", "menu_enterWeapons").size(), 2);
+}
+
+TEST_F(SkillPanels, TakingUpAWeaponSoundsOnlyWhileSoundIsOn) {
+    hub().AddBoughtSkillId("SHOTGUN");
+    hub().AddBoughtSkillId("TESLA_GUN");
+    hub().setSoundOptions(false, true);
+    enter();
+    open("WeaponsButton");
+    const SoundSource& source = *part("Weapons").find<SoundSource>();
+
+    select("Weapons", "SHOTGUN");
+    click("Weapons/Content/Stage/Actions/Equip");
+    EXPECT_FALSE(source.isPlaying());
+    hub().setSoundOptions(true, true);
+    select("Weapons", "TESLA_GUN");
+    click("Weapons/Content/Stage/Actions/Equip");
+    EXPECT_TRUE(source.isPlaying());
 }
 
 TEST_F(SkillPanels, GearGoesIntoTheChosenSlotEvenAnEmptyOne) {
