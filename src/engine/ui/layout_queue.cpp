@@ -32,8 +32,10 @@ void LayoutQueue::settle() {
         for (const Ref<UiRect>& rect : std::exchange(waiting, {})) {
             if (!rect) continue;
             rect->_awaitsLayout = false;
-            rect->object().forEach<LayoutRule>([](LayoutRule& rule) {
-                if (rule.isActiveAndEnabled()) rule.apply();
+            rect->object().forEach<LayoutRule>([this](LayoutRule& rule) {
+                if (!rule.isActiveAndEnabled()) return;
+                rule.apply();
+                ++rulesApplied;
             });
         }
     }

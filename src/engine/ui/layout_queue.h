@@ -25,6 +25,11 @@ public:
 
     Event<const Text&> textShown;
 
+    /// How many rules have been applied, and texts given something to shape anew, since the engine began. A frame in
+    /// which nothing changed adds to neither.
+    int rulesApplied = 0;
+    int textsReshaped = 0;
+
 private:
     void finishFrame();
 

@@ -58,6 +58,7 @@ void Text::setMarkup(bool on) {
 
 void Text::noteChange() {
     _shaped.reset();
+    ++runState<LayoutQueue>().textsReshaped;
     if (!isActiveAndEnabled()) return;
     LayoutQueue::add(object());
     runState<LayoutQueue>().noteShown(*this);

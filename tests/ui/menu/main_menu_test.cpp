@@ -1,11 +1,16 @@
+#include <functional>
+
 #include "backend/backend_operator.h"
 #include "backend/client/default_connection_service.h"
 #include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
+#include "engine/core/run_state.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_queue.h"
 #include "engine/ui/text.h"
 #include "rewards/xp/xp_to_topbar_transport_handler.h"
 #include "shell/social/social_network_manager.h"
@@ -44,6 +49,11 @@ protected:
     }
     static float fillOf(std::string_view name) { return SceneObject::findByName(name)->find<Image>()->fillAmount(); }
     static void click(std::string_view name) { SceneObject::findByName(name)->find<Button>()->click(); }
+    void pressBackKey() {
+        InputFeed::keyDown(Key::Escape);
+        InputFeed::keyUp(Key::Escape);
+        runFrames(2);
+    }
 };
 
 TEST_F(MainMenu, AsksForARatingBeforePayingALevelAndOneAtATime) {
@@ -129,6 +139,7 @@ struct LayoutProbe : LayoutRule {
 
 TEST_F(MainMenu, AnIdleFrameLaysNothingOutOnAnyPanel) {
     enter();
+    click("OptionsButton");
     for (const auto& button : SceneObject::findByName("NavigationBar")->findAllInChildren<NavigationButton>()) {
         button->find<Button>()->click();
         runFrames(2);
@@ -141,6 +152,44 @@ TEST_F(MainMenu, AnIdleFrameLaysNothingOutOnAnyPanel) {
         runSeconds(1);
         for (const auto& probe : probes) EXPECT_EQ(probe ? probe->runs : 0, 0) << probe->object().path();
     }
+}
+
+TEST_F(MainMenu, AnIdleFrameGivesNoRuleOrTextWorkOnAnyPanelOrPopup) {
+    const LayoutQueue& layout = runState<LayoutQueue>();
+    const auto laidOut = [&] { return std::pair(layout.rulesApplied, layout.textsReshaped); };
+    // Each opening lays out, which shows that the counts see it; a second later nothing does any more.
+    const auto expectIdleAfter = [&](std::string_view what, const std::function<void()>& open) {
+        const auto closed = laidOut();
+        open();
+        runSeconds(1.5f);
+        const auto settled = laidOut();
+        EXPECT_NE(settled, closed) << what;
+        runSeconds(1);
+        EXPECT_EQ(laidOut(), settled) << what;
+    };
+    const auto clicking = [](std::string_view name) { return [name] { click(name); }; };
+    profile().highestCompletedLevelIndex = 1;
+    enter();
+    click("OptionsButton");
+    for (const auto& button : SceneObject::findByName("NavigationBar")->findAllInChildren<NavigationButton>()) {
+        expectIdleAfter(button->object().name(), [button] { button->find<Button>()->click(); });
+    }
+    click("GalaxyButton");
+
+    expectIdleAfter("planet popup", clicking("Center/ChapterMap/Planet 1/Select"));
+    pressBackKey();
+    expectIdleAfter("star chest's contents", clicking("StarChest"));
+    expectIdleAfter("name popup", [] { menu().ShowPopupChooseName(); });
+    pressBackKey();
+    expectIdleAfter("quick settings", clicking("QuickSettingsButton"));
+    pressBackKey();
+    expectIdleAfter("quit popup", [this] { pressBackKey(); });
+    pressBackKey();
+
+    click("OptionsButton");
+    expectIdleAfter("credits", clicking("ShowCredits"));
+    pressBackKey();
+    expectIdleAfter("languages", clicking("Language"));
 }
 
 TEST_F(MainMenu, AFailedDownloadLogsOutButAnAccountWithoutAProfileDoesNot) {
