@@ -86,7 +86,8 @@ Routine MenuStateManager::showStartPopups() {
     } else if (shouldShowLevelUpPopup()) {
         LevelUpPopup->Show();
     }
-    // TODO(rewards): else "Prefabs/DailyCalendarPopup", when the current calendar is not getLastSawCalendarPopup.
+    // TODO(rewards): the daily login popup, "Prefabs/DailyCalendarPopup", which comes here when neither is due and the
+    // current calendar is not getLastSawCalendarPopup.
 }
 
 bool MenuStateManager::shouldShowLevelUpPopup() {
