@@ -26,8 +26,10 @@
 #include "skills/gear/support/assistant_drone_ai.h"
 #include "skills/gear/support/robot_decoy.h"
 #include "skills/gear/support/stimpack_skill.h"
+#include "skills/menu/class_slide_toucher_handler.h"
 #include "skills/menu/equipment_panel_handler.h"
 #include "skills/menu/locked_skill_handler.h"
+#include "skills/menu/passive_skills_panel_handler.h"
 #include "skills/menu/popup_select_equip_slot.h"
 #include "skills/menu/selection_circle.h"
 #include "skills/menu/skill_button_handler.h"
@@ -58,6 +60,7 @@ void registerSkillTypes() {
     registerTypes<SkillsPanelHandler, WeaponsPanelHandler, EquipmentPanelHandler, PopupSelectEquipSlot, EquipSlotButton,
                   SkillButtonHandler, SelectionCircle, SkillsDescriptionHandler, LockedSkillHandler>();
     registerTypes<SkillUpgradePopup, SkillUpgradeStatsHandler>();
+    registerTypes<PassiveSkillsPanelHandler, ClassSlideToucherHandler>();
 }
 
 }  // namespace corvane
