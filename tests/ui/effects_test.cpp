@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/screen.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scenes.h"
@@ -68,6 +69,21 @@ TEST_F(Effects, ARingIsBuiltAgainOnlyWhenItsRadiusMovesEnough) {
     }
     rings->setEnabled(false);
     EXPECT_FALSE(line->isEnabled());
+}
+
+TEST_F(Effects, ARingIsDrawnInItsColourAroundAnEmptyMiddle) {
+    spawn("ProceduralRing: {Radius: 2, Thickness: 0.4, Color: '#FF0000'}");
+    const auto eye = spawn(
+        "{at: [0, 10, 0], turn: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 3, lighting: Studio, "
+        "backgroundColor: '#000000', targetTexture: {width: 64, height: 64}}}");
+    runFrames(2);
+    const auto camera = eye->find<Camera>();
+    camera->render();
+    const PixelImage picture = camera->targetTexture->readPixels();
+    // The ring's far side lies two thirds of the way from the middle to the top edge.
+    EXPECT_GT(picture.at(32, 53).r, 200);
+    EXPECT_LT(picture.at(32, 53).g, 60);
+    EXPECT_EQ(picture.at(32, 32), (Pixel{0, 0, 0, 255}));
 }
 
 TEST_F(Effects, TilesCoverASphereAroundTheOriginAndFaceIt) {
