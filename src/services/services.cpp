@@ -16,6 +16,7 @@
 #include "services/local_service.h"
 #include "services/notifications/notification_service.h"
 #include "services/remote_config/remote_config_service.h"
+#include "services/store/store_service.h"
 
 namespace corvane {
 namespace {
@@ -41,6 +42,7 @@ constexpr NamedService kServices[] = {
     {"notifications", localVersionOf<NotificationService>},
     {"remote-config", localVersionOf<RemoteConfigService>},
     {"social-network", localVersionOf<SocialNetworkService>},
+    {"store", localVersionOf<StoreService>},
 };
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include "shop/ads/ad_fade_manager.h"
 #include "shop/ads/advertisement_manager.h"
 #include "shop/ads/interstitial_rules.h"
+#include "shop/store/shop_item.h"
+#include "shop/store/shop_manager.h"
+#include "shop/store/shop_purchaser.h"
 
 namespace corvane {
 
 void registerShopTypes() {
-    registerTypes<AdvertisementManager, AdFadeManager, FirstInterstitial, BackFromGameplayInterstitial>();
+    registerTypes<AdvertisementManager, AdFadeManager, FirstInterstitial, BackFromGameplayInterstitial, ShopManager,
+                  ShopPurchaser, ShopItem>();
 }
 
 }  // namespace corvane

@@ -122,7 +122,9 @@ TEST_F(AdManager, ResumingUndoesOnlyWhatTheSuspensionChanged) {
 }
 
 TEST_F(AdManager, WithTheAdsBoughtAwayEveryShowSucceedsAtOnce) {
-    spawnWith<ShopManager>()->AdsRemoved = true;
+    // The menu of a returning player has the store's manager.
+    ASSERT_TRUE(ShopManager::Instance());
+    ShopManager::Instance()->AdsRemoved = true;
     ads().ShowRewardedVideoWithEvents(noteOutcome(), "freeGems", "shopfreegems", true);
     ads().ShowInterstitial(noteOutcome());
     EXPECT_THAT(outcomes, ElementsAre(true, true));

@@ -47,6 +47,8 @@ public:
     std::vector<std::string>& CurrentOfferItems();
     std::string& CurrentOfferProductId();
     std::vector<std::string>& CurrentOfferGoods();
+    /// The store's ids of the purchases that have been granted.
+    std::vector<std::string>& GrantedStoreTransactions();
 
     // Offers.
 

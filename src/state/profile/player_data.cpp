@@ -74,7 +74,7 @@ void PlayerData::describe(Type<PlayerData>& type) {
                     bigTasksDone, smallTasksDone, calendarDone, lastCollectedCalendar, lastSawCalendarPopup,
                     dailyCalendarRewardChest, calendarTasksPlayerData, calendarTasksSkipped, calendarDailyTaskChest,
                     GDPRPopupWasShown, GDPRPersonalizedAdsConsent, GDPRAnalyticsAndSupportConsent,
-                    FirstTimeLaunchAnalyticsSent, currentOfferProductId, currentOfferGoods);
+                    FirstTimeLaunchAnalyticsSent, currentOfferProductId, currentOfferGoods, grantedStoreTransactions);
 }
 
 void PlayerData::PostConstruct() { playerName = "PLAYER" + toText(Random::range(kLowestNameNumber, kNameNumberLimit)); }

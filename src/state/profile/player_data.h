@@ -252,6 +252,8 @@ struct PlayerData {
 
     std::string currentOfferProductId;
     std::vector<std::string> currentOfferGoods;
+    /// The store's ids of the purchases whose goods have been given, so that one delivered again gives nothing.
+    std::vector<std::string> grantedStoreTransactions;
 };
 
 }  // namespace corvane

@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "engine/scene/engine.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
+#include "services/store/store_service.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/notifications/push_notifications_manager.h"
+#include "shop/store/shop_manager.h"
 #include "state/debug.h"
 #include "state/utils.h"
 
@@ -69,8 +73,11 @@ bool Utils::attempt(const std::function<bool()>& trial) {
 }
 
 void Utils::repeatAutoRestore() {
-    // TODO(shop): if the store has a cache folder, delete it and then, if ShopManager::IsInitialized,
-    // ForceShopInitialize.
+    std::error_code error;
+    if (const std::filesystem::path cache = service<StoreService>().cacheFolder(); !cache.empty())
+        std::filesystem::remove_all(cache, error);
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (shop && shop->IsInitialized()) shop->InitializeAgain();
 }
 
 }  // namespace corvane

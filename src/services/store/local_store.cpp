@@ -1,0 +1,390 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/next_frame.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/data_node.h"
+#include "engine/data/json.h"
+#include "engine/data/settings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "services/local_service.h"
+#include "services/service_screen.h"
+#include "services/store/product_catalog.h"
+#include "services/store/store_service.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kStateSetting = "store.state";
+constexpr std::string_view kCurrency = "USD";
+constexpr std::int64_t kDay = 86'400;
+constexpr std::int64_t kSubscriptionPeriod = 30 * kDay;
+constexpr std::int64_t kTrialDays = 3;
+
+/// What the player chose, or what a script chose for the next purchase.
+CORVANE_ENUM(Choice, Ask, Pay, Cancel, Decline);
+
+std::string priceTextOf(double price) { return fmt::format("${:.2f}", price); }
+
+/// A purchase that has been paid for: pending until it is confirmed, and owned for good if it is no consumable.
+struct Transaction {
+    std::string id;
+    std::string product;
+    std::int64_t time = 0;
+
+    DataNode toNode() const { return DataNode::map({{"id", id}, {"product", product}, {"time", time}}); }
+    static Transaction fromNode(const DataNode& node) {
+        return {node.at("id").asText(), node.at("product").asText(), node.at("time").asInt64()};
+    }
+};
+
+struct Subscription {
+    std::string product;
+    std::int64_t start = 0;
+    std::int64_t trialEnd = 0;
+    /// 0 while it renews.
+    std::int64_t cancelledAt = 0;
+
+    /// The end of the period that is paid for: the trial, then whole periods after it.
+    std::int64_t expiry(std::int64_t now) const {
+        const std::int64_t at = cancelledAt ? cancelledAt : now;
+        const std::int64_t firstEnd = std::max(trialEnd, start + (trialEnd > start ? 0 : kSubscriptionPeriod));
+        if (at < firstEnd) return firstEnd;
+        return firstEnd + ((at - firstEnd) / kSubscriptionPeriod + 1) * kSubscriptionPeriod;
+    }
+    bool isActive(std::int64_t now) const { return !product.empty() && now < expiry(now); }
+};
+
+/// A store on this machine, where nothing is charged. Each purchase shows Prefabs/Services/Purchase, unless a command
+/// has chosen its outcome: `pay-next`, `pay-always`, `cancel-next`, `decline-next` and `ask` (show the screen again).
+/// `fail-next` and `fail-always` break initialisation, purchases and confirmations. `interrupt-next` takes the next
+/// payment but delivers it only at the next initialisation, as if the game had closed; `cancel-subscription` stops
+/// the renewal; `unlist PRODUCT` takes a product off sale.
+class LocalStore final : public StoreService, public LocalService {
+public:
+    LocalStore() : LocalService("store") {
+        addCommand("pay-next", {this, [this] { nextChoice = Choice::Pay; }});
+        addCommand("pay-always", {this, [this] { standingChoice = Choice::Pay; }});
+        addCommand("cancel-next", {this, [this] { nextChoice = Choice::Cancel; }});
+        addCommand("decline-next", {this, [this] { nextChoice = Choice::Decline; }});
+        addCommand("ask", {this, [this] { nextChoice = standingChoice = Choice::Ask; }});
+        addCommand("interrupt-next", {this, [this] { interruptNext = true; }});
+        addCommand("cancel-subscription", {this, &LocalStore::cancelSubscription});
+        addCommand("unlist", {this, [this](std::string_view id) { unlisted.emplace(trim(id)); }});
+        load();
+    }
+
+    void initialize(std::vector<ProductDefinition> definitions, StoreListener newListener) override {
+        listener = std::move(newListener);
+        record("initialize", DataNode::map({{"products", static_cast<int>(definitions.size())}}));
+        answerLater({this, [this, definitions = std::move(definitions)](bool succeeded) {
+                         if (!succeeded)
+                             return listener.initializeFailed(StoreInitializationFailure::PurchasingUnavailable);
+                         if (definitions.empty())
+                             return listener.initializeFailed(StoreInitializationFailure::NoProductsAvailable);
+                         list(definitions);
+                         ready = true;
+                         listener.initialized();
+                         redeliver();
+                     }});
+    }
+
+    bool isReady() const override { return ready; }
+
+    const StoreProduct* product(std::string_view id) const override {
+        if (!ready) return nullptr;
+        const auto found = std::ranges::find(catalogue, id, &StoreProduct::id);
+        if (found == catalogue.end()) return nullptr;
+        // The receipt follows ownership, which the clock can end.
+        found->receipt = receiptOf(*found);
+        return &*found;
+    }
+
+    std::vector<StoreProduct> products() const override {
+        std::vector<StoreProduct> listed;
+        for (const StoreProduct& candidate : catalogue) listed.push_back(*product(candidate.id));
+        return listed;
+    }
+
+    void buy(std::string_view id) override {
+        record("buy", DataNode::map({{"product", id}}));
+        const StoreProduct* wanted = product(id);
+        StoreProduct failed = wanted ? *wanted : StoreProduct{.id = std::string(id)};
+        if (!ready) return failLater(failed, PurchaseFailureReason::PurchasingUnavailable);
+        if (!wanted || !wanted->availableToPurchase)
+            return failLater(failed, PurchaseFailureReason::ProductUnavailable);
+        if (isBuying) return failLater(failed, PurchaseFailureReason::ExistingPurchasePending);
+        if (wanted->type != ProductType::Consumable && isOwned(wanted->id))
+            return failLater(failed, PurchaseFailureReason::DuplicateTransaction);
+
+        isBuying = true;
+        const Choice preset = std::exchange(nextChoice, Choice::Ask);
+        const Choice choice = preset != Choice::Ask ? preset : standingChoice;
+        answerLater({this, [this, failed, choice](bool succeeded) {
+                         if (!succeeded) return settle(failed, Choice::Decline);
+                         if (choice != Choice::Ask) return settle(failed, choice);
+                         ask(failed);
+                     }});
+    }
+
+    void confirm(const StoreProduct& confirmed) override {
+        const auto pendingOne = std::ranges::find(pending, confirmed.transactionId, &Transaction::id);
+        const bool isRestore = unconfirmedRestores.contains(confirmed.transactionId);
+        if (pendingOne == pending.end() && !isRestore) return;
+        if (!succeeds()) return record("confirm-lost", DataNode::map({{"transaction", confirmed.transactionId}}));
+
+        if (pendingOne != pending.end()) {
+            if (isOwned(pendingOne->product)) remember(*pendingOne);
+            pending.erase(pendingOne);
+            save();
+        }
+        if (const Transaction* bought = ownedTransaction(confirmed.id)) remember(*bought);
+        unconfirmedRestores.erase(confirmed.transactionId);
+        record("confirm", DataNode::map({{"transaction", confirmed.transactionId}, {"product", confirmed.id}}));
+    }
+
+    std::map<std::string, std::string> introductoryPrices() const override {
+        std::map<std::string, std::string> table;
+        for (const StoreProduct& listed : catalogue) {
+            if (listed.type != ProductType::Subscription || !listed.availableToPurchase) continue;
+            table[listed.storeSpecificId] = toJson(DataNode::map({{"introductoryPrice", "0"},
+                                                                  {"introductoryPriceLocale", kCurrency},
+                                                                  {"introductoryPriceNumberOfPeriods", 1},
+                                                                  {"numberOfUnits", kTrialDays},
+                                                                  {"unit", "day"}}));
+        }
+        return table;
+    }
+
+    std::optional<SubscriptionInfo> readSubscription(const StoreProduct& subscribed, std::string_view) const override {
+        if (subscribed.type != ProductType::Subscription || subscription.product != subscribed.id) return std::nullopt;
+        const std::int64_t now = WallClock::now();
+        const auto answer = [](bool yes) { return yes ? StoreAnswer::Yes : StoreAnswer::No; };
+        const bool active = subscription.isActive(now);
+        return SubscriptionInfo{.productId = subscribed.id,
+                                .subscribed = answer(active),
+                                .freeTrial = answer(active && now < subscription.trialEnd),
+                                .cancelled = answer(subscription.cancelledAt != 0),
+                                .expiry = subscription.expiry(now)};
+    }
+
+    std::filesystem::path cacheFolder() const override {
+        const std::string& data = Engine::options().dataFolder;
+        return data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "store-cache";
+    }
+
+private:
+    void list(const std::vector<ProductDefinition>& definitions) {
+        const AssetRef<ProductCatalog> listing = ProductCatalog::load();
+        catalogue.clear();
+        for (const ProductDefinition& definition : definitions) {
+            const CatalogItem* item = listing ? listing->find(definition.id) : nullptr;
+            const bool onSale = item && item->price > 0 && !unlisted.contains(definition.id);
+            catalogue.push_back({.id = definition.id,
+                                 .storeSpecificId = definition.id,
+                                 .type = definition.type,
+                                 .price = onSale ? item->price : 0,
+                                 .isoCurrencyCode = std::string(kCurrency),
+                                 .priceText = onSale ? priceTextOf(item->price) : "",
+                                 .title = item ? item->title : "",
+                                 .availableToPurchase = onSale});
+        }
+    }
+
+    /// Also after a restart: whatever was paid for and never confirmed, then what is owned and not in the cache.
+    void redeliver() {
+        for (const Transaction& paid : std::vector(pending)) deliver(paid, false);
+        for (const Transaction& bought : std::vector(owned)) {
+            const bool isPending = std::ranges::find(pending, bought.id, &Transaction::id) != pending.end();
+            if (isPending || isRemembered(bought) || !isOwned(bought.product)) continue;
+            unconfirmedRestores.insert(bought.id);
+            deliver(bought, true);
+        }
+    }
+
+    void ask(const StoreProduct& wanted) {
+        screen = ServiceScreen::open(
+            "Purchase",
+            {this, [this, wanted](const std::string& answer) {
+                 settle(wanted, answer == "pay" ? Choice::Pay : answer == "decline" ? Choice::Decline : Choice::Cancel);
+             }});
+        setText("Title", wanted.title);
+        setText("Price", wanted.priceText);
+    }
+
+    void setText(std::string_view child, const std::string& text) {
+        if (const Ref<SceneObject> label = screen->object().findChild(fmt::format("**/{}", child)))
+            label->find<Text>()->setText(text);
+    }
+
+    void settle(const StoreProduct& wanted, Choice choice) {
+        isBuying = false;
+        if (choice == Choice::Cancel) return fail(wanted, PurchaseFailureReason::UserCancelled);
+        if (choice == Choice::Decline) return fail(wanted, PurchaseFailureReason::PaymentDeclined);
+
+        const std::int64_t now = WallClock::now();
+        const Transaction paid{fmt::format("LOCAL.{:06}", ++lastTransaction), wanted.id, now};
+        pending.push_back(paid);
+        if (wanted.type != ProductType::Consumable) owned.push_back(paid);
+        if (wanted.type == ProductType::Subscription) startSubscription(wanted.id, now);
+        save();
+        record("paid", DataNode::map({{"transaction", paid.id}, {"product", wanted.id}, {"price", wanted.price}}));
+        if (!std::exchange(interruptNext, false)) deliver(paid, false);
+    }
+
+    void startSubscription(const std::string& id, std::int64_t now) {
+        const bool hasTrial = !hadTrial;
+        hadTrial = true;
+        subscription = {id, now, hasTrial ? now + kTrialDays * kDay : now, 0};
+    }
+
+    void cancelSubscription() {
+        if (!subscription.isActive(WallClock::now())) throw std::invalid_argument("there is no subscription to cancel");
+        subscription.cancelledAt = WallClock::now();
+        save();
+    }
+
+    void deliver(const Transaction& paid, bool isRestore) {
+        const StoreProduct* listed = product(paid.product);
+        if (!listed) return;
+        StorePurchase purchase{*listed, isRestore};
+        purchase.product.transactionId = paid.id;
+        purchase.product.receipt = receiptFor(paid, *listed);
+        record("deliver", DataNode::map({{"transaction", paid.id}, {"product", paid.product}, {"restore", isRestore}}));
+
+        PurchaseProcessingResult result = PurchaseProcessingResult::Pending;
+        listener.processPurchase(purchase, result);
+        if (result == PurchaseProcessingResult::Complete) confirm(purchase.product);
+    }
+
+    void fail(const StoreProduct& wanted, PurchaseFailureReason reason) {
+        record("failed", DataNode::map({{"product", wanted.id}, {"reason", enumName(reason)}}));
+        listener.purchaseFailed(wanted, reason);
+    }
+
+    void failLater(StoreProduct wanted, PurchaseFailureReason reason) {
+        runNextFrame({this, [this, wanted, reason] { fail(wanted, reason); }});
+    }
+
+    bool isOwned(const std::string& id) const {
+        const auto listed = std::ranges::find(catalogue, id, &StoreProduct::id);
+        if (listed != catalogue.end() && listed->type == ProductType::Subscription)
+            return subscription.product == id && subscription.isActive(WallClock::now());
+        return ownedTransaction(id) != nullptr;
+    }
+
+    const Transaction* ownedTransaction(std::string_view id) const {
+        const auto found = std::ranges::find(owned, id, &Transaction::product);
+        return found == owned.end() ? nullptr : &*found;
+    }
+
+    std::string receiptOf(const StoreProduct& listed) const {
+        const Transaction* bought = listed.type == ProductType::Consumable ? nullptr : ownedTransaction(listed.id);
+        return bought && isOwned(listed.id) ? receiptFor(*bought, listed) : "";
+    }
+
+    std::string receiptFor(const Transaction& paid, const StoreProduct& listed) const {
+        const bool isTrial = listed.type == ProductType::Subscription && subscription.trialEnd > subscription.start;
+        const std::string developerPayload =
+            toJson(DataNode::map({{"is_free_trial", isTrial}, {"has_introductory_price_trial", isTrial}}));
+        const std::string purchaseJson = toJson(DataNode::map({{"orderId", paid.id},
+                                                               {"productId", listed.storeSpecificId},
+                                                               {"purchaseTime", paid.time * 1000},
+                                                               {"developerPayload", developerPayload}}));
+        const std::string payload = toJson(DataNode::map({{"json", purchaseJson}, {"signature", "local"}}));
+        return toJson(DataNode::map({{"Store", "GooglePlay"}, {"TransactionID", paid.id}, {"Payload", payload}}));
+    }
+
+    // The cache of deliveries: one empty file per confirmed transaction. Without a data folder it lives in memory.
+
+    std::filesystem::path cacheFile(const Transaction& bought) const { return cacheFolder() / bought.id; }
+
+    bool isRemembered(const Transaction& bought) const {
+        if (cacheFolder().empty()) return remembered.contains(bought.id);
+        std::error_code error;
+        return std::filesystem::exists(cacheFile(bought), error);
+    }
+
+    void remember(const Transaction& bought) {
+        if (cacheFolder().empty()) {
+            remembered.insert(bought.id);
+            return;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(cacheFolder(), error);
+        std::ofstream(cacheFile(bought)) << bought.product << '\n';
+    }
+
+    // What the store keeps between runs.
+
+    void load() {
+        const std::optional<DataNode> state = tryParseJson(settings().getText(kStateSetting, "{}"));
+        if (!state || !state->isMap()) return;
+        const auto transactions = [&](std::string_view key) {
+            std::vector<Transaction> read;
+            if (const DataNode* list = state->find(key)) {
+                for (const DataNode& entry : list->items()) read.push_back(Transaction::fromNode(entry));
+            }
+            return read;
+        };
+        pending = transactions("pending");
+        owned = transactions("owned");
+        if (const DataNode* last = state->find("lastTransaction")) lastTransaction = last->asInt();
+        if (const DataNode* trial = state->find("hadTrial")) hadTrial = trial->asBool();
+        if (const DataNode* saved = state->find("subscription")) {
+            subscription = {saved->at("product").asText(), saved->at("start").asInt64(),
+                            saved->at("trialEnd").asInt64(), saved->at("cancelledAt").asInt64()};
+        }
+    }
+
+    /// At once, since a payment that is forgotten is money lost.
+    void save() {
+        const auto transactions = [](const std::vector<Transaction>& list) {
+            DataNode node = DataNode::list();
+            for (const Transaction& entry : list) node.items().push_back(entry.toNode());
+            return node;
+        };
+        const DataNode state =
+            DataNode::map({{"lastTransaction", lastTransaction},
+                           {"hadTrial", hadTrial},
+                           {"pending", transactions(pending)},
+                           {"owned", transactions(owned)},
+                           {"subscription", DataNode::map({{"product", subscription.product},
+                                                           {"start", subscription.start},
+                                                           {"trialEnd", subscription.trialEnd},
+                                                           {"cancelledAt", subscription.cancelledAt}})}});
+        settings().setText(kStateSetting, toJson(state));
+        settings().flush();
+    }
+
+    StoreListener listener;
+    mutable std::vector<StoreProduct> catalogue;
+    bool ready = false;
+    bool isBuying = false;
+    bool interruptNext = false;
+    Choice nextChoice = Choice::Ask;
+    Choice standingChoice = Choice::Ask;
+    std::set<std::string, std::less<>> unlisted;
+    Ref<ServiceScreen> screen;
+
+    int lastTransaction = 0;
+    bool hadTrial = false;
+    std::vector<Transaction> pending;
+    std::vector<Transaction> owned;
+    Subscription subscription;
+    std::set<std::string> unconfirmedRestores;
+    std::set<std::string> remembered;
+};
+
+}  // namespace
+
+std::unique_ptr<StoreService> StoreService::create() { return std::make_unique<LocalStore>(); }
+
+}  // namespace corvane

@@ -1,0 +1,145 @@
+#include "shop/store/shop_item.h"
+
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "engine/data/resources.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/sprite.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
+#include "shell/localization/localizer.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "shop/store/shop_manager.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
+#include "state/debug.h"
+#include "state/game_data.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kFolder = "Config/ShopItems/";
+
+std::vector<AssetRef<Skill>> skillsOfGroup(std::string_view id) {
+    const CorvaneSkills& catalogue = *GameData::Instance()->getSkills();
+    const AssetRef<SkillCategory> category = id == "WEAPON_CARDS"  ? catalogue.WeaponSkill
+                                             : id == "GEAR_CARDS"  ? catalogue.ActiveSkill
+                                             : id == "SKILL_CARDS" ? catalogue.PassiveSkill
+                                                                   : nullptr;
+    std::vector<AssetRef<Skill>> skills;
+    for (const auto& [skillId, skill] : catalogue.SkillsDictionary) {
+        if (id == "ALL_CARDS" || (category && skill->Category == category)) {
+            skills.push_back(skill);
+        } else if (!category && skill->Id == id) {
+            return {skill};
+        }
+    }
+    return skills;
+}
+
+}  // namespace
+
+void ShopItem::describe(Type<ShopItem>& type) {
+    DESCRIBE_FIELDS(type, Name, ValueInCents, ShopTileSprite, GemsAmount, CoinsAmount, CrystalsAmount, PurchaseSource,
+                    SendCurrencyGivenEvent, RobotTier, ArmourTier, Chest, Skills, GemsCost, SkillCards, Tokens,
+                    DescriptionText, CurrencyIcon, BuildingType, UpgradeToLevel, IsNonConsumable, ReviveAmount);
+}
+
+AssetRef<ShopItem> ShopItem::load(std::string_view name) {
+    AssetRef<ShopItem> goods = Resources::load<ShopItem>(std::string(kFolder) + std::string(name));
+    if (!goods) Debug::LogError(formatText("There are no goods called \"{0}\"", name));
+    return goods;
+}
+
+void ShopItem::onLoad() {
+    using Remote = RemoteConfigManager;
+    if (!Remote::isInitializedAndDownloadedResources()) return;
+    GemsAmount = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "GemsAmount" + name(), GemsAmount);
+    CoinsAmount = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "CoinsAmount" + name(), CoinsAmount);
+    GemsCost = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "GemsCost" + name(), GemsCost);
+    ValueInCents = Remote::GetPlatformSpecificResourceAttribute("ItemsValues", name(), ValueInCents);
+    ReviveAmount = Remote::GetResourceAttribute("Subscription", name(), ReviveAmount);
+}
+
+void ShopItem::AssignItemToUserAccount(bool fromSubscription) {
+    GameData& hub = *GameData::Instance();
+    if (GemsAmount != 0) hub.addGems(GemsAmount, PurchaseSource, SendCurrencyGivenEvent);
+    if (CoinsAmount != 0) hub.addCoins(CoinsAmount, PurchaseSource, SendCurrencyGivenEvent);
+    // Shown on the tiles and sold by links, so they are given too.
+    if (CrystalsAmount > 0) hub.addCrystals(CrystalsAmount, PurchaseSource);
+    if (RobotTier != 0) hub.setRobotTier(RobotTier);
+    if (ArmourTier != 0) hub.setPlayerArmourTier(ArmourTier);
+    if (ReviveAmount > 0) hub.AddUsableRevives(ReviveAmount);
+    if (Chest) openChests(fromSubscription);
+    if (!Skills.empty() && Skills.front()) hub.AddBoughtSkillId(Skills.front()->Id);
+    for (const std::string& entry : SkillCards) givePlayerSkillCard(entry);
+    for (const std::string& id : Tokens) hub.addTokens(toUpper(id), 1);
+    if (BuildingType != BaseBuildingType::BUILDING_NONE && UpgradeToLevel > 0) {
+        // TODO(base): place the building through the base controller of the scene, if there is one.
+    }
+}
+
+/// The chests of all the goods being granted with this one, at once. Granted alone, only a subscription's chest opens.
+void ShopItem::openChests(bool fromSubscription) const {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!shop) return;
+    std::vector<AssetRef<TokenCurrencyChest>> chests;
+    const std::vector<AssetRef<ShopItem>>& granted = shop->GoodsBeingGranted();
+    if (std::ranges::find(granted, this, &AssetRef<ShopItem>::get) != granted.end()) {
+        for (const AssetRef<ShopItem>& goods : granted) {
+            if (goods && goods->Chest) chests.push_back(goods->Chest);
+        }
+    } else if (fromSubscription) {
+        chests.push_back(Chest);
+    }
+    if (chests.empty()) return;
+
+    // TODO(shop): without a panel of its own, the store manager borrows the one of the menu's shop screen.
+    const Ref<ChestOpeningPanelHandler> panel = shop->ChestOpeningPanel;
+    if (!panel) return Debug::LogWarning("There is no panel to open the chests that were bought");
+    panel->ChestsConfigs = std::move(chests);
+    panel->SendPurchaseAnalytics = false;
+    panel->object().setActive(true);
+}
+
+void ShopItem::givePlayerSkillCard(std::string_view entry) {
+    const std::vector<std::string> parts = split(trim(entry), ' ');
+    if (parts.size() < 2) return Debug::LogError("Error parsing skill cards data in ShopItem");
+    const std::optional<int> count = parseInt(parts[1]);
+    if (!count) return;
+    for (const AssetRef<Skill>& skill : skillsOfGroup(parts[0])) {
+        const int tokens = std::min(*count, skill->GetAmountOfMissingTokens());
+        if (tokens > 0) GameData::Instance()->addTokens(skill->Id, tokens);
+    }
+}
+
+std::string ShopItem::GetLocalizedName() const {
+    const std::string name = Localizer::text(Name);
+    if (ArmourTier >= 1) return formatText(name, ArmourTier);
+    if (RobotTier >= 1) return formatText(name, RobotTier);
+    return name;
+}
+
+int ShopItem::GetAmount() const {
+    if (CoinsAmount >= 1) return CoinsAmount;
+    if (GemsAmount >= 1) return GemsAmount;
+    if (CrystalsAmount >= 1) return CrystalsAmount;
+    if (ReviveAmount >= 2) return ReviveAmount;
+    return 1;
+}
+
+std::string ShopItem::GetLocalizedDescription() const {
+    if (CoinsAmount > 0) return toText(CoinsAmount);
+    if (GemsAmount > 0) return toText(GemsAmount);
+    if (CrystalsAmount > 0) return toText(CrystalsAmount);
+    if (ReviveAmount > 0) return Localizer::text("REVIVES_FREE") + ": " + toText(ReviveAmount);
+    return Localizer::LocalizeBracketsText(DescriptionText);
+}
+
+std::string ShopItem::GetLocalizedDescriptionFixedAmount(int amount) const {
+    if (CoinsAmount > 1 || GemsAmount > 1 || CrystalsAmount > 1 || ReviveAmount > 1) return toText(amount);
+    const std::string description = Localizer::LocalizeBracketsText(DescriptionText);
+    return amount < 2 ? description : toText(amount) + "x " + description;
+}
+
+}  // namespace corvane

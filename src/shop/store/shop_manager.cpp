@@ -1,0 +1,352 @@
+// The store manager: the store, and the road of a delivered purchase.
+
+#include "shop/store/shop_manager.h"
+
+#include <cmath>
+
+#include "backend/game/kvel_manager.h"
+#include "engine/core/text.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/scene/scenes.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "services/services.h"
+#include "services/store/product_catalog.h"
+#include "shell/analytics/analytics_manager.h"
+#include "shell/crash_reports/crash_report_helper.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "shell/social/social_network_manager.h"
+#include "shell/transitions/fade_manager.h"
+#include "shell/transitions/transition_manager.h"
+#include "shop/store/shop_item.h"
+#include "shop/store/shop_purchaser.h"
+#include "state/console_command_manager.h"
+#include "state/debug.h"
+#include "state/game_data.h"
+#include "state/utils.h"
+
+namespace corvane {
+namespace {
+
+constexpr float kDelayedSaveSeconds = 1;
+
+std::string withoutPrefix(std::string_view fullId) {
+    std::string id(fullId);
+    const std::string prefix = ShopManager::GetProductIdPrefix();
+    for (std::size_t at = id.find(prefix); at != std::string::npos; at = id.find(prefix)) id.erase(at, prefix.size());
+    return id;
+}
+
+void hideFade() {
+    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, false);
+}
+
+}  // namespace
+
+void ShopManager::describe(Type<ShopManager>& type) {
+    DESCRIBE_FIELDS(type, sceneAssignedToTheShop, MediumHCPack, ChestOpeningPanel);
+}
+
+void ShopManager::onCreate() {
+    // Nothing is sold before the first mission has been played.
+    if (!GameData::Instance()->tutorialFirstGameplayCompleted()) return destroy(object());
+    if (!claimInstance()) return;
+    showNativePopup = RemoteConfigManager::GetResourceAttribute("InternetConnectionPopup", "ShowNativePopup", false);
+    Initialize();
+}
+
+void ShopManager::onAppPause(bool isPaused) {
+    if (!isPaused && !IsInitialized()) Initialize();
+}
+
+void ShopManager::Initialize() {
+    if (IsInitialized()) return;
+    if (!recentlyUsedPurchaser) recentlyUsedPurchaser = object().add<ShopPurchaser>();
+
+    std::vector<ProductDefinition> definitions;
+    if (const AssetRef<ProductCatalog> catalogue = ProductCatalog::load()) {
+        for (CatalogItem& item : catalogue->products) {
+            item.id = GetProductIdPrefix() + withoutPrefix(item.id);
+            definitions.push_back({item.id, item.type});
+        }
+    }
+    service<StoreService>().initialize(std::move(definitions),
+                                       {.initialized = {this, &ShopManager::OnInitialized},
+                                        .initializeFailed = {this, &ShopManager::OnInitializeFailed},
+                                        .processPurchase = {this, &ShopManager::processPurchase},
+                                        .purchaseFailed = {this, &ShopManager::OnPurchaseFailed}});
+    registerCommands();
+    InitializationCompleted();
+}
+
+void ShopManager::InitializeAgain() {
+    storeReady = false;
+    Initialize();
+}
+
+const StoreProduct* ShopManager::GetProduct(std::string_view fullId) const {
+    if (!storeReady || fullId.empty()) return nullptr;
+    return service<StoreService>().product(fullId);
+}
+
+void ShopManager::InitiatePurchaseOnShopManager(const StoreProduct& product) {
+    service<StoreService>().buy(product.id);
+}
+
+void ShopManager::OnInitialized() {
+    storeReady = true;
+    ProductCatalogCompleted();
+    UpdateSubscriptionInformation();
+    // The store remembers what was bought, so the flag comes back at every launch.
+    const StoreProduct* noAds = GetProduct(GetProductIdPrefix() + std::string(kNoAdsSuffix));
+    if (noAds && noAds->hasReceipt()) AdsRemoved = true;
+    CrashReportHelper::SetKeyValue("SHOP_Initialized", true);
+    CrashReportHelper::Log("SHOP Initialized");
+}
+
+void ShopManager::processPurchase(const StorePurchase& purchase, PurchaseProcessingResult& result) {
+    result = ProcessPurchase(purchase);
+}
+
+PurchaseProcessingResult ShopManager::ProcessPurchase(const StorePurchase& purchase) {
+    const std::string& fullId = purchase.product.id;
+    const std::string productSuffix = withoutPrefix(fullId);
+    GameData& hub = *GameData::Instance();
+
+    // Delivered again, after its goods were saved but before the store heard of it. A restore is delivered under the
+    // id of the purchase, and gives only what cannot be had twice.
+    if (!purchase.isRestore && contains(hub.GrantedStoreTransactions(), purchase.product.transactionId)) {
+        confirmOnceSaved(purchase.product);
+        return PurchaseProcessingResult::Pending;
+    }
+    // Chests and buildings need the shop's scene, so the goods wait for it; the store keeps the purchase meanwhile.
+    if (!isInShopScene()) {
+        start(LoadSceneAssignedToTheShop(purchase));
+        return PurchaseProcessingResult::Pending;
+    }
+
+    const float price = GetProductLocalizedPrice(productSuffix);
+    const float rate = GetLocalCurrencyToDollarConversionRate();
+    const float dollarPrice = std::isfinite(rate) ? price * rate : 0;
+
+    if (TryEnableAdsRemoved(fullId)) {
+        VerifiedPurchase();
+        AnalyticsManager::SendIAPEvent(1, fullId, price, purchase.product.isoCurrencyCode);
+        AnalyticsManager::UpdateUserProperties();
+        ResetPotencialPurchaseOffer(true);
+        endPurchase();
+        PurchaseReleased(purchase.product);
+        return PurchaseProcessingResult::Complete;
+    }
+
+    CrashReportHelper::SetKeyValue("Purchasing_Now", true);
+    CrashReportHelper::Log("User starts microtransaction.");
+    if (!potentialPurchaseOffer) GeneratePotencialPurchaseOffer(productSuffix, fullId, std::nullopt);
+
+    if (!RemoteConfigManager::isInitializedAndDownloadedResources()) {
+        CrashReportHelper::SetKeyValue("Purchasing_Now", false);
+        CrashReportHelper::Log("User ends microtransaction.");
+        CrashReportHelper::SetKeyValue("Total_Bought_IAPs", hub.getTotalNumberOfPurchasedIAPS());
+        return PurchaseProcessingResult::Pending;
+    }
+    ProcessPurchaseSuccessful(purchase, productSuffix, dollarPrice);
+    return PurchaseProcessingResult::Pending;
+}
+
+void ShopManager::ProcessPurchaseSuccessful(const StorePurchase& purchase, std::string_view productSuffix,
+                                            float dollarPrice) {
+    GameData& hub = *GameData::Instance();
+    const bool isRestored = IsRestore || (purchase.isRestore && !IsPurchase);
+    hub.AddVerifiedPurchase(productSuffix, dollarPrice);
+    if (!isRestored) {
+        AnalyticsManager::SendIAPEvent(1, purchase.product.id, GetProductLocalizedPrice(productSuffix),
+                                       purchase.product.isoCurrencyCode);
+        const std::int64_t now = Utils::getSystemTimestamp();
+        hub.increaseTotalNumberOfPurchasedIAPS();
+        AnalyticsManager::UpdateUserProperties();
+        hub.setLastIAPTimestamp(now);
+        const float spent = GetProductDollarPrice(purchase.product.id);
+        hub.setTotalUSDSpent(hub.getTotalUSDSpent() + (std::isfinite(spent) ? spent : 0));
+        hub.savePlayerData();
+    }
+    ProcessPurchaseInternal(purchase, isRestored);
+    CrashReportHelper::SetKeyValue("Purchasing_Now", false);
+    CrashReportHelper::Log("User ends microtransaction.");
+    CrashReportHelper::SetKeyValue("Total_Bought_IAPs", hub.getTotalNumberOfPurchasedIAPS());
+}
+
+void ShopManager::ProcessPurchaseInternal(const StorePurchase& purchase, bool isRestored) {
+    const StoreProduct& product = purchase.product;
+    lastPurchase = product;
+    VerifiedPurchase();
+
+    if (isRestored && !IsPurchase && product.type == ProductType::NonConsumable) {
+        GameData::Instance()->TurnOnNewOfferForRestore();
+        RestorePurchase(purchase);
+        ResetPotencialPurchaseOffer(false);
+    } else {
+        // A purchaser that waits for this product grants it, through its tile or by itself. When none does, as when
+        // the tile is hidden or the purchase was made in an earlier run, the goods are given here.
+        // A subscription gives its goods by claims, and a restore only what cannot be had twice.
+        const bool wasAsked = IsPurchase || IsDeeplinkPurchase;
+        claimedInDelivery = false;
+        PurchaseCompleted(product);
+        const bool isForSale = product.type != ProductType::Subscription && (wasAsked || !isRestored);
+        if (!claimedInDelivery && isForSale) grantUnclaimed(product);
+        // The offer of another purchase in flight is kept for that one.
+        if (wasAsked || (potentialPurchaseOffer && potentialPurchaseOffer->Id == product.id))
+            ResetPotencialPurchaseOffer(true);
+        endPurchase();
+    }
+    GameData::Instance()->GrantedStoreTransactions().push_back(product.transactionId);
+    scheduleDelayedSave();
+    confirmOnceSaved(product);
+}
+
+void ShopManager::grantUnclaimed(const StoreProduct& product) {
+    const bool isHeld = potentialPurchaseOffer && potentialPurchaseOffer->Id == product.id;
+    ConsumeItems(product, isHeld ? potentialPurchaseOffer->Offer.ShopItems : offerKeptFor(product.id).ShopItems, "");
+}
+
+/// Whichever way a purchase ended, nothing of it may be mistaken for the next one.
+void ShopManager::endPurchase() {
+    IsPurchase = false;
+    IsDeeplinkPurchase = false;
+}
+
+void ShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
+    ShowPopupShopPurchaseFailed();
+    PurchaseFaild(product, reason);
+    endPurchase();
+    ResetPotencialPurchaseOffer(true);
+    service<StoreService>().confirm(product);
+}
+
+void ShopManager::RestorePurchase(const StorePurchase& purchase) {
+    const std::string productSuffix = withoutPrefix(purchase.product.id);
+    GameData& hub = *GameData::Instance();
+    if (!IsRemoveAllAdsProduct(purchase.product.id) && !contains(hub.GetRestoredPurchasesIds(), productSuffix))
+        hub.AddRestoredPurchase(productSuffix);
+    RestoreProductsInGameShop(productSuffix);
+    TryEnableAdsRemoved(purchase.product.id);
+    hideFade();
+    // TODO(shop): have the special and custom offer tiles of the scene change their offer.
+    if (!isRestorePopupVisible) ShowRestorePopup();
+}
+
+void ShopManager::RestoreProductsInGameShop(std::string_view productSuffix) {
+    std::vector<std::string> kept;
+    for (const ShopOffer& offer : predefinedOffers()) {
+        const StoreProduct* product = GetProduct(GetProductIdPrefix() + offer.TransactionIdSuffix());
+        if (!product || product->type == ProductType::Consumable || contains(kept, offer.TransactionIdSuffix()))
+            continue;
+        kept.push_back(offer.TransactionIdSuffix());
+        if (offer.TransactionIdSuffix() != productSuffix) continue;
+        for (const AssetRef<ShopItem>& goods : offer.ShopItems) {
+            if (goods && goods->IsNonConsumable) goods->AssignItemToUserAccount(false);
+        }
+        return;
+    }
+    Debug::LogError("SHOP: ProcessRestored FAIL! Something went wrong!");
+}
+
+bool ShopManager::IsRemoveAllAdsProduct(std::string_view fullId) {
+    return fullId == GetProductIdPrefix() + std::string(kNoAdsSuffix);
+}
+
+bool ShopManager::TryEnableAdsRemoved(std::string_view fullId) {
+    if (!IsRemoveAllAdsProduct(fullId)) return false;
+    AdsRemoved = true;
+    return true;
+}
+
+bool ShopManager::isInShopScene() const {
+    const Ref<TransitionManager> transitions = TransitionManager::Instance();
+    return contains(sceneAssignedToTheShop, Scenes::active()) && !(transitions && transitions->isTransitioning());
+}
+
+/// A delivery in a mission ends it, and is granted in the menu.
+Routine ShopManager::LoadSceneAssignedToTheShop(StorePurchase purchase) {
+    GameData::Instance()->exitToMenu();
+    co_await until([this] { return isInShopScene(); });
+    PurchaseProcessingResult result = ProcessPurchase(purchase);
+    if (result == PurchaseProcessingResult::Complete) service<StoreService>().confirm(purchase.product);
+}
+
+void ShopManager::ConsumeItems(const std::vector<AssetRef<ShopItem>>& goods, std::string_view sourceOverride,
+                               bool fromSubscription) {
+    goodsBeingGranted = goods;
+    for (const AssetRef<ShopItem>& item : goods) {
+        if (!item) continue;
+        item->PurchaseSource = sourceOverride.empty() ? "Purchase" : std::string(sourceOverride);
+        item->AssignItemToUserAccount(fromSubscription);
+    }
+    goodsBeingGranted.clear();
+    GameData::Instance()->savePlayerData();
+    syncOnceSaved();
+}
+
+void ShopManager::ConsumeItems(const StoreProduct&, const std::vector<AssetRef<ShopItem>>& goods,
+                               std::string_view sourceOverride) {
+    ConsumeItems(goods, sourceOverride, false);
+}
+
+void ShopManager::ConsumeItem(const StoreProduct& product, const AssetRef<ShopItem>& goods) {
+    ConsumeItems(product, {goods}, "");
+}
+
+void ShopManager::confirmOnceSaved(const StoreProduct& product) {
+    toConfirm.push_back(product);
+    GameData::Instance()->savePlayerData();
+    if (!std::exchange(waitsForTheSave, true)) start(afterTheSave());
+}
+
+void ShopManager::syncOnceSaved() {
+    syncsAfterTheSave = true;
+    if (!std::exchange(waitsForTheSave, true)) start(afterTheSave());
+}
+
+/// The profile is written at the end of the frame; only then may the store forget a purchase, or the backend take it.
+Routine ShopManager::afterTheSave() {
+    co_await endOfFrame();
+    waitsForTheSave = false;
+    for (const StoreProduct& product : std::exchange(toConfirm, {})) service<StoreService>().confirm(product);
+    const Ref<KVELManager> backend = KVELManager::Instance();
+    if (std::exchange(syncsAfterTheSave, false) && backend && SocialNetworkManager::IsLoggedIn())
+        backend->SyncProfile();
+}
+
+void ShopManager::scheduleDelayedSave() {
+    if (!std::exchange(saveDataToProfile, true)) start(SaveShopDataToProfile());
+}
+
+Routine ShopManager::SaveShopDataToProfile() {
+    co_await realSeconds(kDelayedSaveSeconds);
+    GameData::Instance()->savePlayerData();
+    saveDataToProfile = false;
+}
+
+void ShopManager::registerCommands() {
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "shopOfr",
+        {this,
+         [](const std::string&) {
+             std::string listing;
+             for (const StoreProduct& product : service<StoreService>().products())
+                 listing += formatText("{0}: {1}\n", product.title, product.priceText);
+             Debug::Log(listing);
+         }},
+        "displays all shop offers names and prices");
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "shopInfo",
+        {this,
+         [](const std::string&) {
+             std::string listing = "Verified purchases: ";
+             for (const std::string& id : GameData::Instance()->GetVerifiedPurchasesIds())
+                 listing += "\n" + GetProductIdPrefix() + id;
+             Debug::Log(listing);
+         }},
+        "displays debug info about shop");
+}
+
+}  // namespace corvane

@@ -1,0 +1,162 @@
+#include "app/all_types.h"
+#include "engine/core/time.h"
+#include "services/service_screen.h"
+#include "services/services.h"
+#include "services/store/store_service.h"
+#include "shop/store/shop_manager.h"
+#include "support/service_test.h"
+
+namespace corvane {
+namespace {
+
+constexpr auto kGems = "com.tolvengames.outercorvane.medium_hc";
+constexpr auto kWeapon = "com.tolvengames.outercorvane.ext_off_2";
+constexpr auto kSubscription = "com.tolvengames.outercorvane.subscription.vip";
+constexpr std::int64_t kDay = 86'400;
+
+class LocalStore : public ServiceTest {
+protected:
+    LocalStore() {
+        registerAllTypes();
+        initialize();
+    }
+
+    StoreService& store() { return service<StoreService>(); }
+
+    void initialize() {
+        store().initialize(
+            {{kGems, ProductType::Consumable},
+             {kWeapon, ProductType::NonConsumable},
+             {kSubscription, ProductType::Subscription}},
+            {.initialized = Callback<>::unowned([this] { ++readies; }),
+             .processPurchase = Callback<const StorePurchase&, PurchaseProcessingResult&>::unowned(
+                 [this](const StorePurchase& purchase, PurchaseProcessingResult& result) {
+                     delivered.push_back(purchase);
+                     result = answer;
+                 }),
+             .purchaseFailed = Callback<const StoreProduct&, PurchaseFailureReason>::unowned(
+                 [this](const StoreProduct&, PurchaseFailureReason reason) { failures.push_back(reason); })});
+        const int before = readies;
+        runFrames(0);
+        EXPECT_EQ(readies, before) << "it answered inside the call";
+        runFrames();
+        ASSERT_TRUE(store().isReady());
+    }
+
+    void relaunch() {
+        restartEngine();
+        delivered.clear();
+        initialize();
+    }
+
+    int readies = 0;
+    std::vector<StorePurchase> delivered;
+    std::vector<PurchaseFailureReason> failures;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
+};
+
+TEST_F(LocalStore, ThePlayerPaysCancelsOrIsDeclinedOnItsSheet) {
+    const std::pair<const char*, std::optional<PurchaseFailureReason>> cases[] = {
+        {"pay", std::nullopt},
+        {"cancel", PurchaseFailureReason::UserCancelled},
+        {"back", PurchaseFailureReason::UserCancelled},
+        {"decline", PurchaseFailureReason::PaymentDeclined},
+    };
+    for (const auto& [button, failure] : cases) {
+        SCOPED_TRACE(button);
+        delivered.clear();
+        failures.clear();
+        store().buy(kGems);
+        runFrames();
+        const Ref<SceneObject> sheet = SceneObject::findByName("Purchase");
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->findChild("**/Notice")) << "it says that nothing is charged";
+        sheet->find<ServiceScreen>()->close(button);
+        runFrames();
+        EXPECT_EQ(delivered.size(), failure ? 0u : 1u);
+        EXPECT_EQ(failures, failure ? std::vector{*failure} : std::vector<PurchaseFailureReason>{});
+        if (!delivered.empty()) store().confirm(delivered.front().product);
+    }
+}
+
+TEST_F(LocalStore, KeepsWhatIsPaidForUntilItIsConfirmed) {
+    Services::steer("store", "pay-always");
+    store().buy(kGems);
+    runFrames(2);
+    store().buy(kWeapon);
+    runFrames(2);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_NE(delivered[0].product.transactionId, delivered[1].product.transactionId);
+
+    relaunch();
+    ASSERT_EQ(delivered.size(), 2u) << "both are delivered again";
+    EXPECT_FALSE(delivered[1].isRestore) << "it was never confirmed, so it is no restore";
+    for (const StorePurchase& purchase : delivered) {
+        store().confirm(purchase.product);
+        store().confirm(purchase.product);
+    }
+    EXPECT_EQ(journal("store", "confirm").size(), 2u) << "a second confirmation does nothing";
+
+    relaunch();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(store().product(kWeapon)->hasReceipt());
+    EXPECT_FALSE(store().product(kGems)->hasReceipt());
+
+    store().buy(kWeapon);
+    runFrames(2);
+    EXPECT_EQ(failures, std::vector{PurchaseFailureReason::DuplicateTransaction}) << "it is owned";
+
+    // Without its cache the store delivers what it owns again, as a restore.
+    std::filesystem::remove_all(store().cacheFolder());
+    relaunch();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_TRUE(delivered[0].isRestore);
+    EXPECT_EQ(delivered[0].product.id, kWeapon);
+}
+
+TEST_F(LocalStore, FailsToInitialiseOrBuyWhenTold) {
+    Services::steer("store", "fail-next");
+    std::optional<StoreInitializationFailure> failure;
+    store().initialize({{kGems, ProductType::Consumable}},
+                       {.initializeFailed = Callback<StoreInitializationFailure>::unowned(
+                            [&](StoreInitializationFailure reason) { failure = reason; })});
+    runFrames();
+    EXPECT_EQ(failure, StoreInitializationFailure::PurchasingUnavailable);
+
+    initialize();
+    Services::steer("store", "fail-next");
+    store().buy(kGems);
+    store().buy(kGems);
+    runFrames(2);
+    EXPECT_EQ(failures,
+              (std::vector{PurchaseFailureReason::PaymentDeclined, PurchaseFailureReason::ExistingPurchasePending}));
+    store().buy("com.tolvengames.outercorvane.nothing");
+    runFrames();
+    EXPECT_EQ(failures.back(), PurchaseFailureReason::ProductUnavailable);
+}
+
+TEST_F(LocalStore, TheSubscriptionFollowsTheClock) {
+    Services::steer("store", "pay-next");
+    store().buy(kSubscription);
+    runFrames(2);
+    ASSERT_EQ(delivered.size(), 1u);
+    const StoreProduct& product = *store().product(kSubscription);
+    EXPECT_TRUE(ShopManager::checkIfProductIsAvailableForSubscriptionManager(product.receipt));
+    EXPECT_FALSE(ShopManager::checkIfProductIsAvailableForSubscriptionManager(R"({"Store": "GooglePlay"})"));
+
+    const auto read = [&] { return *store().readSubscription(*store().product(kSubscription), ""); };
+    EXPECT_EQ(read().freeTrial, StoreAnswer::Yes);
+    WallClock::jump(3 * kDay + 1);
+    EXPECT_EQ(read().freeTrial, StoreAnswer::No);
+    EXPECT_EQ(read().subscribed, StoreAnswer::Yes) << "it renews";
+
+    Services::steer("store", "cancel-subscription");
+    EXPECT_EQ(read().cancelled, StoreAnswer::Yes);
+    EXPECT_EQ(read().subscribed, StoreAnswer::Yes) << "until the paid period ends";
+    WallClock::jump(31 * kDay);
+    EXPECT_EQ(read().subscribed, StoreAnswer::No);
+    EXPECT_FALSE(store().product(kSubscription)->hasReceipt());
+}
+
+}  // namespace
+}  // namespace corvane
