@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "engine/scene/scenes.h"
 #include "shop/store/shop_item.h"
+#include "state/session_data.h"
 #include "state/utils.h"
 #include "store_test.h"
 
@@ -185,6 +187,33 @@ TEST_F(PurchaseRoad, ARestoreCountsNoSpendingAndIsRecordedOnce) {
         // The offers that say what a restore gives again are not there yet.
         takeErrors();
     }
+}
+
+TEST_F(PurchaseRoad, ADeliveryOutsideTheShopIsGrantedOnceTheShopIsOpen) {
+    shop().sceneAssignedToTheShop = {"Empty"};
+    const int before = gems();
+    Services::steer("store", "pay-next");
+    press("medium_hc", {"MediumHCPack"});
+    runSeconds(1);
+    EXPECT_EQ(gems(), before) << "its chests and buildings would find no place here";
+    EXPECT_EQ(hub().sessionData().levelReturnState, LevelEndState::STATE_CANCELLED);
+    EXPECT_TRUE(journal("store", "confirm").empty());
+
+    ASSERT_TRUE(Scenes::load("Empty"));
+    runSeconds(1);
+    EXPECT_EQ(gems(), before + 500);
+    EXPECT_EQ(journal("store", "confirm").size(), 1u);
+}
+
+TEST_F(PurchaseRoad, ARestoreComparesWholeIds) {
+    profile().restoredPurchasesIds = {"ext_off_10"};
+    Services::steer("store", "pay-next");
+    press("ext_off_1", {"ArmourTier2"}, "CUSTOM_OFFER");
+    runSeconds(1);
+    Utils::repeatAutoRestore();
+    runSeconds(1);
+    EXPECT_THAT(hub().GetRestoredPurchasesIds(), ElementsAre("ext_off_10", "ext_off_1"));
+    takeErrors();
 }
 
 }  // namespace
