@@ -82,6 +82,17 @@ TEST_F(SkillUpgrades, AnUpgradeSpendsCardsAndCoinsAndGivesTheXpOnShow) {
     EXPECT_FALSE(SceneObject::findByName("SkillUpgrade/Window/Buttons/Upgrade")->find<DisableableButton>()->GetState());
 }
 
+TEST_F(SkillUpgrades, TheFireworksOfAnUpgradeLeaveNothingBehind) {
+    rifleAt(0, 1);
+    hub().addCoins(20, "test", false);
+    openOn("WeaponsButton");
+    const int children = popup().object().childCount();
+    upgrade();
+    EXPECT_EQ(popup().object().childCount(), children + 1);
+    runSeconds(3);
+    EXPECT_EQ(popup().object().childCount(), children);
+}
+
 TEST_F(SkillUpgrades, TooFewCoinsChangeNothingAndTellWhatIsMissing) {
     int missing = 0;
     hub().NotEnoughCoins.add(Callback<int>::unowned([&](int amount) { missing = amount; }));
