@@ -3,6 +3,7 @@
 #include "campaign/map/chapters_scroll_view.h"
 #include "campaign/map/current_campaign.h"
 #include "campaign/map/galaxy_map_panel.h"
+#include "campaign/map/planet_ui_handler.h"
 #include "campaign/popups/planet_details_popup.h"
 #include "enemies/boss/boss_fight_config.h"
 #include "engine/render/mesh_renderer.h"
@@ -119,6 +120,31 @@ TEST_F(GalaxyMapTest, PlanetsSpreadWithTheirNumberAndFollowTheWindow) {
     Screen::setDisplaySize(2520, 1080);
     runFrames(2);
     EXPECT_NEAR(SceneObject::findByName("Content/Ship")->position().x, before + 300 - 0.35f * 600, 0.01f);
+}
+
+TEST_F(GalaxyMapTest, TheChestsHintLeavesEveryPlanetsNumberAndStarsInSight) {
+    const auto onScreen = [](const SceneObject& object) {
+        const std::array<Vec3, 4> corners = object.find<UiRect>()->worldCorners();
+        return Rect::fromMinMax(corners[0].xy(), corners[2].xy());
+    };
+    openMenu();
+    for (const int width : {1440, 1920, 2520}) {
+        Screen::setDisplaySize(width, 1080);
+        for (int chapter = 1; chapter <= 12; ++chapter) {
+            jumpTo(chapter);
+            runFrames(2);
+            the<Chests>("StarChest").ClaimButtonClicked();
+            runFrames(2);
+            const Rect hint = onScreen(*SceneObject::findByName("StarChest/Contents"));
+            for (const Ref<SceneObject>& planet : SceneObject::findByName("Center/ChapterMap")->children()) {
+                if (!planet->isActive() || !planet->find<PlanetUIHandler>()) continue;
+                for (const std::string_view part : {"Tag", "Stars"}) {
+                    EXPECT_FALSE(hint.overlaps(onScreen(*planet->findChild(part))))
+                        << width << " wide, chapter " << chapter << ", " << planet->name() << "/" << part;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GalaxyMapTest, AClosedChapterSaysWhy) {
