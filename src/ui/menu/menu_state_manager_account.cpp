@@ -90,6 +90,11 @@ void MenuStateManager::ToggleFacebookLoginLogout() {
     fbLoginLogoutDoubleTapPreventTime = kDoubleTapSeconds;
 
     if (SocialNetworkManager::IsLoggedIn()) return SocialNetworkManager::Logout();
+    // The backend shuts a banned account out, and the connection popup stays away for it: say why, or the press
+    // would do nothing at all.
+    if (const Ref<DefaultConnectionService> connection = backendConnection();
+        connection && connection->KvelPlayerIsBanned)
+        return KvelPlayerBanCheckPopup(*connection);
     loginWithFBToKVEL = true;
     SocialNetworkManager::Login();
 }

@@ -222,6 +222,24 @@ TEST_F(MainMenu, ABanIsToldOnceAndABackendErrorWaitsUntilThePopupIsFree) {
     EXPECT_EQ(connection.ServerErrorMessage, "");
 }
 
+TEST_F(MainMenu, LoggingInWhileBannedTellsOfTheBanAgain) {
+    enterOnline();
+    operateBackend("ban cheating");
+    ASSERT_TRUE(runUntil([] { return shows("BAN_REPORT"); }));
+    takeErrors();
+    menu().PopupScreen->OnOkClick();
+    runFrames(2);
+    ASSERT_FALSE(menu().PopupScreen->IsOpened());
+
+    click("OptionsButton");
+    runSeconds(1.1f);
+    menu().ToggleFacebookLoginLogout();
+    runSeconds(1);
+    EXPECT_TRUE(shows("BAN_REPORT"));
+    EXPECT_TRUE(textOf("BAN_REPORT/Window/Content/Body").ends_with("\n(error: 2.403.90)"));
+    EXPECT_FALSE(SocialNetworkManager::IsLoggedIn());
+}
+
 TEST_F(MainMenu, RestoringOfflineExplainsItself) {
     Services::steer("device", "offline");
     enter();
