@@ -143,7 +143,8 @@ void SkillsPanelHandler::refreshButtons() {
         button->object().setActive(isShown);
         if (!isShown) continue;
         button->Refresh();
-        button->EquippedCircle->Deselect();
+        // The ring marks what the hero has on, so that the list tells it without a selection.
+        button->SetEquipped(isSkillEquipped(skill));
         if (skill.IsLocked() || (isClassLimited && isViewedClassLocked)) button->SetButtonGrey();
     }
 }
