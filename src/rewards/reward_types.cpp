@@ -1,5 +1,6 @@
 #include "rewards/reward_types.h"
 
+#include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/chests_config.h"
 #include "rewards/daily/daily_reward_kinds.h"
@@ -17,8 +18,8 @@ void registerRewardTypes() {
     registerTypes<DailyRewards, DailyTasks, DailyRewardTypeCards, DailyRewardTypeCoins, DailyRewardTypeCrystal,
                   DailyRewardTypeGems, DailyRewardTypeGear, DailyRewardTypeSkill, DailyRewardTypeWeapon>();
     registerTypes<CorvaneTrophies, Trophy, TrophyTier>();
-    registerTypes<ChestOpeningPanelHandler, LevelUpRewardPanel, RewardPanelHandler, XpBarUpdater,
-                  XpLevelProgressHandler>();
+    registerTypes<ChestDetailsPanelHandler, ChestOpeningPanelHandler, LevelUpRewardPanel, RewardPanelHandler,
+                  XpBarUpdater, XpLevelProgressHandler>();
 }
 
 }  // namespace corvane

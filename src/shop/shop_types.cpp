@@ -4,6 +4,16 @@
 #include "shop/ads/ad_fade_manager.h"
 #include "shop/ads/advertisement_manager.h"
 #include "shop/ads/interstitial_rules.h"
+#include "shop/screen/free_coins_table.h"
+#include "shop/screen/not_enough_currency_popup.h"
+#include "shop/screen/shop_card_handler.h"
+#include "shop/screen/shop_cards_tile_handler.h"
+#include "shop/screen/shop_gems_tile_handler.h"
+#include "shop/screen/shop_notification_handler.h"
+#include "shop/screen/shop_offerwall_tile_handler.h"
+#include "shop/screen/shop_panel_handler.h"
+#include "shop/screen/shop_rewarded_video_tile_handler.h"
+#include "shop/screen/shop_special_chest_tile_handler.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
@@ -13,6 +23,10 @@ namespace corvane {
 void registerShopTypes() {
     registerTypes<AdvertisementManager, AdFadeManager, FirstInterstitial, BackFromGameplayInterstitial, ShopManager,
                   ShopPurchaser, ShopItem>();
+    registerTypes<ShopPanelHandler, ShopNotificationHandler, FreeCoinsNotificationHandler, FreeGemsNotificationHandler,
+                  ShopCardsTileHandler, ShopCardHandler, ShopRewardedVideoTileHandler, ShopOfferwallTileHandler,
+                  ShopGemsTileHandler, ShopCoinsForGemsTileHandler, ShopSpecialChestTileHandler,
+                  NotEnoughCurrencyPopup>();
 }
 
 }  // namespace corvane

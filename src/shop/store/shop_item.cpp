@@ -94,7 +94,7 @@ void ShopItem::openChests(bool fromSubscription) const {
     }
     if (chests.empty()) return;
 
-    // TODO(shop): without a panel of its own, the store manager borrows the one of the menu's shop screen.
+    // The menu hands over its shop screen's panel whenever it is enabled.
     const Ref<ChestOpeningPanelHandler> panel = shop->ChestOpeningPanel;
     if (!panel) return Debug::LogWarning("There is no panel to open the chests that were bought");
     panel->ChestsConfigs = std::move(chests);

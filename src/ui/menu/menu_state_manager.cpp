@@ -11,6 +11,9 @@
 #include "shell/remote_config/remote_config_manager.h"
 #include "shell/social/social_network_manager.h"
 #include "shell/transitions/transition_manager.h"
+#include "shop/screen/not_enough_currency_popup.h"
+#include "shop/screen/shop_panel_handler.h"
+#include "shop/store/shop_manager.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/menu/navigation/menu_navigation_bar.h"
@@ -31,7 +34,8 @@ void clearBackAction() { GameData::Instance()->setAndroidBackButtonAction(nullpt
 void MenuStateManager::describe(Type<MenuStateManager>& type) {
     DESCRIBE_FIELDS(type, PopupScreen, mainPanel, navigationBar, playButton, liveEventsPanel, liveEventsButton,
                     TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward, RateUsPopup,
-                    UpdateGamePopup, LevelUpPopup, endlessModePopup, galaxyResetPopupPrefabPath);
+                    UpdateGamePopup, LevelUpPopup, endlessModePopup, shopPanelHandler, ShopButton,
+                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath);
     DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
                      ShowPopupChooseName);
 }
@@ -39,12 +43,21 @@ void MenuStateManager::describe(Type<MenuStateManager>& type) {
 void MenuStateManager::onEnable() {
     GameData& hub = *GameData::Instance();
     hub.TutorialCompleted.add(this, &MenuStateManager::TutorialCompleted);
+    hub.NotEnoughGems.add(this, &MenuStateManager::NotEnoughGems);
+    hub.NotEnoughCoins.add(this, &MenuStateManager::NotEnoughCoins);
     hub.SetMenuEntrancesCounterOffer1(hub.GetMenuEntrancesCounterOffer1() + 1);
     hub.SetMenuEntrancesCounterOffer2(hub.GetMenuEntrancesCounterOffer2() + 1);
+    // Chests bought as goods open on the shop's panel.
+    if (const Ref<ShopManager> shop = ShopManager::Instance())
+        shop->ChestOpeningPanel = shopPanelHandler->chestOpeningPanel;
 }
 
 void MenuStateManager::onDisable() {
-    if (const Ref<GameData> hub = GameData::Instance()) hub->TutorialCompleted.removeOwnedBy(*this);
+    if (const Ref<GameData> hub = GameData::Instance()) {
+        hub->TutorialCompleted.removeOwnedBy(*this);
+        hub->NotEnoughGems.removeOwnedBy(*this);
+        hub->NotEnoughCoins.removeOwnedBy(*this);
+    }
 }
 
 void MenuStateManager::onStart() {
@@ -118,6 +131,38 @@ Routine MenuStateManager::changePanelInTheDark(Ref<MenuPanel> panel, Ref<Navigat
     showPanel(panel, button);
     co_await endOfFrame();
     TransitionManager::Instance()->setBlackScreen(false);
+}
+
+void MenuStateManager::OpenShop(Ref<UiRect> shopTile) {
+    changeNavigationButtonAndPanelToShop();
+    shopPanelHandler->OpenShop(shopTile);
+}
+
+void MenuStateManager::OpenShop(GameCurrency currency) {
+    changeNavigationButtonAndPanelToShop();
+    shopPanelHandler->OpenShop(currency);
+}
+
+void MenuStateManager::changeNavigationButtonAndPanelToShop() {
+    navigationBar->ChangeActiveButton(ShopButton);
+    _panelsManager->ChangeActivePanel(shopPanelHandler->find<MenuPanel>());
+}
+
+void MenuStateManager::NotEnoughCurrency(int lack, GameCurrency currency) {
+    if (!notEnoughCurrencyActive) return;
+    if (NotEnoughCurrencyPopUp->isArmed()) {
+        NotEnoughCurrencyPopUp->ShowCurrencyPopup(lack, currency);
+        NotEnoughCurrencyPopUp->SetActivePopUpFlag(false);
+        return;
+    }
+    NotEnoughCurrencyPopUp->SetActivePopUpFlag(true);
+    notEnoughRoutine.stop();
+    notEnoughRoutine = start(disarmNotEnoughCurrency());
+}
+
+Routine MenuStateManager::disarmNotEnoughCurrency() {
+    co_await seconds(NotEnoughCurrencyPopUp->TimeToDeactivate());
+    NotEnoughCurrencyPopUp->SetActivePopUpFlag(false);
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "state/game_currency.h"
 
 namespace corvane {
 
@@ -12,11 +13,14 @@ class MenuNavigationBar;
 class MenuPanel;
 class MenuPanelsManager;
 class NavigationButton;
+class NotEnoughCurrencyPopup;
 class PopupHandler;
+class ShopPanelHandler;
+class UiRect;
 
 /// The main menu's controller: what greets the player, the back key, and the account and backend popups. It sits
 /// beside a `MenuPanelsManager` and a `CheckInternetConnection`.
-// TODO(shop): OpenShop, ShowRestoreNotification and NotEnoughCurrency, with the shop's panel, button and popups.
+// TODO(shop): ShowRestoreNotification, with its panel.
 class MenuStateManager : public Component {
 public:
     static void describe(Type<MenuStateManager>& type);
@@ -42,6 +46,14 @@ public:
     /// Switches panels behind a second of black screen.
     void changePanel(Ref<MenuPanel> panel, Ref<NavigationButton> button);
 
+    // The shop.
+
+    /// Switches to the shop and scrolls it to that tile.
+    void OpenShop(Ref<UiRect> shopTile);
+    /// Switches to the shop and scrolls it to the tile that sells coins or gems.
+    void OpenShop(GameCurrency currency);
+    void changeNavigationButtonAndPanelToShop();
+
     // Accounts and the backend.
 
     void ToggleFacebookLoginLogout();
@@ -65,6 +77,11 @@ private:
     void greet();
     bool startPendingTutorial();
     void TutorialCompleted();
+    void NotEnoughGems(int lack) { NotEnoughCurrency(lack, GameCurrency::GEMS); }
+    void NotEnoughCoins(int lack) { NotEnoughCurrency(lack, GameCurrency::COINS); }
+    /// A report shows the lack-of-currency popup only while it is armed, as the report before arms it for a while.
+    void NotEnoughCurrency(int lack, GameCurrency currency);
+    Routine disarmNotEnoughCurrency();
     Routine showStartPopups();
 
     void goBack();
@@ -100,10 +117,16 @@ private:
     Ref<SceneObject> UpdateGamePopup;
     Ref<LevelUpRewardPanel> LevelUpPopup;
     Ref<SceneObject> endlessModePopup;
+    Ref<ShopPanelHandler> shopPanelHandler;
+    Ref<NavigationButton> ShopButton;
+    Ref<NotEnoughCurrencyPopup> NotEnoughCurrencyPopUp;
     std::string galaxyResetPopupPrefabPath;
 
     Ref<MenuPanelsManager> _panelsManager;
     RoutineHandle _showPopupsIfPossibleRoutine;
+    RoutineHandle notEnoughRoutine;
+    /// Nothing clears it.
+    bool notEnoughCurrencyActive = true;
 
     bool previousFBLoggedIn = false;
     /// A login was started here, and is to be registered with the backend once it succeeds.

@@ -13,6 +13,12 @@ public:
     void ResetInitialPosition() { initialPosition = object().localPosition(); }
     void Pause() { isPaused = true; }
     void UnPause() { isPaused = false; }
+    /// For a sway that code adds.
+    void SetSway(Vec3 maxPositionOffset, float sinePeriod, float timeOffset) {
+        MaxPositionOffset = maxPositionOffset;
+        SinePeroid = sinePeriod;
+        TimeOffset = timeOffset;
+    }
 
 private:
     void onEnable() override;

@@ -158,21 +158,30 @@ TEST_F(MainMenu, AnIdleFrameGivesNoRuleOrTextWorkOnAnyPanelOrPopup) {
     const LayoutQueue& layout = runState<LayoutQueue>();
     const auto laidOut = [&] { return std::pair(layout.rulesApplied, layout.textsReshaped); };
     // Each opening lays out, which shows that the counts see it; a second later nothing does any more.
-    const auto expectIdleAfter = [&](std::string_view what, const std::function<void()>& open) {
+    // A panel with a countdown reshapes that text once a second, and lays out nothing.
+    const auto expectIdleAfter = [&](std::string_view what, const std::function<void()>& open,
+                                     bool countsDown = false) {
         const auto closed = laidOut();
         open();
         runSeconds(1.5f);
         const auto settled = laidOut();
         EXPECT_NE(settled, closed) << what;
         runSeconds(1);
-        EXPECT_EQ(laidOut(), settled) << what;
+        if (countsDown) {
+            EXPECT_EQ(laidOut().first, settled.first) << what;
+            EXPECT_LE(laidOut().second - settled.second, 3) << what;
+        } else {
+            EXPECT_EQ(laidOut(), settled) << what;
+        }
     };
     const auto clicking = [](std::string_view name) { return [name] { click(name); }; };
     profile().highestCompletedLevelIndex = 1;
     enter();
     click("OptionsButton");
     for (const auto& button : SceneObject::findByName("NavigationBar")->findAllInChildren<NavigationButton>()) {
-        expectIdleAfter(button->object().name(), [button] { button->find<Button>()->click(); });
+        expectIdleAfter(
+            button->object().name(), [button] { button->find<Button>()->click(); },
+            button->object().name() == "ShopButton");
     }
     click("GalaxyButton");
 

@@ -1,0 +1,144 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "rewards/chests/chest_details_panel_handler.h"
+#include "shop/screen/not_enough_currency_popup.h"
+#include "shop/screen/shop_panel_handler.h"
+#include "shop/store/shop_manager.h"
+#include "support/game_test.h"
+#include "ui/menu/menu_state_manager.h"
+#include "ui/menu/navigation/menu_panel.h"
+#include "ui/menu/navigation/menu_panels_manager.h"
+
+namespace corvane {
+namespace {
+
+using testing::HasSubstr;
+
+class ShopScreen : public GameTest {
+protected:
+    ShopScreen() {
+        hub().completeTutorialWithoutUltraBossAnimation();
+        hub().SetGDPRAnalyticsAndSupport(true);
+        EXPECT_TRUE(Scenes::load("MainMenu"));
+        runFrames(3);
+    }
+
+    static MenuStateManager& menu() { return *findAny<MenuStateManager>(); }
+    static Ref<SceneObject> named(std::string_view name) { return SceneObject::findByName(name); }
+    static const std::string& textOf(std::string_view name) { return named(name)->find<Text>()->text(); }
+    static Ref<ShopPanelHandler> shopPanel() {
+        return named("Canvas/Panels")->findInChildren<ShopPanelHandler>(Search::InactiveToo);
+    }
+    static Ref<NotEnoughCurrencyPopup> lackPopup() {
+        return named("Canvas/Popups")->findInChildren<NotEnoughCurrencyPopup>(Search::InactiveToo);
+    }
+    static bool shopShown() { return findAny<MenuPanelsManager>()->currentActivePanel->object().name() == "Shop"; }
+};
+
+TEST_F(ShopScreen, TheLackPopupShowsOnlyForASecondReportWithinItsTime) {
+    hub().notEnoughGemsForPurchase(30);
+    runFrames(1);
+    EXPECT_FALSE(named("NotEnoughCash"));
+    runSeconds(lackPopup()->TimeToDeactivate() + 0.1f);
+    hub().notEnoughGemsForPurchase(30);
+    runFrames(1);
+    EXPECT_FALSE(named("NotEnoughCash")) << "the first report had been forgotten";
+
+    hub().notEnoughGemsForPurchase(30);
+    runFrames(2);
+    ASSERT_TRUE(named("NotEnoughCash"));
+    EXPECT_EQ(textOf("NotEnoughCash/Window/Header/Title"), "NOT ENOUGH GEMS");
+    EXPECT_THAT(textOf("NotEnoughCash/Window/Content/Lack/Amount"), HasSubstr("30"));
+    EXPECT_FALSE(lackPopup()->isArmed());
+}
+
+TEST_F(ShopScreen, TheBackKeyClosesTheLackPopupAndGivesBackTheActionBeforeIt) {
+    int outer = 0;
+    hub().setAndroidBackButtonAction(Callback<>::unowned([&] { ++outer; }));
+    hub().notEnoughCoinsForPurchase(120);
+    hub().notEnoughCoinsForPurchase(120);
+    runFrames(2);
+    ASSERT_TRUE(named("NotEnoughCash"));
+
+    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+    runFrames(1);
+    EXPECT_FALSE(named("NotEnoughCash"));
+    EXPECT_EQ(outer, 0);
+    EXPECT_EQ(eventsSent("analytics", "menu_lackCurrencyPopUp").at(0).at("action").asText(), "cancel");
+    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+    EXPECT_EQ(outer, 1);
+}
+
+TEST_F(ShopScreen, MissingCrystalsKeepTheAmountAndIconOfTheLastReport) {
+    hub().notEnoughCoinsForPurchase(70);
+    hub().notEnoughCoinsForPurchase(70);
+    runFrames(2);
+    named("NotEnoughCash")->find<NotEnoughCurrencyPopup>()->CloseNotEnoughCashPopup();
+    lackPopup()->SetActivePopUpFlag(true);
+    lackPopup()->ShowCurrencyPopup(5, GameCurrency::CRYSTALS);
+    runFrames(1);
+    EXPECT_EQ(textOf("NotEnoughCash/Window/Header/Title"), "NOT ENOUGH CRYSTALS");
+    EXPECT_THAT(textOf("NotEnoughCash/Window/Content/Lack/Amount"), HasSubstr("70"));
+}
+
+TEST_F(ShopScreen, BuyingMoreGemsOpensTheShopAtTheGemPacksWithoutABackAction) {
+    hub().notEnoughGemsForPurchase(30);
+    hub().notEnoughGemsForPurchase(30);
+    runFrames(2);
+    named("NotEnoughCash/Window/Buttons/Ok")->find<Button>()->click();
+    runSeconds(0.6f);
+    EXPECT_FALSE(named("NotEnoughCash"));
+    EXPECT_TRUE(shopShown());
+    EXPECT_FALSE(hub().getAndroidBackButton());
+    EXPECT_GT(named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x, 0.2f);
+}
+
+TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {
+    menu().changeNavigationButtonAndPanelToShop();
+    runFrames(2);
+    const auto details = named("Canvas/Popups")->findInChildren<ChestDetailsPanelHandler>(Search::InactiveToo);
+    named("RareChest/Buy")->find<Button>()->click();
+    runFrames(1);
+    ASSERT_TRUE(details->object().isActive());
+    const float before = named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x;
+    shopPanel()->OpenShop(GameCurrency::CRYSTALS);
+    runSeconds(0.6f);
+    EXPECT_TRUE(details->object().isActive()) << "crystals have no tile";
+    EXPECT_EQ(named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x, before);
+    menu().OpenShop(GameCurrency::COINS);
+    runFrames(1);
+    EXPECT_FALSE(details->object().isActive());
+
+    menu().OpenShop(GameCurrency::GEMS);
+    runFrames(1);
+    EXPECT_EQ(eventsSent("analytics", "menu_store").size(), 1u) << "the panel stayed open";
+    findAny<MenuPanelsManager>()->ChangeActivePanel(named("Canvas/Panels")->findChild("Galaxy")->find<MenuPanel>());
+    menu().OpenShop(GameCurrency::GEMS);
+    runFrames(1);
+    EXPECT_EQ(eventsSent("analytics", "menu_store").size(), 2u);
+}
+
+TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {
+    menu().changeNavigationButtonAndPanelToShop();
+    runFrames(2);
+    EXPECT_TRUE(named("Shop/Content/AdsNotice"));
+    hub().AddVerifiedPurchase("com.tolvengames.outercorvane.small_hc", 0.99f);
+    ShopManager::Instance()->VerifiedPurchase();
+    EXPECT_FALSE(named("Shop/Content/AdsNotice"));
+
+    ASSERT_TRUE(Scenes::load("MainMenu"));
+    runFrames(3);
+    menu().changeNavigationButtonAndPanelToShop();
+    runFrames(2);
+    EXPECT_FALSE(named("Shop/Content/AdsNotice"));
+}
+
+TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {
+    EXPECT_EQ(ShopManager::Instance()->ChestOpeningPanel, shopPanel()->chestOpeningPanel);
+    EXPECT_TRUE(ShopManager::Instance()->ChestOpeningPanel);
+}
+
+}  // namespace
+}  // namespace corvane
