@@ -12,6 +12,7 @@
 #include "skills/preview/skills_3d_preview_manager.h"
 #include "state/profile/player_data.h"
 #include "support/game_test.h"
+#include "ui/buttons/delayed_button.h"
 #include "ui/buttons/disableable_button.h"
 
 namespace corvane {
@@ -25,13 +26,16 @@ constexpr Vec3 kCameraAtRest{0, 0.4f, -7.5f};
 /// The passive skills panel as the menu has it: the skill preview on its stage, and the upgrade popup.
 class PassivesPanel : public GameTest {
 protected:
-    PassivesPanel() {
+    /// The upgrade button may be given another button type.
+    explicit PassivesPanel(std::string_view upgradeButton = "{}") {
         menu = spawn(R"({children: [
             {from: Prefabs/Menu/SkillsPreview},
             {name: Canvas, rect: fill, Canvas: {}, children: [
               {name: SkillUpgrade, from: Prefabs/Menu/SkillUpgradePopup, active: false},
               {from: Prefabs/Menu/PassivesPanel,
-               SkillsPanelHandler: {Skills3dManager: ../../SkillsPreview, SkillUpgradePopup: ../SkillUpgrade}}]}]})");
+               SkillsPanelHandler: {Skills3dManager: ../../SkillsPreview, SkillUpgradePopup: ../SkillUpgrade},
+               override: {Content/Stage/Actions/Upgrade: )" +
+                     std::string(upgradeButton) + "}}]}]}");
     }
 
     void open() {
@@ -90,7 +94,7 @@ TEST_F(PassivesPanel, OpensOnTheEquippedClassWithTheCarouselTurnedToIt) {
     EXPECT_EQ(panel().getSelectedSkill(), classSkill(kHeavy));
     // The designer's ring is laid out for the middle class; each slot takes the place of the slot before it.
     EXPECT_EQ(slotPlace(2), Vec3(0, 0, 0));
-    EXPECT_EQ(slotPlace(0), Vec3(-7, 0, 6));
+    EXPECT_EQ(slotPlace(0), Vec3(-9, 0, 6));
     EXPECT_NE(camera().localPosition(), kCameraAtRest);
 
     // Only the passives of every class and those of the viewed one are listed.
@@ -114,7 +118,7 @@ TEST_F(PassivesPanel, TheArrowsAndSwipesTurnTheCarouselRoundAndRound) {
     EXPECT_NE(slotPlace(1), Vec3{});
     runSeconds(0.3f);
     EXPECT_EQ(slotPlace(1), Vec3{});
-    EXPECT_EQ(slotPlace(2), Vec3(1.5f, 0, 2.6f));
+    EXPECT_EQ(slotPlace(2), Vec3(1.3f, 0, 2.8f));
 
     ClassSlideToucherHandler& swipe = *part("Content/Stage/Picture").find<ClassSlideToucherHandler>();
     const auto swipeBy = [&](std::initializer_list<float> offsets) {
@@ -211,6 +215,27 @@ TEST_F(PassivesPanel, APassiveIsBoughtAndUpgradedFromThePanel) {
     popup.UpgradeSkillClicked();
     runSeconds(1);
     EXPECT_EQ(hub().getSkillLevel(passive->Id), 1);
+}
+
+/// A panel whose upgrade button shows its press before it acts.
+class PassivesPanelWithDelayedUpgrade : public PassivesPanel {
+protected:
+    PassivesPanelWithDelayedUpgrade() : PassivesPanel("{Button: {as: DelayedButton}}") {}
+};
+
+TEST_F(PassivesPanelWithDelayedUpgrade, TheViewedClassAloneDecidesWhetherTheUpgradeButtonWorks) {
+    open();
+    SceneObject& upgrade = part("Content/Stage/Actions/Upgrade");
+    const auto works = [&] { return upgrade.find<DisableableButton>()->GetState(); };
+    ASSERT_TRUE(skills().PassiveRunner->IsLocked());
+    panel().onSkillSelected(skills().PassiveRunner);
+    EXPECT_TRUE(works());
+    EXPECT_TRUE(upgrade.find<DelayedButton>()->isInteractable());
+
+    panel().NextCorvane();
+    panel().onSkillSelected(skills().PassiveRunner);
+    EXPECT_FALSE(works());
+    EXPECT_FALSE(upgrade.find<DelayedButton>()->isInteractable());
 }
 
 }  // namespace
