@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "shop/screen/not_enough_currency_popup.h"
 #include "shop/screen/shop_panel_handler.h"
@@ -118,6 +119,17 @@ TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {
     menu().OpenShop(GameCurrency::GEMS);
     runFrames(1);
     EXPECT_EQ(eventsSent("analytics", "menu_store").size(), 2u);
+}
+
+TEST_F(ShopScreen, OtherScreensCanOpenTheShopAtAnyTile) {
+    const auto row = [] { return named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x; };
+    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/Row/Viewport/Content/Chests")->find<UiRect>());
+    runSeconds(0.6f);
+    EXPECT_TRUE(shopShown());
+    EXPECT_FLOAT_EQ(row(), 1);
+    menu().OpenShop(named("Shop/Content/Row/Viewport/Content/Cards")->find<UiRect>());
+    runSeconds(0.6f);
+    EXPECT_FLOAT_EQ(row(), 0);
 }
 
 TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {

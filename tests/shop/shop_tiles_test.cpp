@@ -232,6 +232,27 @@ TEST_F(CardsTile, ADrawNeverRepeatsASkillAndTheNextOneChangesEveryCard) {
     for (const std::string& id : hub().ShopAvailableTokens()) EXPECT_FALSE(Utils::isInArray(id, first)) << id;
 }
 
+TEST_F(CardsTile, TheCardsOnOfferOutlastARestartAndAnUnknownOneHidesItsSlot) {
+    profile().level = 60;
+    showTile();
+    std::vector<std::string> onOffer = hub().ShopAvailableTokens();
+    ASSERT_GE(onOffer.size(), 3u);
+    onOffer[1] = "NO_SUCH_SKILL";
+    hub().ShopAvailableTokens() = onOffer;
+    hub().savePlayerData();
+    runFrames(1);
+
+    relaunch();
+    const std::vector<Ref<ShopCardHandler>> slots = showTile();
+    const auto slot = [&](std::string_view name) {
+        return slots[0]->object().parent()->findChild(name)->find<ShopCardHandler>();
+    };
+    EXPECT_EQ(hub().ShopAvailableTokens(), onOffer);
+    EXPECT_EQ(slot("Slot0")->DrawnSkill()->Id, onOffer[0]);
+    EXPECT_FALSE(slot("Slot1")->object().isActiveSelf());
+    EXPECT_EQ(slot("Slot2")->DrawnSkill()->Id, onOffer[2]);
+}
+
 TEST_F(CardsTile, ACardAmountOfNothingFromRemoteConfigurationKeepsTheSceneValue) {
     relaunch(R"({"ShopCards": {"CommonAmount": "0", "RareAmount": "-2"}})");
     hub().completeTutorialWithoutUltraBossAnimation();
