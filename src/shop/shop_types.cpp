@@ -4,6 +4,11 @@
 #include "shop/ads/ad_fade_manager.h"
 #include "shop/ads/advertisement_manager.h"
 #include "shop/ads/interstitial_rules.h"
+#include "shop/offers/shop_3d_offer_prefabs_initializer.h"
+#include "shop/offers/shop_3d_offer_ui_handler.h"
+#include "shop/offers/shop_offer_popup_handler.h"
+#include "shop/offers/shop_offers_config.h"
+#include "shop/offers/shop_offers_manager.h"
 #include "shop/screen/free_coins_table.h"
 #include "shop/screen/not_enough_currency_popup.h"
 #include "shop/screen/shop_card_handler.h"
@@ -27,6 +32,8 @@ void registerShopTypes() {
                   ShopCardsTileHandler, ShopCardHandler, ShopRewardedVideoTileHandler, ShopOfferwallTileHandler,
                   ShopGemsTileHandler, ShopCoinsForGemsTileHandler, ShopSpecialChestTileHandler,
                   NotEnoughCurrencyPopup>();
+    registerTypes<ShopOffersManager, ShopOffersConfig, ShopOfferPopupHandler, ShopOfferCurrencyAmount,
+                  Shop3DOfferUIHandler, Shop3dOfferPrefabsInitializer>();
 }
 
 }  // namespace corvane

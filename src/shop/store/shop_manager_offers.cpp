@@ -13,6 +13,7 @@
 #include "services/services.h"
 #include "shell/localization/localizer.h"
 #include "shell/support/error_popup.h"
+#include "shop/offers/shop_offers_manager.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "state/debug.h"
@@ -114,8 +115,8 @@ ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
 }
 
 std::vector<ShopOffer> ShopManager::predefinedOffers() const {
-    // TODO(shop): the offer manager's predefined offers.
-    return {};
+    const Ref<ShopOffersManager> offers = ShopOffersManager::Instance();
+    return offers ? offers->PredefinedOffers() : std::vector<ShopOffer>{};
 }
 
 void ShopManager::SavePotencialPurchaseOffer(std::string_view offerName, const std::vector<AssetRef<ShopItem>>& goods) {

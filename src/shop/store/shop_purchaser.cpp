@@ -6,6 +6,7 @@
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/localization/localizer.h"
 #include "shell/transitions/fade_manager.h"
+#include "shop/offers/shop_offers_manager.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "state/game_data.h"
@@ -175,7 +176,8 @@ void ShopPurchaser::UnknownOfferPurchaseCompleted(const StoreProduct& product) {
     } else if (offer.Name == "SPECIAL_OFFER") {
         hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
         hub.AddSeenSpecialOfferId(offer.TransactionIdSuffix());
-        // TODO(shop): ShopOffersManager::RemovePurhcasedDisplayedOffer.
+        if (const Ref<ShopOffersManager> offers = ShopOffersManager::Instance())
+            offers->RemovePurhcasedDisplayedOffer();
     }
 }
 

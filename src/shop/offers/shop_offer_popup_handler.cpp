@@ -1,0 +1,155 @@
+#include "shop/offers/shop_offer_popup_handler.h"
+
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/ui/text.h"
+#include "shell/connectivity/internet_connection_manager.h"
+#include "shell/transitions/fade_manager.h"
+#include "shop/offers/shop_3d_offer_prefabs_initializer.h"
+#include "shop/offers/shop_3d_offer_ui_handler.h"
+#include "shop/offers/shop_offers_manager.h"
+#include "shop/offers/shop_tile_offer.h"
+#include "shop/store/shop_item.h"
+#include "shop/store/shop_manager.h"
+#include "shop/store/shop_purchaser.h"
+#include "state/game_data.h"
+#include "state/utils.h"
+#include "ui/popups/android_back_button_manager.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/rendering/rendered_to_texture_object_handler.h"
+
+namespace corvane {
+
+void ShopOfferPopupHandler::describe(Type<ShopOfferPopupHandler>& type) {
+    DESCRIBE_FIELDS(type, MainObject, BuyNowForText, ActivePurchaser, RenderedToTextureObjectHandler,
+                    Shop3DOfferUIHandler, LoadingIndicator);
+    DESCRIBE_METHODS(type, ButtonBuyClicked, PurchaseCompleted, ClosePopup);
+}
+
+void ShopOfferPopupHandler::onStart() {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (shop && shop->IsInitialized()) {
+        initialize();
+    } else if (shop) {
+        shop->InitializationCompleted.add(this, &ShopOfferPopupHandler::initialize);
+    }
+    ActivePurchaser->OnPurchaseStarted.add(this, &ShopOfferPopupHandler::activateFade);
+    ActivePurchaser->OnPurchaseComplete.add(this, &ShopOfferPopupHandler::deactivateFade);
+    ActivePurchaser->OnPurchaseFailed.add(this, &ShopOfferPopupHandler::deactivateFade);
+}
+
+void ShopOfferPopupHandler::initialize() {
+    if (object().isActive()) start(UpdateSpecialOfferCost());
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
+}
+
+void ShopOfferPopupHandler::activateFade() {
+    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, true);
+}
+
+void ShopOfferPopupHandler::deactivateFade() {
+    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, false);
+}
+
+void ShopOfferPopupHandler::onEnable() {
+    springIn(object());
+    start(UpdateSpecialOfferCost());
+    if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance()) {
+        keys->SetAndroidBackButton({this, &ShopOfferPopupHandler::ClosePopup});
+        holdsBackKeyEntry = true;
+    }
+}
+
+Routine ShopOfferPopupHandler::UpdateSpecialOfferCost() {
+    if (!displayedOffer) co_return;
+    co_await fillBuyLabel(BuyNowForText, displayedOffer->TransactionIdSuffix());
+}
+
+void ShopOfferPopupHandler::SetHeaderText(const std::string& headerText) {
+    Shop3DOfferUIHandler->HeaderText->setText(headerText);
+}
+
+void ShopOfferPopupHandler::ShowLoadingIndicator() { setActiveIfAny(LoadingIndicator, true); }
+
+void ShopOfferPopupHandler::SetDisplayedOffer(const ShopOffer& shopOffer) {
+    ShowLoadingIndicator();
+    displayedOffer = shopOffer;
+    ActivePurchaser->GenerateListOfProducts();
+    ActivePurchaser->ChangeProductID(ShopManager::GetProductIdPrefix() + shopOffer.TransactionIdSuffix());
+    if (LoadingIndicator) {
+        RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.add(
+            this, &ShopOfferPopupHandler::OnLoading3DObjectCompleted);
+    }
+    RenderedToTextureObjectHandler->ShowOfferObject(shopOffer.Rendered3DPrefabName);
+    Shop3DOfferUIHandler->SetDisplayedOffer(shopOffer);
+    GameData& hub = *GameData::Instance();
+    hub.AddSeenOfferPopup(shopOffer.TransactionIdSuffix());
+    hub.savePlayerData();
+}
+
+void ShopOfferPopupHandler::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
+    if (const Ref<Shop3dOfferPrefabsInitializer> models =
+            loadedObject ? loadedObject->find<Shop3dOfferPrefabsInitializer>() : nullptr;
+        models && displayedOffer)
+        models->SetOffer(*displayedOffer);
+    if (!LoadingIndicator) return;
+    RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.removeOwnedBy(*this);
+    LoadingIndicator->setActive(false);
+}
+
+void ShopOfferPopupHandler::ButtonBuyClicked() {
+    if (!displayedOffer) return;
+    ShopManager& shop = *ShopManager::Instance();
+    shop.GeneratePotencialPurchaseOffer(displayedOffer->TransactionIdSuffix(), ActivePurchaser->ProductID(),
+                                        displayedOffer);
+    if (displayedOffer->Name.empty()) displayedOffer->Name = "CUSTOM_OFFER";
+    shop.SavePotencialPurchaseOffer(displayedOffer->Name, displayedOffer->ShopItems);
+    shop.GeneratePotencialPurchaseOffer(displayedOffer->TransactionIdSuffix(), ActivePurchaser->ProductID(),
+                                        displayedOffer);
+}
+
+void ShopOfferPopupHandler::PurchaseCompleted() {
+    const std::string productSuffix = displayedOffer ? displayedOffer->TransactionIdSuffix() : "";
+    ShopManager& shop = *ShopManager::Instance();
+    GameData& hub = *GameData::Instance();
+    const PotentialPurchaseOffer* pending = shop.GetPotencialPurchaseOffer();
+    if (shop.GetPurchaseArgs() && pending) {
+        const std::vector<AssetRef<ShopItem>> goods = pending->Offer.ShopItems;
+        shop.ConsumeItems(*shop.GetPurchaseArgs(), goods, "");
+        hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
+        if (displayedOffer && !displayedOffer->AchievementOfferId.empty())
+            hub.AddSeenSpecialOfferId(displayedOffer->AchievementOfferId);
+        hub.AddSeenSpecialOfferId(productSuffix);
+        if (const Ref<ShopOffersManager> offers = ShopOffersManager::Instance())
+            offers->RemovePurhcasedDisplayedOffer();
+        // The back-key entry of this showing would otherwise swallow a later press.
+        popBackKeyEntry();
+        MainObject->setActive(false);
+    } else if (const Ref<InternetConnectionManager> connection = InternetConnectionManager::Instance()) {
+        start(connection->checkConnection({this, &ShopOfferPopupHandler::InformAboutAccountIssue},
+                                          {this, [this] { ActivePurchaser->BreakBuying(); }}));
+    }
+    hub.setAndroidBackButtonAction(nullptr);
+}
+
+void ShopOfferPopupHandler::InformAboutAccountIssue() { ShopManager::Instance()->ShowPopupShopIsNotInitialized(); }
+
+void ShopOfferPopupHandler::popBackKeyEntry() {
+    if (!holdsBackKeyEntry) return;
+    holdsBackKeyEntry = false;
+    if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance())
+        keys->SetAndroidBackButton(nullptr);
+}
+
+void ShopOfferPopupHandler::ClosePopup() {
+    popBackKeyEntry();
+    if (!ActivePurchaser->IsPurchaserReady()) return;
+    deactivateFade();
+    MainObject->setActive(false);
+}
+
+void ShopOfferCurrencyAmount::describe(Type<ShopOfferCurrencyAmount>& type) { DESCRIBE_FIELDS(type, ShopItem); }
+
+void ShopOfferCurrencyAmount::onStart() { find<Text>()->setText(std::to_string(ShopItem->CoinsAmount)); }
+
+}  // namespace corvane

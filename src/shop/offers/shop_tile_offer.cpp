@@ -1,0 +1,96 @@
+#include "shop/offers/shop_tile_offer.h"
+
+#include "engine/core/format.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/ui/text.h"
+#include "shell/localization/localizer.h"
+#include "shell/transitions/fade_manager.h"
+#include "shop/offers/shop_3d_offer_prefabs_initializer.h"
+#include "shop/offers/shop_3d_offer_ui_handler.h"
+#include "shop/store/shop_manager.h"
+#include "shop/store/shop_purchaser.h"
+#include "state/wait_utils.h"
+#include "ui/rendering/rendered_to_texture_object_handler.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kPriceTries = 6;
+
+void showFade(bool on) {
+    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, on);
+}
+
+}  // namespace
+
+Routine fillBuyLabel(Ref<Text> label, std::string productSuffix) {
+    for (int attempt = 0; attempt < kPriceTries; ++attempt) {
+        const Ref<ShopManager> shop = ShopManager::Instance();
+        const std::string buyText = Localizer::text("BUY_BUTTON");
+        const std::string price = shop ? shop->GetLocalizedPriceString(productSuffix) : buyText;
+        if (price != "0" && !price.empty() && price != buyText) {
+            label->setText(formatText(Localizer::text("BUY_NOW_FOR"), price));
+            co_return;
+        }
+        label->setText(buyText);
+        if (attempt + 1 < kPriceTries) co_await WaitUtils::Realtime::WaitFor500Ms;
+    }
+}
+
+void ShopTileOffer::describe(Type<ShopTileOffer>& type) {
+    DESCRIBE_FIELDS(type, HeaderText, TimeLeftText, BuyNowForText, activePurchaser, WelcomeOfferUIObject,
+                    RenderedToTextureObjectHandler, Shop3DOfferUIHandler, LoadingIndicator, ParentForInactiveState);
+}
+
+void ShopTileOffer::onStart() {
+    Duration = kDefaultDuration;
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (shop && shop->IsInitialized()) {
+        initialize();
+    } else if (shop) {
+        shop->InitializationCompleted.add(this, &ShopTileOffer::initialize);
+    }
+    activePurchaser->OnPurchaseStarted.add(this, &ShopTileOffer::activateFade);
+    activePurchaser->OnPurchaseComplete.add(this, &ShopTileOffer::deactivateFade);
+    activePurchaser->OnPurchaseFailed.add(this, &ShopTileOffer::deactivateFade);
+    SetTimestampIfZero();
+    SetDuration();
+    ShouldShowTimeLeftLabel();
+    ChangeDisplayedOffer();
+}
+
+void ShopTileOffer::initialize() {
+    isInitialized = true;
+    initializeSetRestoreOff();
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
+}
+
+void ShopTileOffer::activateFade() { showFade(true); }
+
+void ShopTileOffer::deactivateFade() { showFade(false); }
+
+void ShopTileOffer::ShowLoadingIndicator() { setActiveIfAny(LoadingIndicator, true); }
+
+void ShopTileOffer::InformAboutAccountIssue() {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+}
+
+void ShopTileOffer::ShouldShowTimeLeftLabel() { TimeLeftText->object().setActive(Duration != -1); }
+
+void ShopTileOffer::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
+    if (const Ref<Shop3dOfferPrefabsInitializer> models =
+            loadedObject ? loadedObject->find<Shop3dOfferPrefabsInitializer>() : nullptr;
+        models && displayedOffer)
+        models->SetOffer(*displayedOffer);
+    if (!LoadingIndicator) return;
+    RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.removeOwnedBy(*this);
+    LoadingIndicator->setActive(false);
+}
+
+Routine ShopTileOffer::UpdateOfferCost() {
+    if (!displayedOffer) co_return;
+    co_await fillBuyLabel(BuyNowForText, displayedOffer->TransactionIdSuffix());
+}
+
+}  // namespace corvane
