@@ -11,6 +11,7 @@
 #include "shell/remote_config/remote_config_manager.h"
 #include "shell/social/social_network_manager.h"
 #include "shell/transitions/transition_manager.h"
+#include "shop/offers/shop_offer_popup_handler.h"
 #include "shop/screen/not_enough_currency_popup.h"
 #include "shop/screen/shop_panel_handler.h"
 #include "shop/store/shop_manager.h"
@@ -35,7 +36,7 @@ void MenuStateManager::describe(Type<MenuStateManager>& type) {
     DESCRIBE_FIELDS(type, PopupScreen, mainPanel, navigationBar, playButton, liveEventsPanel, liveEventsButton,
                     TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward, RateUsPopup,
                     UpdateGamePopup, LevelUpPopup, endlessModePopup, shopPanelHandler, ShopButton,
-                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath);
+                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup);
     DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
                      ShowPopupChooseName);
 }

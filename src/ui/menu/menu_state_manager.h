@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
+#include "shop/store/shop_offer.h"
 #include "state/game_currency.h"
 
 namespace corvane {
@@ -17,6 +20,7 @@ class NotEnoughCurrencyPopup;
 class PopupHandler;
 class ShopPanelHandler;
 class UiRect;
+class ShopOfferPopupHandler;
 
 /// The main menu's controller: what greets the player, the back key, and the account and backend popups. It sits
 /// beside a `MenuPanelsManager` and a `CheckInternetConnection`.
@@ -42,6 +46,12 @@ public:
     static void updateAchievementOfferTimeout();
     /// Makes the next queued achievement offer the current one and gives its id; empty when none is due.
     static std::string getAchievementOfferToDisplay();
+    /// Ends the offers whose time is up, and gives the one to pop up now, if any.
+    static std::optional<ShopOffer> getShopOfferToDisplay();
+    /// Only some of the predefined offers pop up, each once, and the welcome offers only after their mission.
+    static bool canOfferBeShownAsPopup(const std::optional<ShopOffer>& offer);
+    /// Due once the counter has reached the remote spacing; the counter then keeps what is over.
+    static bool checkOfferAvailability(int counter, std::string_view interval, const std::function<void(int)>& setter);
 
     /// Switches panels behind a second of black screen.
     void changePanel(Ref<MenuPanel> panel, Ref<NavigationButton> button);
@@ -120,6 +130,7 @@ private:
     Ref<ShopPanelHandler> shopPanelHandler;
     Ref<NavigationButton> ShopButton;
     Ref<NotEnoughCurrencyPopup> NotEnoughCurrencyPopUp;
+    Ref<ShopOfferPopupHandler> ShopOfferPopup;
     std::string galaxyResetPopupPrefabPath;
 
     Ref<MenuPanelsManager> _panelsManager;

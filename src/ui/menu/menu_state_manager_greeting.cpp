@@ -7,6 +7,9 @@
 #include "services/services.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shop/offers/shop_offer_popup_handler.h"
+#include "shop/offers/shop_offers_manager.h"
+#include "shop/store/shop_manager.h"
 #include "shop/subscription/subscription_data.h"
 #include "state/game_data.h"
 #include "state/utils.h"
@@ -18,6 +21,21 @@ namespace corvane {
 namespace {
 
 constexpr int kRateUsAfterMission = 5;
+constexpr int kLiveEventsOfferPosition = 18;
+/// The predefined offers that may pop up when the menu opens.
+constexpr std::array<int, 7> kPopupOfferPositions{0, 2, 6, 8, 9, 10, 23};
+
+/// The offer manager hands out copies of its predefined offers; a copy is that entry when nothing of it differs.
+bool isSameOffer(const ShopOffer& offer, const ShopOffer* entry) {
+    return entry && offer.TransactionIdSuffix() == entry->TransactionIdSuffix() && offer.Name == entry->Name &&
+           offer.ShopItems == entry->ShopItems && offer.AchievementOfferId == entry->AchievementOfferId;
+}
+
+/// Eligible only when the remote mission is the one that the player is about to play.
+bool isItsMission(std::string_view resource, int fallback) {
+    return RemoteConfigManager::GetResourceAttribute(resource, "ShownAfterMission", fallback) ==
+           GameData::Instance()->getHighestCompletedLevel() + 1;
+}
 
 bool hasJustFinishedCampaign(const GameData& hub) {
     return hub.CompletedCurrentLevelFirstTime &&
@@ -75,19 +93,83 @@ void MenuStateManager::showPopupsIfPossible() {
 Routine MenuStateManager::showStartPopups() {
     if (!canShowPopups()) co_return;
     updateAchievementOfferTimeout();
-    // TODO(shop): choose an offer (getShopOfferToDisplay, else getAchievementOfferToDisplay), wait for the store, show
-    // SubscriptionClaimPopup if CanSubscriptionBeClaimed, and show the offer in place of what follows.
+    std::optional<ShopOffer> offer = getShopOfferToDisplay();
+    std::optional<ShopOffer> achievement;
+    if (!offer) {
+        const std::string achievementId = getAchievementOfferToDisplay();
+        if (!achievementId.empty())
+            achievement = ShopOffersManager::Instance()->GenerateAchievementOffer(achievementId);
+    }
+    while (!ShopManager::Instance() || !ShopManager::Instance()->IsInitialized()) co_await endOfFrame();
+    // TODO(shop): show SubscriptionClaimPopup when the store says the player is subscribed and
+    // CanSubscriptionBeClaimed().
     co_await endOfFrame();
     // Two popups at once would take the back key from each other. Closing this one starts the routine again.
     if (UpdateGamePopup->isActiveSelf()) co_return;
 
-    if (shouldShowRateUsPopup()) {
+    if (offer || achievement) {
+        ShopOfferPopup->object().setLocalScale(Vec3::one());
+        ShopOfferPopup->SetDisplayedOffer(offer ? *offer : *achievement);
+        if (!offer) ShopOfferPopup->SetHeaderText(achievement->Name);
+        ShopOfferPopup->MainObject->setActive(true);
+    } else if (shouldShowRateUsPopup()) {
         RateUsPopup->setActive(true);
     } else if (shouldShowLevelUpPopup()) {
         LevelUpPopup->Show();
     }
     // TODO(rewards): the daily login popup, "Prefabs/DailyCalendarPopup", which comes here when neither is due and the
     // current calendar is not getLastSawCalendarPopup.
+}
+
+std::optional<ShopOffer> MenuStateManager::getShopOfferToDisplay() {
+    ShopOffersManager& offers = *ShopOffersManager::Instance();
+    offers.DiscardOldShopOffers();
+    const std::optional<ShopOffer> special = offers.GenerateSpecialOffer();
+    const std::optional<ShopOffer> custom = offers.GenerateCustomOffer();
+    if (canOfferBeShownAsPopup(special)) return special;
+    if (canOfferBeShownAsPopup(custom)) return custom;
+
+    GameData& hub = *GameData::Instance();
+    if (checkOfferAvailability(hub.GetLiveEventsOfferCounter(), "EventsOfferFrequency1",
+                               [&hub](int counter) { hub.SetLiveEventsOfferCounter(counter); })) {
+        const ShopOffer* eventsOffer = offers.PredefinedOfferAt(kLiveEventsOfferPosition);
+        return eventsOffer ? std::optional(*eventsOffer) : std::nullopt;
+    }
+    // TODO(live_events): while a "HORDE" event runs and LaserGun and EnergyShotgun are both locked, the entry at 20
+    // every "CompleteHordeOfferFrequency" menu entries (counter 1); else while a "BOSSFIGHT" event runs and
+    // Flamethrower and MachineGun are both locked, the entry at 21 every "CompleteBossesOfferFrequency" (counter 2).
+    return std::nullopt;
+}
+
+bool MenuStateManager::canOfferBeShownAsPopup(const std::optional<ShopOffer>& offer) {
+    if (!offer) return false;
+    const ShopOffersManager& offers = *ShopOffersManager::Instance();
+    const bool mayPopUp = std::ranges::any_of(
+        kPopupOfferPositions, [&](int position) { return isSameOffer(*offer, offers.PredefinedOfferAt(position)); });
+    if (!mayPopUp) return false;
+    if (isSameOffer(*offer, offers.FindPredefinedOffer(suffix::wel_off_1))) {
+        if (!isItsMission("WelcomeOffer", 4)) return false;
+    } else if (isSameOffer(*offer, offers.FindPredefinedOffer(suffix::wel_off_3))) {
+        if (!isItsMission("WelcomeOffer3", 8)) return false;
+    }
+    const GameData& hub = *GameData::Instance();
+    const std::string& productSuffix = offer->TransactionIdSuffix();
+    return !Utils::isInArray(productSuffix, hub.GetVerifiedPurchasesIds()) &&
+           !Utils::isInArray(productSuffix, hub.GetRestoredPurchasesIds()) &&
+           !Utils::isInArray(productSuffix, hub.GetSeenOfferPopups());
+}
+
+bool MenuStateManager::checkOfferAvailability(int counter, std::string_view interval,
+                                              const std::function<void(int)>& setter) {
+    const int spacing =
+        RemoteConfigManager::GetPlatformSpecificResourceAttribute("SpecialOffer", interval,
+                                                                  interval == "EventsOfferFrequency1"         ? 3
+                                                                  : interval == "CompleteHordeOfferFrequency" ? 4
+                                                                                                              : 5);
+    if (counter < spacing) return false;
+    setter(counter - spacing);
+    GameData::Instance()->savePlayerData();
+    return true;
 }
 
 bool MenuStateManager::shouldShowLevelUpPopup() {
