@@ -82,9 +82,8 @@ ShopCardsBundleOfferGenerator::ShopCardsBundleOfferGenerator(Ref<Component> owne
         "generates [X] test cards offers");
 }
 
-ShopCardsBundleOfferGenerator::~ShopCardsBundleOfferGenerator() {
-    ConsoleCommandManager::UnregisterConsoleCommand("cardsOff");
-}
+// The command goes with its owner.
+ShopCardsBundleOfferGenerator::~ShopCardsBundleOfferGenerator() = default;
 
 std::vector<int> ShopCardsBundleOfferGenerator::getCardsRaritiesAmounts(std::string_view parameterName) {
     const std::string text = Remote::GetResourceAttribute(kBundles, parameterName, std::string(kDefaultAmounts));
