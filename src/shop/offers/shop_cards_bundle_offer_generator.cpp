@@ -28,7 +28,12 @@ constexpr std::size_t kCards = 3;
 
 constexpr std::array<std::string_view, 6> kProducts{"spe_off_s",  "spe_off_m",   "spe_off_l",
                                                     "spe_off_xl", "spe_off_xxl", "spe_off_xxxl"};
-constexpr std::array<std::string_view, 6> kSizes{"S", "M", "L", "XL", "XXL", "XXXL"};
+/// The remote least worth of each product but the first, whose is 0, and the coins of each.
+constexpr std::array<std::string_view, 6> kThresholdAttributes{
+    "", "OfferM_Threshold", "OfferL_Threshold", "OfferXL_Threshold", "OfferXXL_Threshold", "OfferXXXL_Threshold"};
+constexpr std::array<std::string_view, 6> kCoinsAttributes{"OfferS_CoinsAmount",   "OfferM_CoinsAmount",
+                                                           "OfferL_CoinsAmount",   "OfferXL_CoinsAmount",
+                                                           "OfferXXL_CoinsAmount", "OfferXXXL_CoinsAmount"};
 constexpr std::array<int, 6> kDefaultThresholds{0, 100, 200, 400, 800, 1400};
 constexpr std::array<int, 6> kDefaultCoinsAmounts{1000, 2000, 3000, 4000, 5000, 6000};
 
@@ -103,13 +108,12 @@ void ShopCardsBundleOfferGenerator::UpdateVariables() {
     offerValueThresholdsCents = {0};
     offersCoinsAmounts.clear();
     for (std::size_t index = 0; index < kProducts.size(); ++index) {
-        const std::string size(kSizes[index]);
         if (index > 0) {
             offerValueThresholdsCents.push_back(Remote::GetPlatformSpecificResourceAttribute(
-                kBundles, "Offer" + size + "_Threshold", kDefaultThresholds[index]));
+                kBundles, kThresholdAttributes[index], kDefaultThresholds[index]));
         }
         offersCoinsAmounts[std::string(kProducts[index])] = Remote::GetPlatformSpecificResourceAttribute(
-            kBundles, "Offer" + size + "_CoinsAmount", kDefaultCoinsAmounts[index]);
+            kBundles, kCoinsAttributes[index], kDefaultCoinsAmounts[index]);
     }
 }
 

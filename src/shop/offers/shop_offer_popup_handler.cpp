@@ -4,8 +4,6 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "shell/connectivity/internet_connection_manager.h"
-#include "shell/transitions/fade_manager.h"
-#include "shop/offers/shop_3d_offer_prefabs_initializer.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/offers/shop_tile_offer.h"
@@ -43,13 +41,9 @@ void ShopOfferPopupHandler::initialize() {
     if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
 }
 
-void ShopOfferPopupHandler::activateFade() {
-    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, true);
-}
+void ShopOfferPopupHandler::activateFade() { showPurchaseFade(true); }
 
-void ShopOfferPopupHandler::deactivateFade() {
-    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, false);
-}
+void ShopOfferPopupHandler::deactivateFade() { showPurchaseFade(false); }
 
 void ShopOfferPopupHandler::onEnable() {
     springIn(object());
@@ -88,13 +82,7 @@ void ShopOfferPopupHandler::SetDisplayedOffer(const ShopOffer& shopOffer) {
 }
 
 void ShopOfferPopupHandler::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
-    if (const Ref<Shop3dOfferPrefabsInitializer> models =
-            loadedObject ? loadedObject->find<Shop3dOfferPrefabsInitializer>() : nullptr;
-        models && displayedOffer)
-        models->SetOffer(*displayedOffer);
-    if (!LoadingIndicator) return;
-    RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.removeOwnedBy(*this);
-    LoadingIndicator->setActive(false);
+    finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
 }
 
 void ShopOfferPopupHandler::ButtonBuyClicked() {

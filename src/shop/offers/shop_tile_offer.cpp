@@ -18,11 +18,23 @@ namespace {
 
 constexpr int kPriceTries = 6;
 
-void showFade(bool on) {
+}  // namespace
+
+void showPurchaseFade(bool on) {
     if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, on);
 }
 
-}  // namespace
+void finishOfferPicture(Ref<SceneObject> loadedObject, const std::optional<ShopOffer>& offer,
+                        Ref<SceneObject> loadingIndicator, RenderedToTextureObjectHandler& view,
+                        const Tracked& listener) {
+    if (const Ref<Shop3dOfferPrefabsInitializer> models =
+            loadedObject ? loadedObject->find<Shop3dOfferPrefabsInitializer>() : nullptr;
+        models && offer)
+        models->SetOffer(*offer);
+    if (!loadingIndicator) return;
+    view.OnOfferObjectAsyncLoadingCompleted.removeOwnedBy(listener);
+    loadingIndicator->setActive(false);
+}
 
 Routine fillBuyLabel(Ref<Text> label, std::string productSuffix) {
     for (int attempt = 0; attempt < kPriceTries; ++attempt) {
@@ -66,9 +78,9 @@ void ShopTileOffer::initialize() {
     if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
 }
 
-void ShopTileOffer::activateFade() { showFade(true); }
+void ShopTileOffer::activateFade() { showPurchaseFade(true); }
 
-void ShopTileOffer::deactivateFade() { showFade(false); }
+void ShopTileOffer::deactivateFade() { showPurchaseFade(false); }
 
 void ShopTileOffer::ShowLoadingIndicator() { setActiveIfAny(LoadingIndicator, true); }
 
@@ -79,13 +91,7 @@ void ShopTileOffer::InformAboutAccountIssue() {
 void ShopTileOffer::ShouldShowTimeLeftLabel() { TimeLeftText->object().setActive(Duration != -1); }
 
 void ShopTileOffer::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
-    if (const Ref<Shop3dOfferPrefabsInitializer> models =
-            loadedObject ? loadedObject->find<Shop3dOfferPrefabsInitializer>() : nullptr;
-        models && displayedOffer)
-        models->SetOffer(*displayedOffer);
-    if (!LoadingIndicator) return;
-    RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.removeOwnedBy(*this);
-    LoadingIndicator->setActive(false);
+    finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
 }
 
 Routine ShopTileOffer::UpdateOfferCost() {

@@ -71,6 +71,14 @@ protected:
     bool isInitialized = false;
 };
 
+/// The full-screen fade, shown while a purchase runs; nothing without a fade manager.
+void showPurchaseFade(bool on);
+/// Gives a loaded offer picture the goods of the offer on show. A listener with an indicator stops listening and
+/// hides it.
+void finishOfferPicture(Ref<SceneObject> loadedObject, const std::optional<ShopOffer>& offer,
+                        Ref<SceneObject> loadingIndicator, RenderedToTextureObjectHandler& view,
+                        const Tracked& listener);
+
 /// The store's price on a buy label: "BUY_NOW_FOR" with the price, else "BUY_BUTTON" while the store has none, asked
 /// six times half a second of real time apart. The product is the one given when it starts.
 Routine fillBuyLabel(Ref<Text> label, std::string productSuffix);
