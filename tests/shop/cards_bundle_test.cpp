@@ -134,7 +134,7 @@ TEST_F(CardBundles, ASavedBundleIsRebuiltFromTheProfile) {
 }
 
 TEST_F(CardBundles, CardAmountsThatCannotBeReadFallBackToTheDefaults) {
-    relaunchWithRemote(R"({"ShopCardsBundles": {"CommonCardsAmounts": "5,x,15", "RareCardsAmounts": "0,4",
+    relaunchWithRemote(R"({"ShopCardsBundles_Android": {"CommonCardsAmounts": "5,x,15", "RareCardsAmounts": "0,4",
                                                 "EpicCardsAmounts": ""}})");
     generator.emplace(spawnWith<ShopPurchaser>("Owner"));
     hub().increaseSkillLevel("GRENADE", 1);

@@ -91,7 +91,8 @@ ShopCardsBundleOfferGenerator::ShopCardsBundleOfferGenerator(Ref<Component> owne
 ShopCardsBundleOfferGenerator::~ShopCardsBundleOfferGenerator() = default;
 
 std::vector<int> ShopCardsBundleOfferGenerator::getCardsRaritiesAmounts(std::string_view parameterName) {
-    const std::string text = Remote::GetResourceAttribute(kBundles, parameterName, std::string(kDefaultAmounts));
+    const std::string text =
+        Remote::GetPlatformSpecificResourceAttribute(kBundles, parameterName, std::string(kDefaultAmounts));
     if (std::optional<std::vector<int>> amounts = parseAmounts(text)) return *amounts;
     Debug::LogError(formatText("Card amounts \"{0}\" of {1} cannot be read; the defaults apply", text, parameterName));
     return *parseAmounts(kDefaultAmounts);
