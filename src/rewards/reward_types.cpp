@@ -9,6 +9,11 @@
 #include "rewards/panels/reward_panel_handler.h"
 #include "rewards/tasks/daily_tasks.h"
 #include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophies/trophy_notifications_manager.h"
+#include "rewards/trophy_room/achievement_reward_panel.h"
+#include "rewards/trophy_room/trophy_info_popup_handler.h"
+#include "rewards/trophy_room/trophy_room_panel_handler.h"
+#include "rewards/trophy_room/trophy_tile_handler.h"
 #include "rewards/xp/xp_level_progress_handler.h"
 
 namespace corvane {
@@ -18,6 +23,9 @@ void registerRewardTypes() {
     registerTypes<DailyRewards, DailyTasks, DailyRewardTypeCards, DailyRewardTypeCoins, DailyRewardTypeCrystal,
                   DailyRewardTypeGems, DailyRewardTypeGear, DailyRewardTypeSkill, DailyRewardTypeWeapon>();
     registerTypes<CorvaneTrophies, Trophy, TrophyTier>();
+    registerTypes<TrophyNotificationsManager, TrophiesNotificationHandler, TrophyRoomPanelHandler, TrophyTileHandler,
+                  TrophyTileContainer, TrophyInfoPopupHandler, TrophyInfoItemHandler, AchievementRewardPanel,
+                  UltraBossRewardsPanelHandler, UltraBossRewardsPanelReward>();
     registerTypes<ChestDetailsPanelHandler, ChestOpeningPanelHandler, LevelUpRewardPanel, RewardPanelHandler,
                   XpBarUpdater, XpLevelProgressHandler>();
 }

@@ -3,6 +3,7 @@
 #include "rewards/trophies/trophies_manager.h"
 #include "shell/localization/localizer.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "state/utils.h"
 #include "support/catalogue_test.h"
 
 namespace corvane {
@@ -75,8 +76,52 @@ TEST_F(Trophies, BuildingsCountForEveryBandTheyHaveReached) {
 }
 
 TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
-    TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200, TROPHY_BUILDER= 30,GONE=1,broken}");
+    TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200, TROPHY_BUILDER= 30,GONE=1,}");
     EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 15);
+    EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), Utils::getSystemTimestamp());
+    TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=40,TROPHY_BUILDER=50}");
+    EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 100);
+
+    // An answer is taken whole or not at all, so that a garbled one neither zeroes the counts nor stops the next read.
+    hub().SetLastTrophiesRedisRequestTimestamp(0);
+    for (const char* garbled : {"{TROPHY_BUILDER=7,broken}", "{TROPHY_BUILDER=seven}", "{A=1=2}", "}"}) {
+        TrophiesManager::parseRedisGetAllResponse(garbled);
+        EXPECT_EQ(hub().GetTrophiesData().at("TROPHY_BUILDER").SuccessfulPlayersAmount, 50) << garbled;
+    }
+    EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), 0);
+
+    TrophiesManager::parseRedisGetAllResponse("{}");
+    EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 0);
+}
+
+TEST_F(Trophies, TheBaseRebuildAtEachLoadNeverTakesACompletedTrophyBack) {
+    hub().GetBaseBuilderData().Slots = {{.Level = 3}, {.Level = 3}, {.Level = 4}};
+    TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
+    ASSERT_TRUE(trophy("TROPHY_BUILDER")->IsReadyToClaim());
+    TrophiesManager::ClaimTrophy(trophy("TROPHY_BUILDER"));
+    hub().GetBaseBuilderData().Slots = {{.Level = 3}};
+    hub().GetTrophiesNotificationsQueue().clear();
+
+    relaunch();
+    EXPECT_TRUE(trophy("TROPHY_BUILDER")->IsFinished());
+    EXPECT_TRUE(hub().GetTrophiesNotificationsQueue().empty());
+    EXPECT_EQ(hub().FinishedTrophiesAmount.at(catalogue().SilverTier), 1);
+}
+
+TEST_F(Trophies, DeveloperCommandsSetProgressByPositionAndIgnoreBadArguments) {
+    const AssetRef<Trophy> first = catalogue().TrophiesDictionary.values().front();
+    for (const char* bad : {"", "1", "1 2 3", "x 5", "1 five", "0 5", "999 5"}) {
+        TrophiesManager::DebugSetTrophyProgress(bad);
+        EXPECT_EQ(progress(first->Id), 0) << bad;
+    }
+    TrophiesManager::DebugSetAllTrophiesProgress("lots");
+    EXPECT_EQ(progress(first->Id), 0);
+    EXPECT_TRUE(wasLogged("tropall takes a progress"));
+
+    TrophiesManager::DebugSetTrophyProgress("1 5");
+    EXPECT_EQ(progress(first->Id), std::min(5, first->TargetValueProgress));
+    TrophiesManager::DebugSetTrophyProgress("1 0");
+    EXPECT_EQ(progress(first->Id), 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "enemies/enemy_spawner.h"
 #include "enemies/kinds/goblin_spawner.h"
 #include "engine/core/text.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "rewards/trophy_room/achievement_reward_panel.h"
 #include "shell/transitions/transition_manager.h"
 #include "shop/ads/advertisement_manager.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -100,6 +102,19 @@ void ConsoleManager::registerConsoleCommands() {
     ConsoleCommandManager::RegisterConsoleCommand("spawnGoblin", &spawnGoblin, "Spawn goblin");
     ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
     ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
+
+    ConsoleCommandManager::RegisterConsoleCommand("tropdata", {this, &TrophiesManager::DebugListTrophyProgress},
+                                                  "Displays debug info about trophies");
+    ConsoleCommandManager::RegisterConsoleCommand("tropprog", {this, &TrophiesManager::DebugSetTrophyProgress},
+                                                  "Sets trophy [0] progress to [1]");
+    ConsoleCommandManager::RegisterConsoleCommand("tropall", {this, &TrophiesManager::DebugSetAllTrophiesProgress},
+                                                  "Sets all trophies progress to {0}");
+    ConsoleCommandManager::RegisterConsoleCommand("tropredis", &TrophiesManager::UpdateTrophiesSuccessfulPlayersAmounts,
+                                                  "Displays TrophyRoom data saved in REDIS");
+    ConsoleCommandManager::RegisterConsoleCommand("tropdel", &TrophiesManager::DebugResetTrophiesRedis,
+                                                  "Resets REDIS trophy database");
+    ConsoleCommandManager::RegisterConsoleCommand(
+        "achievementsUnlocked", &AchievementRewardPanel::testAchievementUnlock, "Displays temporary achievements.");
 }
 
 }  // namespace corvane

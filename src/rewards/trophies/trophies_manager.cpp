@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "devtools/trophies/debug_trophy_room_display.h"
+#include "engine/core/format.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "shell/analytics/analytics_manager.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -15,6 +18,7 @@ namespace {
 struct TrophyEvents {
     Event<const AssetRef<Trophy>&> completed;
     Event<const AssetRef<Trophy>&> claimed;
+    Ref<DebugTrophyRoomDisplay> debugTrophyDisplay;
 };
 
 }  // namespace
@@ -116,22 +120,36 @@ void TrophiesManager::SendEventClaimedReward(std::string_view trophyId, std::str
 
 void TrophiesManager::DebugSetTrophyProgress(const std::string& argument) {
     const std::vector<std::string> words = split(argument, ' ');
-    if (words.size() != 2) return;
+    if (words.size() != 2) return Debug::LogWarning("tropprog takes a position and a progress: " + argument);
     const TrophyList trophies = GameData::Instance()->getTrophies()->TrophiesDictionary.values();
-    const int position = parseInt(words[0]).value_or(0);
+    const std::optional<int> position = parseInt(words[0]);
     const std::optional<int> progress = parseInt(words[1]);
-    if (!progress || position < 1 || position > std::ssize(trophies)) return;
+    if (!position || !progress || *position < 1 || *position > std::ssize(trophies))
+        return Debug::LogWarning(formatText("tropprog: no trophy {0} of {1}, or no number", argument, trophies.size()));
 
-    storeProgress(trophies[position - 1], *progress);
+    storeProgress(trophies[*position - 1], *progress);
     GameData::Instance()->savePlayerData();
 }
 
 void TrophiesManager::DebugSetAllTrophiesProgress(const std::string& argument) {
     const std::optional<int> progress = parseInt(argument);
-    if (!progress) return;
+    if (!progress) return Debug::LogWarning("tropall takes a progress: " + argument);
     for (const auto& [id, trophy] : GameData::Instance()->getTrophies()->TrophiesDictionary)
         storeProgress(trophy, *progress);
     GameData::Instance()->savePlayerData();
 }
+
+void TrophiesManager::DebugListTrophyProgress(const std::string& argument) {
+    const Ref<GameData> hub = GameData::Instance();
+    Ref<DebugTrophyRoomDisplay>& overlay = runState<TrophyEvents>().debugTrophyDisplay;
+    if (trim(argument) == "0") {
+        if (overlay) destroy(overlay);
+        overlay = {};
+    } else if (!overlay) {
+        overlay = hub->object().add<DebugTrophyRoomDisplay>();
+    }
+}
+
+void TrophiesManager::DebugResetTrophiesRedis() { callRedisCommand("DEL", {}, {}); }
 
 }  // namespace corvane

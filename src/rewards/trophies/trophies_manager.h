@@ -54,8 +54,13 @@ public:
     static float GetPercentageOfPlayersThatHaveTrophy(std::string_view trophyId);
 
     /// Developer commands, which may also lower a completed trophy: "<position from 1> <progress>", and "<progress>".
+    /// A bad argument is logged and changes nothing.
     static void DebugSetTrophyProgress(const std::string& argument);
     static void DebugSetAllTrophiesProgress(const std::string& argument);
+    /// "0" takes the overlay of trophies away; anything else puts it up.
+    static void DebugListTrophyProgress(const std::string& argument);
+    /// Clears every holder count on the backend.
+    static void DebugResetTrophiesRedis();
 
 private:
     static void storeProgress(const AssetRef<Trophy>& trophy, int progress);

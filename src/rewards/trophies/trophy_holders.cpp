@@ -2,11 +2,13 @@
 
 #include "backend/asks/redis_command_invoke_ask.h"
 #include "backend/client/social_sdk.h"
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 
@@ -54,14 +56,24 @@ void TrophiesManager::UpdateTrophiesSuccessfulPlayersAmounts() {
 }
 
 void TrophiesManager::parseRedisGetAllResponse(const std::string& response) {
-    if (response.size() < 2) return;
+    // The counts are replaced only by a whole answer: one that cannot be read keeps the last ones, and is asked again.
+    std::vector<std::pair<std::string, int>> counts;
+    const auto unreadable = [&](std::string_view what) {
+        Debug::LogWarning(formatText("Trophy holders: {0} in the answer {1}", what, response));
+    };
+    if (response.size() < 2) return unreadable("no brackets");
+    for (const std::string& piece : split(std::string_view(response).substr(1, response.size() - 2), ',')) {
+        if (piece.empty()) continue;
+        const std::vector<std::string> parts = split(piece, '=');
+        const std::optional<int> count = parts.size() == 2 ? parseInt(parts[1]) : std::nullopt;
+        if (!count) return unreadable("the piece " + piece);
+        counts.emplace_back(trim(parts[0]), *count);
+    }
+
     const Ref<GameData> hub = GameData::Instance();
     for (auto& [id, record] : hub->GetTrophiesData()) record.SuccessfulPlayersAmount = 0;
-
-    for (const std::string& pair : split(response.substr(1, response.size() - 2), ',')) {
-        const std::vector<std::string> parts = split(pair, '=');
-        SavedTrophyData* record = parts.size() < 2 ? nullptr : hub->GetTrophiesData().get(trim(parts[0]));
-        if (record) record->SuccessfulPlayersAmount = parseInt(parts[1]).value_or(0);
+    for (const auto& [id, count] : counts) {
+        if (SavedTrophyData* record = hub->GetTrophiesData().get(id)) record->SuccessfulPlayersAmount = count;
     }
     hub->SetLastTrophiesRedisRequestTimestamp(Utils::getSystemTimestamp());
 }

@@ -35,7 +35,7 @@ void clearBackAction() { GameData::Instance()->setAndroidBackButtonAction(nullpt
 void MenuStateManager::describe(Type<MenuStateManager>& type) {
     DESCRIBE_FIELDS(type, PopupScreen, mainPanel, navigationBar, playButton, liveEventsPanel, liveEventsButton,
                     TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward, RateUsPopup,
-                    UpdateGamePopup, LevelUpPopup, endlessModePopup, shopPanelHandler, ShopButton,
+                    UpdateGamePopup, LevelUpPopup, TrophyInfoPopup, endlessModePopup, shopPanelHandler, ShopButton,
                     NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup);
     DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
                      ShowPopupChooseName);

@@ -29,6 +29,9 @@ class MenuStateManager : public Component {
 public:
     static void describe(Type<MenuStateManager>& type);
 
+    /// The list of the trophy room's collection rewards.
+    Ref<SceneObject> TrophyInfoPopup;
+
     // What greets the player.
 
     /// Shows the most pressing of the popups that are waiting, if any.

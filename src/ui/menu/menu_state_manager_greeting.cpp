@@ -3,6 +3,8 @@
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/templates.h"
 #include "rewards/panels/level_up_reward_panel.h"
+#include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophies/trophies_manager.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/analytics/analytics_manager.h"
@@ -75,6 +77,7 @@ bool MenuStateManager::startPendingTutorial() {
     // training ends with its last mission.
     if (!hub.tutorialGearUpgradeCompleted() || hub.isTutorialCompleted()) return false;
     hub.completeTutorial();
+    TrophiesManager::SetTrophyProgressToCompleted(hub.getTrophies()->FinishTutorial);
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     void ChangeActiveButton(Ref<NavigationButton> button);
     /// For a panel that has no button.
     void HideActiveButtonHighlight();
+    const std::vector<Ref<NavigationButton>>& getNavigationButtons() const { return NavigationButtons; }
 
     void ScheduleUpdateNotifications(int seconds);
     void UpdateNotificationsStatus();

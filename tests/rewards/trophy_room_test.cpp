@@ -1,0 +1,177 @@
+#include "engine/core/lists.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "rewards/panels/reward_panel_handler.h"
+#include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "rewards/trophies/trophy_notifications_manager.h"
+#include "rewards/trophy_room/achievement_reward_panel.h"
+#include "shell/localization/localizer.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/price_list_ids.h"
+#include "skills/catalogue/skill.h"
+#include "support/catalogue_test.h"
+
+namespace corvane {
+namespace {
+
+class TrophyRoom : public CatalogueTest {
+protected:
+    static CorvaneTrophies& catalogue() { return *hub().getTrophies(); }
+    static AssetRef<Trophy> trophy(std::string_view id) { return catalogue().TrophiesDictionary.at(id); }
+    static std::vector<std::string>& queue() { return hub().GetTrophiesNotificationsQueue(); }
+
+    /// The first galactic skills of the catalogue, bought.
+    static std::vector<AssetRef<Skill>> buyGalacticSkills(int count) {
+        std::vector<AssetRef<Skill>> bought;
+        for (const auto& [id, skill] : hub().getSkills()->SkillsDictionary) {
+            if (std::ssize(bought) == count) break;
+            if (skill->UpgradePrices != PriceListIds::LIST_PRICE_GALACTIC) continue;
+            hub().AddBoughtSkillId(id);
+            bought.push_back(skill);
+        }
+        return bought;
+    }
+    static int tokensOf(const std::vector<AssetRef<Skill>>& skills) {
+        int sum = 0;
+        for (const AssetRef<Skill>& skill : skills) sum += hub().getTokenCount(skill->Id);
+        return sum;
+    }
+};
+
+TEST_F(TrophyRoom, ToastsComeOneAfterAnotherAndTakeOnlyTheirOwnIdFromTheQueue) {
+    const Ref<TrophyNotificationsManager> toasts =
+        spawn("{from: Prefabs/Managers/TrophyToasts}")->find<TrophyNotificationsManager>();
+    const Ref<SceneObject> toast = toasts->object().findChild("Toast");
+    queue() = {"TROPHY_NO_LONGER_MADE", "TROPHY_EXCHANGE", "TASK_KILLS"};
+    toasts->showNotificationsIfNecessary();
+
+    runSeconds(1);
+    EXPECT_TRUE(toast->isActive());
+    EXPECT_THAT(queue(), testing::ElementsAre("TROPHY_EXCHANGE", "TASK_KILLS"));
+    EXPECT_EQ(toast->findChild("Header/Label")->find<Text>()->text(), Localizer::text("TROPHY_EARNED"));
+    // A task's claim takes its id out meanwhile, and another trophy comes first.
+    queue() = {"TROPHY_RAMPAGE", "TROPHY_EXCHANGE"};
+
+    runSeconds(4.5f);
+    EXPECT_THAT(queue(), testing::ElementsAre("TROPHY_RAMPAGE"));
+    EXPECT_TRUE(toasts->isShowing());
+    runSeconds(5);
+    EXPECT_TRUE(queue().empty());
+    EXPECT_FALSE(toasts->isShowing());
+    EXPECT_FALSE(toast->isActive());
+}
+
+TEST_F(TrophyRoom, ATaskToastSaysSoAndShowsNoEmblem) {
+    const Ref<TrophyNotificationsManager> toasts =
+        spawn("{from: Prefabs/Managers/TrophyToasts}")->find<TrophyNotificationsManager>();
+    queue() = {"TASK_KILLS"};
+    toasts->showNotificationsIfNecessary();
+    runSeconds(1);
+    const Ref<SceneObject> toast = toasts->object().findChild("Toast");
+    EXPECT_EQ(toast->findChild("Header/Label")->find<Text>()->text(), Localizer::text("TAKS_ENDED"));
+    EXPECT_FALSE(toast->findChild("Emblem")->find<Image>()->isEnabled());
+}
+
+TEST_F(TrophyRoom, TheBadgeCountsTrophiesReadyToClaimButNotTasks) {
+    const Ref<SceneObject> badge = spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Menu/TrophyBadge}]}");
+    const Ref<SceneObject> mark = badge->findChild("TrophyBadge/Mark");
+    const auto count = [&] { return mark->findChild("Badge/Label")->find<Text>()->text(); };
+    runFrames();
+    EXPECT_FALSE(mark->isActive());
+
+    TrophiesManager::SetTrophyProgressToCompleted(catalogue().ChangePlayerName);
+    EXPECT_EQ(count(), "2");  // with the trophy for a first trophy
+    for (const auto& [id, entry] : catalogue().TrophiesDictionary) TrophiesManager::SetTrophyProgressToCompleted(entry);
+    EXPECT_EQ(count(), "9+");
+
+    for (const auto& [id, entry] : catalogue().TrophiesDictionary) {
+        if (entry->IsReadyToClaim() && !entry->isDailyTask) TrophiesManager::ClaimTrophy(entry);
+    }
+    EXPECT_FALSE(mark->isActive());
+}
+
+TEST_F(TrophyRoom, AClaimGivesCardsUpToWhatEachSkillMissesAndGemsForTheRest) {
+    const AssetRef<Trophy> silver = trophy("TROPHY_KILL_ENEMIES_SILVER");
+    const int cards = silver->Tier->TokensRewarded;
+    EXPECT_EQ(AchievementRewardPanel::SetCardsForCardPanel(*silver).gems, cards);
+
+    const std::vector<AssetRef<Skill>> skills = buyGalacticSkills(2);
+    ASSERT_EQ(skills.size(), 2u);
+    // Tokens held count: this one misses two.
+    hub().addTokens(skills[0]->Id, skills[0]->GetAmountOfTokensNeededToMax() - 2);
+    for (int draw = 0; draw < 20; ++draw) {
+        const TrophyCards given = AchievementRewardPanel::SetCardsForCardPanel(*silver);
+        int total = given.gems;
+        for (const auto& [skill, amount] : given.skills) {
+            if (skill == skills[0]) EXPECT_LE(amount, 2);
+            total += amount;
+        }
+        EXPECT_EQ(total, cards);
+        EXPECT_EQ(given.gems, 0);
+    }
+
+    const AssetRef<Trophy> secret = trophy("TROPHY_SILENT_BOSS");
+    hub().addTokens(skills[1]->Id, skills[1]->GetAmountOfTokensNeededToMax() - 3);
+    const TrophyCards given = AchievementRewardPanel::SetCardsForCardPanel(*secret);
+    EXPECT_EQ(given.gems, secret->Tier->TokensRewardedSecret - 5);
+}
+
+class TrophyRewards : public TrophyRoom {
+protected:
+    TrophyRewards() {
+        addManager("SoundConfig");
+        addManager("AudioManager");
+        stage = spawn(R"({name: Canvas, Canvas: {}, children: [{name: RewardPanel, from: Prefabs/Screens/RewardPanel,
+            children: [{name: Trophy, active: false, rect: fill, AchievementRewardPanel: {rewardPanel: ..,
+            rewardDescriptionHeader: ./Reason}, children: [{name: Reason, from: Prefabs/UI/Label}]}]}]})");
+        panel = stage->findChild("RewardPanel/Trophy")->find<AchievementRewardPanel>();
+        galactic = buyGalacticSkills(1);
+        claimed = trophy("TROPHY_KILL_ENEMIES_BRONZE");
+        collection = hub().getSkills()->SpaceSword;
+    }
+
+    Ref<SceneObject> stage;
+    Ref<AchievementRewardPanel> panel;
+    std::vector<AssetRef<Skill>> galactic;
+    AssetRef<Trophy> claimed;
+    AssetRef<Skill> collection;
+};
+
+TEST_F(TrophyRewards, ACollectionComesOutOfTheChestBeforeTheClaimsCards) {
+    panel->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
+    runSeconds(2);
+    EXPECT_EQ(tokensOf(galactic), 0);
+    panel->rewardPanel->TapToOpenClicked();
+    runSeconds(6);
+    panel->rewardPanel->ContinueClicked();
+
+    EXPECT_FALSE(collection->IsLocked());
+    EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
+    EXPECT_FALSE(panel->object().isActive());
+}
+
+TEST_F(TrophyRewards, TheClaimsCardsAreGrantedOnceWhenTheSceneGoesBeforeContinue) {
+    const int cards = claimed->Tier->TokensRewarded;
+    const std::string skillId = collection->Id;
+    const std::string galacticId = galactic.front()->Id;
+    panel->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
+    runSeconds(1);
+    destroy(stage);
+    runFrames();
+    EXPECT_EQ(tokensOf(galactic), cards);
+    relaunch();
+    EXPECT_EQ(hub().getTokenCount(galacticId), cards) << galacticId;
+    EXPECT_FALSE(contains(hub().GetBoughtSkillsIds(), skillId));
+}
+
+TEST_F(TrophyRewards, AnOwnedCollectionSkillIsNotGivenAgainButTheCardsFollow) {
+    hub().AddBoughtSkillId(collection->Id);
+    panel->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
+    runFrames();
+    EXPECT_FALSE(panel->object().isActive());
+    EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
+}
+
+}  // namespace
+}  // namespace corvane
