@@ -78,7 +78,14 @@ TEST_F(OfferPicture, GoodsOfOneNameShareALineWhenTheyMerge) {
     lines->SetDisplayedOffer(offer);
     EXPECT_THAT(shownLines(), ElementsAre("1000", Localizer::text("RARE_CHEST"), "3000"));
 
+    // The cards offer names each kind of card on a line of its own, which leaves its coins out.
+    lines->CanMergSameItems = true;
+    lines->SetDisplayedOffer(*offers().PredefinedOfferAt(10));
+    EXPECT_THAT(shownLines(), ElementsAre(Localizer::text("SHOP_WEAPON_CARDS"), Localizer::text("SHOP_GEAR_CARDS"),
+                                          Localizer::text("SHOP_PASSIVE_CARDS")));
+
     // More goods than lines: the rest get none.
+    lines->CanMergSameItems = false;
     lines->SetDisplayedOffer(offerOf(
         {ShopItem::load("CoinsS"), ShopItem::load("CoinsM"), ShopItem::load("CoinsL"), ShopItem::load("SmallHCPack")}));
     EXPECT_THAT(shownLines(), ElementsAre("1000", "3000", "8000"));

@@ -175,6 +175,17 @@ TEST_F(OfferManager, TheRemoteCustomOffersRotate) {
     takeErrors();
 }
 
+TEST_F(OfferManager, ARotationThatListsNoOfferShowsTheFirst) {
+    relaunchWithRemote(R"({"CustomShopOffers": {"DisplayedOffers": " , "}})");
+    passFixedOffers();
+    completeEverySkill();
+    hub().DisplayedCustomOfferIndex() = 5;
+    const std::optional<ShopOffer> offer = offers().GenerateCustomOffer();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->TransactionIdSuffix(), "spe_off_l") << "CustomShopOffer01";
+    EXPECT_THAT(takeErrors(), ElementsAre("The remote custom offers list none, and the first is shown"));
+}
+
 TEST_F(OfferManager, OffersNamingGoodsThatDoNotExistAreNotSold) {
     relaunchWithRemote(R"({"CustomShopOffer01": {"Item2": "NoSuchGoods"},
                           "AchievementOfferChapter3": {"Item3": "NoSuchGoods"}})");

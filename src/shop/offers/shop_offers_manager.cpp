@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "shell/localization/localizer.h"
@@ -277,8 +278,11 @@ std::optional<ShopOffer> ShopOffersManager::GenerateCustomOffer() {
 }
 
 std::optional<ShopOffer> ShopOffersManager::remoteCustomOffer() const {
-    std::vector<std::string> ids =
-        Remote::GetResourceAttributeArray<std::string>("CustomShopOffers", "DisplayedOffers", {"01"});
+    std::vector<std::string> ids;
+    for (const std::string& listed :
+         Remote::GetResourceAttributeArray<std::string>("CustomShopOffers", "DisplayedOffers", {"01"})) {
+        if (!trim(listed).empty()) ids.push_back(trim(listed));
+    }
     if (ids.empty()) {
         Debug::LogError("The remote custom offers list none, and the first is shown");
         ids = {"01"};
