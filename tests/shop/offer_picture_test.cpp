@@ -127,6 +127,14 @@ TEST_F(OfferPicture, EachGoodsGetsItsModelAtItsSpot) {
     EXPECT_THAT(takeErrors(), ElementsAre("The offer picture 3dAchievementOffer(Clone) has no place for goods 3"));
 }
 
+TEST_F(OfferPicture, TheCardsPictureWritesItsBonusCoins) {
+    const Ref<SceneObject> picture = instantiate(loadTemplate("Prefabs/Offers/3dCardsOffer"));
+    runFrames();
+    EXPECT_EQ(picture->findChild("Bonus/Amount")->find<Text>()->text(), "3000");
+    picture->find<Shop3dOfferPrefabsInitializer>()->SetOffer(*offers().PredefinedOfferAt(10));
+    EXPECT_EQ(picture->findChild("Spots/Front")->children().size(), 1U) << "and shows them";
+}
+
 TEST_F(OfferPicture, ATileShowsItsTimeOnlyWhenTheOfferHasAnEnd) {
     for (const std::int64_t duration : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{3600}}) {
         const Ref<SceneObject> object =
