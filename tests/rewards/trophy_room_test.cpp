@@ -1,11 +1,15 @@
+#include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/panels/reward_panel_handler.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "rewards/trophies/trophy_notifications_manager.h"
 #include "rewards/trophy_room/achievement_reward_panel.h"
+#include "rewards/trophy_room/trophy_room_panel_handler.h"
+#include "rewards/trophy_room/trophy_tile_handler.h"
 #include "shell/localization/localizer.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/price_list_ids.h"
@@ -171,6 +175,79 @@ TEST_F(TrophyRewards, AnOwnedCollectionSkillIsNotGivenAgainButTheCardsFollow) {
     runFrames();
     EXPECT_FALSE(panel->object().isActive());
     EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
+}
+
+/// The room on its own, with a short list of trophies.
+class TrophyRoomGrid : public TrophyRoom {
+protected:
+    Ref<TrophyRoomPanelHandler> openRoom(std::string_view trophies) {
+        const Ref<SceneObject> canvas = spawn(
+            formatText("{{name: Canvas, Canvas: {{}}, children: [{{from: Prefabs/Menu/TrophyRoomPanel, active: true, "
+                       "TrophyRoomPanelHandler: {{DisplayedTrophies: [{0}]}}}}]}}",
+                       trophies));
+        runFrames(2);
+        return canvas->findInChildren<TrophyRoomPanelHandler>();
+    }
+
+    static constexpr std::string_view kTenAndALegacy =
+        "Config/Trophies/TrophyFinishTutorial, Config/Trophies/TrophyKillEnemiesBronze, "
+        "Config/Trophies/TrophyCollectCoinsBronze, Config/Trophies/TrophyReviveTwice, "
+        "Config/Trophies/TrophyEveryEvent, Config/Trophies/TrophyRampage, Config/Trophies/TrophyKillEnemiesSilver, "
+        "Config/Trophies/TrophyOnslaught, Config/Trophies/TrophyKillEnemiesGold, Config/Trophies/TrophyKillElites, "
+        "Config/Trophies/TrophySoManyKills";
+};
+
+TEST_F(TrophyRoomGrid, PlacesTrophiesThreeToAColumnAndHidesALegacyOneThatNobodyHolds) {
+    const Ref<TrophyRoomPanelHandler> room = openRoom(kTenAndALegacy);
+    const auto& places = room->containers();
+    ASSERT_EQ(places.size(), 10u);
+    const float width = places[0]->rect()->width();
+    EXPECT_EQ(room->object().findChild("Content/Grid/Viewport/Tiles")->find<UiRect>()->sizeDelta().x, 4 * width);
+    // The fifth place is the middle of the second column.
+    EXPECT_EQ(places[4]->rect()->anchoredPosition(), Vec2(width * 1.5f, -places[0]->rect()->height()));
+    EXPECT_EQ(places[4]->Trophy->Id, "TROPHY_RAMPAGE");
+}
+
+TEST_F(TrophyRoomGrid, ALegacyTrophyThatIsHeldIsShownLikeAnyOther) {
+    hub().SetTrophyProgress(*trophy("TROPHY_EVERY_EVENT"), 1);
+    EXPECT_EQ(openRoom(kTenAndALegacy)->containers().size(), 11u);
+}
+
+TEST_F(TrophyRoomGrid, TilesShowWhatIsLeftToDoAndWhatIsLocked) {
+    TrophiesManager::AddTrophyProgress(trophy("TROPHY_KILL_ENEMIES_BRONZE"), 25);
+    const Ref<TrophyRoomPanelHandler> room = openRoom(kTenAndALegacy);
+    const auto tileOf = [&](std::string_view id) -> SceneObject& {
+        for (const Ref<TrophyTileContainer>& place : room->containers()) {
+            if (place->Trophy->Id == id) return place->GetTrophyTile()->object();
+        }
+        throw std::runtime_error("no place");
+    };
+    SceneObject& kills = tileOf("TROPHY_KILL_ENEMIES_BRONZE");
+    EXPECT_TRUE(kills.findChild("Progress")->isActive());
+    EXPECT_EQ(kills.findChild("Progress/Label")->find<Text>()->text(), "25/100");
+
+    SceneObject& once = tileOf("TROPHY_FINISH_TUTORIAL");
+    EXPECT_FALSE(once.findChild("Progress")->isActive());
+    EXPECT_FALSE(once.findChild("Claim")->isActive());
+
+    SceneObject& locked = tileOf("TROPHY_REVIVE_TWICE");
+    EXPECT_TRUE(locked.findChild("Emblem/Lock")->isActive());
+    EXPECT_FALSE(locked.findChild("Emblem/Picture")->isActive());
+    EXPECT_TRUE(contains(locked.findChild("About")->find<Text>()->text(), "5"));
+}
+
+TEST_F(TrophyRoomGrid, EveryFewCompletedTrophiesCountTowardsAnOfferThoughAnOwnedWeaponKeepsItAway) {
+    hub().tutorialTrophyRoomCompleted() = true;
+    hub().AddBoughtSkillId(hub().getSkills()->MachineGun->Id);
+    for (const char* id : {"TROPHY_RAMPAGE", "TROPHY_ONSLAUGHT"})
+        TrophiesManager::SetTrophyProgressToCompleted(trophy(id));
+    const Ref<TrophyRoomPanelHandler> room = openRoom(kTenAndALegacy);
+    // Two, and the trophy for a first trophy.
+    EXPECT_EQ(hub().GetTrophyOfferShownAmount(), 3);
+    room->object().setActive(false);
+    room->object().setActive(true);
+    EXPECT_EQ(hub().GetTrophyOfferShownAmount(), 3);
+    EXPECT_EQ(hub().GetTrophy2OfferShownAmount(), 0);
 }
 
 }  // namespace

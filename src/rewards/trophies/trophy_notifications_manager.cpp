@@ -104,14 +104,14 @@ void TrophiesNotificationHandler::describe(Type<TrophiesNotificationHandler>& ty
 void TrophiesNotificationHandler::onStart() { UpdateNotificationStatus(); }
 
 void TrophiesNotificationHandler::onEnable() {
-    TrophiesManager::TrophyCompleted().add(this, &TrophiesNotificationHandler::onTrophyChanged);
-    TrophiesManager::TrophyClaimed().add(this, &TrophiesNotificationHandler::onTrophyChanged);
+    TrophiesManager::TrophyCompleted().add(this, &TrophiesNotificationHandler::onTrophyCompleted);
+    TrophiesManager::TrophyClaimed().add(this, &TrophiesNotificationHandler::onTrophyClaimed);
     UpdateNotificationStatus();
 }
 
 void TrophiesNotificationHandler::onDisable() {
-    TrophiesManager::TrophyCompleted().remove(this, &TrophiesNotificationHandler::onTrophyChanged);
-    TrophiesManager::TrophyClaimed().remove(this, &TrophiesNotificationHandler::onTrophyChanged);
+    TrophiesManager::TrophyCompleted().remove(this, &TrophiesNotificationHandler::onTrophyCompleted);
+    TrophiesManager::TrophyClaimed().remove(this, &TrophiesNotificationHandler::onTrophyClaimed);
 }
 
 void TrophiesNotificationHandler::UpdateNotificationStatus() {

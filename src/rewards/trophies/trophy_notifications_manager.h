@@ -56,7 +56,8 @@ private:
     void onEnable() override;
     void onDisable() override;
 
-    void onTrophyChanged(const AssetRef<Trophy>&) { UpdateNotificationStatus(); }
+    void onTrophyCompleted(const AssetRef<Trophy>&) { UpdateNotificationStatus(); }
+    void onTrophyClaimed(const AssetRef<Trophy>&) { UpdateNotificationStatus(); }
 
     std::vector<AssetRef<TrophyTier>> TargetTiers;
     Ref<SceneObject> NotificationObject;

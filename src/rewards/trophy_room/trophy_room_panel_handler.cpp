@@ -15,6 +15,11 @@
 #include "shell/analytics/analytics_manager.h"
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shop/offers/shop_offer_popup_handler.h"
+#include "shop/offers/shop_offers_config.h"
+#include "shop/offers/shop_offers_manager.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
 #include "skills/menu/skill_texts.h"
 #include "state/game_data.h"
 #include "ui/menu/menu_state_manager.h"
@@ -27,6 +32,9 @@ namespace corvane {
 namespace {
 
 constexpr int kTileViews = 18;
+/// In the list of offers.
+constexpr int kFirstTrophyOffer = 17;
+constexpr int kSecondTrophyOffer = 19;
 
 bool isRoomTutorialDone() { return GameData::Instance()->tutorialTrophyRoomCompleted(); }
 
@@ -34,7 +42,7 @@ bool isRoomTutorialDone() { return GameData::Instance()->tutorialTrophyRoomCompl
 
 void TrophyRoomPanelHandler::describe(Type<TrophyRoomPanelHandler>& type) {
     DESCRIBE_FIELDS(type, TrophyTilesParent, TrophyTileTemplate, TrophyTileContainerTemplate, DisplayedTrophies,
-                    scrollTo, navigationBar, trophyRewardPanel, scrollboxViewport, PercentageHint);
+                    scrollTo, navigationBar, trophyRewardPanel, scrollboxViewport, PercentageHint, specialOfferPopup);
     DESCRIBE_METHODS(type, ScrollToBronze, ScrollToSilver, ScrollToGold, ShowInfoPopup);
     DESCRIBE_STATE(type, scrollEnabled, showedAutoHintThisSession);
 }
@@ -221,16 +229,24 @@ void TrophyRoomPanelHandler::showTrophyOfferIfNeeded() {
 
     // Every few trophies one of two weapon offers, each only while both of its weapons are locked. The count is
     // kept even when the offer is not shown.
+    const CorvaneSkills& skills = *hub->getSkills();
     if (completed - hub->GetTrophyOfferShownAmount() >= trophyOfferFrequency1) {
         hub->SetTrophyOfferShownAmount(completed);
         hub->savePlayerData();
-        // TODO(shop): while MachineGun and HandCannon are both locked, show offer 17 of the offers' list in the
-        // special offer popup (SetDisplayedOffer, then its MainObject).
+        showOffer(kFirstTrophyOffer, skills.MachineGun, skills.HandCannon);
     } else if (completed - hub->GetTrophy2OfferShownAmount() >= trophyOfferFrequency2) {
         hub->SetTrophy2OfferShownAmount(completed);
         hub->savePlayerData();
-        // TODO(shop): the same with offer 19, while PlasmaEmitter and RayGun are both locked.
+        showOffer(kSecondTrophyOffer, skills.PlasmaEmitter, skills.RayGun);
     }
+}
+
+void TrophyRoomPanelHandler::showOffer(int offerIndex, const AssetRef<Skill>& weapon,
+                                       const AssetRef<Skill>& otherWeapon) {
+    if (!weapon->IsLocked() || !otherWeapon->IsLocked()) return;
+    specialOfferPopup->SetDisplayedOffer(
+        ShopOffersManager::Instance()->ShopOffersConfig->ShopOffersList.at(offerIndex));
+    specialOfferPopup->MainObject->setActive(true);
 }
 
 Ref<TrophyTileHandler> TrophyRoomPanelHandler::GetTrophyTileHandlerFromPool() {

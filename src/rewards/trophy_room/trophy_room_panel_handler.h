@@ -14,6 +14,7 @@ class DisableWhenInvisibleOnScroll;
 class MenuNavigationBar;
 class NavigationButton;
 class ScrollToObjectHandler;
+class ShopOfferPopupHandler;
 class ScrollView;
 class Skill;
 class Trophy;
@@ -65,7 +66,8 @@ private:
     void ShowTrophyCollectionReward(const AssetRef<TrophyTier>& tier);
     std::string rewardLine(const AssetRef<TrophyTier>& tier, const AssetRef<Skill>& skill) const;
     void showTrophyOfferIfNeeded();
-    const AssetRef<TrophyTier>& tierOfButton(int index) const;
+    /// While both weapons of the offer are locked.
+    void showOffer(int offerIndex, const AssetRef<Skill>& weapon, const AssetRef<Skill>& otherWeapon);
 
     Ref<UiRect> TrophyTilesParent;
     Ref<TrophyTileHandler> TrophyTileTemplate;
@@ -76,6 +78,7 @@ private:
     Ref<AchievementRewardPanel> trophyRewardPanel;
     Ref<UiRect> scrollboxViewport;
     Ref<UiRect> PercentageHint;
+    Ref<ShopOfferPopupHandler> specialOfferPopup;
 
     std::vector<Ref<TrophyTileContainer>> trophyTilesContainers;
     OrderedMap<AssetRef<TrophyTier>, Ref<UiRect>> firstTilesOfTier;
