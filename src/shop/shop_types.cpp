@@ -6,9 +6,14 @@
 #include "shop/ads/interstitial_rules.h"
 #include "shop/offers/shop_3d_offer_prefabs_initializer.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
+#include "shop/offers/shop_achievement_offer_tile_handler.h"
+#include "shop/offers/shop_custom_offer_tile_handler.h"
 #include "shop/offers/shop_offer_popup_handler.h"
 #include "shop/offers/shop_offers_config.h"
 #include "shop/offers/shop_offers_manager.h"
+#include "shop/offers/shop_special_offer_item_handler.h"
+#include "shop/offers/shop_special_offer_tile_handler.h"
+#include "shop/offers/special_offer_notification_handler.h"
 #include "shop/screen/free_coins_table.h"
 #include "shop/screen/not_enough_currency_popup.h"
 #include "shop/screen/shop_card_handler.h"
@@ -22,6 +27,8 @@
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
+#include "shop/subscription/subscription_popup_handler.h"
+#include "shop/subscription/subscription_tile_handler.h"
 
 namespace corvane {
 
@@ -34,6 +41,9 @@ void registerShopTypes() {
                   NotEnoughCurrencyPopup>();
     registerTypes<ShopOffersManager, ShopOffersConfig, ShopOfferPopupHandler, ShopOfferCurrencyAmount,
                   Shop3DOfferUIHandler, Shop3dOfferPrefabsInitializer>();
+    registerTypes<ShopSpecialOfferTileHandler, ShopSpecialOfferItemHandler, SpecialOfferNotificationHandler,
+                  ShopCustomOfferTileHandler, ShopAchievementOfferTileHandler, ShopAchievementTileEnabler,
+                  SubscriptionTileHandler, SubscriptionPopupHandler>();
 }
 
 }  // namespace corvane

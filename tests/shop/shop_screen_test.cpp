@@ -127,7 +127,8 @@ TEST_F(ShopScreen, OtherScreensCanOpenTheShopAtAnyTile) {
     runSeconds(0.6f);
     EXPECT_TRUE(shopShown());
     EXPECT_FLOAT_EQ(row(), 1);
-    menu().OpenShop(named("Shop/Content/Row/Viewport/Content/Cards")->find<UiRect>());
+    // The offers lead the row.
+    menu().OpenShop(named("Shop/Content/Row/Viewport/Content/Offers")->find<UiRect>());
     runSeconds(0.6f);
     EXPECT_FLOAT_EQ(row(), 0);
 }

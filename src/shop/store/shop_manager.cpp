@@ -18,6 +18,8 @@
 #include "shell/social/social_network_manager.h"
 #include "shell/transitions/fade_manager.h"
 #include "shell/transitions/transition_manager.h"
+#include "shop/offers/shop_custom_offer_tile_handler.h"
+#include "shop/offers/shop_special_offer_tile_handler.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_purchaser.h"
 #include "state/console_command_manager.h"
@@ -230,8 +232,16 @@ void ShopManager::RestorePurchase(const StorePurchase& purchase) {
     RestoreProductsInGameShop(productSuffix);
     TryEnableAdsRemoved(purchase.product.id);
     hideFade();
-    // TODO(shop): have the special and custom offer tiles of the scene change their offer.
+    RefreshSpecialAndCustomOffers();
     if (!isRestorePopupVisible) ShowRestorePopup();
+}
+
+/// What was restored may have been the offer on show.
+void ShopManager::RefreshSpecialAndCustomOffers() {
+    if (const Ref<ShopSpecialOfferTileHandler> special = findAny<ShopSpecialOfferTileHandler>())
+        special->ChangeDisplayedOffer();
+    if (const Ref<ShopCustomOfferTileHandler> custom = findAny<ShopCustomOfferTileHandler>())
+        custom->ChangeDisplayedOffer();
 }
 
 void ShopManager::RestoreProductsInGameShop(std::string_view productSuffix) {

@@ -137,6 +137,7 @@ private:
     void ProcessPurchaseInternal(const StorePurchase& purchase, bool isRestored);
     void grantUnclaimed(const StoreProduct& product);
     void RestorePurchase(const StorePurchase& purchase);
+    void RefreshSpecialAndCustomOffers();
     void endPurchase();
     Routine LoadSceneAssignedToTheShop(StorePurchase purchase);
     bool isInShopScene() const;

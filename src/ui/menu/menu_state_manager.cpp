@@ -36,7 +36,7 @@ void MenuStateManager::describe(Type<MenuStateManager>& type) {
     DESCRIBE_FIELDS(type, PopupScreen, mainPanel, navigationBar, playButton, liveEventsPanel, liveEventsButton,
                     TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward, RateUsPopup,
                     UpdateGamePopup, LevelUpPopup, TrophyInfoPopup, endlessModePopup, shopPanelHandler, ShopButton,
-                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup);
+                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup, SubscriptionClaimPopup);
     DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
                      ShowPopupChooseName);
 }

@@ -126,6 +126,8 @@ private:
     /// Each begins when it is activated.
     Ref<SceneObject> TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward;
     Ref<SceneObject> RateUsPopup;
+    /// Shown beside the other greetings while the subscriber's claim is open.
+    Ref<SceneObject> SubscriptionClaimPopup;
     /// Popups that are made from templates become its siblings.
     Ref<SceneObject> UpdateGamePopup;
     Ref<LevelUpRewardPanel> LevelUpPopup;

@@ -12,7 +12,7 @@
 #include "shop/offers/shop_offer_popup_handler.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/store/shop_manager.h"
-#include "shop/subscription/subscription_data.h"
+#include "shop/subscription/subscription_claim.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/menu/menu_state_manager.h"
@@ -104,8 +104,8 @@ Routine MenuStateManager::showStartPopups() {
             achievement = ShopOffersManager::Instance()->GenerateAchievementOffer(achievementId);
     }
     while (!ShopManager::Instance() || !ShopManager::Instance()->IsInitialized()) co_await endOfFrame();
-    // TODO(shop): show SubscriptionClaimPopup when the store says the player is subscribed and
-    // CanSubscriptionBeClaimed().
+    if (SubscriptionClaimPopup && isSubscriptionActive() && CanSubscriptionBeClaimed())
+        SubscriptionClaimPopup->setActive(true);
     co_await endOfFrame();
     // Two popups at once would take the back key from each other. Closing this one starts the routine again.
     if (UpdateGamePopup->isActiveSelf()) co_return;
@@ -186,10 +186,7 @@ bool MenuStateManager::shouldShowRateUsPopup() {
     return mission == hub.topMissionNumber() && !hub.SawRateUsPopup();
 }
 
-bool MenuStateManager::CanSubscriptionBeClaimed() {
-    const std::optional<SubscriptionData>& lastClaim = GameData::Instance()->GetClaimSubscriptionData();
-    return !lastClaim || lastClaim->GetRemainingTimeToClaim() <= 0;
-}
+bool MenuStateManager::CanSubscriptionBeClaimed() { return isSubscriptionClaimDue(); }
 
 void MenuStateManager::ShowUpdatePopupIfNeeded() {
     if (UpdateGamePopup->isActiveSelf() || !GameData::shouldGameAskForUpdate() || !canShowPopups()) return;

@@ -1,0 +1,142 @@
+#include "shop/offers/shop_achievement_offer_tile_handler.h"
+
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "shop/offers/offer_tile_steps.h"
+#include "shop/offers/shop_3d_offer_prefabs_initializer.h"
+#include "shop/offers/shop_3d_offer_ui_handler.h"
+#include "shop/offers/shop_offers_manager.h"
+#include "shop/offers/shop_tile_offer.h"
+#include "shop/store/shop_manager.h"
+#include "shop/store/shop_purchaser.h"
+#include "state/game_data.h"
+#include "state/utils.h"
+#include "ui/badges/notification_counter.h"
+#include "ui/rendering/rendered_to_texture_object_handler.h"
+
+namespace corvane {
+
+void ShopAchievementOfferTileHandler::describe(Type<ShopAchievementOfferTileHandler>& type) {
+    type.base<ShopTileOffer>();
+    DESCRIBE_FIELDS(type, ScrollContent, ElementsToMove, NotificationCounter, ParentForActiveState);
+    DESCRIBE_STATE(type, isHidden);
+    DESCRIBE_METHODS(type, ButtonBuyClicked, AchievementOfferPurchaseCompleted);
+}
+
+void ShopAchievementOfferTileHandler::SetDuration() {
+    Duration = OfferTileSteps::remotePeriod("AchievementOffers", "AchievementOfferDurationSeconds", kDefaultDuration);
+}
+
+float ShopAchievementOfferTileHandler::getTileWidth() const { return object().find<UiRect>()->width() + kTileSpacing; }
+
+/// An offer that ended took the tile out of the scene's view, so showing one brings it back.
+void ShopAchievementOfferTileHandler::Show(const std::string& offerName) {
+    if (isHidden) {
+        slide(ParentForActiveState, getTileWidth());
+        isHidden = false;
+    }
+    object().setActive(true);
+    UpdateDisplayedOffer(offerName);
+}
+
+void ShopAchievementOfferTileHandler::Hide() {
+    if (isHidden) return;
+    slide(ParentForInactiveState, -getTileWidth());
+    isHidden = true;
+}
+
+void ShopAchievementOfferTileHandler::slide(Ref<SceneObject> parent, float shift) {
+    object().setParent(parent, Keep::LocalPose);
+    for (const Ref<UiRect>& element : ElementsToMove)
+        element->object().setLocalPosition(element->object().localPosition() + Vec3{shift, 0, 0});
+    ScrollContent->setSizeDelta(ScrollContent->sizeDelta() + Vec2{shift, 0});
+    NotificationCounter->RefreshNotificationOffsets();
+}
+
+void ShopAchievementOfferTileHandler::UpdateDisplayedOffer(const std::string& offerName) {
+    ShowLoadingIndicator();
+    std::optional<ShopOffer> offer = ShopOffersManager::Instance()->GenerateAchievementOffer(offerName);
+    // An offer that could not be made is never sold.
+    OfferTileSteps::allowBuying(*activePurchaser, offer.has_value());
+    if (!offer) return;
+    displayedOffer = std::move(offer);
+    if (object().isActive()) {
+        startBuyLabel();
+    } else {
+        updateCoroutineWasNotStarted = true;
+    }
+    activePurchaser->GenerateListOfProducts();
+    activePurchaser->ChangeProductID(ShopManager::GetProductIdPrefix() + displayedOffer->TransactionIdSuffix());
+    if (!displayedOffer->Rendered3DPrefabName.empty()) OfferTileSteps::loadOfferPicture(*this);
+    Shop3DOfferUIHandler->SetDisplayedOffer(*displayedOffer);
+    // The offer manager has translated the title already.
+    HeaderText->setText(displayedOffer->Name);
+}
+
+void ShopAchievementOfferTileHandler::startBuyLabel() {
+    buyLabel.stop();
+    buyLabel = start(UpdateOfferCost());
+}
+
+std::int64_t ShopAchievementOfferTileHandler::getOfferSecondsRemaining() const {
+    return GameData::Instance()->AchievementOfferTimestamp() + Duration - Utils::getSystemTimestamp();
+}
+
+void ShopAchievementOfferTileHandler::onUpdate() {
+    if (isHidden) return;
+    if (std::exchange(updateCoroutineWasNotStarted, false)) startBuyLabel();
+    const std::int64_t remaining = getOfferSecondsRemaining();
+    if (remaining > 0) return TimeLeftText->setText(OfferTileSteps::endsInText(remaining));
+    GameData::Instance()->AchievementOfferTimestamp() = 0;
+    endOffer();
+}
+
+void ShopAchievementOfferTileHandler::endOffer() {
+    GameData& hub = *GameData::Instance();
+    if (!hub.CurrentlyDisplayedAchievementOffer().empty())
+        hub.AddSeenSpecialOfferId(hub.CurrentlyDisplayedAchievementOffer());
+    hub.CurrentlyDisplayedAchievementOffer().clear();
+    object().setActive(false);
+    Hide();
+    hub.savePlayerData();
+}
+
+/// The offer is kept in the profile too, so that a purchase delivered after a restart still grants these goods.
+void ShopAchievementOfferTileHandler::ButtonBuyClicked() {
+    if (!displayedOffer) return;
+    ShopManager& shop = *ShopManager::Instance();
+    shop.IsPurchase = true;
+    shop.GeneratePotencialPurchaseOffer(displayedOffer->TransactionIdSuffix(), activePurchaser->ProductID(),
+                                        *displayedOffer);
+    shop.SavePotencialPurchaseOffer(displayedOffer->Name, displayedOffer->ShopItems);
+}
+
+void ShopAchievementOfferTileHandler::AchievementOfferPurchaseCompleted() {
+    if (const PotentialPurchaseOffer* bought = OfferTileSteps::deliveredOfferInFlight()) {
+        ShopManager& shop = *ShopManager::Instance();
+        shop.ConsumeItems(*shop.GetPurchaseArgs(), bought->Offer.ShopItems, "");
+        endOffer();
+    } else {
+        OfferTileSteps::reportForeignPurchase(*this, {this, &ShopTileOffer::InformAboutAccountIssue}, activePurchaser);
+    }
+    GameData::Instance()->setAndroidBackButtonAction(nullptr);
+}
+
+void ShopAchievementTileEnabler::describe(Type<ShopAchievementTileEnabler>& type) {
+    DESCRIBE_FIELDS(type, ShopAchievementTile);
+}
+
+void ShopAchievementTileEnabler::onEnable() {
+    GameData& hub = *GameData::Instance();
+    std::string& name = hub.CurrentlyDisplayedAchievementOffer();
+    if (Utils::isInArray(name, hub.GetSeenSpecialOfferIds())) name.clear();
+    if (name.empty()) {
+        ShopAchievementTile->Hide();
+    } else {
+        ShopAchievementTile->Show(name);
+    }
+}
+
+}  // namespace corvane
