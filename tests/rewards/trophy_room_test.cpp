@@ -1,3 +1,4 @@
+#include "devtools/trophies/debug_trophy_room_display.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/ui/image.h"
@@ -119,6 +120,28 @@ TEST_F(TrophyRoom, AClaimGivesCardsUpToWhatEachSkillMissesAndGemsForTheRest) {
     hub().addTokens(skills[1]->Id, skills[1]->GetAmountOfTokensNeededToMax() - 3);
     const TrophyCards given = AchievementRewardPanel::SetCardsForCardPanel(*secret);
     EXPECT_EQ(given.gems, secret->Tier->TokensRewardedSecret - 5);
+}
+
+TEST_F(TrophyRoom, TheDeveloperOverlayComesAndGoesOnTheHub) {
+    TrophiesManager::DebugListTrophyProgress("1");
+    TrophiesManager::DebugListTrophyProgress("1");
+    EXPECT_EQ(hub().object().findAll<DebugTrophyRoomDisplay>().size(), 1u);
+    TrophiesManager::DebugListTrophyProgress("0");
+    runFrames();
+    EXPECT_FALSE(hub().object().find<DebugTrophyRoomDisplay>());
+}
+
+TEST_F(TrophyRoom, TheWeaponChestPanelNamesItsChestWhileShown) {
+    const Ref<SceneObject> panel = spawn(R"({name: Canvas, Canvas: {}, children: [{name: Chest3D, active: false,
+        rect: fill}, {name: Announcement, active: false, rect: fill, UltraBossRewardsPanelHandler: {WeaponChest3DPanel:
+        ../Chest3D, ChestReward: ./Reward}, children: [{name: Reward, active: false, rect: fill,
+        UltraBossRewardsPanelReward: {RewardText: ./Text}, children: [{name: Text, from: Prefabs/UI/Label}]}]}]})");
+    const Ref<SceneObject> announcement = panel->findChild("Announcement");
+    announcement->setActive(true);
+    EXPECT_TRUE(panel->findChild("Chest3D")->isActive());
+    EXPECT_EQ(announcement->findChild("Reward/Text")->find<Text>()->text(), Localizer::text("WEAPON_CHEST"));
+    announcement->setActive(false);
+    EXPECT_FALSE(panel->findChild("Chest3D")->isActive());
 }
 
 class TrophyRewards : public TrophyRoom {
