@@ -3,7 +3,15 @@
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/chests_config.h"
+#include "rewards/daily/daily_calendar_popup_ui_handler.h"
+#include "rewards/daily/daily_login_button.h"
+#include "rewards/daily/daily_login_popup.h"
+#include "rewards/daily/daily_reward_chest_tile.h"
+#include "rewards/daily/daily_reward_claim_tile.h"
+#include "rewards/daily/daily_reward_content.h"
 #include "rewards/daily/daily_reward_kinds.h"
+#include "rewards/daily/daily_reward_panel.h"
+#include "rewards/daily/daily_reward_tile.h"
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/panels/level_up_reward_panel.h"
 #include "rewards/panels/reward_panel_handler.h"
@@ -22,6 +30,8 @@ void registerRewardTypes() {
     registerTypes<TokenCurrencyChest, ChestsConfig>();
     registerTypes<DailyRewards, DailyTasks, DailyRewardTypeCards, DailyRewardTypeCoins, DailyRewardTypeCrystal,
                   DailyRewardTypeGems, DailyRewardTypeGear, DailyRewardTypeSkill, DailyRewardTypeWeapon>();
+    registerTypes<DailyLoginPopup, DailyRewardPanel, DailyRewardTile, DailyRewardClaimTile, DailyRewardChestTile,
+                  DailyRewardContent, DailyLoginButton, DailyCalendarPopupUIHandler>();
     registerTypes<CorvaneTrophies, Trophy, TrophyTier>();
     registerTypes<TrophyNotificationsManager, TrophiesNotificationHandler, TrophyRoomPanelHandler, TrophyTileHandler,
                   TrophyTileContainer, TrophyInfoPopupHandler, TrophyInfoItemHandler, AchievementRewardPanel,

@@ -125,6 +125,21 @@ DailyRewardState DailyReward::GetCalendarRewardStatus(int day) {
     return now < date ? TO_COLLECT : MISSED;
 }
 
+bool DailyReward::usesGenericReward(bool isCalendar) const {
+    if (!isCalendar && GameData::Instance()->GetLastDailyRewardEndedTimes() > 0) return true;
+    if (isCalendar && rewardAmount == 0 && rewardType->IsSkillUnlocked(reward)) return true;
+    return !rewardType->CanGetTokens(reward);
+}
+
+bool DailyReward::isRevealed(bool isCalendar) const {
+    if (!isCalendar) return true;
+    const Ref<GameData> hub = GameData::Instance();
+    const std::shared_ptr<DailyRewardCalendar> calendar = hub->dailyRewardsDatabase->GetCurrentCalendar();
+    const int today = DailyRewards::GetCurrentCalendarDate();
+    if (!calendar || today == -1 || hub->IsCalendarCollected(toText(day))) return false;
+    return day <= today || day == calendar->days - 1 || (day == today + 1 && hub->IsCalendarCollected(toText(today)));
+}
+
 void DailyRewardChest::describe(Type<DailyRewardChest>& type) { DESCRIBE_FIELDS(type, rewardID, collectTimes); }
 
 std::optional<DailyRewardChest> DailyRewardChest::Deserialize(const RemoteRecord& data) {

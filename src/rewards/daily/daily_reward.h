@@ -37,6 +37,13 @@ struct DailyReward {
     /// A day of the current calendar is open on its own date only.
     static DailyRewardState GetCalendarRewardStatus(int day);
 
+    /// Whether the screens show and grant the generic reward: on the series from its second cycle, on a calendar in
+    /// place of a skill that is unlocked already, and in place of cards that the skill can no longer take.
+    bool usesGenericReward(bool isCalendar) const;
+    /// Whether the screens show what the day gives. On a calendar that is today, the days before it, the last day, and
+    /// tomorrow once today has been claimed; a claimed calendar day shows a check mark instead.
+    bool isRevealed(bool isCalendar) const;
+
     /// Takes the main reward of `source`.
     void setGenericReward(const DailyReward& source);
 

@@ -1,10 +1,16 @@
 #include "rewards/daily/daily_reward_kinds.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/sprite.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
+#include "rewards/daily/daily_reward_content.h"
 #include "shell/localization/localizer.h"
+#include "shop/store/shop_manager.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -47,8 +53,29 @@ void DailyRewardTypeCards::describe(Type<DailyRewardTypeCards>& type) {
 
 std::string DailyRewardTypeCards::GetName(const std::string& reward) const { return Localizer::text(reward); }
 
-void DailyRewardTypeCards::Collect(const std::string&, int, int, Ref<DailyRewardContent>) {
-    // TODO(rewards): fill chestToken, open it in the shop's chest-opening panel, and call Collected on its Continue.
+void DailyRewardTypeCards::Collect(const std::string&, int amount, int multiplier, Ref<DailyRewardContent>) {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
+    if (!panel) {
+        // Else the claimer would be booked again by the next card reward that does open.
+        OnCollected.clear();
+        return Debug::LogWarning("There is no chest-opening panel to deal the cards of a daily reward");
+    }
+    chestToken->RewardsScalling.at(0).TotalTokenAmount = amount * multiplier;
+    origCoinsCost = chestToken->CoinsCost;
+    chestToken->CoinsCost *= multiplier;
+    chestToken->isNotShowingChest = true;
+    panel->ChestsConfigs = {chestToken};
+    panel->SendPurchaseAnalytics = false;
+    // The panel leaves the back key to nobody; the screen that was shown gets it back.
+    const Callback<> backAction = GameData::Instance()->getAndroidBackButton();
+    panel->ContinueButtonAction = Callback<>::unowned([backAction] {
+        if (const Ref<GameData> hub = GameData::Instance()) hub->setAndroidBackButtonAction(backAction);
+    });
+    // Showing the panel draws the cards and their refunds; after that the chest's coin value is no longer read.
+    panel->object().setActive(true);
+    chestToken->CoinsCost = origCoinsCost;
+    Collected();
 }
 
 AssetRef<Skill> DailyRewardTypeSkill::GetSkill(const std::string& reward) const {
@@ -59,17 +86,29 @@ AssetRef<Sprite> DailyRewardTypeSkill::GetIcon(const std::string& reward) const 
 
 std::string DailyRewardTypeSkill::GetName(const std::string& reward) const { return GetSkill(reward)->GetName(); }
 
-bool DailyRewardTypeSkill::IsSkillUnlocked(const std::string& reward) const { return !GetSkill(reward)->IsLocked(); }
+bool DailyRewardTypeSkill::IsSkillUnlocked(const std::string& reward) const { return CheckIsSkillUnlocked(reward); }
 
-bool DailyRewardTypeSkill::CanGetTokens(const std::string& reward) const {
-    return !GetSkill(reward)->AreAllTokensFound();
+bool DailyRewardTypeSkill::CanGetTokens(const std::string& reward) const { return CheckCanGetTokens(reward); }
+
+void DailyRewardTypeSkill::Collect(const std::string& reward, int amount, int multiplier,
+                                   Ref<DailyRewardContent> panel) {
+    CollectSkill(reward, amount * multiplier, panel);
 }
 
-void DailyRewardTypeSkill::Collect(const std::string& reward, int amount, int multiplier, Ref<DailyRewardContent>) {
-    GameData::Instance()->addTokens(reward, amount * multiplier);
-    // TODO(rewards): the panel's ShowCollectionReward, with the skill and "+amount".
-    if (!IsSkillUnlocked(reward)) GameData::Instance()->AddBoughtSkillId(reward);
+void DailyRewardType::CollectSkill(const std::string& reward, int amount, Ref<DailyRewardContent> panel) {
+    const AssetRef<Skill> skill = skillCatalogue().SkillsDictionary.valueOr(reward);
+    GameData::Instance()->addTokens(reward, amount);
+    if (panel) panel->ShowCollectionReward(skill, "+" + toText(amount));
+    if (skill->IsLocked()) GameData::Instance()->AddBoughtSkillId(reward);
     Collected();
+}
+
+bool DailyRewardType::CheckIsSkillUnlocked(const std::string& reward) {
+    return !skillCatalogue().SkillsDictionary.valueOr(reward)->IsLocked();
+}
+
+bool DailyRewardType::CheckCanGetTokens(const std::string& reward) {
+    return !skillCatalogue().SkillsDictionary.valueOr(reward)->AreAllTokensFound();
 }
 
 }  // namespace corvane

@@ -37,18 +37,22 @@ public:
     void Collect(const std::string& reward, int amount, int multiplier, Ref<DailyRewardContent> panel) override;
 };
 
-/// Random cards, dealt by the chest-opening panel from a chest that nothing else uses.
+/// Random cards, dealt by the chest-opening panel from a chest that nothing else uses. The claim is booked as the
+/// cards are dealt, in the save that holds their tokens, so that leaving the panel early neither loses nor repeats it.
 class DailyRewardTypeCards : public DailyRewardTypeWithIcon {
 public:
     static void describe(Type<DailyRewardTypeCards>& type);
 
     Color GetColor() const override { return color; }
     std::string GetName(const std::string& reward) const override;
+    /// Without the menu's chest-opening panel it grants nothing and forgets the claimer.
     void Collect(const std::string& reward, int amount, int multiplier, Ref<DailyRewardContent> panel) override;
 
 private:
     AssetRef<TokenCurrencyChest> chestToken;
     Color color = Color::clear();
+    /// The chest's own coin value while it is raised for a doubled reward.
+    int origCoinsCost = 0;
 };
 
 /// Cards of the skill that the reward names, and the skill itself if it is still locked.

@@ -36,7 +36,14 @@ public:
     Event<> OnCollected;
 
 protected:
+    /// Raises `OnCollected` and forgets its listeners.
     void Collected();
+    /// Gives the tokens of the skill, weapon or gear item with that id, shows them on the panel, owns the skill if it
+    /// was locked, and raises `OnCollected`.
+    void CollectSkill(const std::string& reward, int amount, Ref<DailyRewardContent> panel);
+    static bool CheckIsSkillUnlocked(const std::string& reward);
+    /// Whether the skill still lacks cards for its last level.
+    static bool CheckCanGetTokens(const std::string& reward);
 };
 
 /// The kinds by `ID`.

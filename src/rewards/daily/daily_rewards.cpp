@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "rewards/daily/daily_records.h"
@@ -88,6 +89,32 @@ int DailyRewards::GetCurrentCalendarDate() {
     // A calendar is still current at the instant it ends, which belongs to none of its days.
     if (!calendar || now < calendar->startTime || now >= calendar->endTime) return -1;
     return static_cast<int>(dayNumber(now - calendar->startTime));
+}
+
+bool DailyRewards::canClaimToday() const {
+    const int next = GameData::Instance()->GetLastDailyReward() + 1;
+    return next < static_cast<int>(dailyRewardsList.size()) &&
+           DailyReward::GetDailyRewardStatus(next) == DailyRewardState::ACTIVE;
+}
+
+const DailyRewardChest* DailyRewards::streakChest() const {
+    return DailyRewardChest::next(chestRewardsList, GameData::Instance()->GetDailyRewardChestCollectedTimes());
+}
+
+bool DailyRewards::canOpenStreakChest() const {
+    const DailyRewardChest* chest = streakChest();
+    return chest && GameData::Instance()->GetDailyRewardChestCount(false) >= chest->collectTimes;
+}
+
+bool DailyRewards::canClaimCalendarDay() const {
+    const int day = GetCurrentCalendarDate();
+    return day != -1 && !GameData::Instance()->IsCalendarCollected(toText(day));
+}
+
+bool DailyRewards::canOpenCalendarChest() const {
+    const std::shared_ptr<DailyRewardCalendar> calendar = GetCurrentCalendar();
+    const int points = GameData::Instance()->GetDailyRewardChestCount(true);
+    return calendar && points >= 0 && points >= calendar->chestReward.collectTimes;
 }
 
 std::string DailyRewards::GetCalendarDate(std::int64_t startTime, int day) {

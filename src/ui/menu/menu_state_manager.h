@@ -40,6 +40,8 @@ public:
     static bool canShowPopups();
     static bool shouldShowLevelUpPopup();
     static bool shouldShowRateUsPopup();
+    /// A calendar is current whose announcement the player has not closed yet.
+    static bool shouldAnnounceCalendar();
     static bool CanSubscriptionBeClaimed();
     void ShowUpdatePopupIfNeeded();
     void OnUpdateGameClick();

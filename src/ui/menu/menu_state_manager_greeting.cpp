@@ -2,7 +2,11 @@
 
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/templates.h"
+#include "rewards/daily/daily_reward_calendar.h"
+#include "rewards/daily/daily_rewards.h"
 #include "rewards/panels/level_up_reward_panel.h"
+#include "rewards/tasks/daily_task_calendar.h"
+#include "rewards/tasks/daily_tasks.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "services/device/device_service.h"
@@ -38,6 +42,7 @@ bool isItsMission(std::string_view resource, int fallback) {
     return RemoteConfigManager::GetResourceAttribute(resource, "ShownAfterMission", fallback) ==
            GameData::Instance()->getHighestCompletedLevel() + 1;
 }
+constexpr std::string_view kCalendarPopupPath = "Prefabs/DailyCalendarPopup";
 
 bool hasJustFinishedCampaign(const GameData& hub) {
     return hub.CompletedCurrentLevelFirstTime &&
@@ -119,9 +124,17 @@ Routine MenuStateManager::showStartPopups() {
         RateUsPopup->setActive(true);
     } else if (shouldShowLevelUpPopup()) {
         LevelUpPopup->Show();
+    } else if (shouldAnnounceCalendar()) {
+        instantiate(loadTemplate(kCalendarPopupPath), UpdateGamePopup->parent());
     }
-    // TODO(rewards): the daily login popup, "Prefabs/DailyCalendarPopup", which comes here when neither is due and the
-    // current calendar is not getLastSawCalendarPopup.
+}
+
+bool MenuStateManager::shouldAnnounceCalendar() {
+    const GameData& hub = *GameData::Instance();
+    const std::shared_ptr<DailyTaskCalendar> tasks = hub.dailyTasksDatabase->GetCurrentCalendar();
+    const std::shared_ptr<DailyRewardCalendar> rewards = hub.dailyRewardsDatabase->GetCurrentCalendar();
+    if (!tasks && !rewards) return false;
+    return hub.getLastSawCalendarPopup() != (tasks ? tasks->calendarName : rewards->calendarName);
 }
 
 std::optional<ShopOffer> MenuStateManager::getShopOfferToDisplay() {

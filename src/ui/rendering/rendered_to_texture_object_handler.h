@@ -29,6 +29,8 @@ public:
     Event<Ref<SceneObject>> OnOfferObjectAsyncLoadingCompleted;
 
     bool IsOnPopup = false;
+    /// Where the models go; none for the scene's top level.
+    void setRenderedObjectsParent(Ref<SceneObject> parent) { RenderedObjectsParent = parent; }
 
 private:
     static constexpr std::string_view renderedObjectsPath = "Prefabs/Offers/";

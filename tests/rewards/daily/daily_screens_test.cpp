@@ -1,0 +1,341 @@
+#include "engine/core/date_time.h"
+#include "engine/core/format.h"
+#include "engine/data/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
+#include "rewards/daily/daily_login_popup.h"
+#include "rewards/daily/daily_reward_chest_tile.h"
+#include "rewards/daily/daily_reward_claim_tile.h"
+#include "rewards/daily/daily_reward_content.h"
+#include "rewards/daily/daily_reward_kinds.h"
+#include "rewards/daily/daily_reward_panel.h"
+#include "rewards/daily/daily_reward_tile.h"
+#include "rewards/daily/daily_rewards.h"
+#include "shop/store/shop_manager.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
+#include "state/utils.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+using enum DailyRewardState;
+
+constexpr std::string_view kRewardsPage = "Window/Pages/Rewards", kCalendarPage = "Window/Pages/Event/Rewards";
+
+/// A calendar of four days from tomorrow, 16 January, shown from today; the second day is bought back for 10 gems.
+constexpr std::string_view kCalendarFromTomorrow = R"({
+    "DailyRewardsCalendar": {"Count": "1", "DailyCalendar_0": "WEEK,SPRING_REWARDS,,4,16-1,RareChest,,1,"},
+    "DailyRewardsCalendarConfig": {"WEEK_0": "Coins,,100,", "WEEK_1": "Gems,,3,,10", "WEEK_2": "Coins,,5,",
+                                   "WEEK_3": "Weapon,RAY_GUN,0,,Coins,,70,"}})";
+
+/// The daily login popup and its panels in the main menu, on a player who has finished the tutorial.
+class DailyScreens : public GameTest {
+protected:
+    DailyScreens() {
+        hub().completeTutorialWithoutUltraBossAnimation();
+        hub().SetGDPRAnalyticsAndSupport(true);
+    }
+
+    void enter(std::string_view remote = "{}") {
+        hub().savePlayerData();
+        options.clock = WallClock::now();
+        relaunch(remote);
+        ASSERT_TRUE(Scenes::load("MainMenu"));
+        runFrames(3);
+    }
+    /// The tiles are made in the frame after the panel is first shown.
+    void open() {
+        popupObject()->setActive(true);
+        runFrames(2);
+    }
+    void openCalendar() {
+        popup().TabPress(DailyLoginPopup::kEventTab);
+        runFrames(2);
+    }
+    void close() {
+        popupObject()->setActive(false);
+        runFrames();
+    }
+
+    static Ref<SceneObject> popupObject() { return SceneObject::findByName("Canvas/Popups")->findChild("DailyLogin"); }
+    static DailyLoginPopup& popup() { return *popupObject()->find<DailyLoginPopup>(); }
+    static Ref<SceneObject> page(std::string_view path) { return popupObject()->findChild(path); }
+    static DailyRewardPanel& panel(std::string_view path = kRewardsPage) {
+        return *page(path)->find<DailyRewardPanel>();
+    }
+    static DailyRewardClaimTile& claimTile(std::string_view path = kRewardsPage) {
+        return *page(path)->findChild("Claim")->find<DailyRewardClaimTile>();
+    }
+    static DailyRewardChestTile& chestTile(std::string_view path = kRewardsPage) {
+        return *page(path)->findChild("Chest")->find<DailyRewardChestTile>();
+    }
+    static bool shows(const Ref<SceneObject>& root, std::string_view path) {
+        const Ref<SceneObject> part = root->findChild(path);
+        return part && part->isActive();
+    }
+    static ChestOpeningPanelHandler& chestPanel() {
+        return *SceneObject::findByName("Canvas/Popups")->findChild("ChestOpening")->find<ChestOpeningPanelHandler>();
+    }
+    static DailyRewardType& kind(std::string_view id) {
+        return *hub().dailyRewardsDatabase->GetDailyRewardTypeDict().valueOr(std::string(id));
+    }
+};
+
+TEST_F(DailyScreens, OpensOnWhatWaitsTodayRewardsFirstThenTheCalendarElseTheTasks) {
+    enter();
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kRewardsTab);
+    EXPECT_FALSE(shows(popupObject(), "Window/Tabs/Event"));
+    claimTile().ClaimReward();
+    close();
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kTasksTab);
+    // A calendar tab asked for while there is no calendar opens as the popup would.
+    popup().TabPress(DailyLoginPopup::kEventTab);
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kTasksTab);
+
+    WallClock::jump(kSecondsPerDay);
+    enter(kCalendarFromTomorrow);
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kRewardsTab);
+    EXPECT_TRUE(shows(popupObject(), "Window/Tabs/Event"));
+    claimTile().ClaimReward();
+    close();
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kEventTab);
+    claimTile(kCalendarPage).ClaimReward();
+    close();
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kTasksTab);
+}
+
+TEST_F(DailyScreens, AClaimPaysOnceAndADoubledOneTwice) {
+    enter();
+    open();
+    ASSERT_EQ(claimTile().status(), ACTIVE);
+    claimTile().ClaimReward();
+    claimTile().ClaimReward();
+    EXPECT_EQ(hub().getCoins(), 150);
+    EXPECT_EQ(hub().GetLastDailyReward(), 0);
+    EXPECT_EQ(claimTile().status(), TO_COLLECT);
+    EXPECT_FALSE(shows(page(kRewardsPage), "Claim/Claim"));
+    EXPECT_EQ(eventsSent("analytics", "dailyLogin_dailyreward").size(), 1);
+
+    hub().SetDebugDailyReward(1, 0, -1);
+    runFrames();
+    claimTile().OnRewardedVideoEnded(false);
+    EXPECT_EQ(hub().getGems(), 0);
+    claimTile().OnRewardedVideoEnded(true);
+    EXPECT_EQ(hub().getGems(), 20);
+}
+
+TEST_F(DailyScreens, TheNextDayOpensAtThePlayersMidnightAndNotOnAClockSetBack) {
+    enter();
+    open();
+    claimTile().ClaimReward();
+    const std::int64_t untilMidnight = kSecondsPerDay - Utils::getPlayerTimestamp() % kSecondsPerDay;
+    for (const auto& [jump, status] :
+         {std::pair{untilMidnight - 1, TO_COLLECT}, {1, ACTIVE}, {-kSecondsPerDay, TO_COLLECT}}) {
+        WallClock::jump(jump);
+        claimTile().RefreshReward();
+        EXPECT_EQ(claimTile().status(), status) << jump;
+    }
+}
+
+TEST_F(DailyScreens, AMissedCalendarDayIsBoughtBackWithGems) {
+    WallClock::jump(3 * kSecondsPerDay);
+    enter(kCalendarFromTomorrow);
+    open();
+    openCalendar();
+    panel(kCalendarPage).SelectDay(1);
+    ASSERT_EQ(claimTile(kCalendarPage).status(), MISSED);
+
+    int missing = 0;
+    hub().NotEnoughGems.add(popupObject(), [&missing](int gems) { missing = gems; });
+    hub().addGems(9, "Test");
+    claimTile(kCalendarPage).ClaimReward();
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(claimTile(kCalendarPage).status(), MISSED);
+
+    hub().addGems(1, "Test");
+    panel(kCalendarPage).SelectDay(1);
+    claimTile(kCalendarPage).ClaimReward();
+    EXPECT_EQ(hub().getGems(), 3);
+    EXPECT_TRUE(hub().IsCalendarCollected("1"));
+    EXPECT_EQ(hub().GetDailyRewardChestCount(true), 1);
+    EXPECT_EQ(eventsSent("analytics", "dailyLogin_dailyCalendarMiss").size(), 1);
+    EXPECT_EQ(DailyReward::GetCalendarRewardStatus(1), COLLECTED);
+}
+
+TEST_F(DailyScreens, AtTheInstantACalendarEndsNoDayCanBeClaimed) {
+    enter(kCalendarFromTomorrow);
+    const auto calendar = hub().dailyRewardsDatabase->GetCurrentCalendar();
+    WallClock::jump(calendar->endTime - Utils::getPlayerTimestamp());
+    open();
+    openCalendar();
+    EXPECT_EQ(DailyRewards::GetCurrentCalendarDate(), -1);
+    EXPECT_EQ(panel(kCalendarPage).selected(), -1);
+    EXPECT_FALSE(shows(page(kCalendarPage), "Claim/Claim"));
+    EXPECT_EQ(page(kCalendarPage)->findChild("Ribbon/Label")->find<Text>()->text(), "Spring Rewards");
+}
+
+TEST_F(DailyScreens, ASkillThatIsOwnedAlreadyOrFullGivesTheGenericReward) {
+    WallClock::jump(4 * kSecondsPerDay);
+    enter(kCalendarFromTomorrow);
+    const DailyReward& lastDay = hub().dailyRewardsDatabase->GetCurrentCalendar()->dailyRewardsList.at(3);
+    EXPECT_FALSE(lastDay.usesGenericReward(true));
+    hub().AddBoughtSkillId("RAY_GUN");
+    EXPECT_TRUE(lastDay.usesGenericReward(true));
+
+    // Days that can give no more cards fall back on the series too.
+    const DailyReward& shotgunDay = hub().dailyRewardsDatabase->dailyRewardsList.at(1);
+    EXPECT_FALSE(shotgunDay.usesGenericReward(false));
+    hub().addTokens("SHOTGUN", skillCatalogue().SkillsDictionary.valueOr("SHOTGUN")->GetAmountOfMissingTokens());
+    EXPECT_TRUE(shotgunDay.usesGenericReward(false));
+}
+
+TEST_F(DailyScreens, CardsAreDealtWithoutAChestAndTheClaimIsBookedWithThem) {
+    hub().SetDebugDailyReward(4, 0, -1);
+    enter();
+    const AssetRef<TokenCurrencyChest> cards =
+        Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/DailyCards");
+    const int coinValue = cards->CoinsCost;
+    open();
+    claimTile().OnRewardedVideoEnded(true);
+    EXPECT_TRUE(chestPanel().object().isActive());
+    EXPECT_EQ(cards->RewardsScalling.at(0).TotalTokenAmount, 40);
+    EXPECT_EQ(cards->CoinsCost, coinValue);
+    EXPECT_EQ(hub().GetLastDailyReward(), 5);
+
+    // Quitting on the panel keeps the cards and the claim.
+    const std::vector<SavedLevelString> tokens = profile().tokens;
+    relaunch();
+    EXPECT_EQ(profile().tokens, tokens);
+    EXPECT_EQ(hub().GetLastDailyReward(), 5);
+    EXPECT_EQ(DailyReward::GetDailyRewardStatus(6), TO_COLLECT);
+}
+
+TEST_F(DailyScreens, CardsWithoutAPanelForgetTheirClaimer) {
+    enter();
+    chestPanel().object().setActive(false);
+    hub().SetDebugDailyReward(4, 0, -1);
+    ShopManager* shop = ShopManager::Instance().get();
+    ASSERT_TRUE(shop);
+    shop->ChestOpeningPanel = nullptr;
+    open();
+    claimTile().ClaimReward();
+    EXPECT_EQ(hub().GetLastDailyReward(), 4);
+    EXPECT_FALSE(kind("Cards").OnCollected.hasListeners());
+
+    // The day is still claimable, and a later claim of another kind books one day.
+    hub().SetDebugDailyReward(3, 0, -1);
+    runFrames();
+    claimTile().ClaimReward();
+    EXPECT_EQ(hub().GetLastDailyReward(), 4);
+    EXPECT_EQ(hub().getCrystals(), 150);
+}
+
+TEST_F(DailyScreens, AStreakChestIsBookedAsItOpensAndTheTileComesBackAtContinue) {
+    profile().dailyRewardChest = 9;
+    profile().lastDailyRewardTimestap = Utils::getSystemTimestamp();
+    enter();
+    open();
+    EXPECT_EQ(chestTile().status(), 3);
+    EXPECT_EQ(chestTile().pointsNeeded(), 3);
+    EXPECT_TRUE(shows(page(kRewardsPage), "Chest/Main/Open"));
+
+    chestTile().ClaimButtonPress();
+    EXPECT_TRUE(chestPanel().object().isActive());
+    EXPECT_FALSE(shows(page(kRewardsPage), "Chest/Main"));
+    EXPECT_EQ(hub().GetDailyRewardChestCollectedTimes(), 1);
+    EXPECT_EQ(hub().GetDailyRewardChestCount(false), 0);
+
+    chestPanel().OnContinueClicked();
+    EXPECT_TRUE(shows(page(kRewardsPage), "Chest/Main/Progress"));
+    EXPECT_EQ(chestTile().pointsNeeded(), 7);
+    EXPECT_EQ(page(kRewardsPage)->findChild("Chest/Main/Name")->find<Text>()->text(), "Epic Chest");
+}
+
+TEST_F(DailyScreens, QuittingOnAChestPanelNeitherLosesNorRepeatsTheChest) {
+    profile().dailyRewardChest = 3;
+    profile().lastDailyRewardTimestap = Utils::getSystemTimestamp();
+    enter();
+    open();
+    chestTile().ClaimButtonPress();
+    const std::vector<SavedLevelString> tokens = profile().tokens;
+    const int coins = hub().getCoins();
+    relaunch();
+    EXPECT_EQ(profile().tokens, tokens);
+    EXPECT_GT(hub().getCoins(), coins);
+    EXPECT_EQ(hub().GetDailyRewardChestCollectedTimes(), 1);
+    EXPECT_FALSE(hub().dailyRewardsDatabase->canOpenStreakChest());
+}
+
+TEST_F(DailyScreens, AChestThatCannotOpenLeavesTheTileAsItWas) {
+    profile().dailyRewardChest = 3;
+    profile().lastDailyRewardTimestap = Utils::getSystemTimestamp();
+    enter();
+    ShopManager::Instance()->ChestOpeningPanel = nullptr;
+    open();
+    chestTile().ClaimButtonPress();
+    EXPECT_TRUE(shows(page(kRewardsPage), "Chest/Main/Open"));
+    EXPECT_EQ(hub().GetDailyRewardChestCount(false), 3);
+}
+
+TEST_F(DailyScreens, ASkillRewardIsRevealedOnTheStageAndOwnedOnce) {
+    hub().SetDebugDailyReward(0, 0, -1);
+    enter();
+    open();
+    claimTile().ClaimReward();
+    EXPECT_EQ(hub().getTokenCount("SHOTGUN"), 5);
+    EXPECT_EQ(hub().GetLastDailyReward(), 1);
+    const Ref<DailyRewardContent> reveal =
+        SceneObject::findByName("RewardPanel/DailyReward")->find<DailyRewardContent>();
+    ASSERT_TRUE(reveal);
+    EXPECT_EQ(reveal->skill()->Id, "SHOTGUN");
+    reveal->ContinueClicked();
+    EXPECT_EQ(std::ranges::count(hub().GetBoughtSkillsIds(), "SHOTGUN"), 1);
+    EXPECT_FALSE(SceneObject::findByName("RewardPanel/DailyReward"));
+
+    reveal->ShowCollectionReward(nullptr, "+1");
+    EXPECT_FALSE(reveal->object().isActive());
+}
+
+TEST_F(DailyScreens, TheLastDayOfTheSeriesBringsTheDaysBackOneByOne) {
+    hub().SetDebugDailyReward(5, 0, -1);
+    enter();
+    open();
+    claimTile().ClaimReward();
+    EXPECT_EQ(panel().selected(), 0);
+    const auto& tiles = panel().tiles();
+    EXPECT_TRUE(tiles.at(0)->object().isActive());
+    EXPECT_FALSE(tiles.at(1)->object().isActive());
+    runSeconds(0.05f);
+    EXPECT_TRUE(tiles.at(1)->object().isActive());
+    EXPECT_FALSE(tiles.at(6)->object().isActive());
+    runSeconds(0.4f);
+    EXPECT_TRUE(tiles.at(6)->object().isActive());
+}
+
+TEST_F(DailyScreens, ACalendarWithoutColumnsLaysItsDaysInOne) {
+    std::string remote =
+        R"({"DailyRewardsCalendar": {"Count": "1", "DailyCalendar_0": "LONG,SPRING_REWARDS,,30,15-1,RareChest,,0,-1,0"}, "DailyRewardsCalendarConfig": {)";
+    for (int day = 0; day < 30; ++day)
+        remote += formatText(R"("LONG_{0}": "Coins,,1,"{1})", day, day < 29 ? "," : "}}");
+    enter(remote);
+    open();
+    openCalendar();
+    const Ref<GridLayout> grid = page(kCalendarPage)->findChild("Days")->find<GridLayout>();
+    EXPECT_EQ(grid->columns(), 1);
+    EXPECT_EQ(panel(kCalendarPage).tiles().size(), 30);
+    EXPECT_NEAR(grid->cellSize().y, 280.0f / 30 - grid->spacing().y, 0.01f);
+}
+
+}  // namespace
+}  // namespace corvane
