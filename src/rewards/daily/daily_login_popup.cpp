@@ -7,6 +7,7 @@
 #include "rewards/tasks/daily_task_calendar.h"
 #include "rewards/tasks/daily_tasks.h"
 #include "shell/localization/localizer.h"
+#include "shop/screen/shop_panel_handler.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -19,17 +20,19 @@ std::string captionOf(const std::string& tabLockitName, std::string_view fallbac
 }  // namespace
 
 void DailyLoginPopup::describe(Type<DailyLoginPopup>& type) {
-    DESCRIBE_FIELDS(type, currentSelectedTab, tabs, calendarRewardsOB, calendarTasksOB, CustomPanelName);
+    DESCRIBE_FIELDS(type, currentSelectedTab, tabs, shop, calendarRewardsOB, calendarTasksOB, CustomPanelName);
     DESCRIBE_METHODS(type, TabPress, CloseClicked);
 }
 
 void DailyLoginPopup::onEnable() {
-    // TODO(shop): hide at once while the shop screen is shown, and hide when it opens (its StoreShown event).
+    if (shop && shop->object().isActive()) return object().setActive(false);
     GameData::Instance()->setAndroidBackButtonAction({this, &DailyLoginPopup::CloseClicked});
+    if (shop) shop->StoreShown.add(this, &DailyLoginPopup::StoreShown);
     TabPress(chooseTab());
 }
 
 void DailyLoginPopup::onDisable() {
+    if (shop) shop->StoreShown.remove(this, &DailyLoginPopup::StoreShown);
     if (const Ref<GameData> hub = GameData::Instance()) hub->setAndroidBackButtonAction(nullptr);
 }
 

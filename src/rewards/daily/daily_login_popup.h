@@ -8,6 +8,7 @@
 
 namespace corvane {
 
+class ShopPanelHandler;
 class Text;
 
 /// The daily goals behind three tabs: the daily rewards, the daily tasks, and the reward or task calendar that is
@@ -33,6 +34,8 @@ private:
     int chooseTab();
 
     int currentSelectedTab = 0;
+    /// The popup gives way to it.
+    Ref<ShopPanelHandler> shop;
     /// Rewards, tasks and event, in that order.
     std::vector<TabHelper> tabs;
     /// What the event tab holds for a reward calendar, and for a task calendar.

@@ -5,6 +5,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "rewards/daily/daily_reward_calendar.h"
@@ -19,7 +20,7 @@ namespace corvane {
 void DailyRewardChestTile::describe(Type<DailyRewardChestTile>& type) {
     DESCRIBE_FIELDS(type, isCalendar, dailyRewardsDatabase, ribbonText, rewardImage, chestImage, claimPanel,
                     progressPanel, progressBar, progressText, descText, MainPanel, DailyChestsMainPanel3D,
-                    DailyChests3D, descriptionObject, chestCalimedObject);
+                    DailyChests3D, descriptionObject, chestCalimedObject, ChestDetailsPanel);
     DESCRIBE_METHODS(type, ClaimButtonPress, ShowChestDetails);
 }
 
@@ -126,8 +127,12 @@ void DailyRewardChestTile::ChestCollected() {
 
 void DailyRewardChestTile::ShowChestDetails() {
     if (!chest) return;
-    // TODO(rewards): open the chest details panel on this chest, with chestImage's picture and no buy button, and
-    // keep the 3D stage up until OnChestDetailClose.
+    isShowingChestDetails = true;
+    if (chestImage) ChestDetailsPanel->overrideRenderTexture = chestImage->texture;
+    ChestDetailsPanel->OnClose.add(this, &DailyRewardChestTile::OnChestDetailClose);
+    ChestDetailsPanel->ChestConfig = chest;
+    ChestDetailsPanel->IsBuyButtonVisible = false;
+    ChestDetailsPanel->object().setActive(true);
     AnalyticsManager::SendEvent(isCalendar ? "dailyRewardCalendar_clickChestDetails" : "dailyReward_clickChestDetails",
                                 AnalyticsEventBuilder().AddParam("chestName", chest->ChestName));
 }

@@ -9,6 +9,7 @@
 
 namespace corvane {
 
+class ChestDetailsPanelHandler;
 class DailyRewards;
 class Image;
 class RawImage;
@@ -53,6 +54,7 @@ private:
     /// Each named like the `name3D` of the chests that look so.
     std::vector<Ref<SceneObject>> DailyChests3D;
     Ref<SceneObject> descriptionObject, chestCalimedObject;
+    Ref<ChestDetailsPanelHandler> ChestDetailsPanel;
 
     AssetRef<TokenCurrencyChest> chest;
     std::optional<DailyRewardChest> reward;

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "rewards/daily/daily_login_popup.h"
@@ -221,24 +222,34 @@ TEST_F(DailyScreens, CardsAreDealtWithoutAChestAndTheClaimIsBookedWithThem) {
     EXPECT_EQ(DailyReward::GetDailyRewardStatus(6), TO_COLLECT);
 }
 
-TEST_F(DailyScreens, CardsWithoutAPanelForgetTheirClaimer) {
-    enter();
-    chestPanel().object().setActive(false);
+TEST_F(DailyScreens, CardsWithoutAPanelForgetTheirClaimerAndLeaveTheDayClaimable) {
     hub().SetDebugDailyReward(4, 0, -1);
-    ShopManager* shop = ShopManager::Instance().get();
-    ASSERT_TRUE(shop);
-    shop->ChestOpeningPanel = nullptr;
+    enter();
+    const Ref<ChestOpeningPanelHandler> menuPanel = ShopManager::Instance()->ChestOpeningPanel;
+    ShopManager::Instance()->ChestOpeningPanel = nullptr;
     open();
     claimTile().ClaimReward();
     EXPECT_EQ(hub().GetLastDailyReward(), 4);
     EXPECT_FALSE(kind("Cards").OnCollected.hasListeners());
 
-    // The day is still claimable, and a later claim of another kind books one day.
-    hub().SetDebugDailyReward(3, 0, -1);
-    runFrames();
+    // The same tile claims again, and books the day once.
+    ShopManager::Instance()->ChestOpeningPanel = menuPanel;
     claimTile().ClaimReward();
-    EXPECT_EQ(hub().GetLastDailyReward(), 4);
-    EXPECT_EQ(hub().getCrystals(), 150);
+    EXPECT_TRUE(chestPanel().object().isActive());
+    EXPECT_EQ(hub().GetLastDailyReward(), 5);
+    EXPECT_EQ(eventsSent("analytics", "dailyLogin_dailyreward").size(), 1);
+}
+
+TEST_F(DailyScreens, QuittingOnTheSkillRevealKeepsTheCardsAndTheClaim) {
+    hub().SetDebugDailyReward(0, 0, -1);
+    enter();
+    open();
+    claimTile().ClaimReward();
+    ASSERT_TRUE(SceneObject::findByName("RewardPanel/DailyReward"));
+    relaunch();
+    EXPECT_EQ(hub().getTokenCount("SHOTGUN"), 5);
+    EXPECT_EQ(hub().GetLastDailyReward(), 1);
+    EXPECT_TRUE(Utils::isInArray("SHOTGUN", hub().GetBoughtSkillsIds()));
 }
 
 TEST_F(DailyScreens, AStreakChestIsBookedAsItOpensAndTheTileComesBackAtContinue) {
@@ -335,6 +346,27 @@ TEST_F(DailyScreens, ACalendarWithoutColumnsLaysItsDaysInOne) {
     EXPECT_EQ(grid->columns(), 1);
     EXPECT_EQ(panel(kCalendarPage).tiles().size(), 30);
     EXPECT_NEAR(grid->cellSize().y, 280.0f / 30 - grid->spacing().y, 0.01f);
+}
+
+TEST_F(DailyScreens, ThePopupGivesWayToTheShop) {
+    enter();
+    open();
+    const Ref<SceneObject> shop = SceneObject::findByName("Canvas/Panels")->findChild("Shop");
+    shop->setActive(true);
+    EXPECT_FALSE(popupObject()->isActive());
+    popupObject()->setActive(true);
+    EXPECT_FALSE(popupObject()->isActive());
+}
+
+TEST_F(DailyScreens, TheChestTellsWhatItHoldsWithoutSellingIt) {
+    enter();
+    open();
+    chestTile().ShowChestDetails();
+    const Ref<SceneObject> details = SceneObject::findByName("Popups/ChestDetails");
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(details->findChild("Window/Buttons/Buy")->isActive());
+    EXPECT_EQ(details->find<ChestDetailsPanelHandler>()->ChestConfig->name(), "RareChest");
+    EXPECT_EQ(eventsSent("analytics", "dailyReward_clickChestDetails").size(), 1);
 }
 
 }  // namespace
