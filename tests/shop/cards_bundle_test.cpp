@@ -1,4 +1,6 @@
+#include "engine/core/text.h"
 #include "offers_test.h"
+#include "shell/localization/localizer.h"
 #include "shop/offers/shop_cards_bundle_offer_generator.h"
 #include "skills/catalogue/skill.h"
 #include "state/console_command_manager.h"
@@ -126,6 +128,10 @@ TEST_F(CardBundles, ASavedBundleIsRebuiltFromTheProfile) {
         EXPECT_EQ(rebuilt.ShopItems[index]->SkillCards, offer->ShopItems[index]->SkillCards);
     }
     EXPECT_EQ(rebuilt.ShopItems[3]->CoinsAmount, offer->ShopItems[3]->CoinsAmount);
+    const std::string count = split(rebuilt.ShopItems[0]->SkillCards.front(), ' ').back();
+    EXPECT_EQ(rebuilt.ShopItems[0]->GetLocalizedDescription(),
+              count + "x " + Localizer::text("SKILL_" + rebuilt.ShopItems[0]->Name));
+    EXPECT_EQ(rebuilt.ShopItems[3]->GetLocalizedDescription(), std::to_string(rebuilt.ShopItems[3]->CoinsAmount));
 
     // Granting the rebuilt bundle gives the cards.
     const int before = hub().getTokenCount(rebuilt.ShopItems[0]->Name);

@@ -6,6 +6,8 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/data/resources.h"
+#include "engine/ui/sprite.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "shop/store/shop_item.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -64,11 +66,23 @@ std::optional<std::vector<int>> parseAmounts(std::string_view text) {
 
 const CorvaneSkills& catalogue() { return *GameData::Instance()->getSkills(); }
 
+/// "ID COUNT": the skill's cards, which read as "15x Grenade".
 AssetRef<ShopItem> cardGoods(std::string card) {
     AssetRef<ShopItem> goods = makeAsset<ShopItem>();
-    goods->Name = card.substr(0, card.find(' '));
+    const std::size_t blank = card.find(' ');
+    goods->Name = card.substr(0, blank);
+    if (blank != std::string::npos) goods->DescriptionText = trim(card.substr(blank)) + "x {SKILL_" + goods->Name + "}";
     goods->SkillCards = {std::move(card)};
     return goods;
+}
+
+/// The bundle's bonus.
+AssetRef<ShopItem> coinsGoods(int amount) {
+    AssetRef<ShopItem> coins = makeAsset<ShopItem>();
+    coins->Name = "SHOP_COINS";
+    coins->CoinsAmount = amount;
+    coins->CurrencyIcon = Resources::load<Sprite>("Sprites/Icons/Coin");
+    return coins;
 }
 
 }  // namespace
@@ -244,10 +258,7 @@ std::optional<ShopOffer> ShopCardsBundleOfferGenerator::GenerateCardsBundleOffer
     offer.SetTransactionIdSuffix(productSuffix);
     for (const AssetRef<Skill>& skill : bundle->cards)
         offer.ShopItems.push_back(cardGoods(skill->Id + " " + std::to_string(getAmountOfSkillTokens(*skill))));
-    AssetRef<ShopItem> coins = makeAsset<ShopItem>();
-    coins->Name = "SHOP_COINS";
-    coins->CoinsAmount = coinsFor(productSuffix);
-    offer.ShopItems.push_back(std::move(coins));
+    offer.ShopItems.push_back(coinsGoods(coinsFor(productSuffix)));
     return offer;
 }
 
@@ -272,10 +283,7 @@ ShopOffer ShopCardsBundleOfferGenerator::LoadSavedCardsBundleOffer() const {
     const std::vector<std::string>& cards = hub.SavedCardsBundleOfferCards();
     for (std::size_t index = 0; index < kCards && index < cards.size(); ++index)
         offer.ShopItems.push_back(cardGoods(cards[index]));
-    AssetRef<ShopItem> coins = makeAsset<ShopItem>();
-    coins->Name = "SHOP_COINS";
-    coins->CoinsAmount = coinsFor(offer.TransactionIdSuffix());
-    offer.ShopItems.push_back(std::move(coins));
+    offer.ShopItems.push_back(coinsGoods(coinsFor(offer.TransactionIdSuffix())));
     return offer;
 }
 

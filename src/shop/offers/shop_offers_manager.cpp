@@ -142,7 +142,8 @@ std::optional<ShopOffer> ShopOffersManager::GenerateSpecialOffer() {
     if (!hub.SpecialOfferIdSuffix().empty()) {
         if (std::optional<ShopOffer> kept = LoadLastSpecialOffer()) return kept;
     }
-    const int averageCents = static_cast<int>(ShopManager::Instance()->GetAverageDollarPurchaseCost() * 100.0f);
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    const int averageCents = shop ? static_cast<int>(shop->GetAverageDollarPurchaseCost() * 100.0f) : 0;
     std::optional<ShopOffer> offer = getRandomSpecialOffer(averageCents);
     if (!offer) return std::nullopt;
     offer->Name = kSpecialOfferName;
@@ -348,9 +349,9 @@ std::string ShopOffersManager::GetOfferPercentageDiscount(const ShopOffer& shopO
     int cents = 0;
     for (const AssetRef<ShopItem>& goods : shopOffer.ShopItems) cents += goods ? goods->ValueInCents : 0;
     const float valueDollars = static_cast<float>(cents) / 100.0f;
-    const ShopManager& shop = *ShopManager::Instance();
-    const float rate = shop.GetLocalCurrencyToDollarConversionRate();
-    const float price = shop.GetProductLocalizedPrice(shopOffer.TransactionIdSuffix());
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    const float rate = shop ? shop->GetLocalCurrencyToDollarConversionRate() : 0;
+    const float price = shop ? shop->GetProductLocalizedPrice(shopOffer.TransactionIdSuffix()) : 0;
     const float discount = std::floor((1.0f - price / (valueDollars / rate)) * 100.0f);
     if (std::isnan(discount)) return "NaN%";
     if (std::isinf(discount)) return discount > 0 ? "Infinity%" : "-Infinity%";
