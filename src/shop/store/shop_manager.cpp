@@ -10,6 +10,7 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/scene/scenes.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
 #include "services/services.h"
 #include "services/store/product_catalog.h"
 #include "shell/analytics/analytics_manager.h"
@@ -46,7 +47,7 @@ void hideFade() {
 }  // namespace
 
 void ShopManager::describe(Type<ShopManager>& type) {
-    DESCRIBE_FIELDS(type, sceneAssignedToTheShop, MediumHCPack, ChestOpeningPanel);
+    DESCRIBE_FIELDS(type, sceneAssignedToTheShop, MediumHCPack, ChestOpeningPanel, Chests);
 }
 
 void ShopManager::onCreate() {

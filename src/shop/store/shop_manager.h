@@ -16,6 +16,7 @@ class ChestOpeningPanelHandler;
 class PopupHandler;
 class ShopItem;
 class ShopPurchaser;
+class TokenCurrencyChest;
 
 /// The one listener of the store. It sells the catalogue, takes every delivered purchase, decides who grants its
 /// goods, and confirms the purchase to the store once the goods are saved, so that what was paid for is given exactly
@@ -120,6 +121,8 @@ public:
     AssetRef<ShopItem> MediumHCPack;
     /// Where bought chests open. The menu hands over its shop screen's.
     Ref<ChestOpeningPanelHandler> ChestOpeningPanel;
+    /// The chests that the shop sells, which links name by their `ChestName`.
+    std::vector<AssetRef<TokenCurrencyChest>> Chests;
 
 private:
     friend class ShopPurchaser;

@@ -11,14 +11,17 @@
 #include "engine/ui/button.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "services/services.h"
+#include "shell/deep_links/deeplink.h"
 #include "shell/localization/localizer.h"
 #include "shell/support/error_popup.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
+#include "skills/catalogue/skill.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "ui/menu/menu_state_manager.h"
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/popup_handler.h"
 
@@ -38,6 +41,10 @@ std::string goodsToJson(const ShopItem& goods) {
                                    {"ArmourTier", goods.ArmourTier},
                                    {"IsNonConsumable", goods.IsNonConsumable},
                                    {"Chest", goods.Chest ? goods.Chest->path() : ""}});
+    DataNode& skills = node["Skills"] = DataNode::list();
+    for (const AssetRef<Skill>& skill : goods.Skills) {
+        if (skill) skills.items().emplace_back(skill->path());
+    }
     for (const auto& [key, list] : {std::pair{"SkillCards", &goods.SkillCards}, std::pair{"Tokens", &goods.Tokens}}) {
         DataNode& items = node[key] = DataNode::list();
         for (const std::string& entry : *list) items.items().emplace_back(entry);
@@ -63,6 +70,11 @@ AssetRef<ShopItem> goodsFromJson(std::string_view json) {
     goods->IsNonConsumable = node->find("IsNonConsumable") && node->at("IsNonConsumable").asBool();
     if (const DataNode* chest = node->find("Chest"); chest && !chest->asText().empty())
         goods->Chest = Resources::load<TokenCurrencyChest>(chest->asText());
+    if (const DataNode* skills = node->find("Skills")) {
+        for (const DataNode& skill : skills->items()) {
+            if (AssetRef<Skill> loaded = Resources::load<Skill>(skill.asText())) goods->Skills.push_back(loaded);
+        }
+    }
     for (const auto& [key, list] : {std::pair{"SkillCards", &goods->SkillCards}, std::pair{"Tokens", &goods->Tokens}}) {
         if (const DataNode* items = node->find(key)) {
             for (const DataNode& entry : items->items()) list->push_back(entry.asText());
@@ -88,7 +100,11 @@ void ShopManager::GeneratePotencialPurchaseOffer(std::string_view productSuffix,
 ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
     GameData& hub = *GameData::Instance();
     ShopOffer offer;
-    // TODO(shop): a link's bundle, from the deep-link runner's goods, while IsDeeplinkPurchase is set.
+    if (IsDeeplinkPurchase && !fullId.empty() && Deeplink::DeepLinkProductId() == fullId) {
+        offer.Name = "DEEPLINK_OFFER";
+        offer.ShopItems = Deeplink::DeepLinkShopItems();
+        return offer;
+    }
     if (!hub.CurrentOfferName().empty() && hub.CurrentOfferProductId() == fullId) {
         offer.Name = hub.CurrentOfferName();
         for (const std::string& name : hub.CurrentOfferItems()) {
@@ -224,7 +240,7 @@ void ShopManager::ClosePopup() {
 
 void ShopManager::ShowRestorePopup() {
     isRestorePopupVisible = true;
-    // TODO(shop): MenuStateManager::ShowRestoreNotification, when the menu is loaded.
+    if (const Ref<MenuStateManager> menu = findAny<MenuStateManager>()) menu->ShowRestoreNotification();
 }
 
 // The subscription.

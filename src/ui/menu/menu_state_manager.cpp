@@ -36,9 +36,10 @@ void MenuStateManager::describe(Type<MenuStateManager>& type) {
     DESCRIBE_FIELDS(type, PopupScreen, mainPanel, navigationBar, playButton, liveEventsPanel, liveEventsButton,
                     TutorialAbilityUpgrade, TutorialUpgradeGear, TutorialDeriziEscape, TutorialDailyReward, RateUsPopup,
                     UpdateGamePopup, LevelUpPopup, TrophyInfoPopup, endlessModePopup, shopPanelHandler, ShopButton,
-                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup, SubscriptionClaimPopup);
+                    NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup, SubscriptionClaimPopup,
+                    PanelRestoreInfo);
     DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
-                     ShowPopupChooseName);
+                     ShowPopupChooseName, CloseRestoreNotification);
 }
 
 void MenuStateManager::onEnable() {

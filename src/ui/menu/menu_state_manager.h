@@ -24,7 +24,6 @@ class ShopOfferPopupHandler;
 
 /// The main menu's controller: what greets the player, the back key, and the account and backend popups. It sits
 /// beside a `MenuPanelsManager` and a `CheckInternetConnection`.
-// TODO(shop): ShowRestoreNotification, with its panel.
 class MenuStateManager : public Component {
 public:
     static void describe(Type<MenuStateManager>& type);
@@ -57,6 +56,10 @@ public:
     static bool canOfferBeShownAsPopup(const std::optional<ShopOffer>& offer);
     /// Due once the counter has reached the remote spacing; the counter then keeps what is over.
     static bool checkOfferAvailability(int counter, std::string_view interval, const std::function<void(int)>& setter);
+
+    /// Tells that the store has given back what was bought; a burst of restores shows it once.
+    void ShowRestoreNotification();
+    void CloseRestoreNotification();
 
     /// Switches panels behind a second of black screen.
     void changePanel(Ref<MenuPanel> panel, Ref<NavigationButton> button);
@@ -138,6 +141,7 @@ private:
     Ref<NavigationButton> ShopButton;
     Ref<NotEnoughCurrencyPopup> NotEnoughCurrencyPopUp;
     Ref<ShopOfferPopupHandler> ShopOfferPopup;
+    Ref<SceneObject> PanelRestoreInfo;
     std::string galaxyResetPopupPrefabPath;
 
     Ref<MenuPanelsManager> _panelsManager;

@@ -214,6 +214,20 @@ void MenuStateManager::CloseUpdatePopup() {
     showPopupsIfPossible();
 }
 
+void MenuStateManager::ShowRestoreNotification() {
+    if (PanelRestoreInfo->isActiveSelf()) return;
+    PanelRestoreInfo->setActive(true);
+    springIn(*PanelRestoreInfo);
+    AndroidBackButtonManager::Instance()->SetAndroidBackButton({this, &MenuStateManager::CloseRestoreNotification});
+}
+
+/// The store shows the notice again at the next restore.
+void MenuStateManager::CloseRestoreNotification() {
+    PanelRestoreInfo->setActive(false);
+    AndroidBackButtonManager::Instance()->SetAndroidBackButton(nullptr);
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ClosePopup();
+}
+
 void MenuStateManager::OnUpdateGameClick() {
     AnalyticsManager::SendEvent("menu_gotoGameUpdate");
     service<DeviceService>().openAddress(GameData::GetStoreGameURL());

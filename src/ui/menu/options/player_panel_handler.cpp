@@ -13,6 +13,7 @@
 #include "shell/localization/localizer.h"
 #include "shell/social/social_network_manager.h"
 #include "shell/support/error_popup.h"
+#include "shop/store/shop_purchaser.h"
 #include "state/game_data.h"
 #include "ui/menu/top_bar/top_bar_handler.h"
 #include "ui/popups/android_back_button_manager.h"
@@ -26,9 +27,9 @@ bool isProfileSyncOn() {
 }
 
 void PlayerPanelHandler::describe(Type<PlayerPanelHandler>& type) {
-    DESCRIBE_FIELDS(type, facebookHint, facebookHintText, creditsPanel, LoginToFacebookButton,
+    DESCRIBE_FIELDS(type, facebookHint, facebookHintText, creditsPanel, RestoreButton, LoginToFacebookButton,
                     LoginToFacebookButtonText, BloodSlider, LanguageSelectPopupHandlerRef, noConnectionPopup,
-                    GDPRPopup);
+                    RestoreButtonShopPurchaser, GDPRPopup);
     DESCRIBE_METHODS(type, ToggleBloodSetting, BloodSettingValueChanged, ShowLanguagesPopup, HideLanguagesPopup,
                      creditsPressed, termsOfServicePressed, RestorePressed);
 }
@@ -82,8 +83,8 @@ void PlayerPanelHandler::creditsPressed() { creditsPanel->setActive(true); }
 void PlayerPanelHandler::termsOfServicePressed() { GDPRPopup->ShowPopupDetails(); }
 
 void PlayerPanelHandler::RestorePressed() {
-    // TODO(shop): online, RestoreButtonShopPurchaser's RestorePurchases; then give the panel its RestoreButton.
-    if (InternetConnectionManager::Instance()->isConnected()) return;
+    // The store gives back by itself what it owns and the game lacks, as soon as it is ready.
+    if (InternetConnectionManager::Instance()->isConnected()) return RestoreButtonShopPurchaser->RestorePurchases();
     showErrorPopup(*noConnectionPopup, {.header = toUpper(Localizer::text("SYS_NO_CONNECTION_TITLE")),
                                         .message = toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE")),
                                         .code = "0.100.0",

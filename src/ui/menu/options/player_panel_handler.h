@@ -9,6 +9,7 @@ class Image;
 class LanguageSelectPopupHandler;
 class PopupHandler;
 class PopupHandlerGDPR;
+class ShopPurchaser;
 class Slider;
 class Text;
 
@@ -39,11 +40,13 @@ private:
     Ref<Image> facebookHint;
     Ref<Text> facebookHintText;
     Ref<SceneObject> creditsPanel;
+    Ref<Button> RestoreButton;
     Ref<Button> LoginToFacebookButton;
     Ref<Text> LoginToFacebookButtonText;
     Ref<Slider> BloodSlider;
     Ref<LanguageSelectPopupHandler> LanguageSelectPopupHandlerRef;
     Ref<PopupHandler> noConnectionPopup;
+    Ref<ShopPurchaser> RestoreButtonShopPurchaser;
     Ref<PopupHandlerGDPR> GDPRPopup;
 };
 

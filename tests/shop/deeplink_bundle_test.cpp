@@ -1,0 +1,163 @@
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
+#include "shell/deep_links/deeplink.h"
+#include "store_test.h"
+
+namespace corvane {
+namespace {
+
+/// The menu's link runner, with its purchaser bound as in the menu.
+class DeeplinkBundles : public StoreTest {
+protected:
+    DeeplinkBundles() { addRunner(); }
+
+    void addRunner() {
+        spawn(
+            "{name: Deeplink, Deeplink: {shopPurchaser: .}, ShopPurchaser: {OnPurchaseComplete: [{call: "
+            "Deeplink.PurchaseComplete}], OnPurchaseFailed: [{call: Deeplink.PurchaseFailed}]}}");
+    }
+
+    static void send(std::string_view link) { Deeplink::Instance()->execute(link, false); }
+
+    struct Balances {
+        int coins, gems, crystals, xp;
+        bool operator==(const Balances&) const = default;
+    };
+    static Balances balances() { return {hub().getCoins(), hub().getGems(), hub().getCrystals(), hub().getPlayerXp()}; }
+    static Balances change(const Balances& from) {
+        const Balances now = balances();
+        return {now.coins - from.coins, now.gems - from.gems, now.crystals - from.crystals, now.xp - from.xp};
+    }
+
+    std::size_t purchasesAsked() const { return journal("store", "buy").size(); }
+};
+
+TEST_F(DeeplinkBundles, ACoinBundleSellsWhatFollowsItsWordOnceAndAnUnaffordableOrBadOneNothing) {
+    hub().addCoins(200, "Test", false);
+    struct Case {
+        const char* link;
+        int coins, gems;
+    };
+    const Case cases[] = {
+        // What comes before the word is a gift, given at once and not again with the bundle.
+        {"addcoins 100; bundle; coinsprice 50; addgems 10", 50, 10},
+        {"bundle; gemsprice 999999; addcoins 5", 0, 0},
+        {"bundle; coinsprice lots; addgems 5", 0, 0},
+        {"bundle; coinsprice -40; addgems 5", 0, 0},
+        {"coinsprice 30; bundle; addgems 3", -30, 3},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.link);
+        const int coins = hub().getCoins(), gems = hub().getGems();
+        send(expected.link);
+        runFrames(4);
+        EXPECT_EQ(hub().getCoins() - coins, expected.coins);
+        EXPECT_EQ(hub().getGems() - gems, expected.gems);
+    }
+    const int coins = hub().getCoins();
+    runSeconds(1);
+    EXPECT_EQ(hub().getCoins(), coins) << "a dropped bundle is not tried again";
+    EXPECT_EQ(purchasesAsked(), 0u);
+}
+
+TEST_F(DeeplinkBundles, AStoreBundleChangesHandsOnceWhenPaidAndNotAtAllOtherwise) {
+    hub().addCoins(100, "Test", false);
+    const std::string link = std::string("addcrystals 7; bundle; iap ") + kPrefix +
+                             "spe_off_s; coinsprice 20; addgems 300; addxp 40; addcrystals 25";
+    struct Case {
+        const char* outcome;
+        Balances change;
+    };
+    const Case cases[] = {
+        {"pay-next", {-20, 300, 32, 40}}, {"cancel-next", {0, 0, 7, 0}},    {"decline-next", {0, 0, 7, 0}},
+        {"fail-next", {0, 0, 7, 0}},      {"pay-next", {-20, 300, 32, 40}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.outcome);
+        const Balances before = balances();
+        const std::size_t asked = purchasesAsked();
+        Services::steer("store", expected.outcome);
+        send(link);
+        runSeconds(2);
+        EXPECT_EQ(change(before), expected.change);
+        EXPECT_EQ(purchasesAsked(), asked + 1);
+        EXPECT_FALSE(shop().IsDeeplinkPurchase);
+        EXPECT_FALSE(shop().IsPurchase);
+        EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
+        EXPECT_EQ(hub().CurrentOfferName(), "");
+        EXPECT_TRUE(Deeplink::DeepLinkShopItems().empty());
+        EXPECT_TRUE(Deeplink::Instance()->shopPurchaser->IsPurchaserReady());
+        shop().ClosePopup();
+    }
+
+    // Neither a later link nor a later delivery of that product takes the bundle up again.
+    const Balances before = balances();
+    send("addgems 1");
+    runSeconds(1);
+    Services::steer("store", "pay-next");
+    press("spe_off_s", {"SmallHCPack"});
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{0, 81, 0, 0}));
+}
+
+TEST_F(DeeplinkBundles, AProductLeftByAnotherLinkOrUnknownToTheStoreIsNeverBought) {
+    hub().addCoins(100, "Test", false);
+    const Balances before = balances();
+    send(std::string("iap ") + kPrefix + "spe_off_s; addgems 1");
+    send("bundle; coinsprice 10; addcoins 100");
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{90, 1, 0, 0}));
+    EXPECT_EQ(purchasesAsked(), 0u);
+
+    send(std::string("bundle; iap ") + kPrefix + "no_such_offer; addgems 500");
+    runSeconds(1);
+    EXPECT_TRUE(wasLogged("NotInitializedPopup")) << "refused with the popup";
+    EXPECT_EQ(change(before), (Balances{90, 1, 0, 0}));
+    EXPECT_FALSE(shop().IsDeeplinkPurchase);
+    EXPECT_EQ(hub().CurrentOfferName(), "");
+}
+
+TEST_F(DeeplinkBundles, ABundlePaidForBeforeARestartIsGivenOnceFromWhatTheProfileKept) {
+    Services::steer("store", "interrupt-next");
+    Services::steer("store", "pay-next");
+    const Balances before = balances();
+    send(std::string("bundle; iap ") + kPrefix +
+         "spe_off_s; addgems 300; addcrystals 25; addtoken assault_rifle 2; addweapon laser_gun; addchest rare_chest");
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{0, 0, 0, 0}));
+    const int tokens = hub().getTokenCount("ASSAULT_RIFLE");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        takeSnapshot();
+        crashAndRelaunch();
+        runSeconds(2);
+        EXPECT_EQ(hub().getGems() - before.gems, 300);
+        EXPECT_EQ(hub().getCrystals() - before.crystals, 25);
+        EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - tokens, 2);
+        EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains("LASER_GUN"));
+    }
+    // There is no panel here to open the chest in.
+    takeErrors();
+}
+
+TEST_F(DeeplinkBundles, ChestsOpenAfterTheLinkAndJoinThoseStillWaitingInThePanel) {
+    const Ref<ChestOpeningPanelHandler> panel =
+        spawn("{name: ChestPanel, active: false, ChestOpeningPanelHandler: {}}")->find<ChestOpeningPanelHandler>();
+    shop().ChestOpeningPanel = panel;
+    const auto names = [&] {
+        std::vector<std::string> chests;
+        for (const AssetRef<TokenCurrencyChest>& chest : panel->ChestsConfigs) chests.push_back(chest->ChestName);
+        return chests;
+    };
+    panel->ChestsConfigs = {shop().Chests.back()};
+    send("addchest rare_chest; addchest no_such_chest; addchest EPIC_CHEST");
+    EXPECT_THAT(names(), testing::ElementsAre("RARE_CHEST", "EPIC_CHEST")) << "a closed panel starts afresh";
+    EXPECT_TRUE(panel->object().isActiveSelf());
+
+    send("addgems 1; addchest galactic_chest");
+    EXPECT_THAT(names(), testing::ElementsAre("RARE_CHEST", "EPIC_CHEST", "GALACTIC_CHEST"));
+    takeErrors();
+}
+
+}  // namespace
+}  // namespace corvane
