@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "rewards/trophy_room/achievement_reward_panel.h"
+#include "shell/deep_links/deeplink.h"
 #include "shell/transitions/transition_manager.h"
 #include "shop/ads/advertisement_manager.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -69,6 +70,11 @@ void showRewardedVideo() {
     if (AdvertisementManager::Instance()) AdvertisementManager::Instance()->ShowRewardedVideo(nullptr, "");
 }
 
+/// Never as a bundle that has been paid for.
+void runDeeplink(const std::string& deeplink) {
+    if (const Ref<Deeplink> runner = Deeplink::Instance()) runner->execute(deeplink, false);
+}
+
 void showInterstitial() {
     if (AdvertisementManager::Instance()) AdvertisementManager::Instance()->ShowInterstitial(nullptr);
 }
@@ -115,6 +121,7 @@ void ConsoleManager::registerConsoleCommands() {
                                                   "Resets REDIS trophy database");
     ConsoleCommandManager::RegisterConsoleCommand(
         "achievementsUnlocked", &AchievementRewardPanel::testAchievementUnlock, "Displays temporary achievements.");
+    ConsoleCommandManager::RegisterConsoleCommand("deeplink", &runDeeplink, "Execute deeplink");
 }
 
 }  // namespace corvane

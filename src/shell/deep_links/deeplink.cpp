@@ -9,11 +9,10 @@
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/deep_links/deeplink_command.h"
+#include "shell/deep_links/deeplink_goods.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
-#include "skills/catalogue/corvane_skills.h"
-#include "skills/weapons/weapon_config.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 #include "ui/menu/navigation/menu_navigation_bar.h"
@@ -36,15 +35,15 @@ constexpr float kAppOpenSeconds = 1;
 /// The bundle that a link offers, kept for the run.
 struct PendingBundle {
     Ref<Deeplink> instance;
-    bool isBundle = false;
+    bool _isBundle = false;
     /// A price that is no amount: the bundle is not sold.
     bool hasBadPrice = false;
-    std::string deeplink;
-    int priceCoins = 0;
-    int priceGems = 0;
-    std::string bundleIAP;
-    std::string lastBundleIAP;
-    bool executeBundle = false;
+    std::string _bundleDeeplink;
+    int _bundlePriceCoins = 0;
+    int _bundlePriceGems = 0;
+    std::string _bundleIAP;
+    std::string _lastBundleIAP;
+    bool _executeBundle = false;
 
     /// A store bundle from the moment it is bought until the store answers.
     struct Purchase {
@@ -52,38 +51,18 @@ struct PendingBundle {
         int priceCoins = 0;
         int priceGems = 0;
         std::string productId;
-        std::vector<AssetRef<ShopItem>> goods;
+        std::vector<AssetRef<ShopItem>> deepLinkShopItems;
     } bought;
 
     void clearOffer() {
-        isBundle = hasBadPrice = false;
-        priceCoins = priceGems = 0;
-        bundleIAP.clear();
-        lastBundleIAP.clear();
+        _isBundle = hasBadPrice = false;
+        _bundlePriceCoins = _bundlePriceGems = 0;
+        _bundleIAP.clear();
+        _lastBundleIAP.clear();
     }
 };
 
 PendingBundle& pending() { return runState<PendingBundle>(); }
-
-bool isKnownSkill(const std::string& id) { return GameData::Instance()->getSkills()->SkillsDictionary.contains(id); }
-
-AssetRef<TokenCurrencyChest> shopChest(std::string_view name) {
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (!shop) return nullptr;
-    for (const AssetRef<TokenCurrencyChest>& chest : shop->Chests) {
-        if (chest && toLower(chest->ChestName) == toLower(name)) return chest;
-    }
-    return nullptr;
-}
-
-/// The weapon whose table row is "WEAPON_PLAYER_" + id, else the skill of that id.
-AssetRef<Skill> weaponSkill(const std::string& id) {
-    if (const std::optional<WeaponIds> weapon = parseEnum<WeaponIds>("WEAPON_PLAYER_" + id)) {
-        if (const WeaponSpecs* row = WeaponConfig::getSpecs(*weapon); row && row->WeaponSkill) return row->WeaponSkill;
-    }
-    const auto& skills = GameData::Instance()->getSkills()->SkillsDictionary;
-    return skills.contains(id) ? skills.at(id) : nullptr;
-}
 
 /// The two forms of a page of the social network; both are empty for any other address.
 std::pair<std::string, std::string> appAndWebForms(const std::string& link) {
@@ -160,86 +139,19 @@ void run(const DeeplinkCommand& command, std::vector<AssetRef<TokenCurrencyChest
     }
 }
 
-/// What a bundle's command sells, or none.
-AssetRef<ShopItem> goodsOf(const DeeplinkCommand& command) {
-    const std::string keyword = command.keyword();
-    const std::string id = toUpper(command.word(1));
-    const auto item = [&](const std::string& name) {
-        AssetRef<ShopItem> goods = makeAsset<ShopItem>(name);
-        goods->Name = name;
-        goods->PurchaseSource = kGrantSource;
-        return goods;
-    };
-    const std::optional<int> amount =
-        keyword.starts_with("add") || keyword.starts_with("set") ? command.grantAmount() : std::nullopt;
-    if (keyword == "addcoins" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_COINS_" + toText(*amount));
-        goods->CoinsAmount = *amount;
-        return goods;
-    }
-    if (keyword == "addgems" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_GEMS_" + toText(*amount));
-        goods->GemsAmount = *amount;
-        return goods;
-    }
-    if (keyword == "addcrystals" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_CRYSTALS_" + toText(*amount));
-        goods->CrystalsAmount = *amount;
-        return goods;
-    }
-    // Goods hold no experience: the bundle's link gives it when the store delivers.
-    if (keyword == "addxp" && amount) return item("DEEPLINK_OFFER_XP_" + toText(*amount));
-    if (keyword == "addtoken") {
-        const std::optional<std::string> known = command.knownId(&isKnownSkill);
-        const std::optional<int> count = known ? command.tokenCount() : std::nullopt;
-        if (!count) return nullptr;
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_TOKENS_" + id + "_" + toText(*count));
-        goods->Tokens.assign(static_cast<std::size_t>(*count), *known);
-        return goods;
-    }
-    if (keyword == "addskills") {
-        if (command.word(2).empty()) return nullptr;
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_SKILL_" + id + "_" + command.word(2));
-        goods->SkillCards = {id + " " + command.word(2)};
-        return goods;
-    }
-    if (keyword == "addchest") {
-        const AssetRef<TokenCurrencyChest> chest = shopChest(command.word(1));
-        if (!chest) return nullptr;
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_CHEST_" + id);
-        goods->Chest = chest;
-        return goods;
-    }
-    if (keyword == "addweapon") {
-        const AssetRef<Skill> skill = id.empty() ? nullptr : weaponSkill(id);
-        if (!skill) return nullptr;
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_" + id);
-        goods->Skills = {skill};
-        return goods;
-    }
-    if (keyword == "setarmourtier" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_ARMOUR_TIER_" + toText(*amount));
-        goods->ArmourTier = *amount;
-        return goods;
-    }
-    if (keyword == "setrobottier" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_ROBOT_TIER_" + toText(*amount));
-        goods->RobotTier = *amount;
-        return goods;
-    }
-    return nullptr;
-}
-
 /// Chests still waiting in an open panel are kept; the link's own open after them.
 void openChests(std::vector<AssetRef<TokenCurrencyChest>> chests) {
     if (chests.empty()) return;
     const Ref<ShopManager> shop = ShopManager::Instance();
     const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
+    if (!shop) {
+        return Debug::LogError(
+            "Deeplink::execute() error[code 1]: ShopManager is null: , or one of its members, assignment failed. "
+            "ChestOpeningPanel: ");
+    }
     if (!panel) {
-        return Debug::LogErrorFormat(
-            "Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, assignment failed. "
-            "ChestOpeningPanel: {1}",
-            shop ? shop->object().name() : "", "");
+        return Debug::LogError(
+            "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
     }
     if (!panel->object().isActiveSelf()) panel->ChestsConfigs.clear();
     for (AssetRef<TokenCurrencyChest>& chest : chests) panel->ChestsConfigs.push_back(std::move(chest));
@@ -266,7 +178,7 @@ void Deeplink::onDestroy() {
     if (pending().instance == this) pending().instance = nullptr;
 }
 
-const std::vector<AssetRef<ShopItem>>& Deeplink::DeepLinkShopItems() { return pending().bought.goods; }
+const std::vector<AssetRef<ShopItem>>& Deeplink::DeepLinkShopItems() { return pending().bought.deepLinkShopItems; }
 
 const std::string& Deeplink::DeepLinkProductId() { return pending().bought.productId; }
 
@@ -281,16 +193,16 @@ void Deeplink::execute(std::string_view deeplink, bool executeBundle) {
         const std::string keyword = command.keyword();
         if (!executeBundle) {
             if (keyword == "bundle") {
-                bundle.isBundle = true;
-                bundle.deeplink = deeplink;
+                bundle._isBundle = true;
+                bundle._bundleDeeplink = deeplink;
             } else if (keyword == "coinsprice" || keyword == "gemsprice") {
                 const std::optional<int> price = command.grantAmount();
                 bundle.hasBadPrice = bundle.hasBadPrice || !price;
-                (keyword == "coinsprice" ? bundle.priceCoins : bundle.priceGems) = price.value_or(0);
+                (keyword == "coinsprice" ? bundle._bundlePriceCoins : bundle._bundlePriceGems) = price.value_or(0);
             } else if (keyword == "iap") {
-                bundle.bundleIAP = command.word(1);
+                bundle._bundleIAP = command.word(1);
             }
-            if (bundle.isBundle) continue;
+            if (bundle._isBundle) continue;
         } else if (!isPastBundleWord) {
             isPastBundleWord = keyword == "bundle";
             continue;
@@ -305,66 +217,52 @@ void Deeplink::execute(std::string_view deeplink, bool executeBundle) {
     openChests(std::move(chests));
     GameData::Instance()->savePlayerData();
     if (executeBundle) return;
-    bundle.executeBundle = bundle.isBundle && !bundle.hasBadPrice;
+    bundle._executeBundle = bundle._isBundle && !bundle.hasBadPrice;
     if (bundle.hasBadPrice) Debug::LogWarning("A deep-link bundle with a price that is no amount is not sold");
-}
-
-std::vector<AssetRef<ShopItem>> Deeplink::generateShopItemsFromDeeplink(std::string_view deeplink) {
-    std::vector<AssetRef<ShopItem>> goods;
-    bool isPastBundleWord = false;
-    for (const std::string& text : split(deeplink, ';')) {
-        const DeeplinkCommand command(text);
-        if (!isPastBundleWord) {
-            isPastBundleWord = command.keyword() == "bundle";
-            continue;
-        }
-        if (AssetRef<ShopItem> item = goodsOf(command)) goods.push_back(std::move(item));
-    }
-    return goods;
 }
 
 /// The first frame points the purchaser at the bundle's product, and the next one sells the bundle.
 void Deeplink::onLateUpdate() {
     PendingBundle& bundle = pending();
-    if (!bundle.executeBundle) return;
-    if (!bundle.bundleIAP.empty()) {
+    if (!bundle._executeBundle) return;
+    if (!bundle._bundleIAP.empty()) {
         if (shopPurchaser) {
-            shopPurchaser->ChangeProductID(bundle.bundleIAP);
+            shopPurchaser->ChangeProductID(bundle._bundleIAP);
             shopPurchaser->GenerateListOfProducts();
         }
-        bundle.lastBundleIAP = std::exchange(bundle.bundleIAP, {});
+        bundle._lastBundleIAP = std::exchange(bundle._bundleIAP, {});
         return;
     }
-    bundle.executeBundle = false;
+    bundle._executeBundle = false;
     GameData& hub = *GameData::Instance();
-    if (hub.getCoins() < bundle.priceCoins || hub.getGems() < bundle.priceGems) {
+    if (hub.getCoins() < bundle._bundlePriceCoins || hub.getGems() < bundle._bundlePriceGems) {
         Debug::Log("A deep-link bundle that the player cannot afford is dropped");
         bundle.clearOffer();
         return;
     }
-    if (!bundle.lastBundleIAP.empty()) return buyBundle();
-    if (bundle.priceCoins > 0) hub.spendCoins(bundle.priceCoins);
-    if (bundle.priceGems > 0) hub.spendGems(bundle.priceGems);
-    execute(bundle.deeplink, true);
+    if (!bundle._lastBundleIAP.empty()) return buyBundle();
+    if (bundle._bundlePriceCoins > 0) hub.spendCoins(bundle._bundlePriceCoins);
+    if (bundle._bundlePriceGems > 0) hub.spendGems(bundle._bundlePriceGems);
+    execute(bundle._bundleDeeplink, true);
 }
 
 /// The store asks the player to pay; the price and the goods wait for its answer.
 void Deeplink::buyBundle() {
     PendingBundle& bundle = pending();
-    const std::string productId = std::exchange(bundle.lastBundleIAP, {});
+    const std::string productId = std::exchange(bundle._lastBundleIAP, {});
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop || !shopPurchaser) return Debug::LogWarning("A deep-link bundle for the store waits for no store");
     if (shop->IsDeeplinkPurchase || !shopPurchaser->IsPurchaserReady())
         return Debug::LogWarning("A deep-link bundle is dropped, since another one is being bought");
 
-    bundle.bought = {bundle.deeplink, bundle.priceCoins, bundle.priceGems, productId,
-                     generateShopItemsFromDeeplink(bundle.deeplink)};
+    bundle.bought = {bundle._bundleDeeplink, bundle._bundlePriceCoins, bundle._bundlePriceGems, productId,
+                     generateShopItemsFromDeeplink(bundle._bundleDeeplink)};
     shop->IsPurchase = false;
     shop->IsDeeplinkPurchase = true;
     // Kept in the profile too, for a delivery that comes after a restart.
     ShopOffer offer;
     offer.Name = kOfferName;
-    offer.ShopItems = bundle.bought.goods;
+    offer.ShopItems = bundle.bought.deepLinkShopItems;
     const std::string prefix = ShopManager::GetProductIdPrefix();
     shop->GeneratePotencialPurchaseOffer(productId.starts_with(prefix) ? productId.substr(prefix.size()) : productId,
                                          productId, offer);

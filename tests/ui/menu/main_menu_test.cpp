@@ -13,7 +13,9 @@
 #include "engine/ui/layout_queue.h"
 #include "engine/ui/text.h"
 #include "rewards/xp/xp_to_topbar_transport_handler.h"
+#include "services/store/store_service.h"
 #include "shell/social/social_network_manager.h"
+#include "shop/store/shop_manager.h"
 #include "state/utils.h"
 #include "support/game_test.h"
 #include "ui/menu/menu_state_manager.h"
@@ -333,6 +335,33 @@ TEST_F(MainMenu, TheBalanceCountsOnFromWhatItShowsAndEndsExactly) {
     EXPECT_EQ(amount->color(), Color::red());
     runSeconds(1.2f);
     EXPECT_EQ(amount->color(), Color::white());
+}
+
+TEST_F(MainMenu, ABurstOfRestoresShowsOneNoticeAndTheNextBurstAnother) {
+    enter();
+    ASSERT_TRUE(runUntil([] { return ShopManager::Instance() && ShopManager::Instance()->IsInitialized(); }));
+    const std::string weapon = ShopManager::GetProductIdPrefix() + "ext_off_2";
+    const std::string armour = ShopManager::GetProductIdPrefix() + "ext_off_1";
+    for (const std::string& product : {weapon, armour}) {
+        Services::steer("store", "pay-next");
+        service<StoreService>().buy(product);
+        runSeconds(1);
+    }
+    ShopManager::Instance()->ClosePopup();
+    runFrames();
+
+    for (int burst = 0; burst < 2; ++burst) {
+        SCOPED_TRACE(burst);
+        Utils::repeatAutoRestore();
+        ASSERT_TRUE(runUntil([] { return shows("RestoreInfo"); }));
+        EXPECT_EQ(journal("store", "deliver").size(), 2u + 2 * (burst + 1)) << "both came back";
+        runSeconds(1);
+        click("RestoreInfo/Window/Buttons/Ok");
+        runFrames();
+        EXPECT_FALSE(shows("RestoreInfo"));
+        // The offers that say what a restore gives again are not there yet.
+        takeErrors();
+    }
 }
 
 }  // namespace
