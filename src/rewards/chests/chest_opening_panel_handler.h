@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "rewards/chests/card_effects.h"
 #include "rewards/chests/chest_contents.h"
 #include "shell/audio/sound_ids.h"
 
@@ -14,9 +15,7 @@ class ClipPlayer;
 class GridLayout;
 class ParticleSystem;
 class SkillCardHandler;
-class SoundSource;
 class Text;
-struct PriceListSpecs;
 
 /// The panel through which every chest is opened. Set its public fields, then switch its object on. The cards are
 /// granted at once, and the coins and refunds by Continue, or else when the game quits or the scene goes.
@@ -65,10 +64,6 @@ private:
     Routine delayedGridLayoutGroupDisable();
     /// An index past the cards is that of the coin tile.
     Routine delayedAppearAnimation(Ref<SceneObject> target, int particlesIndex, float delay);
-    void addEffect(Ref<SceneObject> item, const std::string& kind);
-    void playCardSounds(const PriceListSpecs& rarity);
-    void playOnTokensSource(SoundIds id);
-    static Routine DelayedSoundPlayRoutine(SoundIds sound, float delay);
     Routine delayedContinueButtonShow(float delay);
     Routine updateAnotherChestButton();
     void DestroyUnusedCardEffects();
@@ -91,8 +86,7 @@ private:
 
     ChestContents contents;
     std::vector<Ref<SkillCardHandler>> SkillCardHandlers;
-    std::vector<Ref<SceneObject>> cardEffects;
-    Ref<SoundSource> TokensAudioSource;
+    CardEffects cardEffects{*this};
     RoutineHandle offerRefresh;
     bool doubleRewardClicked = false;
     bool isReopening = false;

@@ -1,20 +1,15 @@
 // What the chest opening panel shows and plays: the chest, the dealing of its cards, and the buttons after it.
 #include "engine/animation/clip_player.h"
-#include "engine/audio/sound_source.h"
 #include "engine/core/format.h"
-#include "engine/core/random.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/audio/sound_config.h"
 #include "skills/cards/skill_card_handler.h"
-#include "skills/catalogue/price_list_config.h"
 #include "skills/catalogue/skill.h"
 #include "state/game_data.h"
 #include "state/wait_utils.h"
@@ -29,23 +24,6 @@ constexpr float kPauseAfterOpening = 0.05f;
 constexpr float kOpeningWithoutModel = 1;
 constexpr float kSecondsPerCard = 0.4f;
 constexpr float kPauseBeforeContinue = 1;
-
-constexpr TweenTiming kCardGrowth{.seconds = 0.3f, .ease = Ease::OutBack};
-constexpr TweenTiming kCardFlight{.seconds = 0.5f, .ease = Ease::OutBack};
-constexpr float kLeastTilt = 30;
-constexpr float kMostTilt = 45;
-
-constexpr Vec3 kEffectPosition{0, 0, -15};
-constexpr Vec3 kEffectAngles{-90, 180, 0};
-constexpr float kEffectScale = 5;
-
-void flyOutOfChest(SceneObject& item) {
-    const float tilt = Random::range(kLeastTilt, kMostTilt);
-    item.setLocalEulerAngles({0, 0, Random::value() < 0.5f ? tilt : -tilt});
-    tween(item).scaleTo(1).timing(kCardGrowth);
-    tween(item).rotateTo({}).local().timing(kCardFlight);
-    tween(item).moveFrom({0, 0, item.localPosition().z}).local().timing(kCardFlight);
-}
 
 void showAtNoSize(SceneObject& item, bool shown) {
     tween(item).stop();
@@ -128,48 +106,14 @@ Routine ChestOpeningPanelHandler::delayedGridLayoutGroupDisable() {
 
 Routine ChestOpeningPanelHandler::delayedAppearAnimation(Ref<SceneObject> target, int particlesIndex, float delay) {
     co_await seconds(delay);
-    flyOutOfChest(*target);
     if (particlesIndex < displayedCardsAmount()) {
-        const PriceListSpecs& rarity = contents.cards()[particlesIndex].skill->priceList();
-        addEffect(target, rarity.name);
-        playCardSounds(rarity);
+        cardEffects.bringInCard(target, contents.cards()[particlesIndex].skill->priceList());
     } else {
-        addEffect(target, "Gold");
-        playOnTokensSource(SoundIds::SOUND_SHOW_TOKEN_GOLD);
+        cardEffects.bringInCoins(target);
     }
 }
 
-void ChestOpeningPanelHandler::addEffect(Ref<SceneObject> item, const std::string& kind) {
-    const Ref<SceneObject> effect = instantiate(loadTemplate("Effects/Particles/CardOpeningParticles_" + kind), item);
-    effect->setLocalPosition(kEffectPosition);
-    effect->setLocalEulerAngles(kEffectAngles);
-    effect->setLocalScale(Vec3::one() * kEffectScale);
-    cardEffects.push_back(effect);
-}
-
-void ChestOpeningPanelHandler::DestroyUnusedCardEffects() {
-    for (const Ref<SceneObject>& effect : std::exchange(cardEffects, {})) destroy(effect);
-}
-
-void ChestOpeningPanelHandler::playCardSounds(const PriceListSpecs& rarity) {
-    playOnTokensSource(rarity.ShowSoundId);
-    playOnTokensSource(rarity.AdditionalSoundId);
-    if (rarity.DelayOfTheSound > 0)
-        start(DelayedSoundPlayRoutine(rarity.AdditionalDelayedSoundId, rarity.DelayOfTheSound));
-}
-
-void ChestOpeningPanelHandler::playOnTokensSource(SoundIds id) {
-    const SoundSpecs* row = SoundConfig::rowToPlay(id);
-    if (!row || !GameData::Instance()->isSoundEnabled()) return;
-    if (!TokensAudioSource) TokensAudioSource = object().add<SoundSource>();
-    TokensAudioSource->group = row->audioMixerGroup;
-    TokensAudioSource->playOneShot(row->sounds.at(0));
-}
-
-Routine ChestOpeningPanelHandler::DelayedSoundPlayRoutine(SoundIds sound, float delay) {
-    co_await seconds(delay);
-    AudioManager::Instance()->playSound(sound);
-}
+void ChestOpeningPanelHandler::DestroyUnusedCardEffects() { cardEffects.destroyAll(); }
 
 Routine ChestOpeningPanelHandler::delayedContinueButtonShow(float delay) {
     co_await seconds(delay);

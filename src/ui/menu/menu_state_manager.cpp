@@ -4,6 +4,7 @@
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
+#include "rewards/chests/free_chests_handler.h"
 #include "rewards/panels/level_up_reward_panel.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/connectivity/check_internet_connection.h"
@@ -38,6 +39,7 @@ void MenuStateManager::describe(Type<MenuStateManager>& type) {
                     UpdateGamePopup, LevelUpPopup, TrophyInfoPopup, endlessModePopup, shopPanelHandler, ShopButton,
                     NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup, SubscriptionClaimPopup,
                     PanelRestoreInfo);
+    DESCRIBE_FIELDS(type, freeChestsHandler);
     DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
                      ShowPopupChooseName, CloseRestoreNotification);
 }

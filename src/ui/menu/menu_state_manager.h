@@ -11,6 +11,7 @@
 namespace corvane {
 
 class DefaultConnectionService;
+class FreeChestsHandler;
 class LevelUpRewardPanel;
 class MenuNavigationBar;
 class MenuPanel;
@@ -94,6 +95,7 @@ private:
 
     void greet();
     bool startPendingTutorial();
+    void initFreeChests();
     void TutorialCompleted();
     void NotEnoughGems(int lack) { NotEnoughCurrency(lack, GameCurrency::GEMS); }
     void NotEnoughCoins(int lack) { NotEnoughCurrency(lack, GameCurrency::COINS); }
@@ -136,6 +138,8 @@ private:
     /// Popups that are made from templates become its siblings.
     Ref<SceneObject> UpdateGamePopup;
     Ref<LevelUpRewardPanel> LevelUpPopup;
+    /// Optional.
+    Ref<FreeChestsHandler> freeChestsHandler;
     Ref<SceneObject> endlessModePopup;
     Ref<ShopPanelHandler> shopPanelHandler;
     Ref<NavigationButton> ShopButton;

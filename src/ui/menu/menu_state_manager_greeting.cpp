@@ -2,6 +2,7 @@
 
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/templates.h"
+#include "rewards/chests/free_chests_handler.h"
 #include "rewards/daily/daily_reward_calendar.h"
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/panels/level_up_reward_panel.h"
@@ -52,7 +53,9 @@ bool hasJustFinishedCampaign(const GameData& hub) {
 }  // namespace
 
 void MenuStateManager::greet() {
-    const GameData& hub = *GameData::Instance();
+    GameData& hub = *GameData::Instance();
+    // Before their tutorial the free chests are not set up; it sets them up as it starts.
+    if (hub.tutorialDailyRewardsCompleted() || hub.isTutorialCompleted()) initFreeChests();
     if (hub.getShouldShowGalaxyResetPopup()) {
         showGalaxyResetPopup();
     } else if (hasJustFinishedCampaign(hub)) {
@@ -75,6 +78,7 @@ bool MenuStateManager::startPendingTutorial() {
         {hub.tutorialDailyRewardsCompleted(), TutorialDailyReward}};
     for (const auto& [isCompleted, tutorial] : tutorials) {
         if (isCompleted || !tutorial) continue;
+        if (tutorial == TutorialDailyReward) initFreeChests();
         tutorial->setActive(true);
         return true;
     }
@@ -83,7 +87,12 @@ bool MenuStateManager::startPendingTutorial() {
     if (!hub.tutorialGearUpgradeCompleted() || hub.isTutorialCompleted()) return false;
     hub.completeTutorial();
     TrophiesManager::SetTrophyProgressToCompleted(hub.getTrophies()->FinishTutorial);
+    initFreeChests();
     return true;
+}
+
+void MenuStateManager::initFreeChests() {
+    if (freeChestsHandler) freeChestsHandler->InitFreeChests();
 }
 
 void MenuStateManager::TutorialCompleted() {
