@@ -1,0 +1,180 @@
+#include "rewards/tasks/daily_tasks_panel.h"
+
+#include "engine/core/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/tasks/daily_task_chest_tile.h"
+#include "rewards/tasks/daily_task_tile.h"
+#include "rewards/tasks/daily_tasks.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "rewards/trophies/trophy.h"
+#include "shop/store/shop_manager.h"
+#include "state/profile/player_data.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+/// A task calendar of three tasks that runs from the start of the test for two weeks.
+constexpr std::string_view kCalendar = R"({
+    "DailyTasksCalendar": {"Count": "1", "TaskCalendar_0": "Survey,CALENDAR_STAR_SURVEY,,3,15-1,14,RareChest,"},
+    "DailyTasksCalendarConfig": {"Survey_0": "TASK_EVENT_KILLS,10,0,true,3,Gems,,5",
+                                 "Survey_1": "TASK_EVENT_MISSIONS,2,1,true,3,Coins,,50",
+                                 "Survey_2": "TASK_EVENT_COINS,100,2,true,3,Gems,,5"}})";
+
+class TasksPanel : public GameTest {
+protected:
+    TasksPanel() {
+        hub().completeTutorialWithoutUltraBossAnimation();
+        hub().tutorialFirstGameplayCompleted() = true;
+    }
+
+    void open(bool isCalendar = false) {
+        if (!ShopManager::Instance()) spawn("{from: Prefabs/Managers/ShopManager}");
+        const Ref<SceneObject> canvas = spawn(formatText(
+            "{{name: Canvas, Canvas: {{}}, children: [{{from: Prefabs/Screens/ChestOpening}}, {{from: {0}}}]}}",
+            isCalendar ? "Prefabs/DailyTasks/CalendarTab" : "Prefabs/DailyTasks/Tab"));
+        panel = canvas->findInChildren<DailyTasksPanel>();
+        chestPanel = canvas->findInChildren<ChestOpeningPanelHandler>(Search::InactiveToo);
+        chestPanel->canChangeScene = false;
+        ShopManager::Instance()->ChestOpeningPanel = chestPanel;
+        runFrames();
+    }
+
+    Ref<SceneObject> part(std::string_view path) const { return panel->object().findChild(path); }
+    std::string textOf(std::string_view path) const { return part(path)->find<Text>()->text(); }
+    static Ref<SceneObject> partOf(const DailyTaskTile& tile, std::string_view path) {
+        return tile.object().findChild(path);
+    }
+    static std::string textOf(const DailyTaskTile& tile, std::string_view path) {
+        return partOf(tile, path)->find<Text>()->text();
+    }
+    Ref<DailyTaskTile> tile(int slot, bool isCalendar = false) const {
+        return panel->object().findChild(isCalendar ? "CalendarTasks" : "Tasks")->child(slot).find<DailyTaskTile>();
+    }
+
+    static AssetRef<Trophy> trophyIn(int slot, bool isCalendar = false) {
+        return hub().dailyTasksDatabase->findTask(hub().GetDailyTaskID(slot, isCalendar), isCalendar)->GetTrophy();
+    }
+    static void finish(int slot, bool isCalendar = false) {
+        const AssetRef<Trophy> trophy = trophyIn(slot, isCalendar);
+        TrophiesManager::SetTrophyProgress(trophy, trophy->TargetValueProgress);
+    }
+
+    bool isRerollAllEnabled() const {
+        return part("RerollAll")->find<Button>()->isInteractable() &&
+               part("RerollAll")->find<CanvasGroup>()->alpha() == 1;
+    }
+
+    Ref<DailyTasksPanel> panel;
+    Ref<ChestOpeningPanelHandler> chestPanel;
+};
+
+TEST_F(TasksPanel, EachTileDrawsATaskOfItsOwnSlotsSize) {
+    profile().dailyTasksPlayerData.clear();
+    open();
+    const std::vector<bool>& sizes = hub().dailyTasksDatabase->tasksList;
+    for (int slot = 0; slot < std::ssize(sizes); ++slot) {
+        const auto task = hub().dailyTasksDatabase->findTask(hub().GetDailyTaskID(slot, false), false);
+        ASSERT_TRUE(task) << slot;
+        EXPECT_EQ(task->bIsBig, sizes[slot]) << slot;
+        EXPECT_EQ(textOf(*tile(slot), "Ribbon/Label"), sizes[slot] ? "Weekly" : "Daily");
+    }
+    EXPECT_EQ(textOf("Help"), "Each daily task gives 1 point, each weekly task 3, towards the task chest.");
+}
+
+TEST_F(TasksPanel, ARunningTaskShowsItsTimeAndAClaimedOneWhenItsSlotRefreshes) {
+    open();
+    // The game starts at 08:00, and a one-day task ends at midnight.
+    EXPECT_EQ(textOf(*tile(0), "TimeLeft/Label"), "16H");
+    finish(0);
+    EXPECT_FALSE(partOf(*tile(0), "Highlight")->isActiveSelf()) << "the tab does not follow the trophies by itself";
+    panel->Refresh();
+    EXPECT_TRUE(partOf(*tile(0), "Highlight")->isActiveSelf());
+
+    const int coins = hub().getCoins();
+    tile(0)->ButtonPress();
+    EXPECT_GT(hub().getCoins(), coins);
+    EXPECT_TRUE(trophyIn(0)->IsFinished());
+    EXPECT_TRUE(partOf(*tile(0), "Finished")->isActiveSelf());
+    EXPECT_EQ(textOf(*tile(0), "Finished/Refresh"), "New task in:\n16H 00M 00S");
+}
+
+TEST_F(TasksPanel, AClaimIsBookedWithItsGoodsSoThatAQuitCannotRepeatIt) {
+    open();
+    finish(0);
+    const std::string task = hub().GetDailyTaskID(0, false);
+    tile(0)->ButtonPress();
+    const int coins = hub().getCoins();
+    relaunch();
+    EXPECT_EQ(profile().smallTasksDone, 1);
+    EXPECT_EQ(hub().getCoins(), coins);
+    EXPECT_EQ(hub().GetDailyTaskChestCount(false), 1);
+}
+
+TEST_F(TasksPanel, ARerollCostsGemsAndDrawsAnotherTask) {
+    open();
+    int lacking = 0;
+    hub().NotEnoughGems.add(panel, [&](int missing) { lacking = missing; });
+    const std::string before = hub().GetDailyTaskID(0, false);
+    tile(0)->ButtonPress();
+    EXPECT_EQ(lacking, 5);
+    EXPECT_EQ(hub().GetDailyTaskID(0, false), before);
+
+    hub().addGems(5, "Test");
+    tile(0)->ButtonPress();
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_NE(hub().GetDailyTaskID(0, false), before);
+}
+
+TEST_F(TasksPanel, RerollingAllIsOffWhileEveryTaskWaitsToBeClaimed) {
+    open();
+    hub().addGems(100, "Test");
+    for (int slot = 0; slot < 3; ++slot) finish(slot);
+    panel->Refresh();
+    EXPECT_FALSE(isRerollAllEnabled());
+
+    tile(0)->ButtonPress();
+    EXPECT_TRUE(isRerollAllEnabled());
+    const std::string claimed = hub().GetDailyTaskID(0, false);
+    panel->RerollAll();
+    EXPECT_EQ(hub().getGems(), 85);
+    EXPECT_NE(hub().GetDailyTaskID(0, false), claimed);
+    EXPECT_TRUE(trophyIn(1)->IsReadyToClaim()) << "a task that waits to be claimed stays";
+}
+
+TEST_F(TasksPanel, TheCalendarsRerollingAllIsOffWhenBothOfItsTasksWaitToBeClaimed) {
+    relaunch(kCalendar);
+    // The task lists are rebuilt when the scene changes.
+    loadScene("- {name: Empty}");
+    open(true);
+    EXPECT_EQ(textOf("Calendar/Name"), "Star Survey");
+    EXPECT_EQ(textOf("Calendar/Ends"), "Ends on 29.1");
+    EXPECT_TRUE(isRerollAllEnabled());
+    finish(0, true);
+    finish(1, true);
+    panel->Refresh();
+    EXPECT_FALSE(isRerollAllEnabled());
+}
+
+TEST_F(TasksPanel, TheChestIsBookedWhenItOpensAndOpensOnce) {
+    hub().SetDebugTaskChest(4, false);
+    open();
+    ASSERT_TRUE(part("Chest/Claim")->isActiveSelf());
+    const Ref<DailyTaskChestTile> chest = part("Chest")->find<DailyTaskChestTile>();
+    chest->ClaimButtonPress();
+    EXPECT_TRUE(chestPanel->object().isActive());
+    EXPECT_EQ(hub().GetDailyTaskChestCollectedTimes(), 1);
+    EXPECT_EQ(hub().GetDailyTaskChestCount(false), 0);
+
+    chestPanel->ChestsConfigs.clear();
+    chest->ClaimButtonPress();
+    EXPECT_TRUE(chestPanel->ChestsConfigs.empty()) << "a second press does nothing";
+    relaunch();
+    EXPECT_EQ(hub().GetDailyTaskChestCollectedTimes(), 1);
+}
+
+}  // namespace
+}  // namespace corvane
