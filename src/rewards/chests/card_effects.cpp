@@ -23,6 +23,12 @@ constexpr float kEffectScale = 5;
 
 }  // namespace
 
+void CardEffects::readyToBringIn(SceneObject& item, bool shown) {
+    tween(item).stop();
+    item.setLocalScale({});
+    item.setActive(shown);
+}
+
 void CardEffects::bringInCard(Ref<SceneObject> card, const PriceListSpecs& rarity) {
     flyIn(*card);
     addEffect(card, rarity.name);

@@ -17,6 +17,8 @@ class CardEffects {
 public:
     explicit CardEffects(Component& host) : host(&host) {}
 
+    /// Shrinks a card to nothing, ready to fly in.
+    static void readyToBringIn(SceneObject& item, bool shown);
     void bringInCard(Ref<SceneObject> card, const PriceListSpecs& rarity);
     void bringInCoins(Ref<SceneObject> coins);
     /// The effects of those that are still shown.

@@ -25,12 +25,6 @@ constexpr float kOpeningWithoutModel = 1;
 constexpr float kSecondsPerCard = 0.4f;
 constexpr float kPauseBeforeContinue = 1;
 
-void showAtNoSize(SceneObject& item, bool shown) {
-    tween(item).stop();
-    item.setLocalScale({});
-    item.setActive(shown);
-}
-
 }  // namespace
 
 void ChestOpeningPanelHandler::layOutCards() {
@@ -38,8 +32,9 @@ void ChestOpeningPanelHandler::layOutCards() {
     TokensGridLayoutGroup->setEnabled(true);
     TokensGridLayoutGroup->setColumns(cards < kCardsInOneRow ? kCardsInOneRow : (cards + 2) / 2);
     BonusGemsParent->setActive(false);
-    showAtNoSize(*CurrencyObject, false);
-    for (int i = 0; i < std::ssize(SkillCardHandlers); ++i) showAtNoSize(SkillCardHandlers[i]->object(), i < cards);
+    CardEffects::readyToBringIn(*CurrencyObject, false);
+    for (int i = 0; i < std::ssize(SkillCardHandlers); ++i)
+        CardEffects::readyToBringIn(SkillCardHandlers[i]->object(), i < cards);
 }
 
 Ref<ClipPlayer> ChestOpeningPanelHandler::chestModel() const {
@@ -54,7 +49,7 @@ void ChestOpeningPanelHandler::presentChest() {
     TapToOpen->setActive(!chest.isNotShowingChest);
     SplendorParticles->play();
     for (const Ref<ClipPlayer>& model : ChestsForAnimation) model->object().setActive(false);
-    showAtNoSize(*ChestsParent, true);
+    CardEffects::readyToBringIn(*ChestsParent, true);
     if (chest.isNotShowingChest) return;
 
     if (const Ref<ClipPlayer> model = chestModel()) {

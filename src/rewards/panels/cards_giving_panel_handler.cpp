@@ -38,12 +38,6 @@ std::string colourTagOf(Color colour) {
     return formatText("{0:X2}{1:X2}{2:X2}{3:X2}", bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-void showAtNoSize(SceneObject& item, bool shown) {
-    tween(item).stop();
-    item.setLocalScale({});
-    item.setActive(shown);
-}
-
 }  // namespace
 
 void CardsGivingPanelHandler::describe(Type<CardsGivingPanelHandler>& type) {
@@ -80,7 +74,7 @@ void CardsGivingPanelHandler::Show(const AssetRef<Trophy>& trophy) {
     GameData::Instance()->disableAndroidBackButton();
     TokensGridLayoutGroup->setEnabled(true);
     ContinueButton->setActive(false);
-    showAtNoSize(*CurrencyObject, false);
+    CardEffects::readyToBringIn(*CurrencyObject, false);
     BonusGemsParent->setActive(false);
     displayedCardsAmount = static_cast<int>(SkillsToGive.size());
 
@@ -93,13 +87,13 @@ void CardsGivingPanelHandler::Show(const AssetRef<Trophy>& trophy) {
     TokensGridLayoutGroup->setColumns(kGridColumns);
     for (int i = 0; i < displayedCardsAmount; ++i) {
         SkillCardHandler& view = *SkillCardHandlers[i];
-        showAtNoSize(view.object(), false);
+        CardEffects::readyToBringIn(view.object(), false);
         view.SetMultipleAmount(SkillsToGive[i].amount);
         view.setSkill(SkillsToGive[i].skill);
         view.Refresh();
         view.object().setActive(true);
     }
-    if (CoinsAmount > 0) showAtNoSize(*CurrencyObject, true);
+    if (CoinsAmount > 0) CardEffects::readyToBringIn(*CurrencyObject, true);
     GameData::Instance()->SendSkillStatusEvent();
     start(ShowAllElements());
 }

@@ -157,19 +157,9 @@ void DailyTaskTile::showClaimable() {
 }
 
 void DailyTaskTile::showFinished() {
-    taskProgressPanel->setActive(false);
-    taskRewardPanel->setActive(false);
-    taskFinishPanel->setActive(true);
     endTimeTimeText->object().setActive(true);
-    progressButtonText->setText(Localizer::text("REROLL_TASK"));
-    bgImage->setColor(bgStatColors.at(1));
-    timeGo->setActive(false);
     timer = start(timeToRefresh());
-    if (isCalendar && !GameData::Instance()->dailyTasksDatabase->CanDrawCalendarTask(slot)) {
-        stopTimer();
-        endTimeTimeText->object().setActive(false);
-        goButton->setActive(false);
-    }
+    showEmpty();
 }
 
 void DailyTaskTile::showEmpty() {
@@ -179,6 +169,7 @@ void DailyTaskTile::showEmpty() {
     progressButtonText->setText(Localizer::text("REROLL_TASK"));
     bgImage->setColor(bgStatColors.at(1));
     timeGo->setActive(false);
+    // A calendar with nothing left to hand out closes the tile.
     if (isCalendar && !GameData::Instance()->dailyTasksDatabase->CanDrawCalendarTask(slot)) {
         stopTimer();
         endTimeTimeText->object().setActive(false);

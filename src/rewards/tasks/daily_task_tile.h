@@ -39,8 +39,9 @@ private:
     std::shared_ptr<DailyTask> drawTask() const;
     void showRunning();
     void showClaimable();
+    /// Claimed: it counts down until its slot refreshes.
     void showFinished();
-    /// No task could be drawn for the slot.
+    /// No task could be drawn for the slot; also the part of the finished look that both share.
     void showEmpty();
     void showReward();
     void SetButtonCost();

@@ -52,7 +52,10 @@ protected:
         return partOf(tile, path)->find<Text>()->text();
     }
     Ref<DailyTaskTile> tile(int slot, bool isCalendar = false) const {
-        return panel->object().findChild(isCalendar ? "CalendarTasks" : "Tasks")->child(slot).find<DailyTaskTile>();
+        return panel->object()
+            .findChild(isCalendar ? "CalendarTasks/Viewport/Content" : "Tasks/Viewport/Content")
+            ->child(slot)
+            .find<DailyTaskTile>();
     }
 
     static AssetRef<Trophy> trophyIn(int slot, bool isCalendar = false) {
