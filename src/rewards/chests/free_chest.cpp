@@ -66,21 +66,19 @@ Routine FreeChest::keepAppearanceCurrent() {
 }
 
 void FreeChest::updateApperance() {
-    const bool isShown = _isBound && SlotIndex < std::ssize(GameData::Instance()->GetFreeChests());
-    TopText->object().setActive(isShown);
-    BottomText->object().setActive(isShown);
-    if (!isShown) return;
-
-    const std::int64_t remaining = record().GetRemainingTime();
+    const bool hasRecord = _isBound && SlotIndex < std::ssize(GameData::Instance()->GetFreeChests());
+    const std::int64_t remaining = hasRecord ? record().GetRemainingTime() : 0;
     const bool isWaiting = remaining > 0;
+    // A chest that needs a video says nothing while there is none to watch.
+    const bool showsTexts = hasRecord && (isWaiting || !WatchAd || isRewardedVideoReady());
+    TopText->object().setActive(showsTexts);
+    BottomText->object().setActive(showsTexts);
+    if (!hasRecord) return;
+
     TopText->setText(isWaiting ? _availableS : _readyS);
     BottomText->setText(isWaiting ? FormatCountDown(remaining) : WatchAd ? _watchAdS : _tapToOpenS);
     MeshRenderer->setMaterial(isWaiting || IsOpening ? FreeChestsHandler->grayedMaterial()
                                                      : FreeChestsHandler->readyMaterial());
-
-    const bool showsTexts = isWaiting || !WatchAd || isRewardedVideoReady();
-    TopText->object().setActive(showsTexts);
-    BottomText->object().setActive(showsTexts);
 }
 
 std::string FreeChest::FormatCountDown(std::int64_t seconds) {
