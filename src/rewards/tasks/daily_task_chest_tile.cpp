@@ -6,6 +6,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "rewards/daily/daily_rewards.h"
@@ -19,7 +20,7 @@ namespace corvane {
 
 void DailyTaskChestTile::describe(Type<DailyTaskChestTile>& type) {
     DESCRIBE_FIELDS(type, isCalendar, claimPanel, progressPanel, progressBar, progressText, DailyChestsMainPanel3D,
-                    DailyChests3D, chestImage);
+                    DailyChests3D, chestImage, ChestDetailsPanel);
     DESCRIBE_METHODS(type, ClaimButtonPress, ShowChestDetails);
 }
 
@@ -101,9 +102,13 @@ void DailyTaskChestTile::ChestCollected() {
 }
 
 void DailyTaskChestTile::ShowChestDetails() {
-    if (!chest) return;
-    // TODO(shop): mark the details as shown and show the chest details panel, with chestImage's texture, the chest, no
-    // buy button and OnChestDetailClose on its OnClose, once that panel exists.
+    if (!chest || !ChestDetailsPanel) return;
+    isShowingChestDetails = true;
+    if (chestImage) ChestDetailsPanel->overrideRenderTexture = chestImage->texture;
+    ChestDetailsPanel->OnClose.add(this, &DailyTaskChestTile::OnChestDetailClose);
+    ChestDetailsPanel->ChestConfig = chest;
+    ChestDetailsPanel->IsBuyButtonVisible = false;
+    ChestDetailsPanel->object().setActive(true);
     AnalyticsManager::SendEvent("dailyReward_clickChestDetails",
                                 AnalyticsEventBuilder().AddParam("chestName", chest->ChestName));
 }

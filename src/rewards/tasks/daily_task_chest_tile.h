@@ -8,6 +8,7 @@
 
 namespace corvane {
 
+class ChestDetailsPanelHandler;
 class Image;
 class RawImage;
 class Text;
@@ -37,7 +38,10 @@ private:
     Ref<SceneObject> DailyChestsMainPanel3D;
     /// Each named after the `name3D` of a chest.
     std::vector<Ref<SceneObject>> DailyChests3D;
+    /// Optional: a picture of the chest for the details.
     Ref<RawImage> chestImage;
+    /// Given by the scene that holds the tab.
+    Ref<ChestDetailsPanelHandler> ChestDetailsPanel;
 
     DailyRewardChest reward;
     AssetRef<TokenCurrencyChest> chest;

@@ -4,7 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
+#include "rewards/chests/token_currency_chest.h"
 #include "rewards/tasks/daily_task_chest_tile.h"
 #include "rewards/tasks/daily_task_tile.h"
 #include "rewards/tasks/daily_tasks.h"
@@ -34,7 +36,9 @@ protected:
     void open(bool isCalendar = false) {
         if (!ShopManager::Instance()) spawn("{from: Prefabs/Managers/ShopManager}");
         const Ref<SceneObject> canvas = spawn(formatText(
-            "{{name: Canvas, Canvas: {{}}, children: [{{from: Prefabs/Screens/ChestOpening}}, {{from: {0}}}]}}",
+            "{{name: Canvas, Canvas: {{}}, children: [{{from: Prefabs/Screens/ChestOpening}}, "
+            "{{from: Prefabs/Rewards/ChestDetails, ChestDetailsPanelHandler: {{ChestOpeningPanel: ../ChestOpening}}}}, "
+            "{{from: {0}, override: {{Chest: {{DailyTaskChestTile: {{ChestDetailsPanel: ../../ChestDetails}}}}}}}}]}}",
             isCalendar ? "Prefabs/DailyTasks/CalendarTab" : "Prefabs/DailyTasks/Tab"));
         panel = canvas->findInChildren<DailyTasksPanel>();
         chestPanel = canvas->findInChildren<ChestOpeningPanelHandler>(Search::InactiveToo);
@@ -177,6 +181,20 @@ TEST_F(TasksPanel, TheChestIsBookedWhenItOpensAndOpensOnce) {
     EXPECT_TRUE(chestPanel->ChestsConfigs.empty()) << "a second press does nothing";
     relaunch();
     EXPECT_EQ(hub().GetDailyTaskChestCollectedTimes(), 1);
+}
+
+TEST_F(TasksPanel, TheChestTellsWhatItHoldsWithoutSellingIt) {
+    open();
+    const Ref<DailyTaskChestTile> chest = part("Chest")->find<DailyTaskChestTile>();
+    chest->ShowChestDetails();
+    const Ref<ChestDetailsPanelHandler> details =
+        SceneObject::findByName("Canvas")->findInChildren<ChestDetailsPanelHandler>();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->ChestConfig->name(), "RareChest");
+    EXPECT_FALSE(details->IsBuyButtonVisible);
+    details->ClosePanel();
+    panel->object().setActive(false);
+    EXPECT_FALSE(part("Chest/Chests")->isActiveSelf()) << "the chest's model goes with the tab once the details close";
 }
 
 }  // namespace
