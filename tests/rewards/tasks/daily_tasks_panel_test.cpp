@@ -21,7 +21,7 @@ namespace {
 
 /// A task calendar of three tasks that runs from the start of the test for two weeks.
 constexpr std::string_view kCalendar = R"({
-    "DailyTasksCalendar": {"Count": "1", "TaskCalendar_0": "Survey,CALENDAR_STAR_SURVEY,,3,15-1,14,RareChest,"},
+    "DailyTasksCalendar": {"Count": "1", "TaskCalendar_0": "Survey,SUMMER_TASKS,,3,15-1,14,RareChest,"},
     "DailyTasksCalendarConfig": {"Survey_0": "TASK_EVENT_KILLS,10,0,true,3,Gems,,5",
                                  "Survey_1": "TASK_EVENT_MISSIONS,2,1,true,3,Coins,,50",
                                  "Survey_2": "TASK_EVENT_COINS,100,2,true,3,Gems,,5"}})";
@@ -157,7 +157,7 @@ TEST_F(TasksPanel, TheCalendarsRerollingAllIsOffWhenBothOfItsTasksWaitToBeClaime
     // The task lists are rebuilt when the scene changes.
     loadScene("- {name: Empty}");
     open(true);
-    EXPECT_EQ(textOf("Calendar/Name"), "Star Survey");
+    EXPECT_EQ(textOf("Calendar/Name"), "Summer Tasks");
     EXPECT_EQ(textOf("Calendar/Ends"), "Ends on 29.1");
     EXPECT_TRUE(isRerollAllEnabled());
     finish(0, true);
