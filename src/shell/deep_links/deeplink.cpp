@@ -6,6 +6,7 @@
 #include "engine/scene/describe.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
+#include "rewards/daily/daily_login_popup.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/deep_links/deeplink_command.h"
@@ -335,8 +336,7 @@ Routine Deeplink::showDailyTasksPanel(int tabIndex) {
     }
     dailyTasksPanel->setActive(true);
     co_await nextFrame();
-    // TODO(rewards): DailyLoginPopup::TabPress(tabIndex) on the popup.
-    static_cast<void>(tabIndex);
+    if (const Ref<DailyLoginPopup> popup = dailyTasksPanel->find<DailyLoginPopup>()) popup->TabPress(tabIndex);
 }
 
 }  // namespace corvane
