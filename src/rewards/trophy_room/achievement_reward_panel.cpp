@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "rewards/panels/cards_giving_panel_handler.h"
 #include "rewards/panels/reward_panel_handler.h"
 #include "rewards/trophies/trophy.h"
 #include "shell/audio/audio_manager.h"
@@ -58,7 +59,7 @@ void grant(const TrophyCards& cards) {
 }  // namespace
 
 void AchievementRewardPanel::describe(Type<AchievementRewardPanel>& type) {
-    DESCRIBE_FIELDS(type, rewardPanel, rewardDescriptionHeader, CurrencyRewardSC, CurrencyRewardHC);
+    DESCRIBE_FIELDS(type, rewardPanel, cardsGivingPanel, rewardDescriptionHeader, CurrencyRewardSC, CurrencyRewardHC);
     DESCRIBE_METHODS(type, ContinueClicked, Hide);
     DESCRIBE_STATE(type, rewardedSkill, trophy);
 }
@@ -91,9 +92,12 @@ void AchievementRewardPanel::ShowTrophyReward(const AssetRef<Trophy>& claimed) {
 }
 
 void AchievementRewardPanel::showCards(const AssetRef<Trophy>& claimed) {
-    // TODO(rewards): hand the cards to the trophy tier cards panel (AddSkillCard for each skill, AddGems, then
-    // Show(claimed)), which deals them on screen. Until it exists they are granted at once.
-    grant(SetCardsForCardPanel(*claimed));
+    const TrophyCards cards = SetCardsForCardPanel(*claimed);
+    if (!cardsGivingPanel) return grant(cards);
+    // The panel puts each card into the profile as it takes it, and owes the gems until Continue.
+    for (const auto& [skill, amount] : cards.skills) cardsGivingPanel->AddSkillCard(skill, amount);
+    if (cards.gems > 0) cardsGivingPanel->AddGems(cards.gems);
+    cardsGivingPanel->Show(claimed);
 }
 
 void AchievementRewardPanel::ShowCollectionReward(const AssetRef<Skill>& skill, const std::string& reasonOfTierReward) {

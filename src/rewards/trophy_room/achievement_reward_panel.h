@@ -12,6 +12,7 @@ namespace corvane {
 class RewardPanelHandler;
 class Skill;
 class Text;
+class CardsGivingPanelHandler;
 class Trophy;
 class UltraBossRewardsPanelReward;
 
@@ -50,6 +51,8 @@ public:
     static void testAchievementUnlock(const std::string& argument);
 
     Ref<RewardPanelHandler> rewardPanel;
+    /// Deals a claim's cards; without it they are granted at once.
+    Ref<CardsGivingPanelHandler> cardsGivingPanel;
 
 private:
     void onEnable() override;

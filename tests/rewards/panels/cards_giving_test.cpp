@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "rewards/trophies/corvane_trophies.h"
+#include "rewards/trophy_room/achievement_reward_panel.h"
 #include "skills/cards/skill_card_handler.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
@@ -26,6 +27,10 @@ protected:
 
     static AssetRef<Skill> skill(int index) { return hub().getSkills()->SkillsDictionary.values().at(index); }
     static AssetRef<Trophy> trophy() { return hub().getTrophies()->TrophiesDictionary.at("TROPHY_FINISH_TUTORIAL"); }
+    int gemsOwed() const {
+        const Ref<SceneObject> shown = panel->object().findChild("BonusGems/Amount");
+        return panel->object().findChild("BonusGems")->isActiveSelf() ? std::stoi(shown->find<Text>()->text()) : 0;
+    }
     int gemsGained() const { return hub().getGems() - gemsBefore; }
     int coinsGained() const { return hub().getCoins() - coinsBefore; }
     int cardsShown() const {
@@ -94,6 +99,19 @@ TEST_F(CardsGiving, QuittingOrLeavingBeforeContinuePaysOnce) {
     loadScene("- {name: Empty}");
     runFrames();
     EXPECT_EQ(gemsGained(), 9);
+}
+
+TEST_F(CardsGiving, AClaimedTrophysCardsAreDealtHere) {
+    const Ref<SceneObject> canvas = spawn(R"({Canvas: {}, children: [{from: Prefabs/Screens/CardsGiving},
+        {name: Trophy, active: false, rect: fill, AchievementRewardPanel: {cardsGivingPanel: ../CardsGiving}}]})");
+    panel = canvas->findInChildren<CardsGivingPanelHandler>(Search::InactiveToo);
+    canvas->findInChildren<AchievementRewardPanel>(Search::InactiveToo)->ShowTrophyReward(trophy());
+    EXPECT_TRUE(panel->object().isActive());
+    runSeconds(2.5f);
+    EXPECT_GT(cardsShown() + gemsOwed(), 0);
+    const int gems = gemsOwed();
+    relaunch();
+    EXPECT_EQ(gemsGained(), gems) << "gems for cards that no skill can take are paid once, also on a quit";
 }
 
 }  // namespace
