@@ -81,7 +81,6 @@ void MenuStateManager::onStart() {
     previousFBLoggedIn = SocialNetworkManager::IsLoggedIn();
 
     greet();
-    // TODO(rewards): FreeChestsHandler's InitFreeChests, once the daily-reward tutorial has begun or is done.
     AnalyticsManager::UpdateUserProperties();
     AnalyticsManager::SendEvent("menu_enterMain");
     ShowUpdatePopupIfNeeded();
