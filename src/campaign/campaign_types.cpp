@@ -21,6 +21,7 @@
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
+#include "campaign/tutorials/tutorial_hand_handler.h"
 
 namespace corvane {
 
@@ -35,6 +36,7 @@ void registerCampaignTypes() {
                   EndlessModePopupHandler>();
     registerTypes<MissionLauncher>();
     registerTypes<StarCounterHandler>();
+    registerTypes<TutorialHandHandler>();
 }
 
 }  // namespace corvane
