@@ -73,7 +73,7 @@ TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
     base.SlotList[2].GrindTimeEnd = 5'000'000'000;
     base.TutorialSeen = true;
     base.SaveBaseData();
-    base.Mode = BaseControllerMode::MODE_SPECTATOR;
+    base.ControllerMode = BaseControllerMode::MODE_SPECTATOR;
     base.SlotList[2].Level = 4;
     base.SaveBaseData();
 

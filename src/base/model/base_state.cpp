@@ -35,7 +35,7 @@ void BaseState::OverwriteSlotData(const BaseBuilderSlotData& SavedSlot) {
 }
 
 void BaseState::SaveBaseData() {
-    if (Mode == BaseControllerMode::MODE_SPECTATOR) return;
+    if (ControllerMode == BaseControllerMode::MODE_SPECTATOR) return;
     UpdateInGameBuildingAbilities();
 
     BaseBuilderData& saved = GameData::Instance()->GetBaseBuilderData();

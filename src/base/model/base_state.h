@@ -17,7 +17,7 @@ public:
     /// Does nothing when no slot has the record's id.
     void OverwriteSlotData(const BaseBuilderSlotData& SavedSlot);
 
-    BaseControllerMode Mode = BaseControllerMode::MODE_STANDARD;
+    BaseControllerMode ControllerMode = BaseControllerMode::MODE_STANDARD;
     /// For designers: every visit starts with an empty base, which replaces the saved one.
     bool DoNotLoadSavedData = false;
 

@@ -119,6 +119,32 @@ struct BaseBuildingConfigCoinDropBonusParams {
 template <class Row>
 using RowsByLevel = std::vector<std::optional<Row>>;
 
+/// The highest `Level` among the rows that is at most `target` and at least 1; -1 for none.
+template <class Row>
+int highestRowLevelUpTo(const std::vector<Row>& rows, int target) {
+    int found = -1;
+    for (const Row& row : rows) {
+        if (row.Level >= 1 && row.Level <= target && row.Level > found) found = row.Level;
+    }
+    return found;
+}
+
+/// The row of a table that applies to the level after `currentLevel`.
+template <class Row>
+struct NextLevelRow {
+    const Row* row = nullptr;
+    /// The table has such a level in its list but not in its array: the list is malformed.
+    bool misconfigured = false;
+};
+
+template <class Row>
+NextLevelRow<Row> rowForNextLevel(const std::vector<Row>& rows, const RowsByLevel<Row>& byLevel, int currentLevel) {
+    const int level = highestRowLevelUpTo(rows, currentLevel + 1);
+    if (level == -1) return {};
+    if (level > std::ssize(byLevel) || !byLevel[level - 1]) return {.misconfigured = true};
+    return {.row = &*byLevel[level - 1]};
+}
+
 /// One type of building.
 struct BuildingConfig {
     static void describe(corvane::Type<BuildingConfig>& type);

@@ -1,5 +1,6 @@
 #include "shop/store/shop_item.h"
 
+#include "base/controller/base_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/data/resources.h"
@@ -75,7 +76,8 @@ void ShopItem::AssignItemToUserAccount(bool fromSubscription) {
     for (const std::string& entry : SkillCards) givePlayerSkillCard(entry);
     for (const std::string& id : Tokens) hub.addTokens(toUpper(id), 1);
     if (BuildingType != BaseBuildingType::BUILDING_NONE && UpgradeToLevel > 0) {
-        // TODO(base): place the building through the base controller of the scene, if there is one.
+        if (const Ref<BaseController> base = findAny<BaseController>())
+            base->AddBuildingAtLevel(BuildingType, UpgradeToLevel, true);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "base/controller/base_controller.h"
 #include "engine/scene/describe.h"
 #include "state/debug.h"
 #include "state/game_data.h"
@@ -25,7 +26,10 @@ void GameDataSpaceBase::describe(Type<GameDataSpaceBase>& type) {
 BaseBuilderData& GameDataSpaceBase::GetBaseBuilderData() { return profile().baseBuilderData; }
 
 Ref<BaseController> GameDataSpaceBase::getBaseController() {
-    // TODO(base): while there is none, take the BaseController of the object named "BaseController".
+    if (!_baseController) {
+        const Ref<SceneObject> holder = SceneObject::findByName("BaseController");
+        _baseController = holder ? holder->find<BaseController>() : nullptr;
+    }
     return _baseController;
 }
 
@@ -45,7 +49,7 @@ void GameDataSpaceBase::grantWorkshop(BaseBuildingType type, int tierLevel) {
         Debug::LogErrorFormat("Cannot grant {0} at level {1}: this scene has no base", enumName(type), level);
         return;
     }
-    // TODO(base): getBaseController()->AddBuildingAtLevel(type, level, false).
+    getBaseController()->AddBuildingAtLevel(type, level, false);
 }
 
 }  // namespace corvane

@@ -1,0 +1,315 @@
+#include "base/controller/base_controller.h"
+
+#include "base/model/base_building_config.h"
+#include "base/slots/base_slot_activity_handler.h"
+#include "campaign/text/typewriter.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/paths/pathfinder.h"
+#include "level/session/level_controller.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "shop/offers/shop_offer_popup_handler.h"
+#include "shop/offers/shop_offers_config.h"
+#include "shop/offers/shop_offers_manager.h"
+#include "state/console_command_manager.h"
+#include "state/debug.h"
+#include "state/game_data.h"
+#include "state/profile/player_data.h"
+#include "state/utils.h"
+#include "ui/popups/popup_handler.h"
+
+namespace corvane {
+namespace {
+
+using enum BaseControllerMode;
+
+constexpr std::string_view kResource = "BaseBuilding";
+/// The crystals that finishing the first visit gives.
+constexpr int kUnlockGift = 50;
+/// The offer of a coin-mint upgrade, and the purchase that makes it pointless.
+constexpr std::size_t kUpgradeOfferIndex = 7;
+constexpr std::string_view kUpgradeOfferPurchase = "ext_off_5";
+constexpr float kUpgradeOfferDelay = 3;
+constexpr float kCraftingPopupDelay = 2;
+constexpr int kCoinMintLevelForOffer = 2;
+
+GameData& hub() { return *GameData::Instance(); }
+
+}  // namespace
+
+void BaseController::describe(Type<BaseController>& type) {
+    DESCRIBE_FIELDS(
+        type, ControllerMode, DoNotLoadSavedData, AttackQuestionPanel, InterruptedPauseSeconds, BaseCanvas, MainCanvas,
+        BuildingCompletedLightEffectPrefab, ExitToMenuPopupScreen, OutOfSpaceBaseTeleportEffectPrefab,
+        IngameActionPanel, AttackButton, JoystickPlacer, MaxBuildingPanel, UpgradeBuildingPanel, UpgradeInProgressPanel,
+        RepairBuildingPanel, GemsShopPanel, CurrenciesPanel, CurrenciesPanelCrystalsImage, ResourceAmountText,
+        CoinAmountText, GemsAmountText, PlayerLevelText, RenderToTextureCamera, MainCamera, BaseCamera, UiCamera,
+        TutorialHandCamera, BuildingTypewriter, BaseUnderAttackText, ResourceTransportObject, BuildingsScroll,
+        BaseBuildingObjectivePopup, BaseUpgradePanelBuildingOverrideMaterial, SlotShineNotActiveDelay,
+        StartBuildingSound, BuildingCompletedSound, OfferPopup, CrateCraftingButtonHint, MenuNotificationCount,
+        MenuNotificationUpdateInterval, MenuNotificationDisplayOnAllPanels, MenuSpaceBaseNotificationHint,
+        PanelsManager, SpaceBasePanel, RenderCameraGalaxy, SpaceBaseSunWrapper, CrystalsCounter,
+        CrystalsTransportObject, CrystalsTransportObjectStartPositionReference, CrystalsPanelCrystalsImage,
+        FlyingCrystalsPrefab, MenuNotificationCheckTime, CurrentTier, AutoResourcePickup, MenuModeMaxUpdateTime,
+        TurnOnSlotColliders);
+    DESCRIBE_STATE(type, SlotIndexSelectedByPlayer, PreviousSlotIndexSelectedByPlayer, slotBeingBuiltIndex,
+                   processOfflineResources, TutorialSeen, PauseStart, PauseEnd, NumberOfUiPanelIsShownAtTheMoment,
+                   ControllerFinishedStart, IsTutorialTapLocked, IsTutorialSwipeLocked, TypeToLimitTap,
+                   TutorialActiveBuilding, EnteredTheBase, ShowBaseDebugInfo, RemoteConfig_Enabled,
+                   RemoteConfig_TimeGatesEnabled);
+    DESCRIBE_METHODS(type, StartBuilding, UpgradeBuilding, InstantUpgradeBuilding, CompleteBuildingNowFromButton,
+                     CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase);
+}
+
+void BaseController::ReadRemoteConfiguration() {
+    RemoteConfig_Enabled = RemoteConfigManager::GetResourceAttribute(kResource, "Enabled", true);
+    RemoteConfig_TimeGatesEnabled = RemoteConfigManager::GetResourceAttribute(kResource, "TimeGatesEnabled", true);
+}
+
+void BaseController::onStart() {
+    ReadRemoteConfiguration();
+    PlayerObject = SceneObject::findByTag("Player");
+    if (const Ref<SceneObject> level = SceneObject::findByName("LevelController"))
+        LevelController = level->find<corvane::LevelController>();
+
+    // TODO(base): switch the generated terrain off (MakeTerrainLevelDissapear) once the scene's adapters exist.
+    RegisterConsoleCommands();
+
+    for (const ResourceAmountConfig& capacity : BaseBuildingConfig::Instance()->MaximumResourceCapacity)
+        DefaultMaximumResourceCapacityDict.insert(capacity.GrindType, capacity.Amount);
+
+    if (ControllerMode == MODE_STANDARD) {
+        setActiveIfAny(ResourceAmountText, true);
+    } else {
+        setActiveIfAny(CoinAmountText, false);
+    }
+    setActiveIfAny(PlayerLevelText, false);
+    // TODO(base): refresh the crystal, coin, gem and level counters once the base's currency bar exists.
+
+    ActivateBaseSlots();
+    CheckBaseSlotsBeforeTutorial();
+    UpdateInGameBuildingAbilities();
+    // TODO(base): read the crate-crafting state once crafting exists.
+
+    if (ControllerMode == MODE_STANDARD) {
+        if (const Ref<Pathfinder> pathfinder = Pathfinder::Instance()) pathfinder->init();
+    }
+    // TODO(base): update the main menu's base notification once the menu's base panel exists.
+    if (!TutorialSeen) ResetTutorialInBase();
+    ControllerFinishedStart = true;
+
+    if (ControllerMode == MODE_STANDARD) {
+        setActiveIfAny(GemsShopPanel, false);
+        // TODO(base): listen to the flying crystal badge of ResourceTransportObject once crystal flights exist.
+    }
+    Utils::FixTapSwipeProblem();
+    if (ControllerMode == MODE_STANDARD) {
+        if (MainCanvas) hub().setRootWindowOnStack(Ref<SceneObject>(&MainCanvas->object()));
+        BuildingUpgradeOfferCoroutine = start(CheckIfBuildingUpgradeOfferIfAvailable());
+    }
+    // TODO(base): start the crafting routine once crafting exists.
+}
+
+void BaseController::onDisable() {
+    // TODO(base): stop listening to the flying crystal badge once crystal flights exist.
+}
+
+void BaseController::onUpdate() {
+    if (!RemoteConfig_Enabled) return;
+    CheckingForNecessaryObjectsInUpdate();
+    if (SlotList.empty()) return;
+
+    if (ControllerMode == MODE_MENU) {
+        // TODO(base): update the menu's base panel and the base's visibility there once they exist.
+        MenuModeCurrentDeltaTime += Time::delta();
+        if (MenuModeCurrentDeltaTime < MenuModeMaxUpdateTime) return;
+        MenuModeCurrentDeltaTime -= MenuModeMaxUpdateTime;
+    }
+    if (ControllerMode == MODE_STANDARD && TurnOnSlotColliders && CanSlotCollidersBeTurnedOn()) {
+        TurnOnSlotColliders = false;
+        SetSlotColliders(true);
+    }
+    PauseResumeHandlingInUpdate();
+
+    for (const BaseSlot& slot : SlotList) {
+        const Ref<BaseSlotActivityHandler> activity = activityOf(slot);
+        if (!activity || !activity->IsActivated()) continue;
+        if (ControllerMode == MODE_SPECTATOR && BuildingsUpdatedInSpectatorMode) continue;
+        activity->BuildingUpdate();
+        if (ControllerMode == MODE_MENU && TutorialSeen) activity->SimpleGrindingUpdate();
+        if (ControllerMode == MODE_STANDARD) activity->GrindingUpdate(processOfflineResources);
+    }
+
+    if (ControllerMode == MODE_SPECTATOR) BuildingsUpdatedInSpectatorMode = true;
+    if (ControllerMode == MODE_STANDARD && processOfflineResources) {
+        for (const auto& [resource, amount] : CurrentResourceProduced) {
+            if (amount <= 0) continue;
+            const int paid = AutoResourcePickup ? amount : std::min(amount, GetMaximumStorageCapacity(resource));
+            AddAmountOfResourceToPlayer(resource, paid, -1);
+        }
+        CurrentResourceProduced.clear();
+        processOfflineResources = false;
+    }
+    // TODO(base): update the upgrade-in-progress panel once the base's panels exist.
+}
+
+void BaseController::CheckingForNecessaryObjectsInUpdate() {
+    if (ControllerMode != MODE_STANDARD) return;
+    if (!LevelController) LevelController = corvane::LevelController::Instance();
+    if (PlayerObject && LevelController && LevelController->player) PlayerObject = LevelController->player;
+}
+
+void BaseController::PauseBase() {
+    if (ControllerMode == MODE_SPECTATOR) return;
+    PauseStart = Utils::getSystemTimestamp();
+    SaveBaseData();
+}
+
+void BaseController::ResumeBase() {
+    if (ControllerMode == MODE_SPECTATOR) return;
+    PauseEnd = Utils::getSystemTimestamp();
+    SaveBaseData();
+}
+
+void BaseController::PauseResumeHandlingInUpdate() {
+    if (ControllerMode != MODE_STANDARD || PauseStart == -1 || PauseEnd == -1) return;
+    for (const BaseSlot& slot : SlotList) {
+        const Ref<BaseSlotActivityHandler> activity = activityOf(slot);
+        if (activity && activity->IsActivated()) activity->PostPauseUpdate();
+    }
+    PauseStart = PauseEnd = -1;
+    SaveBaseData();
+}
+
+void BaseController::LockBase() {
+    TutorialSeen = false;
+    SaveBaseData();
+}
+
+void BaseController::UnlockBase() {
+    TutorialSeen = true;
+    hub().addCrystals(kUnlockGift, "Base");
+    // TODO(base): play the crystal counter's arrival effect once crystal flights exist.
+}
+
+void BaseController::ResetTutorialInBase() {
+    for (const BaseSlot& slot : std::vector(SlotList)) {
+        if (slot.BuildingType == BaseBuildingType::BUILDING_STANDARD_B) ResetSlot(std::to_string(slot.Id));
+    }
+    slotBeingBuiltIndex = -1;
+    AddBuildingAtLevel(BaseBuildingType::BUILDING_STANDARD_B, 1, false);
+}
+
+Routine BaseController::CheckIfBuildingUpgradeOfferIfAvailable() {
+    while (true) {
+        co_await seconds(1);
+        ShowBuildingUpgradeOfferIfAvailable();
+    }
+}
+
+void BaseController::ShowBuildingUpgradeOfferIfAvailable() {
+    if (TutorialSeen && !EnteredTheBase) {
+        const bool mintAtOfferLevel = std::ranges::any_of(SlotList, [](const BaseSlot& slot) {
+            return slot.BuildingType == BaseBuildingType::BUILDING_STANDARD_C && slot.Level == kCoinMintLevelForOffer &&
+                   slot.State == BaseSlotState::STATE_COMPLETE;
+        });
+        const bool offerSeenOrBought = hub().SawBaseBuildingUpgradeOffer1() ||
+                                       contains(hub().GetVerifiedPurchasesIds(), std::string(kUpgradeOfferPurchase));
+        if (!offerSeenOrBought && mintAtOfferLevel) {
+            hub().SawBaseBuildingUpgradeOffer1() = true;
+            start(ShowBuildingUpgradeOfferDelayed(kUpgradeOfferDelay));
+            hub().savePlayerData();
+        } else if (hub().ShowCraftingMenuOnBaseEnter) {
+            // The menu's request holds whenever the offer is not being shown, or it would stop working for good once
+            // the offer has been seen.
+            callAfter(kCraftingPopupDelay, &BaseController::OpenBaseBuildingCrateCraftingPopup);
+        }
+    }
+    BuildingUpgradeOfferCoroutine.stop();
+    EnteredTheBase = true;
+}
+
+void BaseController::OpenBaseBuildingCrateCraftingPopup() {
+    if (!TutorialSeen) return;
+    hub().ShowCraftingMenuOnBaseEnter = false;
+    // TODO(base): show the crafting popup, or the building list with a hint on the crate builder, once the crafting
+    // screens exist.
+}
+
+Routine BaseController::ShowBuildingUpgradeOfferDelayed(float DelayTime) {
+    co_await seconds(DelayTime);
+    if (!OfferPopup) co_return;
+    const Ref<ShopOffersManager> offers = ShopOffersManager::Instance();
+    if (!offers || !offers->ShopOffersConfig) co_return;
+    const std::vector<ShopOffer>& list = offers->ShopOffersConfig->ShopOffersList;
+    if (list.size() <= kUpgradeOfferIndex) co_return;
+    OfferPopup->SetDisplayedOffer(list[kUpgradeOfferIndex]);
+    setActiveIfAny(OfferPopup->MainObject, true);
+}
+
+void BaseController::RegisterConsoleCommands() {
+    using Commands = ConsoleCommandManager;
+    Commands::RegisterConsoleCommand("resetbase", {this, &BaseController::ResetBase},
+                                     "Reset whole base to start state");
+    Commands::RegisterConsoleCommand("resetbaseslot", {this, &BaseController::ResetSlot},
+                                     "Reset slot given by [SlotId]");
+    Commands::RegisterConsoleCommand("showbasedebug", {this, &BaseController::ShowBaseDebug},
+                                     "Show debug information on the slots [true/false]");
+    Commands::RegisterConsoleCommand("resetbasecrystals", {this, &BaseController::ResetCrystals},
+                                     "Resets number of Crystal Resources");
+    Commands::RegisterConsoleCommand("setbasecrystals", {this, &BaseController::SetCrystals},
+                                     "Sets number of Crystal Resources");
+    Commands::RegisterConsoleCommand("pausebase", {this, &BaseController::PauseBase}, "Pause Building and Grinding");
+    Commands::RegisterConsoleCommand("resumebase", {this, &BaseController::ResumeBase}, "Resume Building and Grinding");
+    Commands::RegisterConsoleCommand("unlockbase", {this, &BaseController::UnlockBase},
+                                     "Mark Base Tutorial as seen...");
+    Commands::RegisterConsoleCommand("lockbase", {this, &BaseController::LockBase},
+                                     "Mark Base Tutorial as NOT seen...");
+    // TODO(base): "restartbasetut" with RestartBaseTutorial once the first-visit tutorial exists.
+}
+
+void BaseController::ResetBase() {
+    slotBeingBuiltIndex = -1;
+    SetSlotIndexSelectedByPlayer(-1);
+    for (BaseSlot& slot : SlotList) {
+        slot.BuildingType = BaseBuildingType::BUILDING_NONE;
+        slot.State = slot.LastState = BaseSlotState::STATE_EMPTY;
+        slot.Level = slot.LastLevel = slot.MaxLevel = 0;
+        slot.BuildTimeEnd = slot.GrindTimeStart = slot.GrindTimeEnd = -1;
+        slot.GrindStartOverride = slot.GrindEndOverride = -1;
+        slot.IsGrinding = slot.IsDisabled = false;
+        if (const Ref<BaseSlotActivityHandler> activity = activityOf(slot)) activity->Reset();
+    }
+    AlreadyBuilt.clear();
+    SetActiveSlotHaveChanged();
+}
+
+void BaseController::ShowBaseDebug(const std::string& args) {
+    ShowBaseDebugInfo = args.empty() ? !ShowBaseDebugInfo : parseInt(args).value_or(0) > 0;
+    for (const BaseSlot& slot : SlotList) {
+        if (const Ref<BaseSlotActivityHandler> activity = activityOf(slot)) activity->Refresh();
+    }
+}
+
+void BaseController::ResetCrystals() {
+    hub().resetCrystals();
+    hub().savePlayerData();
+    // TODO(base): refresh the crystal counter and the panels once the base's currency bar and panels exist.
+}
+
+void BaseController::SetCrystals(const std::string& Crystals) {
+    const int amount = parseInt(Crystals).value_or(0);
+    if (amount < 0) return;
+    hub().resetCrystals();
+    // TODO(base): play the crystal gain effect once the base's currency effects exist.
+    hub().addCrystals(amount, "Base");
+    hub().savePlayerData();
+    // TODO(base): refresh the crystal counter and the panels once the base's currency bar and panels exist.
+}
+
+}  // namespace corvane

@@ -1,0 +1,327 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/model/base_state.h"
+#include "base/model/building_config.h"
+#include "engine/core/event.h"
+#include "engine/core/ordered_map.h"
+#include "engine/data/asset.h"
+#include "engine/scene/component.h"
+#include "shell/audio/sound_ids.h"
+
+namespace corvane {
+
+class BaseBuildingCrateCraftingPopupHandler;
+class BaseBuildingInGameTutorial;
+class BaseBuildingPinchToZoomAndSlideToMove;
+class BaseBuildingPopupHandler;
+class BaseCurrencyEffectsHandler;
+class BaseDetailsPopupHandler;
+class BaseSlotActivityHandler;
+class Camera;
+class Canvas;
+class Image;
+class LevelController;
+class Material;
+class PopupHandler;
+class ShopOfferPopupHandler;
+class SmallNotificationHintHandler;
+class Text;
+class Typewriter;
+
+/// What the base tells its first-visit tutorial about.
+CORVANE_ENUM(BaseTutorialTrigger, TRIGGER_BUILD_PRESSED, TRIGGER_BUILD_COMPLETED, TRIGGER_COMPLETE_NOW_PRESSED,
+             TRIGGER_UPGRADE_PANEL_SHOWN, TRIGGER_UPGRADE_STARTED);
+
+/// The running build, as the panels show it.
+struct BuildingBeingBuilt {
+    int Level = -1;
+    std::string Name;
+    BaseBuildingType BuildingType = BaseBuildingType::BUILDING_NONE;
+    std::int64_t TimeLeft = -1;
+};
+
+/// Runs one space base on screen: in its own scene, where the player builds, or drawn behind the main menu, where the
+/// player claims what it produced. It owns the slots and the base-wide times, drives each slot's component every frame,
+/// and keeps the in-mission bonuses current. Others find it on the object named "BaseController".
+class BaseController : public Component, public BaseState {
+public:
+    static void describe(Type<BaseController>& type);
+
+    // Start-up, pause and the lock of the base.
+
+    void ReadRemoteConfiguration();
+    bool GetEnabled() const { return RemoteConfig_Enabled; }
+    void PauseBase();
+    void ResumeBase();
+    void LockBase();
+    void UnlockBase();
+    void ResetBase();
+    void ShowBaseDebug(const std::string& args);
+    void ResetCrystals();
+    void SetCrystals(const std::string& Crystals);
+
+    // Building and upgrading.
+
+    /// Both give whether the build started, so that a panel charges only then.
+    bool StartBuilding(BaseBuildingType BuildingType);
+    bool UpgradeBuilding(bool Instant);
+    void InstantUpgradeBuilding();
+    void CompleteBuildingNowFromButton();
+    void CompleteBuildingNow(bool ItWasOtherBuilding, bool ByButton);
+    /// Finishes the build of the slot that is due, or else the one remembered as being built.
+    void CompleteBuilding(bool Forced, int DueSlotId = -1);
+    void CancelBuilding();
+    void BuyResourcesForHC(int ResourcesToGet, BaseBuildingType BuildingType);
+    void BuyUpgradeResourcesForHC(int ResourcesToGet, BaseBuildingType BuildingType);
+    /// What skipping that much build time costs in gems; -1 times the multiplier for a negative time.
+    static int GetHCAmountFromSeconds(std::int64_t Seconds);
+    static int ResourceToHc(int CrystalsAmount);
+    /// What the player pays to skip a time: never below 0, whatever the price says.
+    static int ChargeFor(int price) { return price < 0 ? 0 : price; }
+    static TimeUnit StringAbrevToTimeUnit(std::string_view abbreviation);
+    static int TimeUnitToSeconds(TimeUnit Unit, int TimeUnitsAmount);
+    int CheckBuildingUpgradeByPlayerLevelAvailability(const BuildingConfig& BuildingCfg, int LevelToCheck) const;
+    bool CheckBuildingUpgradeByCoinsAndResourcesAvailability(const BuildingConfig& BuildingCfg, int LevelToCheck) const;
+    bool AddBuildingAtLevel(BaseBuildingType BuildingType, int Level, bool ShowUpgradeBadge);
+    void ResetSlot(const std::string& SlotId);
+    bool GetTimeGatesEnabled() const { return RemoteConfig_TimeGatesEnabled; }
+    int GetSlotIndexWithBuildingInProgress() const;
+    int GetFreeSlotIndexToBuildOn() const;
+    BuildingBeingBuilt GetBuildingBeingBuilt() const;
+    static std::string GetBuildingNameFromBuildingType(BaseBuildingType BuildingType);
+    std::string GetBuildingNameFromSlotId(int SlotId) const;
+    int GetBuildingLevelFromSlotId(int SlotId) const;
+    int GetAlreadyBuiltNumber(BaseBuildingType TypeToCount) const;
+    void RemoveFromAlreadyBuilt(BaseBuildingType TypeToRemove);
+    static int GetBuildingPrefabIndex(int SlotLevel);
+    /// "ARMOUR WORKSHOP LEVEL 3", for the completion popup.
+    static std::string BuildingLevelText(BaseBuildingType BuildingType, int Level);
+    int SlotBeingBuiltIndex() const { return slotBeingBuiltIndex; }
+    void SetSlotBeingBuiltIndex(int index) { slotBeingBuiltIndex = index; }
+
+    // Crystal production.
+
+    static float GrindAmountPerSecond(TimeUnit Unit, int TimeUnitsAmount, float AmountPerTimeUnit);
+    int GetMaximumStorageCapacity(BuildingResourceType GrindType) const;
+    int GetGrindedOffline(BuildingResourceType GrindType) const;
+    void ClaimCurrentlyGrindedCrystals();
+    int SecondsLeftToFullResourceCapacity() const;
+    void ScheduleCrystalsNotifications();
+    void AddCurrentResourceForProcessing(BuildingResourceType GrindType, int Amount, int SlotId);
+    void AddAmountOfResourceToPlayer(BuildingResourceType GrindType, int Amount, int SlotId);
+    bool ProcessOfflineResources() const { return processOfflineResources; }
+
+    // Bonuses in missions.
+
+    void UpdateInGameBuildingAbilities() override;
+
+    // Slots and the selection.
+
+    void ActivateBaseSlots();
+    void CheckBaseSlotsBeforeTutorial();
+    void DeactivateAllSlots();
+    void SetBuildingsHandlersActive(bool Active);
+    bool CanSlotCollidersBeTurnedOn() const;
+    void SetSlotColliders(bool enableColliders);
+    bool GetTurnOnSlotColliders() const { return TurnOnSlotColliders; }
+    int GetSlotIndexSelectedByPlayer() const { return SlotIndexSelectedByPlayer; }
+    void SetSlotIndexSelectedByPlayer(int NewSlotIndexSelectedByPlayer);
+    void SetPreviousSlotIndexSelectedByPlayer(int NewPreviousSlotIndexSelectedByPlayer) {
+        PreviousSlotIndexSelectedByPlayer = NewPreviousSlotIndexSelectedByPlayer;
+    }
+    void ResetSlotsSetIsSelected();
+    void PerformFakeTapOnSelectedSlotToUnselectIt();
+    void SetActiveSlotHaveChanged();
+    void BuildingTypewriterUpdate(int SlotIndex);
+    /// The component of a slot, if the slot has an object.
+    Ref<BaseSlotActivityHandler> activityOf(const BaseSlot& slot) const;
+    /// None for an id outside the list.
+    BaseSlot* slotWithId(int SlotId);
+
+    // The tutorial's locks.
+
+    bool GetTutorialSeen() const { return TutorialSeen; }
+    bool GetIsTutorialTapLocked() const { return IsTutorialTapLocked; }
+    void SetIsTutorialTapLocked(bool locked) { IsTutorialTapLocked = locked; }
+    bool GetIsTutorialSwipeLocked() const { return IsTutorialSwipeLocked; }
+    void SetIsTutorialSwipeLocked(bool locked) { IsTutorialSwipeLocked = locked; }
+    BaseBuildingType GetTutorialActiveBuilding() const { return TutorialActiveBuilding; }
+    void SetTutorialActiveBuilding(BaseBuildingType type) { TutorialActiveBuilding = type; }
+    /// Whether the first-visit step waits for what has just happened on that slot.
+    static bool TutorialStepAwaits(int step, BaseTutorialTrigger trigger, bool timeGatesEnabled,
+                                   BaseBuildingType building);
+    /// Raises the first-visit step when it waits for this, and only then. The panels call it too.
+    void advanceTutorialOn(BaseTutorialTrigger trigger, BaseBuildingType building);
+    /// Before a first visit: the generator stands again at level 1, and no build is remembered.
+    void ResetTutorialInBase();
+
+    // The building-upgrade offer.
+
+    Routine CheckIfBuildingUpgradeOfferIfAvailable();
+    void ShowBuildingUpgradeOfferIfAvailable();
+    Routine ShowBuildingUpgradeOfferDelayed(float DelayTime);
+    void OpenBaseBuildingCrateCraftingPopup();
+
+    Ref<SceneObject> AttackQuestionPanel;
+    int InterruptedPauseSeconds = 300;
+    std::vector<int> CurrentWaveCapsuleSpawnPointIndexes;
+    bool ActiveSlotHaveChanged = false;
+    /// With the selected slot's id.
+    Event<int> OnActiveSlotHaveChangedAction;
+    Event<int> OnSlotIndexSelectedByPlayerChangedAction;
+    Event<> OnBuildingTypewriterUpdateAction;
+    Event<bool> OnBaseIsUnderRealtimeAttackChangedAction;
+    bool RemoteConfig_Enabled = true;
+    bool RemoteConfig_TimeGatesEnabled = true;
+    OrderedMap<BuildingResourceType, int> DefaultMaximumResourceCapacityDict;
+    /// What the first update in the base's own scene gathers, to be paid at once.
+    OrderedMap<BuildingResourceType, int> CurrentResourceProduced;
+    std::vector<std::int64_t> AttackHoursTimestamps;
+    Ref<Canvas> BaseCanvas;
+    Ref<Canvas> MainCanvas;
+    Ref<SceneObject> BuildingCompletedLightEffectPrefab;
+    // TODO(base): described once the base popup exists.
+    Ref<BaseBuildingPopupHandler> BaseBuildingPopup;
+    Ref<PopupHandler> ExitToMenuPopupScreen;
+    Ref<SceneObject> OutOfSpaceBaseTeleportEffectPrefab;
+    // TODO(base): described once the currency effects exist.
+    Ref<BaseCurrencyEffectsHandler> CrystalsCurrencyEffectsHandler;
+    Ref<BaseCurrencyEffectsHandler> GemsCurrencyEffectsHandler;
+    Ref<SceneObject> IngameActionPanel;
+    Ref<SceneObject> AttackButton;
+    Ref<SceneObject> JoystickPlacer;
+    // TODO(base): described once the first-visit tutorial exists.
+    Ref<BaseBuildingInGameTutorial> TutorialHandler;
+    Ref<SceneObject> MaxBuildingPanel;
+    Ref<SceneObject> UpgradeBuildingPanel;
+    Ref<SceneObject> UpgradeInProgressPanel;
+    Ref<SceneObject> RepairBuildingPanel;
+    Ref<SceneObject> GemsShopPanel;
+    Ref<SceneObject> CurrenciesPanel;
+    Ref<Image> CurrenciesPanelCrystalsImage;
+    Ref<Text> ResourceAmountText;
+    Ref<Text> CoinAmountText;
+    Ref<Text> GemsAmountText;
+    Ref<Text> PlayerLevelText;
+    bool UpgradeInProgressPanelIsActive = false;
+    bool BuildingListPanelIsActive = false;
+    bool UpgradePanelIsActive = false;
+    bool RepairPanelIsActive = false;
+    bool MaxPanelIsActive = false;
+    int NumberOfUiPanelIsShownAtTheMoment = 0;
+    Ref<Camera> RenderToTextureCamera;
+    Ref<Camera> MainCamera;
+    Ref<Camera> BaseCamera;
+    Ref<Camera> UiCamera;
+    Ref<Camera> TutorialHandCamera;
+    // TODO(base): described once the base camera exists.
+    Ref<corvane::BaseBuildingPinchToZoomAndSlideToMove> BaseBuildingPinchToZoomAndSlideToMove;
+    Ref<Typewriter> BuildingTypewriter;
+    Ref<SceneObject> BaseUnderAttackText;
+    Ref<SceneObject> ResourceTransportObject;
+    Ref<SceneObject> BuildingsScroll;
+    Ref<SceneObject> BaseBuildingObjectivePopup;
+    AssetRef<Material> BaseUpgradePanelBuildingOverrideMaterial;
+    float SlotShineNotActiveDelay = 6;
+    SoundIds StartBuildingSound = SoundIds::SOUND_NONE;
+    SoundIds BuildingCompletedSound = SoundIds::SOUND_NONE;
+    Ref<ShopOfferPopupHandler> OfferPopup;
+    Ref<SceneObject> CrateCraftingButtonHint;
+    // TODO(base): described once the crafting popup exists.
+    Ref<BaseBuildingCrateCraftingPopupHandler> BaseBuildingCrateCraftingPopup;
+    Ref<Text> MenuNotificationCount;
+    float MenuNotificationUpdateInterval = 1;
+    bool MenuNotificationDisplayOnAllPanels = false;
+    Ref<SceneObject> MenuSpaceBaseNotificationHint;
+    // TODO(base): described once the menu's base panel exists.
+    Ref<corvane::SmallNotificationHintHandler> SmallNotificationHintHandler;
+    Ref<SceneObject> PanelsManager;
+    Ref<SceneObject> SpaceBasePanel;
+    Ref<Camera> RenderCameraGalaxy;
+    Ref<SceneObject> SpaceBaseSunWrapper;
+    Ref<Text> CrystalsCounter;
+    Ref<SceneObject> CrystalsTransportObject;
+    Ref<SceneObject> CrystalsTransportObjectStartPositionReference;
+    Ref<Image> CrystalsPanelCrystalsImage;
+    Ref<SceneObject> FlyingCrystalsPrefab;
+    float MenuNotificationCheckTime = 0;
+    bool ShowBaseDebugInfo = false;
+    bool BuildingsUpdatedInSpectatorMode = false;
+    int CurrentTier = 1;
+    int SlotIndexSelectedByPlayer = -1;
+    int PreviousSlotIndexSelectedByPlayer = -1;
+    /// When set, the payment on entering the base ignores the storage's capacity.
+    bool AutoResourcePickup = false;
+    double MenuModeMaxUpdateTime = 1.0;
+    double MenuModeCurrentDeltaTime = 0;
+    // The base attack, which nothing starts.
+    bool BaseIsUnderRealtimeAttack = false;
+    int NumberOfEnemiesToKill = 10;
+    int NumberOfSmallEnemiesPerCapsule = 4;
+    int NumberOfBigEnemiesPerCapsule = 1;
+    int NumberOfEnemiesKilled = 0;
+    int CurrentCapsuleNumber = 0;
+    int CurrentWaveEnemiesToKill = 0;
+    int CurrentWaveEnemiesKilled = 0;
+    int NumberOfEnemiesToTriggerNextWave = 0;
+    bool CreateCapsule = false;
+    int CapsuleSpawnedEnemies = 0;
+    int CapsuleEnemiesFailedToSpawn = 0;
+    bool SpaceBaseInMenuVisibile = false;
+    std::string CurrentMenuNotificationText;
+    Ref<SceneObject> MenuNotificationActivePanel;
+    bool GemsShopBackgroundFullBlack = false;
+    bool NextReviveForAdIfAvailable = false;
+    Ref<Text> DebugTextComponent;
+    std::int64_t CrateCraftingEndTime = -1;
+    int CrateCraftingSlotIndex = -1;
+    int CrateClaimSlotIndex = -1;
+    bool BaseBuildingMenuIsActive = false;
+    bool AttackQuestionPanelIsActive = false;
+    Ref<SceneObject> PlayerObject;
+    Ref<corvane::LevelController> LevelController;
+    bool PlayerIsFreezed = false;
+    /// Designers set it so that the slots' tap areas come on once the hero has walked away from every slot.
+    bool TurnOnSlotColliders = false;
+    bool ControllerFinishedStart = false;
+    bool BackToMenuPopupIsActive = false;
+    bool IsTutorialTapLocked = false;
+    bool IsTutorialSwipeLocked = false;
+    BaseBuildingType TutorialActiveBuilding = BaseBuildingType::BUILDING_NONE;
+    float UpdateMenuSpaceBaseHintNextUpdateTime = 0;
+    float UpdateMenuSpaceBaseHintDefaultUpdateTime = 1;
+    Event<bool> OnUiPanelIsShownAction;
+    BaseBuildingType TypeToLimitTap = BaseBuildingType::BUILDING_NONE;
+    bool EnteredTheBase = false;
+    RoutineHandle BuildingUpgradeOfferCoroutine;
+    // TODO(base): described once the menu's details popup exists.
+    Ref<BaseDetailsPopupHandler> BaseDetailsPopupHandlerRef;
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    void RegisterConsoleCommands();
+    void CheckingForNecessaryObjectsInUpdate();
+    void PauseResumeHandlingInUpdate();
+    /// The slot that a build or upgrade button acts on, taking back the one deselected by a fake tap.
+    BaseSlot* selectedSlotForBuilding();
+    /// Pays for skipping time or an instant upgrade; false when the gem shop had to open instead.
+    bool payGemsToFinish(int price, bool ByButton);
+    /// False when the gems fall short and the gem shop had to open instead.
+    bool buyCrystalsForGems(int ResourcesToGet);
+
+    struct SlotYield;
+    SlotYield yieldOf(const BaseSlot& slot, const BuildingConfig& building, const BaseSlotActivityHandler& activity,
+                      std::int64_t now) const;
+
+    int slotBeingBuiltIndex = -1;
+    bool processOfflineResources = true;
+};
+
+}  // namespace corvane
