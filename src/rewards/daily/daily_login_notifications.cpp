@@ -1,7 +1,5 @@
 #include "rewards/daily/daily_login_notifications.h"
 
-#include <algorithm>
-
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
 #include "rewards/daily/daily_reward.h"
@@ -19,9 +17,8 @@ DailyRewards& rewardDatabase() { return *GameData::Instance()->dailyRewardsDatab
 
 /// Whether the points reach the chest that they are being collected for. False without chests.
 bool reachesNextChest(const std::vector<DailyRewardChest>& chests, int points, int collectedTimes) {
-    if (chests.empty()) return false;
-    const DailyRewardChest& chest = chests[std::min<std::size_t>(collectedTimes, chests.size() - 1)];
-    return points >= chest.collectTimes;
+    const DailyRewardChest* chest = DailyRewardChest::next(chests, collectedTimes);
+    return chest && points >= chest->collectTimes;
 }
 
 bool isReadyToClaim(const std::shared_ptr<DailyTask>& task) {

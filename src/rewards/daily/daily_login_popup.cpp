@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
+#include "rewards/daily/daily_login_notifications.h"
 #include "rewards/daily/daily_reward_calendar.h"
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/tasks/daily_task_calendar.h"
@@ -20,7 +21,8 @@ std::string captionOf(const std::string& tabLockitName, std::string_view fallbac
 }  // namespace
 
 void DailyLoginPopup::describe(Type<DailyLoginPopup>& type) {
-    DESCRIBE_FIELDS(type, currentSelectedTab, tabs, shop, calendarRewardsOB, calendarTasksOB, CustomPanelName);
+    DESCRIBE_FIELDS(type, currentSelectedTab, tabs, shop, calendarRewardsOB, calendarTasksOB, CustomPanelName,
+                    customPanelNotifications);
     DESCRIBE_METHODS(type, TabPress, CloseClicked);
 }
 
@@ -37,33 +39,41 @@ void DailyLoginPopup::onDisable() {
 }
 
 int DailyLoginPopup::chooseTab() {
+    using Badge = DailyLoginNotifications;
     const GameData& hub = *GameData::Instance();
-    const DailyRewards& rewards = *hub.dailyRewardsDatabase;
-    const bool isPending = rewards.canOpenStreakChest() || rewards.canClaimToday();
-    const std::shared_ptr<DailyRewardCalendar> rewardCalendar = rewards.GetCurrentCalendar();
+    const bool isPending = Badge::HaveToOpenDailyChest() || Badge::HaveActiveDailyReward();
+    const std::shared_ptr<DailyRewardCalendar> rewardCalendar = hub.dailyRewardsDatabase->GetCurrentCalendar();
     const std::shared_ptr<DailyTaskCalendar> taskCalendar = hub.dailyTasksDatabase->GetCurrentCalendar();
+    // A task calendar whose chest has been opened has nothing more to give.
     const bool hasTaskEvent = taskCalendar && hub.GetDailyTaskChestCount(true) != -1;
 
-    const TabHelper& eventTab = tabs.at(kEventTab);
-    eventTab.SetEnableTab(rewardCalendar || hasTaskEvent);
-    int chosen = isPending ? kRewardsTab : kTasksTab;
+    bool isEventWaiting = false;
     std::string caption;
     if (rewardCalendar) {
         caption = captionOf(rewardCalendar->tabLockitName, "DAILY_EVENT_REWARDS");
-        if (!isPending && (rewards.canClaimCalendarDay() || rewards.canOpenCalendarChest())) chosen = kEventTab;
+        isEventWaiting = Badge::HaveActiveCalendarDailyReward() || Badge::HaveToOpenCalendarDailyChest();
     } else if (hasTaskEvent) {
         caption = captionOf(taskCalendar->tabLockitName, "DAILY_EVENT_TASKS");
-        // TODO(rewards): open the event tab when a calendar task is ready to claim or its chest can be opened, and
-        // refresh the event tab's badges.
-        const bool isChestReady = hub.GetDailyTaskChestCount(true) >= taskCalendar->chestReward.collectTimes;
-        if (!isPending && isChestReady) chosen = kEventTab;
+        int readyTasks = 0;
+        Badge::HaveCalendarTaskToCollect(readyTasks);
+        isEventWaiting = readyTasks > 0 || Badge::HaveToOpenCalendarChest();
     }
-    if (rewardCalendar || hasTaskEvent) {
+
+    const bool hasEvent = rewardCalendar || hasTaskEvent;
+    if (hasEvent) {
         for (const Ref<Text>& text : CustomPanelName) text->setText(caption);
+        // Set before the tab is switched on, so that a badge enabled with it listens to its calendar's events.
+        for (const Ref<DailyLoginNotifications>& badge : customPanelNotifications) {
+            badge->checkCalendarDailyRewardsNotifications = static_cast<bool>(rewardCalendar);
+            badge->checkCalendarDailyTasksNotifications = !rewardCalendar;
+            badge->RefreshNotifications();
+        }
         calendarRewardsOB->setActive(static_cast<bool>(rewardCalendar));
         calendarTasksOB->setActive(!rewardCalendar);
     }
-    return chosen;
+    tabs.at(kEventTab).SetEnableTab(hasEvent);
+    if (isPending) return kRewardsTab;
+    return isEventWaiting ? kEventTab : kTasksTab;
 }
 
 void DailyLoginPopup::TabPress(int tab) {

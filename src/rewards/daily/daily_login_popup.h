@@ -8,6 +8,7 @@
 
 namespace corvane {
 
+class DailyLoginNotifications;
 class ShopPanelHandler;
 class Text;
 
@@ -42,6 +43,8 @@ private:
     Ref<SceneObject> calendarRewardsOB, calendarTasksOB;
     /// The event tab's captions.
     std::vector<Ref<Text>> CustomPanelName;
+    /// The event tab's badges, which count the current calendar's rewards or tasks.
+    std::vector<Ref<DailyLoginNotifications>> customPanelNotifications;
 };
 
 }  // namespace corvane

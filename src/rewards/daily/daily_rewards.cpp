@@ -91,30 +91,8 @@ int DailyRewards::GetCurrentCalendarDate() {
     return static_cast<int>(dayNumber(now - calendar->startTime));
 }
 
-bool DailyRewards::canClaimToday() const {
-    const int next = GameData::Instance()->GetLastDailyReward() + 1;
-    return next < static_cast<int>(dailyRewardsList.size()) &&
-           DailyReward::GetDailyRewardStatus(next) == DailyRewardState::ACTIVE;
-}
-
 const DailyRewardChest* DailyRewards::streakChest() const {
     return DailyRewardChest::next(chestRewardsList, GameData::Instance()->GetDailyRewardChestCollectedTimes());
-}
-
-bool DailyRewards::canOpenStreakChest() const {
-    const DailyRewardChest* chest = streakChest();
-    return chest && GameData::Instance()->GetDailyRewardChestCount(false) >= chest->collectTimes;
-}
-
-bool DailyRewards::canClaimCalendarDay() const {
-    const int day = GetCurrentCalendarDate();
-    return day != -1 && !GameData::Instance()->IsCalendarCollected(toText(day));
-}
-
-bool DailyRewards::canOpenCalendarChest() const {
-    const std::shared_ptr<DailyRewardCalendar> calendar = GetCurrentCalendar();
-    const int points = GameData::Instance()->GetDailyRewardChestCount(true);
-    return calendar && points >= 0 && points >= calendar->chestReward.collectTimes;
 }
 
 std::string DailyRewards::GetCalendarDate(std::int64_t startTime, int day) {

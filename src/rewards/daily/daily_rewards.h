@@ -26,17 +26,8 @@ public:
     static std::string GetCalendarDate(std::int64_t startTime, int day);
     const DailyRewardTypes& GetDailyRewardTypeDict();
 
-    // What waits for the player.
-
-    /// The next day of the series can be claimed now.
-    bool canClaimToday() const;
     /// The streak chest being worked for; null when there are none.
     const DailyRewardChest* streakChest() const;
-    bool canOpenStreakChest() const;
-    /// Today is a day of the current calendar, and has not been claimed.
-    bool canClaimCalendarDay() const;
-    /// Until it has been opened.
-    bool canOpenCalendarChest() const;
 
     /// Neither is ever empty.
     std::vector<DailyReward> dailyRewardsList;
