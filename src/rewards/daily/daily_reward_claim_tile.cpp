@@ -143,10 +143,8 @@ void DailyRewardClaimTile::ClaimReward() {
             isPress = false;
             return;
         }
-        AnalyticsEventBuilder event;
-        event.AddParam("day", selectedReward->day).AddParam("calendar", calendar ? calendar->calendarName : "");
-        AnalyticsManager::SendEvent("dailyLogin_dailyCalendarMiss", event);
-        hub->spendGems(cost);
+        // Paid as the goods are granted: a kind that cannot grant them takes no gems.
+        buyBackCost = cost;
         CollectReward(1);
     } else if (currentStatus == ACTIVE) {
         CollectReward(1);
@@ -171,10 +169,17 @@ void DailyRewardClaimTile::CollectReward(int multiplier) {
     kind.Collect(chosenReward(), chosenAmount(), multiplier, rewardPanel);
     // A kind that could not grant has forgotten the claim; the day stays claimable.
     isPress = false;
+    buyBackCost = 0;
 }
 
 void DailyRewardClaimTile::RewardGiven() {
     const Ref<GameData> hub = GameData::Instance();
+    if (const int cost = std::exchange(buyBackCost, 0); cost > 0) {
+        AnalyticsEventBuilder event;
+        event.AddParam("day", selectedReward->day).AddParam("calendar", calendar ? calendar->calendarName : "");
+        AnalyticsManager::SendEvent("dailyLogin_dailyCalendarMiss", event);
+        hub->spendGems(cost);
+    }
     if (isCalendar) {
         hub->CollectCalendarDailyReward(selectedReward->day);
     } else {

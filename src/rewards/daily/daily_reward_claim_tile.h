@@ -36,7 +36,7 @@ public:
     void ShowVideo();
     void OnRewardedVideoEnded(bool rewarded);
     void CollectReward(int multiplier);
-    /// Books the claim.
+    /// Books the claim, and takes the price of a missed day.
     void RewardGiven();
 
     bool isCalendar = false;
@@ -74,6 +74,8 @@ private:
     bool isPress = false;
     std::shared_ptr<DailyRewardCalendar> calendar;
     bool forceGeneric = false;
+    /// The gems that a missed day costs, taken when its goods are granted.
+    int buyBackCost = 0;
 };
 
 }  // namespace corvane
