@@ -243,16 +243,21 @@ void DailyTaskTile::ButtonPress() {
 }
 
 void DailyTaskTile::claim() {
-    GameData& hub = *GameData::Instance();
     const std::shared_ptr<DailyTask> task = dailyTask;
-    // Booked before the goods, in the same save, so that quitting on a reward's own screen cannot pay it again.
+    // Every kind grants within the call, before any screen of its own can be left, so that the claim goes into the
+    // save that holds the goods; a kind that cannot grant leaves the task to be claimed.
+    task->rewardType->OnCollected.add(this, &DailyTaskTile::RewardGiven);
+    task->rewardType->Collect(task->reward, task->amount, 1, rewardPanel);
+}
+
+void DailyTaskTile::RewardGiven() {
+    GameData& hub = *GameData::Instance();
     if (isCalendar) {
         hub.CollectCalendarTaskReward(slot);
     } else {
         hub.CollectDailyTaskReward(slot, isBigTask);
     }
-    task->rewardType->OnCollected.add(this, &DailyTaskTile::Refresh);
-    task->rewardType->Collect(task->reward, task->amount, 1, {});
+    Refresh();
 }
 
 void DailyTaskTile::rerollForGems() {

@@ -10,6 +10,7 @@
 
 namespace corvane {
 
+class DailyRewardContent;
 class Image;
 class Material;
 class Text;
@@ -27,6 +28,7 @@ public:
     void SetIsCalendar(bool inIsCalendar);
     void SetTaskSize(bool inIsBigTask);
     void setSlot(int inSlot) { slot = inSlot; }
+    void setRewardPanel(Ref<DailyRewardContent> panel) { rewardPanel = std::move(panel); }
 
 private:
     void onEnable() override;
@@ -47,6 +49,8 @@ private:
     void SetButtonCost();
     void stopTimer() { timer.stop(); }
     void claim();
+    /// Books the claim once its goods have been granted.
+    void RewardGiven();
     void rerollForGems();
     void OnRewardedVideoEnded(bool success);
     void reroll();
@@ -92,7 +96,7 @@ private:
     RoutineHandle timer;
     /// Which change event it listens to, so that it removes that one.
     enum class Listening { None, Daily, Calendar } listening = Listening::None;
-    // TODO(rewards): the daily popup's reward panel, handed to the kind's Collect, once that panel exists.
+    Ref<DailyRewardContent> rewardPanel;
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "rewards/daily/daily_reward_content.h"
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/tasks/daily_task_chest_tile.h"
 #include "rewards/tasks/daily_task_tile.h"
@@ -29,7 +30,8 @@ DailyTasks& database() { return *GameData::Instance()->dailyTasksDatabase; }
 
 void DailyTasksPanel::describe(Type<DailyTasksPanel>& type) {
     DESCRIBE_FIELDS(type, isCalendar, tilePrefab, tasksPanel, calendarTasksPanel, calendarImage, calendarName,
-                    calendarTimer, chestPanel, bottomText, rerollButtonButton, rerollText, rerollButtonGroup, Ship3D);
+                    calendarTimer, chestPanel, bottomText, rerollButtonButton, rerollText, rerollButtonGroup, Ship3D,
+                    rewardPanel);
     DESCRIBE_METHODS(type, RerollAll);
 }
 
@@ -70,6 +72,7 @@ void DailyTasksPanel::addTile(int slot, bool isBig, Ref<SceneObject> parent) {
     const Ref<DailyTaskTile> tile = instantiate(tilePrefab, parent);
     // The slot and size first: the mode refreshes the tile, which may draw a task for it.
     tile->setSlot(slot);
+    tile->setRewardPanel(rewardPanel);
     tile->SetTaskSize(isBig);
     tile->SetIsCalendar(isCalendar);
     tile->object().setActive(true);

@@ -8,6 +8,7 @@ namespace corvane {
 
 class CanvasGroup;
 class Button;
+class DailyRewardContent;
 class DailyTaskChestTile;
 class DailyTaskTile;
 class Text;
@@ -44,6 +45,8 @@ private:
     Ref<CanvasGroup> rerollButtonGroup;
     /// Shown with the calendar's tab.
     Ref<SceneObject> Ship3D;
+    /// Where a claimed skill is revealed.
+    Ref<DailyRewardContent> rewardPanel;
 
     std::vector<Ref<DailyTaskTile>> tasks;
 };
