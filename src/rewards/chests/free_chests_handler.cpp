@@ -35,6 +35,8 @@ void FreeChestsHandler::onCreate() {
 }
 
 void FreeChestsHandler::InitFreeChests() {
+    // The menu may ask again in the same visit, as a tutorial starts.
+    if (std::exchange(isInitialized, true)) return;
     // A list with an entry that is not a number is refused whole, with an error in the log.
     _spawnTimes = {0};
     std::ranges::copy(

@@ -18,7 +18,7 @@ class FreeChestsHandler : public Component {
 public:
     static void describe(Type<FreeChestsHandler>& type);
 
-    /// Once for each visit of the menu, once the free chests have been introduced.
+    /// Once for each visit of the menu, once the free chests have been introduced; later calls do nothing.
     void InitFreeChests();
     /// Replaces the opened chests. True when there was any.
     bool Refresh();
@@ -42,6 +42,7 @@ private:
     Ref<MenuNavigationBar> menuNavigationBar;
     /// Whole minutes, for the first chest and each after it.
     std::vector<int> _spawnTimes{0};
+    bool isInitialized = false;
 };
 
 }  // namespace corvane

@@ -129,6 +129,8 @@ void DailyRewardChestTile::ShowChestDetails() {
     if (!chest) return;
     isShowingChestDetails = true;
     if (chestImage) ChestDetailsPanel->overrideRenderTexture = chestImage->texture;
+    // Once however often it is tapped: the panel forgets its listeners only when it closes through its button.
+    ChestDetailsPanel->OnClose.remove(this, &DailyRewardChestTile::OnChestDetailClose);
     ChestDetailsPanel->OnClose.add(this, &DailyRewardChestTile::OnChestDetailClose);
     ChestDetailsPanel->ChestConfig = chest;
     ChestDetailsPanel->IsBuyButtonVisible = false;

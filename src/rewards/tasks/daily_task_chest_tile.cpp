@@ -105,6 +105,8 @@ void DailyTaskChestTile::ShowChestDetails() {
     if (!chest || !ChestDetailsPanel) return;
     isShowingChestDetails = true;
     if (chestImage) ChestDetailsPanel->overrideRenderTexture = chestImage->texture;
+    // Once however often it is tapped: the panel forgets its listeners only when it closes through its button.
+    ChestDetailsPanel->OnClose.remove(this, &DailyTaskChestTile::OnChestDetailClose);
     ChestDetailsPanel->OnClose.add(this, &DailyTaskChestTile::OnChestDetailClose);
     ChestDetailsPanel->ChestConfig = chest;
     ChestDetailsPanel->IsBuyButtonVisible = false;

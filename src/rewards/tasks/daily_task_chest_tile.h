@@ -23,13 +23,13 @@ public:
     void RefreshStatus();
     void ClaimButtonPress();
     void ShowChestDetails();
+    void OnChestDetailClose() { isShowingChestDetails = false; }
 
 private:
     void onEnable() override;
     void onDisable() override;
 
     void ChestCollected();
-    void OnChestDetailClose() { isShowingChestDetails = false; }
 
     bool isCalendar = false;
     Ref<SceneObject> claimPanel, progressPanel;
