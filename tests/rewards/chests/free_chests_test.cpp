@@ -69,6 +69,8 @@ TEST_F(FreeChests, AListWithAnEntryThatIsNoNumberGivesTheDefaultOne) {
     EXPECT_EQ(handler->GetTimeInterval(1), 5 * kMinute);
     EXPECT_EQ(handler->GetTimeInterval(2), 15 * kMinute);
     EXPECT_EQ(handler->GetTimeInterval(9), 240 * kMinute);
+    handler->InitFreeChests();
+    EXPECT_TRUE(takeErrors().empty()) << "the chests are set up once in a visit";
 }
 
 TEST_F(FreeChests, OpeningReplacesTheChestAndSavesBeforeItIsShown) {

@@ -8,6 +8,7 @@
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
+#include "rewards/daily/daily_login_notifications.h"
 #include "rewards/daily/daily_login_popup.h"
 #include "rewards/daily/daily_reward_chest_tile.h"
 #include "rewards/daily/daily_reward_claim_tile.h"
@@ -16,6 +17,11 @@
 #include "rewards/daily/daily_reward_panel.h"
 #include "rewards/daily/daily_reward_tile.h"
 #include "rewards/daily/daily_rewards.h"
+#include "rewards/tasks/daily_task.h"
+#include "rewards/tasks/daily_task_tile.h"
+#include "rewards/tasks/daily_tasks.h"
+#include "rewards/trophies/trophies_manager.h"
+#include "rewards/trophies/trophy.h"
 #include "shop/store/shop_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
@@ -34,6 +40,13 @@ constexpr std::string_view kCalendarFromTomorrow = R"({
     "DailyRewardsCalendar": {"Count": "1", "DailyCalendar_0": "WEEK,SPRING_REWARDS,,4,16-1,RareChest,,1,"},
     "DailyRewardsCalendarConfig": {"WEEK_0": "Coins,,100,", "WEEK_1": "Gems,,3,,10", "WEEK_2": "Coins,,5,",
                                    "WEEK_3": "Weapon,RAY_GUN,0,,Coins,,70,"}})";
+
+/// A task calendar of three tasks that runs from today for two weeks.
+constexpr std::string_view kTaskCalendar = R"({
+    "DailyTasksCalendar": {"Count": "1", "TaskCalendar_0": "Survey,SUMMER_TASKS,,3,15-1,14,RareChest,"},
+    "DailyTasksCalendarConfig": {"Survey_0": "TASK_EVENT_KILLS,10,0,true,3,Gems,,5",
+                                 "Survey_1": "TASK_EVENT_MISSIONS,2,1,true,3,Coins,,50",
+                                 "Survey_2": "TASK_EVENT_COINS,100,2,true,3,Gems,,5"}})";
 
 /// The daily login popup and its panels in the main menu, on a player who has finished the tutorial.
 class DailyScreens : public GameTest {
@@ -114,6 +127,28 @@ TEST_F(DailyScreens, OpensOnWhatWaitsTodayRewardsFirstThenTheCalendarElseTheTask
     close();
     open();
     EXPECT_EQ(popup().tab(), DailyLoginPopup::kTasksTab);
+}
+
+TEST_F(DailyScreens, OpensOnACalendarTaskThatWaitsAndCountsItOnTheEventTab) {
+    enter(kTaskCalendar);
+    open();
+    claimTile().ClaimReward();
+    close();
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kTasksTab);
+    EXPECT_EQ(popupObject()->findChild("Window/Tabs/Event/Label")->find<Text>()->text(), "Event tasks");
+    EXPECT_FALSE(shows(popupObject(), "Window/Tabs/Event/Badge"));
+
+    const AssetRef<Trophy> trophy = hub().GetCalendarTask(1)->GetTrophy();
+    TrophiesManager::SetTrophyProgress(trophy, trophy->TargetValueProgress);
+    close();
+    open();
+    EXPECT_EQ(popup().tab(), DailyLoginPopup::kEventTab);
+    EXPECT_TRUE(shows(popupObject(), "Window/Tabs/Event/Badge"));
+    EXPECT_EQ(popupObject()->findChild("Window/Tabs/Event/Badge/Label")->find<Text>()->text(), "1");
+    // The badge follows the calendar's claims while it is shown.
+    hub().CollectCalendarTaskReward(1);
+    EXPECT_FALSE(shows(popupObject(), "Window/Tabs/Event/Badge"));
 }
 
 TEST_F(DailyScreens, AClaimPaysOnceAndADoubledOneTwice) {
@@ -240,6 +275,57 @@ TEST_F(DailyScreens, CardsWithoutAPanelForgetTheirClaimerAndLeaveTheDayClaimable
     EXPECT_EQ(eventsSent("analytics", "dailyLogin_dailyreward").size(), 1);
 }
 
+TEST_F(DailyScreens, AMissedCardDayThatCannotBeDealtKeepsItsPrice) {
+    WallClock::jump(3 * kSecondsPerDay);
+    enter(R"({"DailyRewardsCalendar": {"Count": "1", "DailyCalendar_0": "WEEK,SPRING_REWARDS,,4,16-1,RareChest,,1,"},
+              "DailyRewardsCalendarConfig": {"WEEK_0": "Coins,,100,", "WEEK_1": "Cards,DAILY_CARDS,6,,10",
+                                             "WEEK_2": "Coins,,5,", "WEEK_3": "Coins,,70,"}})");
+    hub().addGems(10, "Test");
+    const Ref<ChestOpeningPanelHandler> menuPanel = ShopManager::Instance()->ChestOpeningPanel;
+    ShopManager::Instance()->ChestOpeningPanel = nullptr;
+    open();
+    openCalendar();
+    panel(kCalendarPage).SelectDay(1);
+    ASSERT_EQ(claimTile(kCalendarPage).status(), MISSED);
+    claimTile(kCalendarPage).ClaimReward();
+    EXPECT_EQ(hub().getGems(), 10);
+    EXPECT_FALSE(hub().IsCalendarCollected("1"));
+    EXPECT_TRUE(eventsSent("analytics", "dailyLogin_dailyCalendarMiss").empty());
+
+    ShopManager::Instance()->ChestOpeningPanel = menuPanel;
+    claimTile(kCalendarPage).ClaimReward();
+    EXPECT_TRUE(chestPanel().object().isActive());
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_TRUE(hub().IsCalendarCollected("1"));
+}
+
+TEST_F(DailyScreens, ATasksSkillIsRevealedOnTheStageAndCardsWithoutAPanelLeaveItToClaim) {
+    enter(R"({"DailyTasks": {"Count": "2", "DailyTask_0": "TASK_KILLS,5,,,1,Weapon,SHOTGUN,4",
+                             "DailyTask_1": "TASK_MISSIONS,2,,,1,Cards,DAILY_CARDS,6",
+                             "BigCount": "1", "DailyBigTask_0": "TASK_MANY_KILLS,9,,,7,Gems,,1"}})");
+    open();
+    popup().TabPress(DailyLoginPopup::kTasksTab);
+    runFrames(2);
+    const auto tileOf = [](std::string_view task) {
+        const int slot = hub().GetDailyTaskID(0, false) == task ? 0 : 1;
+        const AssetRef<Trophy> trophy = hub().dailyTasksDatabase->findTask(std::string(task), false)->GetTrophy();
+        TrophiesManager::SetTrophyProgress(trophy, trophy->TargetValueProgress);
+        return page("Window/Pages/Tasks")->findChild("Tasks/Viewport/Content")->child(slot).find<DailyTaskTile>();
+    };
+
+    const int tokens = hub().getTokenCount("SHOTGUN");
+    tileOf("DailyTask_0")->ButtonPress();
+    EXPECT_EQ(hub().getTokenCount("SHOTGUN"), tokens + 4);
+    EXPECT_TRUE(SceneObject::findByName("RewardPanel/DailyReward"));
+    EXPECT_EQ(profile().smallTasksDone, 1);
+
+    ShopManager::Instance()->ChestOpeningPanel = nullptr;
+    const Ref<DailyTaskTile> cards = tileOf("DailyTask_1");
+    cards->ButtonPress();
+    EXPECT_EQ(profile().smallTasksDone, 1);
+    EXPECT_TRUE(hub().dailyTasksDatabase->findTask("DailyTask_1", false)->GetTrophy()->IsReadyToClaim());
+}
+
 TEST_F(DailyScreens, QuittingOnTheSkillRevealKeepsTheCardsAndTheClaim) {
     hub().SetDebugDailyReward(0, 0, -1);
     enter();
@@ -285,7 +371,7 @@ TEST_F(DailyScreens, QuittingOnAChestPanelNeitherLosesNorRepeatsTheChest) {
     EXPECT_EQ(profile().tokens, tokens);
     EXPECT_GT(hub().getCoins(), coins);
     EXPECT_EQ(hub().GetDailyRewardChestCollectedTimes(), 1);
-    EXPECT_FALSE(hub().dailyRewardsDatabase->canOpenStreakChest());
+    EXPECT_FALSE(DailyLoginNotifications::HaveToOpenDailyChest());
 }
 
 TEST_F(DailyScreens, AChestThatCannotOpenLeavesTheTileAsItWas) {
@@ -367,6 +453,12 @@ TEST_F(DailyScreens, TheChestTellsWhatItHoldsWithoutSellingIt) {
     EXPECT_FALSE(details->findChild("Window/Buttons/Buy")->isActive());
     EXPECT_EQ(details->find<ChestDetailsPanelHandler>()->ChestConfig->name(), "RareChest");
     EXPECT_EQ(eventsSent("analytics", "dailyReward_clickChestDetails").size(), 1);
+
+    // A second tap leaves one listener for the close.
+    chestTile().ShowChestDetails();
+    Event<>& onClose = details->find<ChestDetailsPanelHandler>()->OnClose;
+    onClose.remove(&chestTile(), &DailyRewardChestTile::OnChestDetailClose);
+    EXPECT_FALSE(onClose.hasListeners());
 }
 
 }  // namespace

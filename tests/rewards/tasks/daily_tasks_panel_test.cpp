@@ -192,6 +192,11 @@ TEST_F(TasksPanel, TheChestTellsWhatItHoldsWithoutSellingIt) {
     ASSERT_TRUE(details);
     EXPECT_EQ(details->ChestConfig->name(), "RareChest");
     EXPECT_FALSE(details->IsBuyButtonVisible);
+    // A second tap leaves one listener for the close.
+    chest->ShowChestDetails();
+    details->OnClose.remove(chest, &DailyTaskChestTile::OnChestDetailClose);
+    EXPECT_FALSE(details->OnClose.hasListeners());
+    chest->ShowChestDetails();
     details->ClosePanel();
     panel->object().setActive(false);
     EXPECT_FALSE(part("Chest/Chests")->isActiveSelf()) << "the chest's model goes with the tab once the details close";
