@@ -133,6 +133,11 @@ TEST_F(OfferPicture, TheCardsPictureWritesItsBonusCoins) {
     EXPECT_EQ(picture->findChild("Bonus/Amount")->find<Text>()->text(), "3000");
     picture->find<Shop3dOfferPrefabsInitializer>()->SetOffer(*offers().PredefinedOfferAt(10));
     EXPECT_EQ(picture->findChild("Spots/Front")->children().size(), 1U) << "and shows them";
+
+    // Set on an object without a text, it says so rather than stopping.
+    spawn("{name: Bare, ShopOfferCurrencyAmount: {ShopItem: Config/ShopItems/CoinsM}}");
+    runFrames();
+    EXPECT_THAT(takeErrors(), ElementsAre("The coins amount Bare needs a text beside it and goods"));
 }
 
 TEST_F(OfferPicture, ATileShowsItsTimeOnlyWhenTheOfferHasAnEnd) {

@@ -279,12 +279,23 @@ TEST_F(AchievementTile, ALifetimeOfNoTimeIsADay) {
     EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("AchievementOfferDurationSeconds")));
 }
 
-TEST_F(AchievementTile, AnOfferWhoseGoodsDoNotLoadIsNotSold) {
-    relaunch(R"({"AchievementOfferChapter3": {"Item2": "NoSuchGoods"}})");
+TEST_F(AchievementTile, AnOfferWhoseGoodsDoNotLoadIsNotSoldNorLeavesTheLastOneInView) {
+    relaunch(R"({"AchievementOfferChapter6": {"Item2": "NoSuchGoods"}})");
     openShop();
     showOffer("AchievementOfferChapter3", 60);
+    const float next = xOf("Row/Viewport/Content/Next");
+    ASSERT_FALSE(achievement()->IsHidden());
+
+    achievement()->Show("AchievementOfferChapter6");
     EXPECT_FALSE(row->findChild("**/Achievement/Buy")->find<Button>()->isInteractable());
     EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("NoSuchGoods")));
+    EXPECT_TRUE(achievement()->IsHidden()) << "the title and lines of chapter 3 would stay";
+    EXPECT_FALSE(achievement()->DisplayedOffer());
+    EXPECT_EQ(xOf("Row/Viewport/Content/Next"), next - achievement()->getTileWidth());
+
+    achievement()->Show("AchievementOfferChapter3");
+    EXPECT_FALSE(achievement()->IsHidden());
+    EXPECT_TRUE(row->findChild("**/Achievement/Buy")->find<Button>()->isInteractable());
 }
 
 }  // namespace

@@ -54,6 +54,23 @@ TEST_F(RenderToTexture, TheLatestRequestIsShownOnce) {
     EXPECT_THAT(models(), testing::ElementsAre("Rocket(Clone)"));
 }
 
+TEST_F(RenderToTexture, TwoTilesShowingOnePictureDrawIntoTexturesOfTheirOwn) {
+    // The picture's camera names its texture in the template, which every copy would otherwise share, so that each
+    // tile showed whichever copy was drawn last.
+    const Ref<SceneObject> other = spawn(
+        "{name: Other, children: [{name: Art, RawImage: {}}, {name: Tile, RenderedToTextureObjectHandler: "
+        "{RenderedObjectPosition: [0, -200, 0], TargetRawImage: ../Art}}]}");
+    handler->ShowOfferObject("Rocket");
+    other->findChild("Tile")->find<RenderedToTextureObjectHandler>()->ShowOfferObject("Rocket");
+    runFrames(6);
+    const AssetRef<Texture> mine = art().find<RawImage>()->texture;
+    const AssetRef<Texture> theirs = other->findChild("Art")->find<RawImage>()->texture;
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_NE(mine.get(), theirs.get());
+    EXPECT_EQ(theirs->width(), 64);
+    EXPECT_EQ(mine.get(), shop->findChild("Models")->child(0).findInChildren<Camera>()->targetTexture.get());
+}
+
 TEST_F(RenderToTexture, AHiddenTileShowsItsOneModelAgain) {
     for (const bool isListening : {false, true}) {
         if (isListening) listenOnce();

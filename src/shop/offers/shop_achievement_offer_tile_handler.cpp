@@ -58,9 +58,14 @@ void ShopAchievementOfferTileHandler::slide(Ref<SceneObject> parent, float shift
 void ShopAchievementOfferTileHandler::UpdateDisplayedOffer(const std::string& offerName) {
     ShowLoadingIndicator();
     std::optional<ShopOffer> offer = ShopOffersManager::Instance()->GenerateAchievementOffer(offerName);
-    // An offer that could not be made is never sold.
+    // An offer that could not be made is never sold, and the tile leaves the row rather than show the last one.
     OfferTileSteps::allowBuying(*activePurchaser, offer.has_value());
-    if (!offer) return;
+    if (!offer) {
+        displayedOffer.reset();
+        buyLabel.stop();
+        updateCoroutineWasNotStarted = false;
+        return Hide();
+    }
     displayedOffer = std::move(offer);
     if (object().isActive()) {
         startBuyLabel();

@@ -1,5 +1,6 @@
 #include "shop/offers/shop_offer_popup_handler.h"
 
+#include "engine/core/format.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/popups/android_back_button_manager.h"
@@ -138,6 +140,12 @@ void ShopOfferPopupHandler::ClosePopup() {
 
 void ShopOfferCurrencyAmount::describe(Type<ShopOfferCurrencyAmount>& type) { DESCRIBE_FIELDS(type, ShopItem); }
 
-void ShopOfferCurrencyAmount::onStart() { find<Text>()->setText(std::to_string(ShopItem->CoinsAmount)); }
+void ShopOfferCurrencyAmount::onStart() {
+    const Ref<Text> text = find<Text>();
+    if (!text || !ShopItem) {
+        return Debug::LogError(formatText("The coins amount {0} needs a text beside it and goods", object().name()));
+    }
+    text->setText(std::to_string(ShopItem->CoinsAmount));
+}
 
 }  // namespace corvane

@@ -71,7 +71,14 @@ void RenderedToTextureObjectHandler::place(Ref<SceneObject> model, const std::st
 void RenderedToTextureObjectHandler::showTexture() {
     const Ref<Camera> camera = renderedObject->findInChildren<Camera>();
     if (!camera) return;
-    if (ForcedRenderTexture) camera->targetTexture = ForcedRenderTexture;
+    if (ForcedRenderTexture) {
+        camera->targetTexture = ForcedRenderTexture;
+    } else if (const AssetRef<RenderTexture> shared = camera->targetTexture) {
+        // The template names one texture for all of its copies: two tiles showing one picture would each show the
+        // copy drawn last.
+        camera->targetTexture = RenderTexture::create(shared->width(), shared->height());
+        camera->targetTexture->smooth = shared->smooth;
+    }
     TargetRawImage->texture = camera->targetTexture;
 }
 
