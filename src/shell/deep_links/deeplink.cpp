@@ -49,8 +49,6 @@ struct PendingBundle {
     /// A store bundle from the moment it is bought until the store answers.
     struct Purchase {
         std::string deeplink;
-        int priceCoins = 0;
-        int priceGems = 0;
         std::string productId;
         std::vector<AssetRef<ShopItem>> deepLinkShopItems;
     } bought;
@@ -184,42 +182,84 @@ const std::vector<AssetRef<ShopItem>>& Deeplink::DeepLinkShopItems() { return pe
 const std::string& Deeplink::DeepLinkProductId() { return pending().bought.productId; }
 
 void Deeplink::execute(std::string_view deeplink, bool executeBundle) {
+    if (executeBundle) return runCommands(deeplink, true, this);
+    readBundleWords(deeplink);
+    // A bundle sells what follows its word "bundle"; what comes before is given at once.
+    runCommands(deeplink, false, this);
     PendingBundle& bundle = pending();
-    if (!executeBundle) bundle.clearOffer();
-    // A bundle that is carried out sells what follows its word "bundle"; what comes before was given already.
-    bool isPastBundleWord = !executeBundle;
+    bundle._executeBundle = bundle._isBundle && !bundle.hasBadPrice;
+    if (bundle.hasBadPrice) Debug::LogWarning("A deep-link bundle with a price that is no amount is not sold");
+}
+
+/// Its prices and product are read from the whole link, also before the word "bundle".
+void Deeplink::readBundleWords(std::string_view deeplink) {
+    PendingBundle& bundle = pending();
+    bundle.clearOffer();
+    for (const std::string& text : split(deeplink, ';')) {
+        const DeeplinkCommand command(text);
+        const std::string keyword = command.keyword();
+        if (keyword == "bundle") {
+            bundle._isBundle = true;
+            bundle._bundleDeeplink = deeplink;
+        } else if (keyword == "coinsprice" || keyword == "gemsprice") {
+            const std::optional<int> price = command.grantAmount();
+            bundle.hasBadPrice = bundle.hasBadPrice || !price;
+            (keyword == "coinsprice" ? bundle._bundlePriceCoins : bundle._bundlePriceGems) = price.value_or(0);
+        } else if (keyword == "iap") {
+            bundle._bundleIAP = command.word(1);
+        }
+    }
+}
+
+void Deeplink::runCommands(std::string_view deeplink, bool afterBundleWord, const Ref<Deeplink>& menu) {
+    bool isPastBundleWord = false;
     std::vector<AssetRef<TokenCurrencyChest>> chests;
     for (const std::string& text : split(deeplink, ';')) {
         const DeeplinkCommand command(text);
         const std::string keyword = command.keyword();
-        if (!executeBundle) {
-            if (keyword == "bundle") {
-                bundle._isBundle = true;
-                bundle._bundleDeeplink = deeplink;
-            } else if (keyword == "coinsprice" || keyword == "gemsprice") {
-                const std::optional<int> price = command.grantAmount();
-                bundle.hasBadPrice = bundle.hasBadPrice || !price;
-                (keyword == "coinsprice" ? bundle._bundlePriceCoins : bundle._bundlePriceGems) = price.value_or(0);
-            } else if (keyword == "iap") {
-                bundle._bundleIAP = command.word(1);
-            }
-            if (bundle._isBundle) continue;
-        } else if (!isPastBundleWord) {
-            isPastBundleWord = keyword == "bundle";
-            continue;
-        }
-        if (keyword.empty()) continue;
-        if (keyword.starts_with("menu")) {
-            runMenuCommand(keyword);
-        } else {
+        if (keyword == "bundle") isPastBundleWord = true;
+        if (isPastBundleWord != afterBundleWord || keyword.empty()) continue;
+        if (!keyword.starts_with("menu")) {
             run(command, chests);
+        } else if (menu) {
+            menu->runMenuCommand(keyword);
+        } else {
+            Debug::LogWarning("Skipping the deep-link command " + keyword + " outside the menu");
         }
     }
     openChests(std::move(chests));
     GameData::Instance()->savePlayerData();
-    if (executeBundle) return;
-    bundle._executeBundle = bundle._isBundle && !bundle.hasBadPrice;
-    if (bundle.hasBadPrice) Debug::LogWarning("A deep-link bundle with a price that is no amount is not sold");
+}
+
+void Deeplink::carryOutPaidBundle(std::string_view deeplink) {
+    int priceCoins = 0, priceGems = 0;
+    for (const std::string& text : split(deeplink, ';')) {
+        const DeeplinkCommand command(text);
+        if (command.keyword() == "coinsprice") priceCoins = command.grantAmount().value_or(0);
+        if (command.keyword() == "gemsprice") priceGems = command.grantAmount().value_or(0);
+    }
+    GameData& hub = *GameData::Instance();
+    // The player could afford the price when asking. A store bundle may be delivered after a restart, by when the
+    // balances may hold less; it has been paid for in money, so it is given all the same, for its whole price.
+    if (hub.getCoins() < priceCoins || hub.getGems() < priceGems)
+        Debug::Log("A deep-link bundle that was paid for takes its price from balances that no longer hold it");
+    if (priceCoins > 0) hub.spendCoins(priceCoins);
+    if (priceGems > 0) hub.spendGems(priceGems);
+    runCommands(deeplink, true, Instance());
+}
+
+std::optional<std::string> Deeplink::takeBundleBoughtAs(std::string_view fullId) {
+    if (fullId.empty()) return std::nullopt;
+    std::optional<std::string> link;
+    PendingBundle& bundle = pending();
+    if (bundle.bought.productId == fullId) link = std::exchange(bundle.bought, {}).deeplink;
+    // What the profile kept for a delivery after a restart.
+    GameData& hub = *GameData::Instance();
+    if (hub.CurrentOfferName() == kOfferName && hub.CurrentOfferProductId() == fullId) {
+        std::string kept = std::exchange(hub.CurrentOfferLink(), {});
+        if (!link && !kept.empty()) link = std::move(kept);
+    }
+    return link;
 }
 
 /// The first frame points the purchaser at the bundle's product, and the next one sells the bundle.
@@ -242,9 +282,7 @@ void Deeplink::onLateUpdate() {
         return;
     }
     if (!bundle._lastBundleIAP.empty()) return buyBundle();
-    if (bundle._bundlePriceCoins > 0) hub.spendCoins(bundle._bundlePriceCoins);
-    if (bundle._bundlePriceGems > 0) hub.spendGems(bundle._bundlePriceGems);
-    execute(bundle._bundleDeeplink, true);
+    carryOutPaidBundle(bundle._bundleDeeplink);
 }
 
 /// The store asks the player to pay; the price and the goods wait for its answer.
@@ -253,12 +291,11 @@ void Deeplink::buyBundle() {
     const std::string productId = std::exchange(bundle._lastBundleIAP, {});
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop || !shopPurchaser) return Debug::LogWarning("A deep-link bundle for the store waits for no store");
-    if (shop->IsDeeplinkPurchase || !shopPurchaser->IsPurchaserReady())
-        return Debug::LogWarning("A deep-link bundle is dropped, since another one is being bought");
+    // Its offer would take the place of the one in flight.
+    if (shop->IsPurchase || shop->IsDeeplinkPurchase || !shopPurchaser->IsPurchaserReady())
+        return Debug::LogWarning("A deep-link bundle is dropped, since something else is being bought");
 
-    bundle.bought = {bundle._bundleDeeplink, bundle._bundlePriceCoins, bundle._bundlePriceGems, productId,
-                     generateShopItemsFromDeeplink(bundle._bundleDeeplink)};
-    shop->IsPurchase = false;
+    bundle.bought = {bundle._bundleDeeplink, productId, generateShopItemsFromDeeplink(bundle._bundleDeeplink)};
     shop->IsDeeplinkPurchase = true;
     // Kept in the profile too, for a delivery that comes after a restart.
     ShopOffer offer;
@@ -268,6 +305,7 @@ void Deeplink::buyBundle() {
     shop->GeneratePotencialPurchaseOffer(productId.starts_with(prefix) ? productId.substr(prefix.size()) : productId,
                                          productId, offer);
     shop->SavePotencialPurchaseOffer(kOfferName, offer.ShopItems);
+    GameData::Instance()->CurrentOfferLink() = bundle.bought.deeplink;
     shopPurchaser->SetBackgroundFade(true);
     shopPurchaser->BuyProductID(productId);
     if (!shopPurchaser->IsPurchaserReady()) return;
@@ -277,15 +315,11 @@ void Deeplink::buyBundle() {
 }
 
 void Deeplink::PurchaseComplete() {
-    PendingBundle::Purchase bought = std::exchange(pending().bought, {});
     const Ref<ShopManager> shop = ShopManager::Instance();
-    const bool isThisBundle = shop && shop->GetPurchaseArgs() && shop->GetPurchaseArgs()->id == bought.productId;
-    if (isThisBundle) {
-        GameData& hub = *GameData::Instance();
-        // Paid for in money as well, so whatever the balances hold of the price is taken, and the goods are given.
-        if (bought.priceCoins > 0) hub.spendCoins(std::min(bought.priceCoins, std::max(hub.getCoins(), 0)));
-        if (bought.priceGems > 0) hub.spendGems(std::min(bought.priceGems, std::max(hub.getGems(), 0)));
-        execute(bought.deeplink, true);
+    const std::optional<std::string> link =
+        shop && shop->GetPurchaseArgs() ? takeBundleBoughtAs(shop->GetPurchaseArgs()->id) : std::nullopt;
+    if (link) {
+        carryOutPaidBundle(*link);
     } else {
         Debug::LogWarning("A delivery that is not the deep-link bundle being bought is not given as one");
     }

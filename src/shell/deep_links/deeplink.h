@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,16 @@ public:
     static const std::vector<AssetRef<ShopItem>>& DeepLinkShopItems();
     /// The full id of the store bundle being bought; empty when none is.
     static const std::string& DeepLinkProductId();
-    /// The goods a bundle link sells, such as "bundle; iap ID; addgems 300; addchest rare_chest", as the store keeps
-    /// them for a delivery that comes after a restart.
+    /// The goods a bundle link sells, such as "bundle; iap ID; addgems 300; addchest rare_chest", as the shop records
+    /// its purchase. The link itself gives them.
     static std::vector<AssetRef<ShopItem>> generateShopItemsFromDeeplink(std::string_view deeplink);
+
+    /// Gives a bundle that has been paid for: takes its price in coins and gems, and runs what follows its word
+    /// "bundle". Menu commands need the menu, and are skipped elsewhere.
+    static void carryOutPaidBundle(std::string_view deeplink);
+    /// The link of the store bundle that was being bought as that product, in this run or before a restart, which is
+    /// then bought no longer; none for any other product.
+    static std::optional<std::string> takeBundleBoughtAs(std::string_view fullId);
 
     /// The store delivered the bundle: the price and the goods change hands.
     void PurchaseComplete();
@@ -53,6 +61,9 @@ private:
     void onDestroy() override;
     void onLateUpdate() override;
 
+    /// All of a link's commands, or those after its word "bundle".
+    static void runCommands(std::string_view deeplink, bool afterBundleWord, const Ref<Deeplink>& menu);
+    void readBundleWords(std::string_view deeplink);
     void buyBundle();
     void forgetBundlePurchase();
     void changeMenuPanel(const Ref<MenuPanel>& menuPanel, const Ref<NavigationButton>& navigationButton);

@@ -1,4 +1,4 @@
-// The goods that a deep-link bundle sells, as the store keeps them.
+// The goods that a deep-link bundle sells, as the shop records them.
 
 #include "shell/deep_links/deeplink_goods.h"
 
@@ -9,22 +9,12 @@
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "skills/catalogue/corvane_skills.h"
-#include "skills/weapons/weapon_config.h"
 #include "state/game_data.h"
 
 namespace corvane {
 namespace {
 
 constexpr auto kGrantSource = "Deeplink";
-
-/// The weapon whose table row is "WEAPON_PLAYER_" + id, else the skill of that id.
-AssetRef<Skill> weaponSkill(const std::string& id) {
-    if (const std::optional<WeaponIds> weapon = parseEnum<WeaponIds>("WEAPON_PLAYER_" + id)) {
-        if (const WeaponSpecs* row = WeaponConfig::getSpecs(*weapon); row && row->WeaponSkill) return row->WeaponSkill;
-    }
-    const auto& skills = GameData::Instance()->getSkills()->SkillsDictionary;
-    return skills.contains(id) ? skills.at(id) : nullptr;
-}
 
 }  // namespace
 
@@ -55,7 +45,7 @@ AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
         goods->CrystalsAmount = *amount;
         return goods;
     }
-    // Goods hold no experience: the bundle's link gives it when the store delivers.
+    // Goods hold no experience. They are what the shop records of the bundle; its link gives it all when paid for.
     if (keyword == "addxp" && amount) return item("DEEPLINK_OFFER_XP_" + toText(*amount));
     if (keyword == "addtoken") {
         const std::optional<std::string> known = command.knownId(&isKnownSkill);
@@ -79,10 +69,11 @@ AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
         return goods;
     }
     if (keyword == "addweapon") {
-        const AssetRef<Skill> skill = id.empty() ? nullptr : weaponSkill(id);
-        if (!skill) return nullptr;
+        // The skill that the link gives when it runs.
+        const std::optional<std::string> known = command.knownId(&isKnownSkill);
+        if (!known) return nullptr;
         AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_" + id);
-        goods->Skills = {skill};
+        goods->Skills = {GameData::Instance()->getSkills()->SkillsDictionary.at(*known)};
         return goods;
     }
     if (keyword == "setarmourtier" && amount) {

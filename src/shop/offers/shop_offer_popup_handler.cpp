@@ -50,11 +50,11 @@ void ShopOfferPopupHandler::deactivateFade() { showPurchaseFade(false); }
 void ShopOfferPopupHandler::onEnable() {
     springIn(object());
     start(UpdateSpecialOfferCost());
-    if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance()) {
-        keys->SetAndroidBackButton({this, &ShopOfferPopupHandler::ClosePopup});
-        holdsBackKeyEntry = true;
-    }
+    if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance())
+        keys->SetAndroidBackButton(backKeyEntry());
 }
+
+Callback<> ShopOfferPopupHandler::backKeyEntry() { return {this, &ShopOfferPopupHandler::ClosePopup}; }
 
 Routine ShopOfferPopupHandler::UpdateSpecialOfferCost() {
     if (!displayedOffer) co_return;
@@ -99,17 +99,15 @@ void ShopOfferPopupHandler::ButtonBuyClicked() {
 }
 
 void ShopOfferPopupHandler::PurchaseCompleted() {
-    const std::string productSuffix = displayedOffer ? displayedOffer->TransactionIdSuffix() : "";
     ShopManager& shop = *ShopManager::Instance();
     GameData& hub = *GameData::Instance();
-    const PotentialPurchaseOffer* pending = shop.GetPotencialPurchaseOffer();
-    if (shop.GetPurchaseArgs() && pending) {
-        const std::vector<AssetRef<ShopItem>> goods = pending->Offer.ShopItems;
-        shop.ConsumeItems(*shop.GetPurchaseArgs(), goods, "");
+    if (const std::optional<StoreProduct>& delivered = shop.GetPurchaseArgs()) {
+        // The offer that was bought as the delivered product, which is not always the one on show now.
+        const ShopOffer bought = ActivePurchaser->BoughtOffer(*delivered);
+        shop.ConsumeItems(*delivered, bought.ShopItems, "");
         hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
-        if (displayedOffer && !displayedOffer->AchievementOfferId.empty())
-            hub.AddSeenSpecialOfferId(displayedOffer->AchievementOfferId);
-        hub.AddSeenSpecialOfferId(productSuffix);
+        if (!bought.AchievementOfferId.empty()) hub.AddSeenSpecialOfferId(bought.AchievementOfferId);
+        hub.AddSeenSpecialOfferId(bought.TransactionIdSuffix());
         if (const Ref<ShopOffersManager> offers = ShopOffersManager::Instance())
             offers->RemovePurhcasedDisplayedOffer();
         // The back-key entry of this showing would otherwise swallow a later press.
@@ -124,11 +122,10 @@ void ShopOfferPopupHandler::PurchaseCompleted() {
 
 void ShopOfferPopupHandler::InformAboutAccountIssue() { ShopManager::Instance()->ShowPopupShopIsNotInitialized(); }
 
+/// Its own, whatever was pushed after it.
 void ShopOfferPopupHandler::popBackKeyEntry() {
-    if (!holdsBackKeyEntry) return;
-    holdsBackKeyEntry = false;
     if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance())
-        keys->SetAndroidBackButton(nullptr);
+        keys->RemoveAndroidBackButton(backKeyEntry());
 }
 
 void ShopOfferPopupHandler::ClosePopup() {

@@ -49,11 +49,10 @@ private:
     void deactivateFade();
     void ShowLoadingIndicator();
     void OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject);
+    Callback<> backKeyEntry();
     void popBackKeyEntry();
 
     std::optional<ShopOffer> displayedOffer;
-    /// The back-key entry that showing pushed, still on the stack.
-    bool holdsBackKeyEntry = false;
 };
 
 /// Writes its goods' coins into the text on its own object.

@@ -13,6 +13,7 @@
 #include "rewards/chests/token_currency_chest.h"
 #include "services/services.h"
 #include "services/store/product_catalog.h"
+#include "shell/deep_links/deeplink.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/remote_config/remote_config_manager.h"
@@ -136,8 +137,10 @@ PurchaseProcessingResult ShopManager::ProcessPurchase(const StorePurchase& purch
         VerifiedPurchase();
         AnalyticsManager::SendIAPEvent(1, fullId, price, purchase.product.isoCurrencyCode);
         AnalyticsManager::UpdateUserProperties();
-        ResetPotencialPurchaseOffer(true);
-        endPurchase();
+        if (isAskedFor(purchase.product)) {
+            ResetPotencialPurchaseOffer(true);
+            endPurchase();
+        }
         PurchaseReleased(purchase.product);
         return PurchaseProcessingResult::Complete;
     }
@@ -159,7 +162,7 @@ PurchaseProcessingResult ShopManager::ProcessPurchase(const StorePurchase& purch
 void ShopManager::ProcessPurchaseSuccessful(const StorePurchase& purchase, std::string_view productSuffix,
                                             float dollarPrice) {
     GameData& hub = *GameData::Instance();
-    const bool isRestored = IsRestore || (purchase.isRestore && !IsPurchase);
+    const bool isRestored = IsRestore || (purchase.isRestore && !isAskedFor(purchase.product));
     hub.AddVerifiedPurchase(productSuffix, dollarPrice);
     if (!isRestored) {
         AnalyticsManager::SendIAPEvent(1, purchase.product.id, GetProductLocalizedPrice(productSuffix),
@@ -183,23 +186,24 @@ void ShopManager::ProcessPurchaseInternal(const StorePurchase& purchase, bool is
     lastPurchase = product;
     VerifiedPurchase();
 
-    if (isRestored && !IsPurchase && product.type == ProductType::NonConsumable) {
+    if (isRestored && !isAskedFor(product) && product.type == ProductType::NonConsumable) {
         GameData::Instance()->TurnOnNewOfferForRestore();
         RestorePurchase(purchase);
-        ResetPotencialPurchaseOffer(false);
+        if (isOfferHeldFor(product)) ResetPotencialPurchaseOffer(false);
     } else {
         // A purchaser that waits for this product grants it, through its tile or by itself. When none does, as when
         // the tile is hidden or the purchase was made in an earlier run, the goods are given here.
         // A subscription gives its goods by claims, and a restore only what cannot be had twice.
-        const bool wasAsked = IsPurchase || IsDeeplinkPurchase;
+        const bool isHeld = isOfferHeldFor(product);
         claimedInDelivery = false;
+        bool wasAsked = isAskedFor(product);
         PurchaseCompleted(product);
+        wasAsked = wasAsked || claimedInDelivery;
         const bool isForSale = product.type != ProductType::Subscription && (wasAsked || !isRestored);
         if (!claimedInDelivery && isForSale) grantUnclaimed(product);
-        // The offer of another purchase in flight is kept for that one.
-        if (wasAsked || (potentialPurchaseOffer && potentialPurchaseOffer->Id == product.id))
-            ResetPotencialPurchaseOffer(true);
-        endPurchase();
+        // Another purchase that runs meanwhile keeps its flags and its offer.
+        if (isHeld) ResetPotencialPurchaseOffer(true);
+        if (wasAsked) endPurchase();
     }
     GameData::Instance()->GrantedStoreTransactions().push_back(product.transactionId);
     scheduleDelayedSave();
@@ -207,8 +211,19 @@ void ShopManager::ProcessPurchaseInternal(const StorePurchase& purchase, bool is
 }
 
 void ShopManager::grantUnclaimed(const StoreProduct& product) {
-    const bool isHeld = potentialPurchaseOffer && potentialPurchaseOffer->Id == product.id;
-    ConsumeItems(product, isHeld ? potentialPurchaseOffer->Offer.ShopItems : offerKeptFor(product.id).ShopItems, "");
+    // A link's bundle is given by its link, as when the runner takes the delivery.
+    if (const std::optional<std::string> link = Deeplink::takeBundleBoughtAs(product.id))
+        return Deeplink::carryOutPaidBundle(*link);
+    ConsumeItems(product, OfferBoughtAs(product).ShopItems, "");
+}
+
+bool ShopManager::isOfferHeldFor(const StoreProduct& product) const {
+    return potentialPurchaseOffer && potentialPurchaseOffer->Id == product.id;
+}
+
+bool ShopManager::isAskedFor(const StoreProduct& product) const {
+    if (IsDeeplinkPurchase && Deeplink::DeepLinkProductId() == product.id) return true;
+    return IsPurchase && isOfferHeldFor(product);
 }
 
 /// Whichever way a purchase ended, nothing of it may be mistaken for the next one.
@@ -220,8 +235,11 @@ void ShopManager::endPurchase() {
 void ShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
     ShowPopupShopPurchaseFailed();
     PurchaseFaild(product, reason);
-    endPurchase();
-    ResetPotencialPurchaseOffer(true);
+    // The store refuses a second purchase while one runs, and that one goes on.
+    if (!potentialPurchaseOffer || isOfferHeldFor(product) || isAskedFor(product)) {
+        endPurchase();
+        ResetPotencialPurchaseOffer(true);
+    }
     service<StoreService>().confirm(product);
 }
 

@@ -55,6 +55,9 @@ public:
     /// profile, a predefined one, or unknown goods.
     void GeneratePotencialPurchaseOffer(std::string_view productSuffix, std::string_view fullId,
                                         const std::optional<ShopOffer>& offer);
+    /// What the delivered purchase of that product grants: the offer in flight when it is for that product, else what
+    /// `GeneratePotencialPurchaseOffer` would find for it.
+    ShopOffer OfferBoughtAs(const StoreProduct& product) const;
     /// Keeps the offer in the profile for the product of the one held, in case the store delivers after a restart.
     void SavePotencialPurchaseOffer(std::string_view offerName, const std::vector<AssetRef<ShopItem>>& goods);
     void ResetPotencialPurchaseOffer(bool saveProfile);
@@ -139,6 +142,10 @@ private:
     void ProcessPurchaseSuccessful(const StorePurchase& purchase, std::string_view productSuffix, float dollarPrice);
     void ProcessPurchaseInternal(const StorePurchase& purchase, bool isRestored);
     void grantUnclaimed(const StoreProduct& product);
+    bool isOfferHeldFor(const StoreProduct& product) const;
+    /// The purchase asked for in this run is of this product. A delivery or a failure of another one, late or left from
+    /// an earlier run, leaves that purchase and its offer alone.
+    bool isAskedFor(const StoreProduct& product) const;
     void RestorePurchase(const StorePurchase& purchase);
     void RefreshSpecialAndCustomOffers();
     void endPurchase();

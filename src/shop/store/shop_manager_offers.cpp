@@ -96,6 +96,10 @@ void ShopManager::GeneratePotencialPurchaseOffer(std::string_view productSuffix,
     potentialPurchaseOffer = PotentialPurchaseOffer{std::move(chosen), std::string(fullId)};
 }
 
+ShopOffer ShopManager::OfferBoughtAs(const StoreProduct& product) const {
+    return isOfferHeldFor(product) ? potentialPurchaseOffer->Offer : offerKeptFor(product.id);
+}
+
 /// What the profile kept for this very product, else the predefined offer that sells it, else unknown goods.
 ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
     GameData& hub = *GameData::Instance();
@@ -141,6 +145,7 @@ void ShopManager::SavePotencialPurchaseOffer(std::string_view offerName, const s
     hub.CurrentOfferProductId() = potentialPurchaseOffer ? potentialPurchaseOffer->Id : "";
     hub.CurrentOfferItems().clear();
     hub.CurrentOfferGoods().clear();
+    hub.CurrentOfferLink().clear();
     for (const AssetRef<ShopItem>& item : goods) {
         if (!item) continue;
         if (item->path().empty()) {
@@ -159,6 +164,7 @@ void ShopManager::ResetPotencialPurchaseOffer(bool saveProfile) {
     hub.CurrentOfferProductId().clear();
     hub.CurrentOfferItems().clear();
     hub.CurrentOfferGoods().clear();
+    hub.CurrentOfferLink().clear();
     if (saveProfile) hub.savePlayerData();
 }
 

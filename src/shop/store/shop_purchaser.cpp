@@ -22,7 +22,7 @@ void ShopPurchaser::describe(Type<ShopPurchaser>& type) {
 void ShopPurchaser::onCreate() { GenerateListOfProducts(); }
 
 void ShopPurchaser::onEnable() {
-    isPurchaserReady = true;
+    becomeReady();
     Initialize();
 }
 
@@ -55,7 +55,7 @@ void ShopPurchaser::ChangeProductID(std::string_view fullId) {
 }
 
 void ShopPurchaser::ResetPurchaser() {
-    isPurchaserReady = true;
+    becomeReady();
     package = ProductList::NONE;
 }
 
@@ -105,30 +105,57 @@ void ShopPurchaser::BreakBuying() {
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop) return;
     shop->ShowNoInternetPopup();
-    shop->IsPurchase = false;
-    shop->IsDeeplinkPurchase = false;
+    if (!isPurchaserReady) return keepRunningPurchase(*shop);
+    shop->endPurchase();
     shop->ResetPotencialPurchaseOffer(true);
 }
 
 void ShopPurchaser::BuyProductID(const std::string& fullId) {
     const Ref<ShopManager> shop = ShopManager::Instance();
-    if (!shop || !shop->IsInitialized() || !isPurchaserReady) return refuse();
-    const StoreProduct* product = isKnownProduct ? shop->GetProduct(fullId) : nullptr;
-    if (!product || !product->availableToPurchase) {
-        // Ready again, so that the tile and its popup can close and the next press is not refused.
-        refuse();
-        shop->IsPurchase = false;
-        shop->ResetPotencialPurchaseOffer(true);
-        return;
-    }
+    if (!shop) return SetBackgroundFade(false);
+    if (!isPurchaserReady) return refuseWhileBusy(*shop);
+    const StoreProduct* product = shop->IsInitialized() && isKnownProduct ? shop->GetProduct(fullId) : nullptr;
+    // Ready again, so that the tile and its popup can close and the next press is not refused.
+    if (!product || !product->availableToPurchase) return refuse(*shop);
     isPurchaserReady = false;
     buyingID = product->id;
+    const PotentialPurchaseOffer* held = shop->GetPotencialPurchaseOffer();
+    buyingOffer = held && held->Id == buyingID ? std::optional(*held) : std::nullopt;
+    buyingOfferName = GameData::Instance()->CurrentOfferName();
     shop->InitiatePurchaseOnShopManager(*product);
 }
 
-void ShopPurchaser::refuse() {
+/// Nothing was bought, so nothing of the offer may be granted later, nor a later restore be taken for this purchase.
+void ShopPurchaser::refuse(ShopManager& shop) {
     SetBackgroundFade(false);
-    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+    shop.ShowPopupShopIsNotInitialized();
+    shop.endPurchase();
+    shop.ResetPotencialPurchaseOffer(true);
+}
+
+/// A second press while this purchaser's purchase runs.
+void ShopPurchaser::refuseWhileBusy(ShopManager& shop) {
+    SetBackgroundFade(false);
+    shop.ShowPopupShopIsNotInitialized();
+    keepRunningPurchase(shop);
+}
+
+/// The purchase that runs still needs its flag and its offer, which a refused press may have replaced with that of
+/// another product.
+void ShopPurchaser::keepRunningPurchase(ShopManager& shop) {
+    shop.IsPurchase = true;
+    const PotentialPurchaseOffer* held = shop.GetPotencialPurchaseOffer();
+    if (!buyingOffer || (held && held->Id == buyingOffer->Id)) return;
+    const std::string prefix = ShopManager::GetProductIdPrefix();
+    shop.GeneratePotencialPurchaseOffer(buyingOffer->Id.substr(std::min(buyingOffer->Id.size(), prefix.size())),
+                                        buyingOffer->Id, buyingOffer->Offer);
+    shop.SavePotencialPurchaseOffer(buyingOfferName, buyingOffer->Offer.ShopItems);
+}
+
+ShopOffer ShopPurchaser::BoughtOffer(const StoreProduct& product) const {
+    if (buyingOffer && buyingOffer->Id == product.id) return buyingOffer->Offer;
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    return shop ? shop->OfferBoughtAs(product) : ShopOffer{};
 }
 
 void ShopPurchaser::RestorePurchases() {
@@ -145,7 +172,7 @@ void ShopPurchaser::InternalStartRestore() {
 
 void ShopPurchaser::InternalRestoreFinished(bool) {
     SetBackgroundFade(false);
-    isPurchaserReady = true;
+    becomeReady();
     if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->IsRestore = false;
 }
 
@@ -158,14 +185,13 @@ void ShopPurchaser::CompletePurchase(const StoreProduct& product) {
         UnknownOfferPurchaseCompleted(product);
     }
     SetBackgroundFade(false);
-    isPurchaserReady = true;
+    becomeReady();
 }
 
 void ShopPurchaser::UnknownOfferPurchaseCompleted(const StoreProduct& product) {
     const Ref<ShopManager> shop = ShopManager::Instance();
-    const PotentialPurchaseOffer* pending = shop ? shop->GetPotencialPurchaseOffer() : nullptr;
-    if (!pending) return;
-    const ShopOffer offer = pending->Offer;
+    if (!shop) return;
+    const ShopOffer offer = BoughtOffer(product);
     shop->ConsumeItems(product, offer.ShopItems, "");
 
     GameData& hub = *GameData::Instance();
@@ -188,13 +214,18 @@ void ShopPurchaser::FailPurchase(const StoreProduct& product, PurchaseFailureRea
     } else {
         SetBackgroundFade(false);
     }
-    isPurchaserReady = true;
+    becomeReady();
 }
 
 void ShopPurchaser::release(const StoreProduct& product) {
     if (!waitsFor(product)) return;
     SetBackgroundFade(false);
+    becomeReady();
+}
+
+void ShopPurchaser::becomeReady() {
     isPurchaserReady = true;
+    buyingOffer.reset();
 }
 
 }  // namespace corvane

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/scene/bound_event.h"
 #include "engine/scene/component.h"
 #include "services/store/store_service.h"
 #include "shop/store/product_ids.h"
+#include "shop/store/shop_offer.h"
 
 namespace corvane {
 
+class ShopManager;
 class Text;
 
 /// Buys one product for a tile or popup: shows its price, covers the screen while the store works, and hands the
@@ -39,6 +42,9 @@ public:
     void InternalStartRestore();
     void InternalRestoreFinished(bool success);
 
+    /// The offer that a delivery of this purchaser's purchase grants: the one in flight when it was bought.
+    ShopOffer BoughtOffer(const StoreProduct& product) const;
+
     bool IsPurchaserReady() const { return isPurchaserReady; }
     const std::string& ProductID() const { return productID; }
 
@@ -62,7 +68,10 @@ private:
     void release(const StoreProduct& product);
     /// Busy with a purchase of that product.
     bool waitsFor(const StoreProduct& product) const { return !isPurchaserReady && product.id == buyingID; }
-    void refuse();
+    void refuse(ShopManager& shop);
+    void refuseWhileBusy(ShopManager& shop);
+    void keepRunningPurchase(ShopManager& shop);
+    void becomeReady();
 
     std::map<ProductList, std::string> dictOfProducts;
     bool isPurchaserReady = true;
@@ -70,6 +79,8 @@ private:
     bool isKnownProduct = false;
     std::string productID;
     std::string buyingID;
+    std::optional<PotentialPurchaseOffer> buyingOffer;
+    std::string buyingOfferName;
 };
 
 }  // namespace corvane

@@ -70,6 +70,7 @@ std::string& GameDataShop::CurrentOfferName() { return profile().currentOfferNam
 std::vector<std::string>& GameDataShop::CurrentOfferItems() { return profile().currentOfferItems; }
 std::string& GameDataShop::CurrentOfferProductId() { return profile().currentOfferProductId; }
 std::vector<std::string>& GameDataShop::CurrentOfferGoods() { return profile().currentOfferGoods; }
+std::string& GameDataShop::CurrentOfferLink() { return profile().currentOfferLink; }
 std::vector<std::string>& GameDataShop::GrantedStoreTransactions() { return profile().grantedStoreTransactions; }
 
 void GameDataShop::AddSeenOfferPopup(std::string_view offerPopupIdSuffix) {

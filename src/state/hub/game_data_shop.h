@@ -42,11 +42,12 @@ public:
     void setVerifiedTrialSubscription();
 
     /// The offer being bought, kept in case the store delivers it after a restart: its name, the asset names of its
-    /// goods, the product that it is for, and the goods that are no assets, each as JSON.
+    /// goods, the product that it is for, the goods that are no assets, each as JSON, and for a link's bundle the link.
     std::string& CurrentOfferName();
     std::vector<std::string>& CurrentOfferItems();
     std::string& CurrentOfferProductId();
     std::vector<std::string>& CurrentOfferGoods();
+    std::string& CurrentOfferLink();
     /// The store's ids of the purchases that have been granted.
     std::vector<std::string>& GrantedStoreTransactions();
 

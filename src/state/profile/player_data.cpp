@@ -74,7 +74,8 @@ void PlayerData::describe(Type<PlayerData>& type) {
                     bigTasksDone, smallTasksDone, calendarDone, lastCollectedCalendar, lastSawCalendarPopup,
                     dailyCalendarRewardChest, calendarTasksPlayerData, calendarTasksSkipped, calendarDailyTaskChest,
                     GDPRPopupWasShown, GDPRPersonalizedAdsConsent, GDPRAnalyticsAndSupportConsent,
-                    FirstTimeLaunchAnalyticsSent, currentOfferProductId, currentOfferGoods, grantedStoreTransactions);
+                    FirstTimeLaunchAnalyticsSent, currentOfferProductId, currentOfferGoods, currentOfferLink,
+                    grantedStoreTransactions);
 }
 
 void PlayerData::PostConstruct() { playerName = "PLAYER" + toText(Random::range(kLowestNameNumber, kNameNumberLimit)); }

@@ -252,6 +252,7 @@ struct PlayerData {
 
     std::string currentOfferProductId;
     std::vector<std::string> currentOfferGoods;
+    std::string currentOfferLink;
     /// The store's ids of the purchases whose goods have been given, so that one delivered again gives nothing.
     std::vector<std::string> grantedStoreTransactions;
 };

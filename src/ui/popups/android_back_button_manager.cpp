@@ -1,5 +1,7 @@
 #include "ui/popups/android_back_button_manager.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "state/game_data.h"
@@ -18,6 +20,14 @@ void AndroidBackButtonManager::SetAndroidBackButton(Callback<> action) {
     } else if (!AndroidBackButtonQue.empty()) {
         AndroidBackButtonQue.pop_back();
     }
+    if (const Ref<GameData> hub = GameData::Instance())
+        hub->setAndroidBackButtonAction(AndroidBackButtonQue.empty() ? nullptr : AndroidBackButtonQue.back());
+}
+
+void AndroidBackButtonManager::RemoveAndroidBackButton(const Callback<>& action) {
+    const auto found = std::ranges::find(AndroidBackButtonQue.rbegin(), AndroidBackButtonQue.rend(), action);
+    if (found == AndroidBackButtonQue.rend()) return;
+    AndroidBackButtonQue.erase(std::next(found).base());
     if (const Ref<GameData> hub = GameData::Instance())
         hub->setAndroidBackButtonAction(AndroidBackButtonQue.empty() ? nullptr : AndroidBackButtonQue.back());
 }

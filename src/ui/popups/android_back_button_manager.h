@@ -11,6 +11,9 @@ class AndroidBackButtonManager : public Persistent<AndroidBackButtonManager> {
 public:
     /// Pushes the action; with none, pops the top one.
     void SetAndroidBackButton(Callback<> action);
+    /// Takes that action off, the latest if it was pushed more than once, wherever it lies: what was pushed after it
+    /// stays. Nothing when it is not there.
+    void RemoveAndroidBackButton(const Callback<>& action);
     void ClearAndroidBackButton();
 
     /// For whatever reads the back key. Takes this frame's press, runs the hub's back action if there is one, and gives
