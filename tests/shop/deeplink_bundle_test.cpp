@@ -1,21 +1,17 @@
+#include "engine/core/text.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/deep_links/deeplink.h"
+#include "skills/catalogue/corvane_skills.h"
 #include "store_test.h"
 
 namespace corvane {
 namespace {
 
-/// The menu's link runner, with its purchaser bound as in the menu.
+/// The menu's link runner.
 class DeeplinkBundles : public StoreTest {
 protected:
-    DeeplinkBundles() { addRunner(); }
-
-    void addRunner() {
-        spawn(
-            "{name: Deeplink, Deeplink: {shopPurchaser: .}, ShopPurchaser: {OnPurchaseComplete: [{call: "
-            "Deeplink.PurchaseComplete}], OnPurchaseFailed: [{call: Deeplink.PurchaseFailed}]}}");
-    }
+    DeeplinkBundles() { addLinkRunner(); }
 
     static void send(std::string_view link) { Deeplink::Instance()->execute(link, false); }
 
@@ -30,6 +26,12 @@ protected:
     }
 
     std::size_t purchasesAsked() const { return journal("store", "buy").size(); }
+
+    static int allTokens() {
+        int tokens = 0;
+        for (const auto& [skillId, skill] : hub().getSkills()->SkillsDictionary) tokens += hub().getTokenCount(skillId);
+        return tokens;
+    }
 };
 
 TEST_F(DeeplinkBundles, ACoinBundleSellsWhatFollowsItsWordOnceAndAnUnaffordableOrBadOneNothing) {
@@ -117,27 +119,75 @@ TEST_F(DeeplinkBundles, AProductLeftByAnotherLinkOrUnknownToTheStoreIsNeverBough
     EXPECT_EQ(hub().CurrentOfferName(), "");
 }
 
-TEST_F(DeeplinkBundles, ABundlePaidForBeforeARestartIsGivenOnceFromWhatTheProfileKept) {
-    Services::steer("store", "interrupt-next");
-    Services::steer("store", "pay-next");
-    const Balances before = balances();
-    send(std::string("bundle; iap ") + kPrefix +
-         "spe_off_s; addgems 300; addcrystals 25; addtoken assault_rifle 2; addweapon laser_gun; addchest rare_chest");
-    runSeconds(1);
-    EXPECT_EQ(change(before), (Balances{0, 0, 0, 0}));
-    const int tokens = hub().getTokenCount("ASSAULT_RIFLE");
-
-    for (int launch = 0; launch < 2; ++launch) {
-        takeSnapshot();
-        crashAndRelaunch();
-        runSeconds(2);
-        EXPECT_EQ(hub().getGems() - before.gems, 300);
-        EXPECT_EQ(hub().getCrystals() - before.crystals, 25);
-        EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - tokens, 2);
-        EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains("LASER_GUN"));
+TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) {
+    hub().addCoins(100, "Test", false);
+    hub().addGems(20, "Test", false);
+    struct Case {
+        const char* delivery;
+        bool afterRestart;
+        const char* weapon;
+    };
+    const Case cases[] = {{"at once", false, "laser_gun"}, {"after a restart", true, "machine_gun"}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.delivery);
+        const Balances before = balances();
+        const int rifleTokens = hub().getTokenCount("ASSAULT_RIFLE"), tokens = allTokens();
+        if (expected.afterRestart) Services::steer("store", "interrupt-next");
+        Services::steer("store", "pay-next");
+        // Cards for a whole group are for the goods the shop records, and not given by a link.
+        send(std::string("bundle; iap ") + kPrefix +
+             "spe_off_s; coinsprice 20; gemsprice 5; addgems 300; addxp 40; addcrystals 25; addtoken assault_rifle 2; "
+             "addskills WEAPON_CARDS 2; addweapon " +
+             expected.weapon);
+        runSeconds(1);
+        if (expected.afterRestart) {
+            EXPECT_EQ(change(before), (Balances{0, 0, 0, 0}));
+            for (int launch = 0; launch < 2; ++launch) {
+                takeSnapshot();
+                crashAndRelaunch();
+                runSeconds(2);
+            }
+        }
+        EXPECT_EQ(change(before), (Balances{-20, 295, 25, 40}));
+        EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - rifleTokens, 2);
+        EXPECT_EQ(allTokens() - tokens, 2);
+        EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains(toUpper(expected.weapon)));
+        EXPECT_EQ(hub().CurrentOfferName(), "");
     }
-    // There is no panel here to open the chest in.
-    takeErrors();
+}
+
+TEST_F(DeeplinkBundles, APaidBundleTakesItsWholePriceFromBalancesThatDroppedMeanwhile) {
+    struct Case {
+        const char* delivery;
+        bool afterRestart;
+    };
+    for (const Case& expected : {Case{"at once", false}, Case{"after a restart", true}}) {
+        SCOPED_TRACE(expected.delivery);
+        profile().coins = 60;
+        profile().gems = 10;
+        Services::steer("store", expected.afterRestart ? "interrupt-next" : "ask");
+        if (expected.afterRestart) Services::steer("store", "pay-next");
+        send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 50; gemsprice 8; addgems 300");
+        if (expected.afterRestart) {
+            runSeconds(1);
+            // Spent in the rest of that run.
+            hub().spendCoins(30);
+            hub().spendGems(5);
+            hub().savePlayerData();
+            runFrames();
+            takeSnapshot();
+            crashAndRelaunch();
+        } else {
+            ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+            hub().spendCoins(30);
+            hub().spendGems(5);
+            payOnTheSheet();
+        }
+        runSeconds(2);
+        // Paid for in money, so given all the same, at the price that the player agreed to.
+        EXPECT_EQ(hub().getCoins(), 60 - 30 - 50);
+        EXPECT_EQ(hub().getGems(), 10 - 5 - 8 + 300);
+    }
 }
 
 TEST_F(DeeplinkBundles, ChestsOpenAfterTheLinkAndJoinThoseStillWaitingInThePanel) {

@@ -82,6 +82,32 @@ TEST_F(OfferPopup, APurchaseGrantsTheOfferOnceAndGivesTheBackKeyBack) {
     EXPECT_EQ(menuBackPresses, 1);
 }
 
+TEST_F(OfferPopup, ItGrantsTheOfferBoughtAsTheDeliveredProductAndTakesOnlyItsOwnBackEntry) {
+    show(*offers().PredefinedOfferAt(0));
+    const int coins = hub().getCoins(), gems = hub().getGems();
+    Services::steer("store", "ask");
+    tapBuy();
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    // Meanwhile another offer takes the place of the one in flight, and a screen pushes its back action.
+    ShopOffer other;
+    other.ShopItems = {ShopItem::load("CoinsL")};
+    shop().GeneratePotencialPurchaseOffer("spe_off_m", id("spe_off_m"), other);
+    int laterPresses = 0;
+    keys().SetAndroidBackButton(Callback<>::unowned([&laterPresses] { ++laterPresses; }));
+
+    payOnTheSheet();
+    EXPECT_TRUE(runUntil([&] { return !popup->MainObject->isActiveSelf(); }));
+    EXPECT_EQ(hub().getCoins(), coins + 3000);
+    EXPECT_EQ(hub().getGems(), gems + 80);
+    EXPECT_THAT(hub().GetSeenSpecialOfferIds(), testing::Contains("wel_off_1"));
+
+    keys().SetAndroidBackButton(Callback<>::unowned([] {}));
+    keys().SetAndroidBackButton(nullptr);
+    pressBack();
+    EXPECT_EQ(laterPresses, 1);
+    EXPECT_EQ(menuBackPresses, 0);
+}
+
 TEST_F(OfferPopup, AnAchievementOfferWithoutANameIsBoughtAsACustomOffer) {
     std::optional<ShopOffer> offer = offers().GenerateAchievementOffer("AchievementOfferChapter3");
     ASSERT_TRUE(offer);

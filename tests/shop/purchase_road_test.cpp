@@ -1,7 +1,11 @@
+#include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "engine/scene/scenes.h"
+#include "shell/deep_links/deeplink.h"
 #include "shop/store/shop_item.h"
+#include "state/game_data.h"
 #include "state/session_data.h"
 #include "state/utils.h"
 #include "store_test.h"
@@ -13,16 +17,52 @@ using testing::ElementsAre;
 
 class PurchaseRoad : public StoreTest {
 public:
-    // For the cuts.
+    // For the cuts and the sales.
     using EngineTest::runFrames;
     using EngineTest::runUntil;
+    using StoreTest::press;
     using StoreTest::takeSnapshot;
+
+    /// Sends a link's store bundle, and waits until its runner has asked the store for it.
+    void sendBundle(std::string_view link) {
+        if (!Deeplink::Instance()) addLinkRunner();
+        const std::size_t asked = journal("store", "buy").size();
+        Deeplink::Instance()->execute(link, false);
+        EXPECT_TRUE(runUntil([&] { return journal("store", "buy").size() > asked; }));
+    }
 
 protected:
     int gems() const { return hub().getGems(); }
 };
 
-/// Where a purchase of the pouch of gems is cut off, and whether the player had paid by then.
+/// What a sale changes in the profile.
+struct Wallet {
+    int coins = 0, gems = 0, xp = 0, rifleTokens = 0;
+
+    static Wallet now() {
+        const GameData& hub = *GameData::Instance();
+        return {hub.getCoins(), hub.getGems(), hub.getPlayerXp(), hub.getTokenCount("ASSAULT_RIFLE")};
+    }
+    Wallet operator-(const Wallet& other) const {
+        return {coins - other.coins, gems - other.gems, xp - other.xp, rifleTokens - other.rifleTokens};
+    }
+    bool operator==(const Wallet&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Wallet& wallet) {
+        return out << "{coins " << wallet.coins << ", gems " << wallet.gems << ", xp " << wallet.xp << ", rifle tokens "
+                   << wallet.rifleTokens << "}";
+    }
+};
+
+/// One kind of thing that is bought for money, and what it gives.
+struct Sale {
+    const char* kind;
+    /// Kept in the profile while it is being bought.
+    const char* offerName;
+    std::function<void(PurchaseRoad&)> ask;
+    Wallet gives;
+};
+
+/// Where a purchase is cut off, and whether the player had paid by then.
 struct Cut {
     const char* stage;
     bool paid;
@@ -32,6 +72,32 @@ struct Cut {
 };
 
 TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
+    hub().addCoins(1000, "Test", false);
+    const Sale sales[] = {
+        {"a gem pack",
+         "GEMS_OFFER",
+         [](PurchaseRoad& road) { road.press("medium_hc", {"MediumHCPack"}); },
+         {0, 500, 0, 0}},
+        {"an offer whose goods are made for the player",
+         "CUSTOM_OFFER",
+         [](PurchaseRoad& road) {
+             ShopOffer offer;
+             offer.Name = "CUSTOM_OFFER";
+             const AssetRef<ShopItem> cards = makeAsset<ShopItem>("RifleCards");
+             cards->Tokens = {"ASSAULT_RIFLE", "ASSAULT_RIFLE"};
+             cards->CoinsAmount = 250;
+             offer.ShopItems = {cards};
+             road.press("cards_off_5", offer);
+         },
+         {250, 0, 0, 2}},
+        {"a link's bundle",
+         "DEEPLINK_OFFER",
+         [](PurchaseRoad& road) {
+             road.sendBundle(std::string("addgems 1; bundle; iap ") + kPrefix +
+                             "spe_off_s; coinsprice 20; addgems 300; addxp 10; addtoken assault_rifle 1");
+         },
+         {-20, 301, 10, 1}},
+    };
     const Cut cuts[] = {
         {"before the store answers", false, {}, [](PurchaseRoad& road) { road.takeSnapshot(); }},
         {"while the store's sheet is open",
@@ -72,24 +138,28 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
              road.takeSnapshot();
          }},
     };
-    for (const Cut& cut : cuts) {
-        SCOPED_TRACE(cut.stage);
-        const int before = gems();
-        const int purchases = hub().getTotalNumberOfPurchasedIAPS();
-        for (const char* command : cut.commands) Services::steer("store", command);
-        press("medium_hc", {"MediumHCPack"});
-        cut.runUntilCut(*this);
+    for (const Sale& sale : sales) {
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(std::string(sale.kind) + ", cut off " + cut.stage);
+            const Wallet before = Wallet::now();
+            const int purchases = hub().getTotalNumberOfPurchasedIAPS();
+            // Whatever a link gives before its bundle is no part of the sale.
+            const Wallet gift = std::string_view(sale.offerName) == "DEEPLINK_OFFER" ? Wallet{0, 1, 0, 0} : Wallet{};
+            for (const char* command : cut.commands) Services::steer("store", command);
+            sale.ask(*this);
+            cut.runUntilCut(*this);
 
-        for (int launch = 0; launch < 2; ++launch) {
-            if (launch > 0) takeSnapshot();
-            crashAndRelaunch();
-            runSeconds(2);
-            EXPECT_EQ(gems(), before + (cut.paid ? 500 : 0));
-            EXPECT_EQ(hub().getTotalNumberOfPurchasedIAPS(), purchases + (cut.paid ? 1 : 0));
+            for (int launch = 0; launch < 2; ++launch) {
+                if (launch > 0) takeSnapshot();
+                crashAndRelaunch();
+                runSeconds(2);
+                EXPECT_EQ(Wallet::now() - before, cut.paid ? sale.gives : gift);
+                EXPECT_EQ(hub().getTotalNumberOfPurchasedIAPS(), purchases + (cut.paid ? 1 : 0));
+            }
+            EXPECT_EQ(hub().CurrentOfferName(), cut.paid ? "" : sale.offerName);
+            shop().ResetPotencialPurchaseOffer(true);
+            runFrames();
         }
-        EXPECT_EQ(hub().CurrentOfferName(), cut.paid ? "" : "GEMS_OFFER");
-        shop().ResetPotencialPurchaseOffer(true);
-        runFrames();
     }
 }
 
@@ -108,6 +178,107 @@ TEST_F(PurchaseRoad, TheManagerGrantsADeliveryThatNoPurchaserWaitsFor) {
     runSeconds(1);
     EXPECT_EQ(gems(), before + 2200) << "the purchaser and the manager both granted";
     EXPECT_TRUE(purchaser->IsPurchaserReady());
+}
+
+TEST_F(PurchaseRoad, AnotherProductDeliveredOrRefusedWhileAPurchaseRunsLeavesItToBeGranted) {
+    struct Case {
+        const char* meanwhile;
+        std::function<void(PurchaseRoad&)> happen;
+        int coins;
+    };
+    const Ref<ShopPurchaser> otherTile = spawnWith<ShopPurchaser>("OtherTile");
+    const Case cases[] = {
+        {"the store delivers an earlier purchase that it had not delivered yet",
+         [](PurchaseRoad&) { shop().InitializeAgain(); }, 8000},
+        {"the store refuses a second purchase",
+         [otherTile](PurchaseRoad& road) {
+             ShopOffer offer;
+             offer.ShopItems = {ShopItem::load("SmallHCPack")};
+             road.press("small_hc", offer, otherTile);
+             road.runFrames(3);
+             shop().ClosePopup();
+         },
+         0},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.meanwhile);
+        const int coins = hub().getCoins(), before = gems();
+        // Paid for earlier and left unconfirmed; its tile has been closed and opened since.
+        Services::steer("store", "interrupt-next");
+        Services::steer("store", "pay-next");
+        press("cards_off_4", {"AllCards", "CoinsL"}, "CUSTOM_OFFER");
+        runFrames(3);
+        purchaser->object().setActive(false);
+        purchaser->object().setActive(true);
+
+        Services::steer("store", "ask");
+        press("medium_hc", {"MediumHCPack"});
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+        expected.happen(*this);
+        runSeconds(1);
+        EXPECT_EQ(hub().getCoins(), coins + expected.coins);
+
+        payOnTheSheet();
+        runSeconds(1);
+        EXPECT_EQ(gems(), before + 500);
+        EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
+        EXPECT_TRUE(purchaser->IsPurchaserReady());
+        // What was left is delivered at the next start.
+        shop().InitializeAgain();
+        runSeconds(1);
+        EXPECT_EQ(hub().getCoins(), coins + 8000);
+    }
+}
+
+TEST_F(PurchaseRoad, ASecondPressWhileAPurchaseRunsIsRefusedAndTheRunningOneKeepsItsOffer) {
+    const int before = gems();
+    Services::steer("store", "ask");
+    press("medium_hc", {"MediumHCPack"});
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    // The tile shows another pack by now.
+    press("large_hc", {"LargeHCPack"});
+    EXPECT_TRUE(wasLogged("NotInitializedPopup"));
+    EXPECT_TRUE(shop().IsPurchase);
+    ASSERT_NE(shop().GetPotencialPurchaseOffer(), nullptr);
+    EXPECT_EQ(shop().GetPotencialPurchaseOffer()->Id, id("medium_hc"));
+    EXPECT_EQ(hub().CurrentOfferProductId(), id("medium_hc"));
+    EXPECT_THAT(hub().CurrentOfferItems(), ElementsAre("MediumHCPack"));
+
+    shop().ClosePopup();
+    payOnTheSheet();
+    runSeconds(1);
+    EXPECT_EQ(gems(), before + 500);
+}
+
+TEST_F(PurchaseRoad, APressRefusedWhileTheStoreIsDownLeavesNothingForALaterRestoreToTake) {
+    Services::steer("store", "pay-next");
+    press("ext_off_6", {"WeaponFlamethrower", "CoinsM"}, "CUSTOM_OFFER");
+    runSeconds(1);
+    const int coins = hub().getCoins();
+    const float spent = hub().getTotalUSDSpent();
+
+    Services::steer("store", "fail-always");
+    shop().InitializeAgain();
+    runFrames(3);
+    ASSERT_FALSE(shop().IsInitialized());
+    // The offer is still on show.
+    press("ext_off_6", {"WeaponFlamethrower", "CoinsM"}, "CUSTOM_OFFER");
+    EXPECT_TRUE(wasLogged("NotInitializedPopup"));
+    EXPECT_FALSE(shop().IsPurchase);
+    EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
+    EXPECT_EQ(hub().CurrentOfferName(), "");
+    shop().ClosePopup();
+
+    // Back, with a cache that has forgotten what it delivered.
+    Services::steer("store", "recover");
+    std::filesystem::remove_all(store().cacheFolder());
+    shop().InitializeAgain();
+    EXPECT_TRUE(runUntil([this] { return journal("store", "confirm").size() == 2; }));
+    runSeconds(1);
+    EXPECT_EQ(hub().getCoins(), coins) << "a restore gives again only what cannot be had twice";
+    EXPECT_EQ(hub().getTotalNumberOfPurchasedIAPS(), 1);
+    EXPECT_EQ(hub().getTotalUSDSpent(), spent);
+    EXPECT_THAT(hub().GetRestoredPurchasesIds(), ElementsAre("ext_off_6"));
 }
 
 TEST_F(PurchaseRoad, AFailedOrCancelledPurchaseGrantsNothingAndLeavesNothingBehind) {

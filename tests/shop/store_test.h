@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/next_frame.h"
+#include "engine/ui/button.h"
 #include "services/services.h"
 #include "services/store/store_service.h"
 #include "shop/store/shop_item.h"
@@ -36,20 +37,36 @@ protected:
     /// What a tile does when its buy button is pressed: it makes its goods the offer in flight, then buys.
     /// The press is a frame of its own, as a tap is, so the profile holds the offer before the store answers.
     void press(std::string productSuffix, std::vector<std::string> goods, std::string name = "GEMS_OFFER") {
-        runNextFrame(Callback<>::unowned([=, this] { pressNow(productSuffix, goods, name); }));
-        runFrames();
-    }
-
-    void pressNow(std::string_view productSuffix, const std::vector<std::string>& goods, const std::string& name) {
         ShopOffer offer;
         offer.Name = name;
         for (const std::string& goodsName : goods) offer.ShopItems.push_back(ShopItem::load(goodsName));
+        press(std::move(productSuffix), std::move(offer));
+    }
+
+    /// With any goods, by any tile's purchaser.
+    void press(std::string productSuffix, ShopOffer offer, Ref<ShopPurchaser> by = nullptr) {
+        if (!by) by = purchaser;
+        runNextFrame(Callback<>::unowned([=, this] { pressNow(productSuffix, offer, by); }));
+        runFrames();
+    }
+
+    void pressNow(std::string_view productSuffix, const ShopOffer& offer, const Ref<ShopPurchaser>& by) {
         shop().IsPurchase = true;
         shop().GeneratePotencialPurchaseOffer(productSuffix, id(productSuffix), offer);
-        shop().SavePotencialPurchaseOffer(name, offer.ShopItems);
-        purchaser->ChangeProductID(id(productSuffix));
-        purchaser->ContinueByuing();
+        shop().SavePotencialPurchaseOffer(offer.Name, offer.ShopItems);
+        by->ChangeProductID(id(productSuffix));
+        by->ContinueByuing();
     }
+
+    /// The menu's link runner, with its purchaser bound as in the menu.
+    void addLinkRunner() {
+        spawn(
+            "{name: Deeplink, Deeplink: {shopPurchaser: .}, ShopPurchaser: {OnPurchaseComplete: [{call: "
+            "Deeplink.PurchaseComplete}], OnPurchaseFailed: [{call: Deeplink.PurchaseFailed}]}}");
+    }
+
+    /// Pays on the store's sheet, which `service store ask` keeps showing.
+    static void payOnTheSheet() { SceneObject::findByName("Purchase")->findChild("**/Pay")->find<Button>()->click(); }
 
     /// Keeps what has reached the disk now, for `crashAndRelaunch`.
     void takeSnapshot() {
