@@ -137,7 +137,7 @@ PurchaseProcessingResult ShopManager::ProcessPurchase(const StorePurchase& purch
         VerifiedPurchase();
         AnalyticsManager::SendIAPEvent(1, fullId, price, purchase.product.isoCurrencyCode);
         AnalyticsManager::UpdateUserProperties();
-        if (isAskedFor(purchase.product)) {
+        if (!potentialPurchaseOffer || isAskedFor(purchase.product)) {
             ResetPotencialPurchaseOffer(true);
             endPurchase();
         }
