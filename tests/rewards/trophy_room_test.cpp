@@ -53,6 +53,7 @@ TEST_F(TrophyRoom, ToastsComeOneAfterAnotherAndTakeOnlyTheirOwnIdFromTheQueue) {
 
     runSeconds(1);
     EXPECT_TRUE(toast->isActive());
+    EXPECT_TRUE(toasts->isShowing()) << "the unknown id's place is taken by the toast after it";
     EXPECT_THAT(queue(), testing::ElementsAre("TROPHY_EXCHANGE", "TASK_KILLS"));
     EXPECT_EQ(toast->findChild("Header/Label")->find<Text>()->text(), Localizer::text("TROPHY_EARNED"));
     // A task's claim takes its id out meanwhile, and another trophy comes first.

@@ -57,7 +57,9 @@ void TrophyNotificationsManager::showNotificationsIfNecessary() {
 }
 
 void TrophyNotificationsManager::startToast(const std::string& trophyId) {
-    noficationsAnimationCoroutine = start(showNotificationAnimation(trophyId));
+    const RoutineHandle started = start(showNotificationAnimation(trophyId));
+    // An id that the catalogue has lost ends at once, having started the next toast already: that one is running.
+    if (started) noficationsAnimationCoroutine = started;
 }
 
 Routine TrophyNotificationsManager::showNotificationAnimation(std::string trophyId) {
