@@ -146,8 +146,13 @@ TEST_F(DailyScreens, OpensOnACalendarTaskThatWaitsAndCountsItOnTheEventTab) {
     EXPECT_EQ(popup().tab(), DailyLoginPopup::kEventTab);
     EXPECT_TRUE(shows(popupObject(), "Window/Tabs/Event/Badge"));
     EXPECT_EQ(popupObject()->findChild("Window/Tabs/Event/Badge/Label")->find<Text>()->text(), "1");
-    // The badge follows the calendar's claims while it is shown.
-    hub().CollectCalendarTaskReward(1);
+    // The calendar's task is there to claim, and the badge follows the claim.
+    runFrames(2);
+    const Ref<SceneObject> tile =
+        page("Window/Pages/Event/Tasks")->findChild("CalendarTasks/Viewport/Content")->child(1);
+    ASSERT_TRUE(tile->isActive());
+    tile->find<DailyTaskTile>()->ButtonPress();
+    EXPECT_TRUE(trophy->IsFinished());
     EXPECT_FALSE(shows(popupObject(), "Window/Tabs/Event/Badge"));
 }
 
