@@ -31,7 +31,12 @@ protected:
     void loadMission(int index, const AssetRef<Mission>& mission) {
         if (!bringsRobot) mission->spawnRoboBuddy = false;
         hub().setSessionDataForLevel(index, mission, hub().getCampaign()->GetBossFightConfig(index + 1));
-        ASSERT_TRUE(Scenes::load("Game"));
+        // The scene decides as it loads, by the last step of the training, whether a story scene holds the pod back.
+        bool& trained = hub().tutorialDailyRewardsCompleted();
+        const bool wasTrained = std::exchange(trained, trained || !playsCutscenes);
+        const bool loaded = Scenes::load("Game");
+        trained = wasTrained;
+        ASSERT_TRUE(loaded);
         // A goblin would turn up by chance, and draw fire.
         destroyNow(GoblinSpawner::Instance());
         runFrames();
@@ -52,6 +57,8 @@ protected:
 
     /// The robot companion stays away unless a test asks for it, since it shoots whatever the test puts up.
     bool bringsRobot = false;
+    /// The boss's entrance on the third planet plays only for a test that asks for it.
+    bool playsCutscenes = false;
 };
 
 }  // namespace corvane

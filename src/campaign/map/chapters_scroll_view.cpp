@@ -77,10 +77,11 @@ void ChaptersScrollView::StartScroll(int direction) {
     if (!isScrolling()) ForceStartScroll(direction);
 }
 
-void ChaptersScrollView::ForceStartScroll(int direction) {
-    if (isEdgeChapter(direction)) return;
+bool ChaptersScrollView::ForceStartScroll(int direction) {
+    if (isEdgeChapter(direction)) return false;
     scrollDirection = direction;
     startScrollAnimation();
+    return true;
 }
 
 void ChaptersScrollView::SetScrollEaseParameters(float seconds, Ease ease) {

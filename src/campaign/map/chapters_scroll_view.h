@@ -22,8 +22,8 @@ public:
     void ForceSetCurrentChapter(int chapter);
     /// Ignored at an edge and during another scroll.
     void StartScroll(int direction);
-    /// Ignored only at an edge.
-    void ForceStartScroll(int direction);
+    /// Ignored only at an edge; false then.
+    bool ForceStartScroll(int direction);
     void SetScrollEaseParameters(float seconds, Ease ease);
 
     bool isEdgeChapter(int direction) const { return isFirstChapterEdge(direction) || isEndlessChapterEdge(direction); }

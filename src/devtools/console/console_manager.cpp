@@ -75,6 +75,12 @@ void runDeeplink(const std::string& deeplink) {
     if (const Ref<Deeplink> runner = Deeplink::Instance()) runner->execute(deeplink, false);
 }
 
+/// With no number, the other way round.
+void switchCutscenes(const std::string& text) {
+    GameData& hub = *GameData::Instance();
+    hub.enableCutscenes(text.empty() ? !hub.shouldShowCutscene() : ConsoleManager::getIntFromArgs(text) > 0);
+}
+
 void showInterstitial() {
     if (AdvertisementManager::Instance()) AdvertisementManager::Instance()->ShowInterstitial(nullptr);
 }
@@ -106,6 +112,7 @@ void ConsoleManager::registerConsoleCommands() {
     ConsoleCommandManager::RegisterConsoleCommand("galreset", &showGalaxyResetPopup,
                                                   "shows galaxy progress reset popup");
     ConsoleCommandManager::RegisterConsoleCommand("spawnGoblin", &spawnGoblin, "Spawn goblin");
+    ConsoleCommandManager::RegisterConsoleCommand("cutscenes", &switchCutscenes, "Enable / Disable cutscenes");
     ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
     ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
 

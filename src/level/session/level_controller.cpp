@@ -5,6 +5,7 @@
 #include "backend/client/default_connection_service.h"
 #include "backend/client/default_login_service.h"
 #include "backend/game/kvel_manager.h"
+#include "campaign/story/cutscene_controller.h"
 #include "combat/bars/duration_element.h"
 #include "combat/bars/health_bar_element.h"
 #include "combat/health/health_handler.h"
@@ -48,6 +49,12 @@ constexpr float kDropHeight = 20;
 constexpr float kSquadRadius = 3;
 /// Meshes outlast a mission, and bounds that grew with every one would overflow.
 constexpr float kBoundsAlwaysInView = 1000;
+
+/// A scene without a story scene plays none.
+bool isCutscenePlaying() {
+    const Ref<CutsceneController> cutscenes = CutsceneController::Instance();
+    return cutscenes && cutscenes->isCutScenPlaying();
+}
 
 void createPools() {
     const Ref<GameData> hub = GameData::Instance();
@@ -125,8 +132,8 @@ void LevelController::placeHeroAndPod() {
     generatePlayerSpawns(GameData::Instance()->getSessionGhostCount() + 1);
     player->setPosition(getPlayerSpawnPosition());
     playerBeacon->object().setPosition(player->position() + Vec3::up() * kDropHeight);
-    // TODO(campaign): while the CutsceneController is playing, leave the pod to it, and ignore onAppPause.
-    playerBeacon->object().setActive(true);
+    // A story scene lets the pod fall when it ends.
+    if (!isCutscenePlaying()) playerBeacon->object().setActive(true);
 }
 
 void LevelController::generatePlayerSpawns(int count) {
@@ -243,7 +250,9 @@ void LevelController::resumeGame() {
 }
 
 void LevelController::onAppPause(bool isPaused) {
-    if (gameRunning && pauseScreen && isPaused != pauseScreen->isPaused()) pauseScreen->togglePause();
+    if (gameRunning && pauseScreen && isPaused != pauseScreen->isPaused() && !isCutscenePlaying()) {
+        pauseScreen->togglePause();
+    }
 }
 
 void LevelController::CheckInFromAnotherDeviceDelegate() {

@@ -77,7 +77,9 @@ bool MenuStateManager::startPendingTutorial() {
         {hub.tutorialDeriziEscapedCompleted(), TutorialDeriziEscape},
         {hub.tutorialDailyRewardsCompleted(), TutorialDailyReward}};
     for (const auto& [isCompleted, tutorial] : tutorials) {
-        if (isCompleted || !tutorial) continue;
+        if (isCompleted) continue;
+        // One that the scene lacks holds back those after it, which build on it.
+        if (!tutorial) break;
         if (tutorial == TutorialDailyReward) initFreeChests();
         tutorial->setActive(true);
         return true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "campaign/story/cutscene_controller.h"
 #include "combat/camera/camera_follow.h"
 #include "combat/camera/camera_helpers.h"
 #include "combat/health/health_handler.h"
@@ -87,7 +88,10 @@ Routine RunOffToPortalAction::escape(Ref<TargetChaseHandler> mover) {
 
 void RunOffToPortalAction::beginScene() {
     centreViewOn(&boss());
-    // TODO(campaign): show the CutsceneController's panel and slide its stripes in; slide them out in endScene.
+    if (const Ref<CutsceneController> cutscenes = CutsceneController::Instance()) {
+        cutscenes->cutscenePanel->setActive(true);
+        cutscenes->showStripeBars(false);
+    }
     if (const Ref<IngameActionPanel> controls = findAny<IngameActionPanel>()) actionPanel = &controls->object();
     setActiveIfAny(actionPanel, false);
     if (const Ref<MissionController> mission = MissionController::Instance()) {
@@ -110,6 +114,7 @@ void RunOffToPortalAction::closePortal() {
 
 void RunOffToPortalAction::endScene() {
     if (const Ref<LevelController> level = LevelController::Instance()) centreViewOn(level->player);
+    if (const Ref<CutsceneController> cutscenes = CutsceneController::Instance()) cutscenes->hideStripeBars(false);
     setActiveIfAny(std::exchange(actionPanel, {}), true);
 }
 
