@@ -2,10 +2,25 @@
 
 #include "base/controller/base_controller.h"
 #include "base/model/base_building_config.h"
+#include "base/slots/base_building_small_components.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/ui/base_building_fly_to_topbar_handler.h"
+#include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
+#include "base/ui/base_building_rendered_textures.h"
+#include "base/ui/base_building_zoom_gauge.h"
+#include "base/ui/base_currency_effects_handler.h"
 
 namespace corvane {
 
-void registerBaseTypes() { registerTypes<BaseBuildingConfig, BaseController, BaseSlotActivityHandler>(); }
+void registerBaseTypes() {
+    registerTypes<BaseBuildingConfig, BaseController, BaseSlotActivityHandler>();
+    registerTypes<ColorVariableAsset, BaseBuildingTappableBackgroundColorSetter, BaseBuildingEnableAnimation,
+                  BaseFogHelper, BaseBuildingBuildingTouchControll, BaseInMenuShowHideSlotBuildings,
+                  BaseBuildingNameTypewriterHandler, BaseSetUiVisibilityStateOnEnableDisable>();
+    registerTypes<BaseBuildingPinchToZoomAndSlideToMove, BaseBuildingCurrentZoomPositionHandler,
+                  BaseBuildingZoomParentHandler>();
+    registerTypes<BaseBuildingFlyToTopbarHandler, BaseBuildingMenuCrystalsAmountHandler, BaseBuildingRenderedTextures,
+                  BaseCurrencyEffectsHandler>();
+}
 
 }  // namespace corvane

@@ -2,6 +2,9 @@
 
 #include "base/model/base_building_config.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/ui/base_building_fly_to_topbar_handler.h"
+#include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
+#include "base/ui/base_currency_effects_handler.h"
 #include "campaign/text/typewriter.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -46,6 +49,7 @@ void BaseController::describe(Type<BaseController>& type) {
     DESCRIBE_FIELDS(
         type, ControllerMode, DoNotLoadSavedData, AttackQuestionPanel, InterruptedPauseSeconds, BaseCanvas, MainCanvas,
         BuildingCompletedLightEffectPrefab, ExitToMenuPopupScreen, OutOfSpaceBaseTeleportEffectPrefab,
+        CrystalsCurrencyEffectsHandler, GemsCurrencyEffectsHandler, BaseBuildingPinchToZoomAndSlideToMove,
         IngameActionPanel, AttackButton, JoystickPlacer, MaxBuildingPanel, UpgradeBuildingPanel, UpgradeInProgressPanel,
         RepairBuildingPanel, GemsShopPanel, CurrenciesPanel, CurrenciesPanelCrystalsImage, ResourceAmountText,
         CoinAmountText, GemsAmountText, PlayerLevelText, RenderToTextureCamera, MainCamera, BaseCamera, UiCamera,
@@ -78,6 +82,8 @@ void BaseController::onStart() {
         LevelController = level->find<corvane::LevelController>();
 
     // TODO(base): switch the generated terrain off (MakeTerrainLevelDissapear) once the scene's adapters exist.
+    // TODO(base): the scene's level controller sets the shader values at its start once the scene's adapters exist.
+    SetBaseShaderParams();
     RegisterConsoleCommands();
 
     for (const ResourceAmountConfig& capacity : BaseBuildingConfig::Instance()->MaximumResourceCapacity)
@@ -105,7 +111,10 @@ void BaseController::onStart() {
 
     if (ControllerMode == MODE_STANDARD) {
         setActiveIfAny(GemsShopPanel, false);
-        // TODO(base): listen to the flying crystal badge of ResourceTransportObject once crystal flights exist.
+        if (ResourceTransportObject) {
+            if (const auto badge = ResourceTransportObject->find<BaseBuildingFlyToTopbarHandler>())
+                badge->OnTrasportCompleteAction.add(this, &BaseController::CrystalsReachTopBar);
+        }
     }
     Utils::FixTapSwipeProblem();
     if (ControllerMode == MODE_STANDARD) {
@@ -116,7 +125,10 @@ void BaseController::onStart() {
 }
 
 void BaseController::onDisable() {
-    // TODO(base): stop listening to the flying crystal badge once crystal flights exist.
+    if (ResourceTransportObject) {
+        if (const auto badge = ResourceTransportObject->find<BaseBuildingFlyToTopbarHandler>())
+            badge->OnTrasportCompleteAction.removeOwnedBy(*this);
+    }
 }
 
 void BaseController::onUpdate() {

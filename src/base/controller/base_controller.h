@@ -16,6 +16,7 @@ namespace corvane {
 
 class BaseBuildingCrateCraftingPopupHandler;
 class BaseBuildingInGameTutorial;
+class BaseBuildingMenuCrystalsAmountHandler;
 class BaseBuildingPinchToZoomAndSlideToMove;
 class BaseBuildingPopupHandler;
 class BaseCurrencyEffectsHandler;
@@ -159,6 +160,20 @@ public:
     /// Before a first visit: the generator stands again at level 1, and no build is remembered.
     void ResetTutorialInBase();
 
+    // The look of the base, and crystals flying to their counters.
+
+    /// Counts one base panel more or less as shown; the camera keeps still while any is.
+    void SetOnUiPanelIsShownAction(bool State);
+    void ResetNumberOfUiPanelIsShownAtTheMoment() { NumberOfUiPanelIsShownAtTheMoment = 0; }
+    /// The global shader values of the base's own scene; nothing in the menu.
+    void SetBaseShaderParams() const;
+    /// A badge rises from the slot's building with the amount and flies to the crystal counter.
+    void FlyCrystalsFromSlot(int SlotId, int Amount);
+    void CrystalsReachTopBar(int Value);
+    /// A volley of five to ten crystals to the menu's crystal counter.
+    void AnimateNumberOfCrystalsInMenu(int Amount);
+    void CrystalsReachMenuBar(int CrystalsTransported);
+
     // The building-upgrade offer.
 
     Routine CheckIfBuildingUpgradeOfferIfAvailable();
@@ -188,7 +203,6 @@ public:
     Ref<BaseBuildingPopupHandler> BaseBuildingPopup;
     Ref<PopupHandler> ExitToMenuPopupScreen;
     Ref<SceneObject> OutOfSpaceBaseTeleportEffectPrefab;
-    // TODO(base): described once the currency effects exist.
     Ref<BaseCurrencyEffectsHandler> CrystalsCurrencyEffectsHandler;
     Ref<BaseCurrencyEffectsHandler> GemsCurrencyEffectsHandler;
     Ref<SceneObject> IngameActionPanel;
@@ -218,7 +232,6 @@ public:
     Ref<Camera> BaseCamera;
     Ref<Camera> UiCamera;
     Ref<Camera> TutorialHandCamera;
-    // TODO(base): described once the base camera exists.
     Ref<corvane::BaseBuildingPinchToZoomAndSlideToMove> BaseBuildingPinchToZoomAndSlideToMove;
     Ref<Typewriter> BuildingTypewriter;
     Ref<SceneObject> BaseUnderAttackText;
@@ -243,7 +256,7 @@ public:
     Ref<SceneObject> SpaceBasePanel;
     Ref<Camera> RenderCameraGalaxy;
     Ref<SceneObject> SpaceBaseSunWrapper;
-    Ref<Text> CrystalsCounter;
+    Ref<BaseBuildingMenuCrystalsAmountHandler> CrystalsCounter;
     Ref<SceneObject> CrystalsTransportObject;
     Ref<SceneObject> CrystalsTransportObjectStartPositionReference;
     Ref<Image> CrystalsPanelCrystalsImage;
@@ -307,6 +320,7 @@ private:
     void onDisable() override;
 
     void RegisterConsoleCommands();
+    Routine FlyCrystals(int i, float delay);
     void CheckingForNecessaryObjectsInUpdate();
     void PauseResumeHandlingInUpdate();
     /// The slot that a build or upgrade button acts on, taking back the one deselected by a fake tap.

@@ -151,7 +151,7 @@ void BaseController::ClaimCurrentlyGrindedCrystals() {
     const int amount = std::min(GetMaximumStorageCapacity(BuildingResourceType::RESOURCE_CRYSTAL), total);
     ScheduleCrystalsNotifications();
     hub().addCrystals(amount, "Base");
-    // TODO(base): start the menu's crystal counter animation for the amount once crystal flights exist.
+    AnimateNumberOfCrystalsInMenu(amount);
     if (amount > 0) TrophiesManager::SetTrophyProgressToCompleted(hub().getTrophies()->ClaimCrystals);
     // TODO(base): hide the menu's small notification hint once the menu's base panel exists.
     SaveBaseData();
@@ -187,15 +187,15 @@ void BaseController::AddCurrentResourceForProcessing(BuildingResourceType GrindT
     CurrentResourceProduced[GrindType] += Amount;
 }
 
-void BaseController::AddAmountOfResourceToPlayer(BuildingResourceType GrindType, int Amount,
-                                                 [[maybe_unused]] int SlotId) {
+void BaseController::AddAmountOfResourceToPlayer(BuildingResourceType GrindType, int Amount, int SlotId) {
     if (GrindType != BuildingResourceType::RESOURCE_CRYSTAL || Amount <= 0) return;
     TrophiesManager::SetTrophyProgressToCompleted(hub().getTrophies()->ClaimCrystals);
     hub().addCrystals(Amount, "Base");
     hub().savePlayerData();
     // TODO(base): refresh the building and upgrade panels (UpdateBuildingOrUpgradePanels) once they exist.
-    // TODO(base): from a slot in the base's own scene, unless paused or frozen, fly the amount to the top bar once
-    // crystal flights exist; from none (SlotId -1), update the crystal counter once the currency bar exists.
+    if (SlotId >= 0 && ControllerMode == BaseControllerMode::MODE_STANDARD && PauseStart == -1 && !PlayerIsFreezed)
+        FlyCrystalsFromSlot(SlotId, Amount);
+    // TODO(base): from none (SlotId -1), update the crystal counter once the currency bar exists.
 }
 
 }  // namespace corvane

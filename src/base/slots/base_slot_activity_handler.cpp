@@ -1,8 +1,12 @@
 #include "base/slots/base_slot_activity_handler.h"
 
+#include <algorithm>
+
 #include "base/controller/base_controller.h"
 #include "base/model/base_builder_data.h"
 #include "base/model/base_building_config.h"
+#include "base/slots/building_materials.h"
+#include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -314,8 +318,9 @@ void BaseSlotActivityHandler::SetIsSelected(bool aIsSelected) {
     IsSelected = aIsSelected;
     const float shine = aIsSelected ? 0 : BaseController->SlotShineNotActiveDelay;
     if (const Ref<MeshRenderer> plate = find<MeshRenderer>()) plate->material()->setFloat("_Duration2", shine);
-    // TODO(base): give the building's skinned meshes the same shine (SetSkinnedMeshRendererMaterialsFloatParam) once
-    // the building visuals exist.
+    const auto children = object().children();
+    if (std::ranges::any_of(children, [](const Ref<SceneObject>& child) { return child->hasTag("BaseBuilding"); }))
+        SetSkinnedMeshRendererMaterialsFloatParam(object(), "_Duration2", shine);
 }
 
 void BaseSlotActivityHandler::ResetSetIsSelected() {
@@ -341,7 +346,9 @@ void BaseSlotActivityHandler::SetSlotActiveFromBuilding() {
 
 void BaseSlotActivityHandler::AddressTapOnSlot() {
     playSound(SoundIds::SOUND_BUTTONS);
-    // TODO(base): ignore the tap while the base camera pans (GetIsPanning) once the base camera exists.
+    if (BaseController->BaseBuildingPinchToZoomAndSlideToMove &&
+        BaseController->BaseBuildingPinchToZoomAndSlideToMove->GetIsPanning())
+        return;
     if (BaseController->SlotIndexSelectedByPlayer == Id) {
         BaseController->SetSlotIndexSelectedByPlayer(-1);
         BaseController->ResetSlotsSetIsSelected();

@@ -71,6 +71,8 @@ void showRewardedVideo() {
 }
 
 /// Never as a bundle that has been paid for.
+void openBaseBuilding() { TransitionManager::request("BaseBuilding"); }
+
 void runDeeplink(const std::string& deeplink) {
     if (const Ref<Deeplink> runner = Deeplink::Instance()) runner->execute(deeplink, false);
 }
@@ -115,6 +117,7 @@ void ConsoleManager::registerConsoleCommands() {
     ConsoleCommandManager::RegisterConsoleCommand("cutscenes", &switchCutscenes, "Enable / Disable cutscenes");
     ConsoleCommandManager::RegisterConsoleCommand("rewvideo", &showRewardedVideo, "Displays reward based video ad");
     ConsoleCommandManager::RegisterConsoleCommand("intervideo", &showInterstitial, "Displays interstitial ad");
+    ConsoleCommandManager::RegisterConsoleCommand("openBaseBuilding", &openBaseBuilding, "Open Base Building Level");
 
     ConsoleCommandManager::RegisterConsoleCommand("tropdata", {this, &TrophiesManager::DebugListTrophyProgress},
                                                   "Displays debug info about trophies");
