@@ -11,7 +11,7 @@ namespace {
 using enum BaseBuildingType;
 
 // The base's own scene: its cameras stand 54 units from the centre at a zoom of 6 and ease to 4; a full screen width of
-// drag slides them 40 units, within 0.6 of a screen either way, and a drag must leave a dead zone of 12 pixels.
+// drag slides them 40 units, within 0.35 of a screen either way, and a drag must leave a dead zone of 12 pixels.
 class BaseCamera : public BaseTest {
 protected:
     BaseBuildingPinchToZoomAndSlideToMove& enter(bool tutorialSeen = true) {
@@ -91,10 +91,10 @@ TEST_F(BaseCamera, TheSlideStopsAtItsRangeAlongOneAxisOnly) {
     BaseBuildingPinchToZoomAndSlideToMove& camera = enter();
     for (int i = 0; i < 4; ++i) drag({200, 300}, {600, 0});
     runSeconds(1.5f);
-    EXPECT_FLOAT_EQ(camera.getCameraSlidePosition().x, -0.6f);
+    EXPECT_FLOAT_EQ(camera.getCameraSlidePosition().x, -0.35f);
     const Vec3 atBound = cameraAt();
     drag({900, 300}, {400, 300});
-    EXPECT_NEAR(camera.getCameraSlidePosition().x, -0.6f, 1e-5f);
+    EXPECT_NEAR(camera.getCameraSlidePosition().x, -0.35f, 1e-5f);
     EXPECT_LT(camera.getCameraSlidePosition().y, 0);
     const Vec3 right = SceneObject::findByName("BaseCamera")->right();
     EXPECT_NEAR(dot(cameraAt() - atBound, right), 0, 1e-3f);

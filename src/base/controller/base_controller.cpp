@@ -95,7 +95,8 @@ void BaseController::onStart() {
         setActiveIfAny(CoinAmountText, false);
     }
     setActiveIfAny(PlayerLevelText, false);
-    // TODO(base): refresh the crystal, coin, gem and level counters once the base's currency bar exists.
+    ResourceAmountTextUpdate();
+    // TODO(base): refresh the coin, gem and level counters once the base's currency bar exists.
 
     ActivateBaseSlots();
     CheckBaseSlotsBeforeTutorial();
@@ -206,7 +207,7 @@ void BaseController::LockBase() {
 void BaseController::UnlockBase() {
     TutorialSeen = true;
     hub().addCrystals(kUnlockGift, "Base");
-    // TODO(base): play the crystal counter's arrival effect once crystal flights exist.
+    CrystalsReachTopBar(kUnlockGift);
 }
 
 void BaseController::ResetTutorialInBase() {

@@ -170,6 +170,8 @@ public:
     /// A badge rises from the slot's building with the amount and flies to the crystal counter.
     void FlyCrystalsFromSlot(int SlotId, int Amount);
     void CrystalsReachTopBar(int Value);
+    /// Shows the crystal balance on the currencies panel; only in the base's own scene.
+    void ResourceAmountTextUpdate();
     /// A volley of five to ten crystals to the menu's crystal counter.
     void AnimateNumberOfCrystalsInMenu(int Amount);
     void CrystalsReachMenuBar(int CrystalsTransported);

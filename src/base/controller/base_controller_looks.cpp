@@ -9,12 +9,14 @@
 #include "base/ui/base_currency_effects_handler.h"
 #include "base/ui/ui_extensions.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "rewards/xp/xp_to_topbar_transport_handler.h"
 #include "state/game_data.h"
 
@@ -70,8 +72,14 @@ void BaseController::FlyCrystalsFromSlot(int SlotId, int Amount) {
     badge->Animate();
 }
 
+void BaseController::ResourceAmountTextUpdate() {
+    if (ControllerMode == BaseControllerMode::MODE_STANDARD && ResourceAmountText)
+        ResourceAmountText->setText(toText(GameData::Instance()->getCrystals()));
+}
+
+// The text shows the balance, which already holds what is arriving.
 void BaseController::CrystalsReachTopBar(int /*Value*/) {
-    // TODO(base): refresh the crystal text (ResourceAmountTextUpdate) once the base's currency bar exists.
+    ResourceAmountTextUpdate();
     if (CurrenciesPanelCrystalsImage) pulse(CurrenciesPanelCrystalsImage->object());
     if (CrystalsCurrencyEffectsHandler) CrystalsCurrencyEffectsHandler->CurrencySpecialParticles();
 }
