@@ -25,6 +25,7 @@
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
+#include "campaign/tutorial/in_game_tutorial.h"
 #include "campaign/tutorials/tutorial_hand_handler.h"
 
 namespace corvane {
@@ -39,6 +40,7 @@ void registerCampaignTypes() {
     registerTypes<PlanetDetailsPopup, PlanetDetails3DPreview, Hints3DPreview, GalaxyResetPopupHandler,
                   EndlessModePopupHandler>();
     registerTypes<IntroShipController, CutsceneController, Cutscene02, CinemaStripes, DeriziGalaxyEscapeAnimation>();
+    registerTypes<InGameTutorial>();
     registerTypes<StarCounterHandler>();
     registerTypes<TutorialHandHandler>();
 }

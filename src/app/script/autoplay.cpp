@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/script/pointing.h"
+#include "campaign/tutorial/in_game_tutorial.h"
 #include "combat/attack/overheat_handler.h"
 #include "combat/attack/shooting_handler.h"
 #include "combat/health/health_handler.h"
@@ -38,6 +39,8 @@ constexpr float kResumeFiringHeat = 0.5f;
 constexpr float kPathInterval = 0.7f;
 constexpr float kStuckInterval = 0.6f;
 constexpr float kGearInterval = 1;
+/// Real seconds: what a player takes to read a lesson's line before pressing the button it shows.
+constexpr float kLessonReading = 1.5f;
 
 constexpr int kWholeMapIterations = 20'000;
 /// As shares of the screen.
@@ -88,6 +91,7 @@ void Autoplay::think() {
     const SceneObject& hero = *level->player;
     // A finger that stayed down while the controls were hidden would not be noticed when they come back.
     if (hero.find<HealthHandler>()->isDead() || !findAny<IngameActionPanel>()) return rest();
+    if (followLesson()) return;
 
     const Threats threats = senseThreats(hero.position());
     const Ref<IObjectiveHandler> objective = chooseObjective();
@@ -96,6 +100,27 @@ void Autoplay::think() {
     steer(freedIfStuck(hero.position(), way + escape * kFear));
     shoot(*hero.find<ShootingHandler>());
     useGear(threats);
+}
+
+/// A lesson stops the game until the button that its hand shows is pressed. Whatever else is held is let go, so that
+/// only that press counts.
+bool Autoplay::followLesson() {
+    const Ref<InGameTutorial> lesson = findAny<InGameTutorial>();
+    const Ref<SceneObject> button = lesson ? lesson->getAwaitedButton() : nullptr;
+    if (!button) {
+        lessonSince.reset();
+        return false;
+    }
+    if (!lessonSince) {
+        lessonSince = Time::realNow();
+        rest();
+    }
+    if (gearFinger.isDown()) {
+        gearFinger.lift();
+    } else if (Time::realNow() >= *lessonSince + kLessonReading) {
+        if (const Aim aim = aimAt(button->path()); aim.obstacle.empty()) gearFinger.touch(aim.pixel);
+    }
+    return true;
 }
 
 Ref<IObjectiveHandler> Autoplay::chooseObjective() const {

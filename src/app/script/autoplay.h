@@ -47,6 +47,7 @@ private:
     };
 
     void rest();
+    bool followLesson();
     Ref<IObjectiveHandler> chooseObjective() const;
     static Threats senseThreats(Vec3 position);
     Vec3 wayTowards(const IObjectiveHandler& objective, const SceneObject& hero);
@@ -71,6 +72,8 @@ private:
     bool isLettingGunCool = false;
     std::size_t nextSlot = 0;
     float nextGearTime = 0;
+    /// Real time at which a lesson began to wait for a button.
+    std::optional<float> lessonSince;
 };
 
 }  // namespace corvane
