@@ -25,7 +25,7 @@
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
-#include "campaign/tutorial/in_game_tutorial.h"
+#include "campaign/tutorials/in_game_tutorial.h"
 #include "campaign/tutorials/tutorial_hand_handler.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "campaign/tutorial/in_game_tutorial.h"
+#include "campaign/tutorials/in_game_tutorial.h"
 #include "combat/controls/attack_button.h"
 #include "combat/hero/player_health_handler.h"
 #include "enemies/ai_handler.h"

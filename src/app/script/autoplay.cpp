@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/script/pointing.h"
-#include "campaign/tutorial/in_game_tutorial.h"
+#include "campaign/tutorials/in_game_tutorial.h"
 #include "combat/attack/overheat_handler.h"
 #include "combat/attack/shooting_handler.h"
 #include "combat/health/health_handler.h"

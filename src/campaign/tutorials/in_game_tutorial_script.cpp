@@ -3,7 +3,7 @@
 
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
-#include "campaign/tutorial/in_game_tutorial.h"
+#include "campaign/tutorials/in_game_tutorial.h"
 #include "combat/controls/attack_button.h"
 #include "combat/hero/player_health_handler.h"
 #include "engine/tween/tween.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "campaign/tutorial/in_game_tutorial.h"
+#include "campaign/tutorials/in_game_tutorial.h"
 #include "enemies/enemy_config.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -1,4 +1,4 @@
-#include "campaign/tutorial/in_game_tutorial.h"
+#include "campaign/tutorials/in_game_tutorial.h"
 
 #include <algorithm>
 #include <numbers>
