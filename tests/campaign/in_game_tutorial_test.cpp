@@ -4,11 +4,11 @@
 #include "enemies/ai_handler.h"
 #include "enemies/enemy_config.h"
 #include "enemies/enemy_spawner.h"
-#include "objectives/objective_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "objectives/objective_handler.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/gear/skill_slot.h"
 #include "support/mission_test.h"
@@ -53,7 +53,8 @@ TEST_F(FirstMissionTutorial, PlanetOneHasTheRoomAndTheEnemiesThatTheLessonsNeed)
     loadMission(0);
     const auto& mission = *hub().GetCurrentMission();
     EXPECT_EQ(mission.PlanetType, PlanetIds::PLANET_DESERT);
-    EXPECT_THAT(EnemyConfig::getEnemyIdsOnPlanet(mission.PlanetType, 0), testing::Contains(EnemyIds::ENEMY_DESERT_INFANTRY));
+    EXPECT_THAT(EnemyConfig::getEnemyIdsOnPlanet(mission.PlanetType, 0),
+                testing::Contains(EnemyIds::ENEMY_DESERT_INFANTRY));
     ASSERT_EQ(objective(0).Handler->GetName(), "OBJECTIVE_DESTROY_NEST");
     ASSERT_EQ(objective(1).Handler->GetName(), "OBJECTIVE_KILL_ELITE");
     EXPECT_GT(objective(0).ObjectiveObject->findInChildren<EnemySpawner>(Search::InactiveToo)->numberOfWaves, 0);

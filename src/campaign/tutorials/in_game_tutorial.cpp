@@ -5,6 +5,7 @@
 
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
+#include "campaign/tutorials/tutorial_hand_handler.h"
 #include "combat/attack/attack_handler.h"
 #include "combat/camera/camera_follow.h"
 #include "combat/hero/player_controller.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "level/session/level_controller.h"
 #include "level/session/mission_controller.h"
@@ -172,9 +174,7 @@ void InGameTutorial::setHandIndicatorUIPosition(Ref<SceneObject> uiItem, bool hi
     _awaitedButton = uiItem;
     if (!handIndicator) return;
     handIndicator->setActive(true);
-    // TODO(campaign): point the hand with TutorialHandHandler::setUIPosition(uiItem, hideHand) once it is here.
-    static_cast<void>(uiItem);
-    static_cast<void>(hideHand);
+    handIndicator->find<TutorialHandHandler>()->setUIPosition(*uiItem->find<UiRect>(), hideHand);
 }
 
 void InGameTutorial::lockActionButtons() {
@@ -240,6 +240,8 @@ void InGameTutorial::resumeAfterAction() {
 void InGameTutorial::showSkillSlot(int skillIndex) {
     const Ref<SkillSlot> slot = _levelController->getSlot(skillIndex);
     slot->object().setActive(true);
+    // A slot that has just come out takes its place in the row only at the layout, and the hand must find it there.
+    Ui::settleLayout();
     setHandIndicatorUIPosition(slot->object(), false);
     focusSkillButton(skillIndex);
 }
