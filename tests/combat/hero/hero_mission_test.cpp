@@ -12,6 +12,8 @@ namespace {
 class HeroInMission : public MissionTest {
 protected:
     HeroInMission() {
+        // The lessons of the first missions would keep him above a quarter of his health.
+        hub().completeTutorialWithoutUltraBossAnimation();
         loadMission(1, "{Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveCaptureArea}]}");
         land();
     }

@@ -50,6 +50,8 @@ TEST_F(MissionStart, SpreadsASquadOnACircleAndHandsOutEachPointOnce) {
 TEST_F(MissionStart, ShowsOnlyTheGearSlotsThatAreFilled) {
     hub().setActiveSkill(0, SkillIds::PLAYER_SKILL_GRENADE);
     hub().setActiveSkill(1, SkillIds::PLAYER_SKILL_NONE);
+    // The first mission's lessons bring the gear out one item at a time.
+    hub().tutorialFirstGameplayCompleted() = true;
     loadMission(0, missionOf({"A"}));
     EXPECT_TRUE(level().getSlot(0)->object().isActive());
     EXPECT_FALSE(level().getSlot(1)->object().isActive());
