@@ -29,5 +29,72 @@ TEST_F(BaseScene, AFirstVisitFindsAGeneratorAndBuildsForFree) {
     EXPECT_EQ(hub().getCrystals(), crystals);
 }
 
+TEST_F(BaseScene, TheFirstVisitMovesOnOnlyForWhatItsStepAwaits) {
+    using enum BaseTutorialTrigger;
+    struct Case {
+        int step;
+        BaseTutorialTrigger trigger;
+        bool timeGates;
+        BaseBuildingType building;
+        bool advances;
+    };
+    for (const Case& test : {
+             Case{210, TRIGGER_BUILD_PRESSED, true, BUILDING_STANDARD_A, true},
+             {210, TRIGGER_BUILD_PRESSED, true, BUILDING_STANDARD_G, false},
+             {204, TRIGGER_BUILD_COMPLETED, true, BUILDING_STANDARD_A, false},
+             {211, TRIGGER_BUILD_COMPLETED, false, BUILDING_STANDARD_A, true},
+             {211, TRIGGER_BUILD_COMPLETED, false, BUILDING_STANDARD_E, false},
+             {212, TRIGGER_COMPLETE_NOW_PRESSED, true, BUILDING_STANDARD_A, true},
+             {212, TRIGGER_BUILD_COMPLETED, true, BUILDING_STANDARD_A, true},
+             {224, TRIGGER_COMPLETE_NOW_PRESSED, true, BUILDING_STANDARD_G, true},
+             {233, TRIGGER_UPGRADE_PANEL_SHOWN, true, BUILDING_STANDARD_B, true},
+             {235, TRIGGER_UPGRADE_PANEL_SHOWN, true, BUILDING_STANDARD_B, false},
+             {235, TRIGGER_UPGRADE_STARTED, true, BUILDING_STANDARD_B, true},
+             {237, TRIGGER_BUILD_COMPLETED, true, BUILDING_STANDARD_B, true},
+             {237, TRIGGER_BUILD_COMPLETED, false, BUILDING_STANDARD_B, false},
+         })
+        EXPECT_EQ(BaseController::TutorialStepAwaits(test.step, test.trigger, test.timeGates, test.building),
+                  test.advances)
+            << test.step << " " << enumName(test.trigger) << " " << enumName(test.building);
+}
+
+TEST_F(BaseScene, ATapSelectsThenDeselectsAndDeselectingClosesThePanels) {
+    BaseController& base = enterBase();
+    int changes = 0;
+    base.OnActiveSlotHaveChangedAction.add(&base, [&](int) { ++changes; });
+    base.UpgradePanelIsActive = true;
+    activity(3).AddressTapOnSlot();
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 3);
+    EXPECT_TRUE(activity(3).GetIsSelected());
+    EXPECT_TRUE(base.UpgradePanelIsActive);
+    activity(3).AddressTapOnSlot();
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+    EXPECT_FALSE(activity(3).GetIsSelected());
+    EXPECT_FALSE(base.UpgradePanelIsActive);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(BaseScene, TheMenusRequestForCraftingHoldsAfterTheOfferWasSeen) {
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
+    hub().SawBaseBuildingUpgradeOffer1() = true;
+    hub().ShowCraftingMenuOnBaseEnter = true;
+    enterBase();
+    runSeconds(3.2f);
+    EXPECT_TRUE(base().EnteredTheBase);
+    EXPECT_FALSE(hub().ShowCraftingMenuOnBaseEnter) << "the crafting popup has been opened";
+}
+
+TEST_F(BaseScene, AStandingWorkshopKeepsItsIdBeforeTheFirstVisit) {
+    hub().GetBaseBuilderData().Slots.push_back(
+        {.Id = 5, .Tier = 1, .Level = 2, .BuildingType = BUILDING_STANDARD_A, .State = STATE_COMPLETE});
+    enterBase();
+    EXPECT_EQ(slot(5).Id, 5);
+    EXPECT_EQ(slot(5).BuildingType, BUILDING_STANDARD_A);
+    runFrames();
+    relaunch();
+    enterBase();
+    EXPECT_EQ(slot(5).Level, 2) << "a bought workshop is not lost with the next load";
+}
+
 }  // namespace
 }  // namespace corvane

@@ -38,6 +38,8 @@ protected:
     void standing(std::initializer_list<std::pair<int, BaseBuildingType>> buildings, int level = 1) {
         BaseBuilderData& saved = hub().GetBaseBuilderData();
         saved.TutorialSeen = true;
+        // As the base's own scene leaves them after a visit.
+        saved.PauseStart = saved.PauseEnd = -1;
         for (const auto& [id, type] : buildings) {
             saved.Slots.push_back({.Id = id,
                                    .Tier = 1,
@@ -54,8 +56,10 @@ protected:
         }
     }
 
-    /// Selects a slot as a tap would.
-    static void select(int id) { activity(id).AddressTapOnSlot(); }
+    /// Selects a slot as a tap would, unless it is selected already.
+    static void select(int id) {
+        if (base().GetSlotIndexSelectedByPlayer() != id) activity(id).AddressTapOnSlot();
+    }
 };
 
 }  // namespace corvane
