@@ -1,4 +1,5 @@
 #include "base_support.h"
+#include "state/console_command_manager.h"
 
 namespace corvane {
 namespace {
@@ -82,6 +83,23 @@ TEST_F(BaseScene, TheMenusRequestForCraftingHoldsAfterTheOfferWasSeen) {
     runSeconds(3.2f);
     EXPECT_TRUE(base().EnteredTheBase);
     EXPECT_FALSE(hub().ShowCraftingMenuOnBaseEnter) << "the crafting popup has been opened";
+}
+
+TEST_F(BaseScene, TheFirstVisitCanBeReplayedWithAHundredCrystals) {
+    instantiate(loadTemplate("Prefabs/Managers/TransitionManager"));
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}}, 3);
+    enterBase();
+    hub().addCrystals(700, "Test");
+    ConsoleCommandManager::CallConsoleCommand("restartbasetut");
+    EXPECT_EQ(hub().getCrystals(), 100);
+    EXPECT_FALSE(hub().GetBaseBuilderData().TutorialSeen);
+    const Ref<BaseController> before = &base();
+    ASSERT_TRUE(runUntil([&] {
+        const Ref<SceneObject> holder = SceneObject::findByName("BaseController");
+        return !before && holder && holder->find<BaseController>()->ControllerFinishedStart;
+    }));
+    EXPECT_EQ(slot(kSlotOfGenerator).Level, 1) << "the scene comes again, with the generator back at its first level";
+    EXPECT_EQ(std::ranges::count(base().SlotList, BUILDING_STANDARD_B, &BaseSlot::BuildingType), 1);
 }
 
 TEST_F(BaseScene, AStandingWorkshopKeepsItsIdBeforeTheFirstVisit) {

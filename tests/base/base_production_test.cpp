@@ -68,6 +68,16 @@ TEST_F(BaseProduction, APeriodOfNoLengthCountsNone) {
     EXPECT_EQ(base().GetGrindedOffline(BuildingResourceType::RESOURCE_CRYSTAL), 0);
 }
 
+TEST_F(BaseProduction, AGrantedLevelProducesAtOnceAtItsRate) {
+    generatorRunningFor(0);
+    enterBase();
+    ASSERT_TRUE(base().AddBuildingAtLevel(BUILDING_STANDARD_B, 3, false));
+    const int crystals = hub().getCrystals();
+    WallClock::jump(kPeriod);
+    runFrames(2);
+    EXPECT_EQ(hub().getCrystals(), crystals + 12) << "the third level's twelve, not the first's five";
+}
+
 using BaseInMenu = BaseProduction;
 
 TEST_F(BaseInMenu, StandsByItsAnchorAndCannotBeTapped) {

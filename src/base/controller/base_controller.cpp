@@ -10,12 +10,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/paths/pathfinder.h"
 #include "level/session/level_controller.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shell/transitions/transition_manager.h"
 #include "shop/offers/shop_offer_popup_handler.h"
 #include "shop/offers/shop_offers_config.h"
 #include "shop/offers/shop_offers_manager.h"
@@ -218,6 +220,16 @@ void BaseController::ResetTutorialInBase() {
     AddBuildingAtLevel(BaseBuildingType::BUILDING_STANDARD_B, 1, false);
 }
 
+void BaseController::RestartBaseTutorial() {
+    constexpr int kCrystalsForAnotherGo = 100;
+    TutorialSeen = false;
+    hub().resetCrystals();
+    hub().addCrystals(kCrystalsForAnotherGo, "Debug");
+    // TODO(base): refresh the crystal counter once the base's currency bar exists.
+    SaveBaseData();
+    TransitionManager::request(Scenes::active());
+}
+
 Routine BaseController::CheckIfBuildingUpgradeOfferIfAvailable() {
     while (true) {
         co_await seconds(1);
@@ -283,7 +295,8 @@ void BaseController::RegisterConsoleCommands() {
                                      "Mark Base Tutorial as seen...");
     Commands::RegisterConsoleCommand("lockbase", {this, &BaseController::LockBase},
                                      "Mark Base Tutorial as NOT seen...");
-    // TODO(base): "restartbasetut" with RestartBaseTutorial once the first-visit tutorial exists.
+    Commands::RegisterConsoleCommand("restartbasetut", {this, &BaseController::RestartBaseTutorial},
+                                     "RestartBaseTutorial - Needs Scene reenter");
 }
 
 void BaseController::ResetBase() {

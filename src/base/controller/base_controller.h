@@ -159,6 +159,8 @@ public:
     void advanceTutorialOn(BaseTutorialTrigger trigger, BaseBuildingType building);
     /// Before a first visit: the generator stands again at level 1, and no build is remembered.
     void ResetTutorialInBase();
+    /// For developers: the first visit again, with 100 crystals, from a reload of the scene.
+    void RestartBaseTutorial();
 
     // The look of the base, and crystals flying to their counters.
 
