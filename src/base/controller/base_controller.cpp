@@ -103,7 +103,7 @@ void BaseController::onStart() {
     ActivateBaseSlots();
     CheckBaseSlotsBeforeTutorial();
     UpdateInGameBuildingAbilities();
-    // TODO(base): read the crate-crafting state once crafting exists.
+    ReadBaseBuildingCraftingData();
 
     if (ControllerMode == MODE_STANDARD) {
         if (const Ref<Pathfinder> pathfinder = Pathfinder::Instance()) pathfinder->init();
@@ -124,7 +124,7 @@ void BaseController::onStart() {
         if (MainCanvas) hub().setRootWindowOnStack(Ref<SceneObject>(&MainCanvas->object()));
         BuildingUpgradeOfferCoroutine = start(CheckIfBuildingUpgradeOfferIfAvailable());
     }
-    // TODO(base): start the crafting routine once crafting exists.
+    start(CraftingRoutine());
 }
 
 void BaseController::onDisable() {

@@ -116,6 +116,25 @@ public:
     void AddAmountOfResourceToPlayer(BuildingResourceType GrindType, int Amount, int SlotId);
     bool ProcessOfflineResources() const { return processOfflineResources; }
 
+    // Crafting crates, one at a time for the whole base.
+
+    /// The crystals have been paid already.
+    void StartCrateCrafting(int SlotId, int BuildTime);
+    /// What the crate builder multiplies crafting times by; 0 without one.
+    float GetCraftingDecreeseTimeFactor() const;
+    static int GetCraftingHCAmountFromSeconds(std::int64_t Seconds);
+    std::int64_t GetCrateCraftingEndTime() const { return CrateCraftingEndTime; }
+    void SetCrateCraftingEndTime(std::int64_t value) { CrateCraftingEndTime = value; }
+    int GetCrateCraftingSlotIndex() const { return CrateCraftingSlotIndex; }
+    void SetCrateCraftingSlotIndex(int value) { CrateCraftingSlotIndex = value; }
+    int GetCrateClaimSlotIndex() const { return CrateClaimSlotIndex; }
+    void SetCrateClaimSlotIndex(int value) { CrateClaimSlotIndex = value; }
+    void ClaimCrateCrafted();
+    /// Marks the crate ready, within a second of its end, in any scene.
+    Routine CraftingRoutine();
+    void ReadBaseBuildingCraftingData();
+    void SaveBaseBuildingCraftingData();
+
     // Bonuses in missions.
 
     void UpdateInGameBuildingAbilities() override;
@@ -333,6 +352,9 @@ private:
     bool payGemsToFinish(int price, bool ByButton);
     /// False when the gems fall short and the gem shop had to open instead.
     bool buyCrystalsForGems(int ResourcesToGet);
+
+    /// The gems that a length of time is worth before the multiplier: -1 for a negative one.
+    static float gemsForTime(std::int64_t Seconds);
 
     struct SlotYield;
     SlotYield yieldOf(const BaseSlot& slot, const BuildingConfig& building, const BaseSlotActivityHandler& activity,

@@ -191,25 +191,20 @@ bool BaseController::buyCrystalsForGems(int ResourcesToGet) {
     return true;
 }
 
-int BaseController::GetHCAmountFromSeconds(std::int64_t Seconds) {
+float BaseController::gemsForTime(std::int64_t Seconds) {
     // Single precision, as the prices were first tuned.
-    float x = 0;
-    if (Seconds < 0) {
-        x = -1;
-    } else if (Seconds == 0) {
-        x = 0;
-    } else if (Seconds <= 60) {
-        x = 1;
-    } else if (Seconds <= 3600) {
-        x = static_cast<float>(Seconds - 60) * 0.0053672316f + 1;
-    } else if (Seconds <= 86400) {
-        x = static_cast<float>(Seconds - 3600) * 0.0028985508f + 20;
-    } else {
-        x = static_cast<float>(Seconds - 86400) * 0.0014274692f + 260;
-    }
+    if (Seconds < 0) return -1;
+    if (Seconds == 0) return 0;
+    if (Seconds <= 60) return 1;
+    if (Seconds <= 3600) return static_cast<float>(Seconds - 60) * 0.0053672316f + 1;
+    if (Seconds <= 86400) return static_cast<float>(Seconds - 3600) * 0.0028985508f + 20;
+    return static_cast<float>(Seconds - 86400) * 0.0014274692f + 260;
+}
+
+int BaseController::GetHCAmountFromSeconds(std::int64_t Seconds) {
     const float multiplier =
         RemoteConfigManager::GetResourceAttribute(kResource, "HCAmountFromSecondsMultiplier", 1.0f);
-    return roundToInt(x * multiplier);
+    return roundToInt(gemsForTime(Seconds) * multiplier);
 }
 
 int BaseController::ResourceToHc(int CrystalsAmount) {

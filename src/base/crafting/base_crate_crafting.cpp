@@ -1,0 +1,78 @@
+// The part of `BaseController` that keeps the one crate being crafted for the whole base: when it is ready, and which
+// crate slot it belongs to.
+
+#include "base/controller/base_controller.h"
+#include "base/model/base_builder_data.h"
+#include "base/model/base_building_config.h"
+#include "shell/remote_config/remote_config_manager.h"
+#include "state/game_data.h"
+#include "state/utils.h"
+
+namespace corvane {
+
+void BaseController::StartCrateCrafting(int SlotId, int BuildTime) {
+    // TODO(base): the crystal spend effect and the crystal text once the base's currency bar exists.
+    CrateCraftingEndTime = Utils::getSystemTimestamp() + BuildTime;
+    CrateCraftingSlotIndex = SlotId;
+    SaveBaseBuildingCraftingData();
+    start(CraftingRoutine());
+}
+
+float BaseController::GetCraftingDecreeseTimeFactor() const {
+    const OrderedMap<BaseBuildingType, BuildingConfig>& buildings =
+        BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary;
+    for (const BaseSlot& slot : SlotList) {
+        if (slot.BuildingType != BaseBuildingType::BUILDING_STANDARD_G) continue;
+        const BuildingConfig* builder = buildings.get(slot.BuildingType);
+        if (!builder || builder->Type != BaseBuildingType::BUILDING_STANDARD_G) continue;
+        const RowsByLevel<BuildingCraftConfig>& rows = builder->CraftLevelsAsArray;
+        if (slot.Level < 1 || slot.Level > std::ssize(rows) || !rows[slot.Level - 1]) return 0;
+        return rows[slot.Level - 1]->CraftingTimeDecreseFactorAmount;
+    }
+    return 0;
+}
+
+int BaseController::GetCraftingHCAmountFromSeconds(std::int64_t Seconds) {
+    const float multiplier =
+        RemoteConfigManager::GetResourceAttribute("BaseBuilding", "CraftingHCAmountFromSecondsMultiplier", 1.0f);
+    return roundToInt(gemsForTime(Seconds) * multiplier);
+}
+
+void BaseController::ClaimCrateCrafted() {
+    CrateCraftingEndTime = -1;
+    CrateCraftingSlotIndex = CrateClaimSlotIndex = -1;
+    SaveBaseBuildingCraftingData();
+}
+
+Routine BaseController::CraftingRoutine() {
+    while (CrateCraftingSlotIndex >= 0) {
+        if (Utils::getSystemTimestamp() >= CrateCraftingEndTime) {
+            if (CrateClaimSlotIndex != -1) co_return;
+            CrateClaimSlotIndex = CrateCraftingSlotIndex;
+            SaveBaseBuildingCraftingData();
+        }
+        co_await seconds(1);
+    }
+}
+
+void BaseController::ReadBaseBuildingCraftingData() {
+    const BaseBuilderData& saved = GameData::Instance()->GetBaseBuilderData();
+    CrateClaimSlotIndex = saved.CrateClaimSlotIndex;
+    CrateCraftingEndTime = saved.CrateCraftingEndTime;
+    CrateCraftingSlotIndex = saved.CrateCraftingSlotIndex;
+    // A record that never held a crate.
+    if (CrateClaimSlotIndex == 0 && CrateCraftingEndTime == 0 && CrateCraftingSlotIndex == 0) {
+        CrateCraftingEndTime = -1;
+        CrateCraftingSlotIndex = CrateClaimSlotIndex = -1;
+    }
+}
+
+void BaseController::SaveBaseBuildingCraftingData() {
+    BaseBuilderData& saved = GameData::Instance()->GetBaseBuilderData();
+    saved.CrateCraftingEndTime = CrateCraftingEndTime;
+    saved.CrateCraftingSlotIndex = CrateCraftingSlotIndex;
+    saved.CrateClaimSlotIndex = CrateClaimSlotIndex;
+    GameData::Instance()->savePlayerData();
+}
+
+}  // namespace corvane
