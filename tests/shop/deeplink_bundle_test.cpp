@@ -119,6 +119,22 @@ TEST_F(DeeplinkBundles, AProductLeftByAnotherLinkOrUnknownToTheStoreIsNeverBough
     EXPECT_EQ(hub().CurrentOfferName(), "");
 }
 
+TEST_F(DeeplinkBundles, AStoreBundleWaitsForNoPurchaseThatRunsAndLeavesItsOfferAlone) {
+    hub().addCoins(100, "Test", false);
+    const Balances before = balances();
+    Services::steer("store", "ask");
+    press("medium_hc", {"MediumHCPack"});
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 20; addgems 300");
+    runSeconds(1);
+    EXPECT_EQ(purchasesAsked(), 1u);
+    EXPECT_EQ(hub().CurrentOfferProductId(), id("medium_hc")) << "kept for a delivery after a restart";
+
+    payOnTheSheet();
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{0, 500, 0, 0}));
+}
+
 TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) {
     hub().addCoins(100, "Test", false);
     hub().addGems(20, "Test", false);

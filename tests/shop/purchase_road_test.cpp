@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/scene/scenes.h"
+#include "shell/connectivity/internet_connection_manager.h"
 #include "shell/deep_links/deeplink.h"
 #include "shop/store/shop_item.h"
 #include "state/game_data.h"
@@ -22,6 +23,18 @@ public:
     using EngineTest::runUntil;
     using StoreTest::press;
     using StoreTest::takeSnapshot;
+
+    /// Taps the buy button of the shop's tile of the medium gem pack.
+    void buyOnTheGemsTile() {
+        if (!InternetConnectionManager::Instance()) spawn("from: Prefabs/Managers/InternetConnectionManager");
+        ASSERT_TRUE(runUntil(&InternetConnectionManager::isOnline));
+        const Ref<SceneObject> tile = spawn(
+            "{name: Canvas, Canvas: {}, children: [{name: GemsTile, from: Prefabs/Shop/GemsTile, ShopPurchaser: "
+            "{package: MEDIUM_HC}, ShopGemsTileHandler: {ShopItem: Config/ShopItems/MediumHCPack}}]}");
+        runFrames(2);
+        runNextFrame(Callback<>::unowned([tile] { tile->findChild("GemsTile/Buy")->find<Button>()->click(); }));
+        runFrames();
+    }
 
     /// Sends a link's store bundle, and waits until its runner has asked the store for it.
     void sendBundle(std::string_view link) {
@@ -74,10 +87,8 @@ struct Cut {
 TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
     hub().addCoins(1000, "Test", false);
     const Sale sales[] = {
-        {"a gem pack",
-         "GEMS_OFFER",
-         [](PurchaseRoad& road) { road.press("medium_hc", {"MediumHCPack"}); },
-         {0, 500, 0, 0}},
+        {"a gem pack, on its tile", "GEMS_OFFER", [](PurchaseRoad& road) { road.buyOnTheGemsTile(); }, {0, 500, 0, 0}},
+        // Its purchaser grants it, with nothing bound.
         {"an offer whose goods are made for the player",
          "CUSTOM_OFFER",
          [](PurchaseRoad& road) {
