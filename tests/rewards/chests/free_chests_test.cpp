@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/free_chest_badges.h"
@@ -118,6 +119,21 @@ TEST_F(FreeChests, ACountDownShowsAllItsHours) {
                                         {3599, "00:59:59"},
                                         {100 * kSecondsPerHour, "100:00:00"}})
         EXPECT_EQ(FreeChest::FormatCountDown(seconds), text);
+}
+
+TEST_F(FreeChests, TheGalaxyButtonMarksAChestOfTheMapThatIsReady) {
+    hub().savePlayerData();
+    relaunch();
+    ASSERT_TRUE(Scenes::load("MainMenu"));
+    runFrames(3);
+    const Ref<SceneObject> mark = SceneObject::findByName("NavigationBar/Buttons/GalaxyButton/ChestHint/Mark");
+    ASSERT_TRUE(mark) << "a new player's two chests are ready";
+    for (FreeChestData& chest : hub().GetFreeChests()) chest.openTimestamp = Utils::getSystemTimestamp() + kMinute;
+    runFrames();
+    EXPECT_FALSE(mark->isActiveSelf());
+    WallClock::jump(kMinute);
+    runFrames();
+    EXPECT_TRUE(mark->isActiveSelf());
 }
 
 TEST_F(FreeChests, ABadgeShowsWhileItsChestIsReady) {
