@@ -121,6 +121,16 @@ TEST_F(OfferTiles, ABoughtSpecialOfferIsGrantedOnceAndTheNextOneDrawn) {
     EXPECT_TRUE(wasSeen(shown.TransactionIdSuffix()));
 }
 
+TEST_F(OfferTiles, ADiscountDrawnBeforeTheStoreHasItsPricesIsWrittenAgainWhenItHasThem) {
+    openRow();
+    shop().InitializeAgain();
+    special()->ChangeDisplayedOffer();
+    EXPECT_EQ(text("Special", "Discount/Label"), "") << "rather than NaN% OFF";
+    ASSERT_TRUE(runUntil([] { return shop().IsInitialized(); }));
+    runFrames();
+    EXPECT_EQ(text("Special", "Discount/Label"), "79% OFF");
+}
+
 TEST_F(OfferTiles, AGoodsLineShowsCurrencyByItsIconAndOtherGoodsByTheirPicture) {
     openRow();
     const Ref<ShopSpecialOfferItemHandler> line = tile<ShopSpecialOfferItemHandler>("Special/Lines/Line1");

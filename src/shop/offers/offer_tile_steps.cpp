@@ -1,12 +1,10 @@
 #include "shop/offers/offer_tile_steps.h"
 
 #include "engine/core/format.h"
-#include "engine/scene/optional_parts.h"
 #include "engine/ui/button.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
-#include "shell/transitions/fade_manager.h"
 #include "shop/offers/shop_tile_offer.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
@@ -15,10 +13,6 @@
 #include "ui/rendering/rendered_to_texture_object_handler.h"
 
 namespace corvane::OfferTileSteps {
-
-void setPurchaseFade(bool shown) {
-    if (const Ref<FadeManager> fades = FadeManager::Instance()) setActiveIfAny(fades->Fade, shown);
-}
 
 const PotentialPurchaseOffer* deliveredOfferInFlight() {
     const Ref<ShopManager> shop = ShopManager::Instance();

@@ -14,8 +14,6 @@ class ShopTileOffer;
 /// What the shop's offer tiles share, whether or not they derive from the offer tile base.
 namespace OfferTileSteps {
 
-/// Shows or hides the dimmer of the fade manager, when there is one.
-void setPurchaseFade(bool shown);
 /// The offer in flight, when the purchase just delivered is for its product; none otherwise.
 const PotentialPurchaseOffer* deliveredOfferInFlight();
 /// For a completion that is not the tile's offer: online, `informAboutAccountIssue` tells the player that the shop

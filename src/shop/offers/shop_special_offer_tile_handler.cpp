@@ -36,8 +36,11 @@ void ShopSpecialOfferTileHandler::ChangeDisplayedOffer() {
     for (std::size_t index = 0; index < displayedOffer->ShopItems.size() && index < ItemHandlers.size(); ++index)
         ItemHandlers[index]->SetShopItem(displayedOffer->ShopItems[index]);
     const std::string discount = offers.GetOfferPercentageDiscount(*displayedOffer);
-    TotalValueText->setText(formatText(Localizer::text("OFFER_VALUE_OFF"), discount));
-    if (discount.find("NaN") != std::string::npos) {
+    // Until the store has its prices there is nothing to compare the worth with, and the line waits for them
+    // rather than read "NaN%".
+    const bool isPriced = discount.find("NaN") == std::string::npos;
+    TotalValueText->setText(isPriced ? formatText(Localizer::text("OFFER_VALUE_OFF"), discount) : "");
+    if (!isPriced) {
         ShopManager::Instance()->ProductCatalogCompleted.add(
             this, &ShopSpecialOfferTileHandler::SetOfferPercentageDiscountAfterShopInitialization);
     }

@@ -205,7 +205,7 @@ void SubscriptionTileHandler::SpecialOfferPurchaseCompleted() {
     GameData::Instance()->setAndroidBackButtonAction(nullptr);
 }
 
-void SubscriptionTileHandler::DisableFade() { OfferTileSteps::setPurchaseFade(false); }
+void SubscriptionTileHandler::DisableFade() { showPurchaseFade(false); }
 
 /// The button is brought up to date at once, so that a second tap within the second cannot claim again.
 void SubscriptionTileHandler::ClaimSubscriptionReward() {
