@@ -148,6 +148,8 @@ TEST_F(OfferTiles, AGoodsLineShowsCurrencyByItsIconAndOtherGoodsByTheirPicture) 
 
     line->SetShopItem(ShopItem::load("ChestEpic"));
     EXPECT_FALSE(shown("Amount/Value"));
+    EXPECT_FALSE(shown("Amount/Gem")) << "a currency icon beside no amount";
+    EXPECT_FALSE(shown("Amount/Coin"));
     EXPECT_TRUE(shown("Pictures"));
     EXPECT_FALSE(shown("Icon"));
     EXPECT_TRUE(shown("Pictures/ChestEpic"));

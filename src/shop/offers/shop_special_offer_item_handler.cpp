@@ -44,9 +44,12 @@ void ShopSpecialOfferItemHandler::showAmount(Ref<Image> shownIcon, Ref<Image> hi
     MainIcon->sprite = item.ShopTileSprite;
 }
 
-/// Chests and other goods have a picture of their own, when the line has pictures at all.
+/// Chests and other goods have a picture of their own, when the line has pictures at all. They have no amount, and
+/// no currency icon either, which would stand beside nothing.
 void ShopSpecialOfferItemHandler::showPicture(const ShopItem& item) {
     CurrencyAmountText->object().setActive(false);
+    CoinsIcon->object().setActive(false);
+    GemsIcon->object().setActive(false);
     if (!RenderObjectsParent) return;
     RenderObjectsParent->setActive(true);
     RenderImage->object().setActive(true);
