@@ -282,6 +282,20 @@ TEST_F(AchievementTile, APurchaseDeliveredAfterARestartGivesTheAchievementOffers
     EXPECT_EQ(hub().getGems(), 500);
 }
 
+TEST_F(AchievementTile, AnOfferWithoutAPictureShowsNeitherTheLastPictureNorAWaitForOne) {
+    relaunch(R"({"AchievementOfferChapter6": {"Prefab3dName": ""}})");
+    openShop();
+    showOffer("AchievementOfferChapter3", 60);
+    const Ref<SceneObject> view = row->findChild("**/Achievement/Picture/View");
+    ASSERT_TRUE(runUntil([&] { return view->isActiveSelf(); }));
+
+    achievement()->Show("AchievementOfferChapter6");
+    runFrames(4);
+    EXPECT_FALSE(view->isActiveSelf()) << "the goods of chapter 3 would stay in view";
+    EXPECT_FALSE(row->findChild("**/Achievement/Picture/Loading")->isActiveSelf());
+    EXPECT_EQ(text("Achievement", "Header/Title"), "Chapter 6 cleared!");
+}
+
 TEST_F(AchievementTile, ALifetimeOfNoTimeIsADay) {
     relaunch(R"({"AchievementOffers": {"AchievementOfferDurationSeconds": "0"}})");
     openShop();

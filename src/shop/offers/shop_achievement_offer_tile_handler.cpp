@@ -74,7 +74,13 @@ void ShopAchievementOfferTileHandler::UpdateDisplayedOffer(const std::string& of
     }
     activePurchaser->GenerateListOfProducts();
     activePurchaser->ChangeProductID(ShopManager::GetProductIdPrefix() + displayedOffer->TransactionIdSuffix());
-    if (!displayedOffer->Rendered3DPrefabName.empty()) OfferTileSteps::loadOfferPicture(*this);
+    if (!displayedOffer->Rendered3DPrefabName.empty()) {
+        OfferTileSteps::loadOfferPicture(*this);
+    } else {
+        // No picture is coming, and the last offer's must not stay.
+        RenderedToTextureObjectHandler->HideOfferObject();
+        setActiveIfAny(LoadingIndicator, false);
+    }
     Shop3DOfferUIHandler->SetDisplayedOffer(*displayedOffer);
     // The offer manager has translated the title already.
     HeaderText->setText(displayedOffer->Name);

@@ -30,6 +30,13 @@ void RenderedToTextureObjectHandler::Show() {
     loadAssetRoutine = GameData::Instance()->start(loadRoutine());
 }
 
+void RenderedToTextureObjectHandler::HideOfferObject() {
+    ObjectPathToLoad.clear();
+    if (renderedObject) dropModel();
+    currentlyRenderedObjectPath.clear();
+    setActiveIfAny(TargetRawImage, false);
+}
+
 std::string RenderedToTextureObjectHandler::nextRequest(const std::string& name) const {
     const bool isNewer = !ObjectPathToLoad.empty() && ObjectPathToLoad != name;
     return isNewer && object().isActive() ? ObjectPathToLoad : std::string();

@@ -23,6 +23,8 @@ public:
     void ShowOfferObject(const std::string& name);
     /// Loads the model last asked for. While a load runs, that load takes up the latest request when it ends.
     void Show();
+    /// Shows nothing, and drops the model shown or on its way.
+    void HideOfferObject();
 
     /// Raised with the model once it is placed and active. Owners add a listener before `ShowOfferObject` and mostly
     /// remove it inside; once it has had listeners, enabling the handler again only shows the model again.
