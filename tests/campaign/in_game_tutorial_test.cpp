@@ -1,4 +1,5 @@
 #include "campaign/tutorials/in_game_tutorial.h"
+#include "combat/camera/camera_follow.h"
 #include "combat/controls/attack_button.h"
 #include "combat/hero/player_health_handler.h"
 #include "enemies/ai_handler.h"
@@ -101,6 +102,9 @@ TEST_F(FirstMissionTutorial, AnAmbushStopsTheClockUntilTheButtonThatTheHandShows
     runSeconds(0.6f);
     EXPECT_EQ(state(), 7);
     EXPECT_EQ(Time::scale(), 0);
+    const CameraFollow& camera = *CameraFollow::ofLevel();
+    EXPECT_FLOAT_EQ(camera.xOffset, -8.5f);
+    EXPECT_FLOAT_EQ(camera.yOffset, 12.5f);
     EXPECT_EQ(tutorial().getAwaitedButton(), SceneObject::findByName("AttackButton"));
     EXPECT_TRUE(button("AttackButton").isInteractable());
     EXPECT_FALSE(button("PauseButton").isInteractable());
@@ -113,6 +117,10 @@ TEST_F(FirstMissionTutorial, AnAmbushStopsTheClockUntilTheButtonThatTheHandShows
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(button("PauseButton").isInteractable());
     EXPECT_FALSE(tutorial().getAwaitedButton());
+    // It leans back out to half a unit wider than the game's own framing.
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(camera.xOffset, -12.5f);
+    EXPECT_FLOAT_EQ(camera.yOffset, 17.5f);
 }
 
 TEST_F(FirstMissionTutorial, AnAmbushWithNoOpenGroundAroundTheHeroLeavesItsEnemiesOut) {
