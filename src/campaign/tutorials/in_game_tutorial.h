@@ -27,7 +27,6 @@ public:
     /// Nothing runs.
     static constexpr int kIdle = 0;
     static constexpr int kFirstMission = 1;
-    static constexpr int kFirstMissionOver = 25;
     static constexpr int kHealthPack = 100;
     static constexpr int kHealthPackOver = 103;
 
