@@ -26,7 +26,12 @@
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
 #include "campaign/tutorials/in_game_tutorial.h"
+#include "campaign/tutorials/tutorial_chest_opening.h"
+#include "campaign/tutorials/tutorial_daily_reward.h"
 #include "campaign/tutorials/tutorial_hand_handler.h"
+#include "campaign/tutorials/tutorial_manager.h"
+#include "campaign/tutorials/tutorial_trophy_room.h"
+#include "campaign/tutorials/upgrade_tutorial.h"
 
 namespace corvane {
 
@@ -42,7 +47,9 @@ void registerCampaignTypes() {
     registerTypes<IntroShipController, CutsceneController, Cutscene02, CinemaStripes, DeriziGalaxyEscapeAnimation>();
     registerTypes<InGameTutorial>();
     registerTypes<StarCounterHandler>();
-    registerTypes<TutorialHandHandler>();
+    registerTypes<TutorialHandHandler, TutorialManager, TutorialAbilityUpgrade, TutorialGearUpgrade,
+                  TutorialDailyReward>();
+    registerTypes<TutorialTrophyRoom, TutorialChestOpening>();
 }
 
 }  // namespace corvane

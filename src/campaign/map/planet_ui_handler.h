@@ -30,6 +30,7 @@ public:
     bool isMissionInNewestChapter() const;
     /// Leaves only the model, in colour.
     void SetSimplifiedApperance();
+    const Ref<Button>& selectButton() const { return PlanetSelectButton; }
 
     PlanetSelectedEvent PlanetSelected;
     /// Only for a planet of the player's own chapter.

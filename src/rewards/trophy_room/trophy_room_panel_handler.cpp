@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "campaign/tutorials/tutorial_trophy_room.h"
 #include "engine/core/format.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
@@ -42,7 +43,8 @@ bool isRoomTutorialDone() { return GameData::Instance()->tutorialTrophyRoomCompl
 
 void TrophyRoomPanelHandler::describe(Type<TrophyRoomPanelHandler>& type) {
     DESCRIBE_FIELDS(type, TrophyTilesParent, TrophyTileTemplate, TrophyTileContainerTemplate, DisplayedTrophies,
-                    scrollTo, navigationBar, trophyRewardPanel, scrollboxViewport, PercentageHint, specialOfferPopup);
+                    scrollTo, navigationBar, trophyRewardPanel, scrollboxViewport, TutorialTrophyRoom, PercentageHint,
+                    specialOfferPopup);
     DESCRIBE_METHODS(type, ScrollToBronze, ScrollToSilver, ScrollToGold, ShowInfoPopup);
     DESCRIBE_STATE(type, scrollEnabled, showedAutoHintThisSession);
 }
@@ -70,7 +72,7 @@ void TrophyRoomPanelHandler::onEnable() {
 }
 
 void TrophyRoomPanelHandler::onDisable() {
-    // TODO(campaign): break off the trophy room's tutorial (DeactivateTutorial) when it runs.
+    if (TutorialTrophyRoom && TutorialTrophyRoom->isActiveAndEnabled()) TutorialTrophyRoom->DeactivateTutorial();
     TrophiesManager::TrophyClaimed().remove(this, &TrophyRoomPanelHandler::TrophyClaimed);
 }
 
@@ -186,11 +188,17 @@ void TrophyRoomPanelHandler::setPercentageHint(Ref<UiRect> rectangle) {
 void TrophyRoomPanelHandler::initTutorial() {
     const Ref<GameData> hub = GameData::Instance();
     if (!hub->isTutorialCompleted() || hub->tutorialTrophyRoomCompleted()) return;
-    // TODO(campaign): give the room its tutorial, which has the player claim the tutorial's trophy: activate the
-    // place of FinishTutorial, hand its tile and claim button to the tutorial, scroll to it and StartTutorial(this).
-    // Until then a trained player counts as having seen it, so that the room's hints, offers and information open.
-    hub->tutorialTrophyRoomCompleted() = true;
-    hub->savePlayerData();
+    const AssetRef<Trophy>& trophy = hub->getTrophies()->FinishTutorial;
+    const auto place = std::ranges::find(trophyTilesContainers, trophy, &TrophyTileContainer::Trophy);
+    if (place == trophyTilesContainers.end()) return;
+
+    (*place)->object().setActive(true);
+    const Ref<TrophyTileHandler> tile = (*place)->GetTrophyTile();
+    TutorialTrophyRoom->ClaimReward = tile->claimButton();
+    TutorialTrophyRoom->FirstTrophy = &tile->object();
+    scrollToTile(*place);
+    TutorialTrophyRoom->object().setActive(true);
+    TutorialTrophyRoom->StartTutorial(*this);
 }
 
 void TrophyRoomPanelHandler::TrophyClaimed(const AssetRef<Trophy>& trophy) {

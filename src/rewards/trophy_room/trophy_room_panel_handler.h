@@ -21,6 +21,7 @@ class Trophy;
 class TrophyTier;
 class TrophyTileContainer;
 class TrophyTileHandler;
+class TutorialTrophyRoom;
 class UiRect;
 
 using TrophyList = std::vector<AssetRef<Trophy>>;
@@ -47,6 +48,8 @@ public:
 
     /// The grid's places in display order; empty until the room is first shown.
     const std::vector<Ref<TrophyTileContainer>>& containers() const { return trophyTilesContainers; }
+    /// The grid's scroll, which the room's tutorial holds still.
+    const Ref<ScrollView>& trophyScroll() const { return scroll; }
     /// The place that a visit starts at: the first trophy to claim, of the tier if one is given, else the tier's first.
     Ref<TrophyTileContainer> getFirstTrophyReadyToClaim(const AssetRef<TrophyTier>& tier = {}) const;
 
@@ -77,6 +80,7 @@ private:
     Ref<MenuNavigationBar> navigationBar;
     Ref<AchievementRewardPanel> trophyRewardPanel;
     Ref<UiRect> scrollboxViewport;
+    Ref<corvane::TutorialTrophyRoom> TutorialTrophyRoom;
     Ref<UiRect> PercentageHint;
     Ref<ShopOfferPopupHandler> specialOfferPopup;
 

@@ -8,8 +8,6 @@
 #include "rewards/panels/level_up_reward_panel.h"
 #include "rewards/tasks/daily_task_calendar.h"
 #include "rewards/tasks/daily_tasks.h"
-#include "rewards/trophies/corvane_trophies.h"
-#include "rewards/trophies/trophies_manager.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/analytics/analytics_manager.h"
@@ -84,13 +82,7 @@ bool MenuStateManager::startPendingTutorial() {
         tutorial->setActive(true);
         return true;
     }
-    // TODO(campaign): give the scene its four tutorials, of which the last ends the player's training. Until then the
-    // training ends with its last mission.
-    if (!hub.tutorialGearUpgradeCompleted() || hub.isTutorialCompleted()) return false;
-    hub.completeTutorial();
-    TrophiesManager::SetTrophyProgressToCompleted(hub.getTrophies()->FinishTutorial);
-    initFreeChests();
-    return true;
+    return false;
 }
 
 void MenuStateManager::initFreeChests() {
