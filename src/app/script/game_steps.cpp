@@ -35,6 +35,13 @@ ScriptAction readConsole(Words& words) {
     };
 }
 
+/// Marks the whole tutorial as done, and the trophy room's lesson, which would stand between a script and the room.
+void skipTutorial() {
+    GameData& hub = *GameData::Instance();
+    hub.completeTutorialWithoutUltraBossAnimation();
+    hub.tutorialTrophyRoomCompleted() = true;
+}
+
 /// Gives the profile what every player who gets to that mission has. Without it there would be no waves and no gear.
 void skipTutorialBefore(int missionIndex) {
     constexpr int kTutorialMissions = 2;
@@ -42,7 +49,7 @@ void skipTutorialBefore(int missionIndex) {
     if (missionIndex > 0 && !hub.isLevelCompleted(0)) hub.setLevelAsCompleted(0);
     if (missionIndex < kTutorialMissions) return;
     if (!hub.isLevelCompleted(kTutorialMissions - 1)) hub.setLevelAsCompleted(kTutorialMissions - 1);
-    if (!hub.isTutorialCompleted()) hub.completeTutorialWithoutUltraBossAnimation();
+    if (!hub.isTutorialCompleted()) skipTutorial();
 }
 
 /// Launches that planet with one objective and the return to the pod, in place of its own objectives.
@@ -81,7 +88,7 @@ ScriptAction readMission(Words& words) {
 }
 
 ScriptAction readSkipTutorial(Words&) {
-    return [](ScriptRun&) { GameData::Instance()->completeTutorialWithoutUltraBossAnimation(); };
+    return [](ScriptRun&) { skipTutorial(); };
 }
 
 /// Levels count from 0, and each item stops at its highest.

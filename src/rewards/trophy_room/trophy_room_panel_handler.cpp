@@ -61,7 +61,7 @@ void TrophyRoomPanelHandler::onEnable() {
     }
     if (!trophyTilesContainers.empty()) {
         scrollToTile(getFirstTrophyReadyToClaim());
-        initTutorial();
+        start(initTutorialOnceShown());
     }
     TrophiesManager::TrophyClaimed().add(this, &TrophyRoomPanelHandler::TrophyClaimed);
     trophyOfferFrequency1 =
@@ -199,6 +199,12 @@ void TrophyRoomPanelHandler::initTutorial() {
     scrollToTile(*place);
     TutorialTrophyRoom->object().setActive(true);
     TutorialTrophyRoom->StartTutorial(*this);
+}
+
+// The places come back, and take their tiles again, after the panel itself.
+Routine TrophyRoomPanelHandler::initTutorialOnceShown() {
+    co_await nextFrame();
+    initTutorial();
 }
 
 void TrophyRoomPanelHandler::TrophyClaimed(const AssetRef<Trophy>& trophy) {

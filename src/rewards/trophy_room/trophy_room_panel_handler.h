@@ -64,6 +64,7 @@ private:
     void updateNavigationBar(Vec2 position);
     void setPercentageHint(Ref<UiRect> rectangle);
     void initTutorial();
+    Routine initTutorialOnceShown();
     void TrophyClaimed(const AssetRef<Trophy>& trophy);
     void ShowTrophyReward(const AssetRef<Trophy>& trophy);
     void ShowTrophyCollectionReward(const AssetRef<TrophyTier>& tier);

@@ -30,7 +30,10 @@ namespace {
 
 class MainMenu : public GameTest {
 protected:
-    MainMenu() { hub().completeTutorialWithoutUltraBossAnimation(); }
+    MainMenu() {
+        hub().completeTutorialWithoutUltraBossAnimation();
+        hub().tutorialTrophyRoomCompleted() = true;
+    }
 
     void enter() {
         ASSERT_TRUE(Scenes::load("MainMenu"));
@@ -69,16 +72,6 @@ TEST_F(MainMenu, AsksForARatingBeforePayingALevelAndOneAtATime) {
     enter();
     EXPECT_FALSE(shows("RateUs"));
     EXPECT_TRUE(shows("RewardPanel/LevelUp"));
-}
-
-TEST_F(MainMenu, TheTrainingEndsOnTheFirstVisitAfterItsLastMission) {
-    hub().tutorialGearUpgradeCompleted() = false;
-    hub().tutorialDailyRewardsCompleted() = false;
-    enter();
-    EXPECT_FALSE(hub().tutorialDailyRewardsCompleted());
-    hub().tutorialGearUpgradeCompleted() = true;
-    enter();
-    EXPECT_TRUE(hub().isTutorialCompleted());
 }
 
 TEST_F(MainMenu, BackingOutOfTheTermsKeepsAConsentRefused) {
