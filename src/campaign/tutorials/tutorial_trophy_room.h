@@ -26,7 +26,8 @@ public:
 
 private:
     static constexpr Vec2 kHintUnderFade{-0.3f, -1.5f};
-    static constexpr Vec2 kHintBesideCards{-1, 0.5f};
+    /// Above the reward panels' buttons, which the box must not hide.
+    static constexpr Vec2 kHintBesideCards{-0.5f, 1};
     static constexpr Vec2 kRightEdge{0.5f, 0};
     static constexpr float kContinueHandDelay = 6, kContinueHintDelay = 5;
     static constexpr float kCardsHandDelay = 3, kCardsHintDelay = 2;
