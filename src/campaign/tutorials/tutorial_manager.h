@@ -25,7 +25,7 @@ class TutorialManager : public SceneSingleton<TutorialManager> {
 public:
     static void describe(Type<TutorialManager>& type);
 
-    /// The draw order of a lifted control: above the fade and every popup, below the hand.
+    /// The draw order of a lifted control, the "IngameTutorial" layer: above the fade and every popup, below the hand.
     static constexpr int kLiftedOrder = 250;
 
     /// Dims the menu over two seconds, from wherever the fade stands.
