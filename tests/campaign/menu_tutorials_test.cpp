@@ -15,6 +15,7 @@
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "rewards/trophies/trophy.h"
+#include "shell/connectivity/check_internet_connection.h"
 #include "shell/localization/localizer.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
@@ -236,6 +237,7 @@ TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAny
         followTheTutorial([] { return hub().isTutorialCompleted(); });
         EXPECT_TRUE(hub().getTrophies()->FinishTutorial->IsReadyToClaim()) << stopAfter;
         EXPECT_TRUE(hub().allowedNotifications());
+        EXPECT_TRUE(named("Menu")->find<CheckInternetConnection>()->isEnabled());
         EXPECT_FALSE(isShown("TutorialOverlay/Fade"));
         EXPECT_FALSE(isShown("TutorialHand"));
     }

@@ -1,4 +1,5 @@
 #include "campaign/tutorials/tutorial_hand_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
@@ -66,6 +67,15 @@ TEST_F(TutorialHand, KeepsOverAWorldPointWhileTheCameraMovesAndWhateverElseIsAsk
         const Vec2 seen = main->worldToScreenPoint(point).xy();
         EXPECT_NEAR(distance(fingertipOnScreen(), seen), 0, 1) << cameraAt.x;
     }
+}
+
+TEST_F(TutorialHand, TapsTwiceAgainFromTheStart) {
+    const Ref<Animator> animator = hand->findChild("Rig/Root")->find<Animator>();
+    runSeconds(0.5f);
+    ASSERT_GT(animator->normalizedTime(), 0.2f);
+    handler().playDoubleTap();
+    EXPECT_TRUE(animator->isInState("IDLE_DOUBLE_TAP"));
+    EXPECT_LT(animator->normalizedTime(), 0.05f);
 }
 
 }  // namespace

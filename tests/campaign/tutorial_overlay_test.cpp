@@ -83,7 +83,7 @@ TEST_F(TutorialOverlay, ThePortraitMirrorsToTheRightFromTheLayoutNotFromItself) 
     EXPECT_EQ(overlay().TextHint->find<UiRect>()->anchoredPosition(), text);
 }
 
-TEST_F(TutorialOverlay, TheHintFadesInFromNothingEvenWhenShownAlready) {
+TEST_F(TutorialOverlay, TheHintFadesInFromNothingEvenWhenShownAlreadyAndOutAfterADelay) {
     const Ref<CanvasGroup> hint = overlay().TutorialHint->find<CanvasGroup>();
     overlay().TutorialHint->object().setActive(true);
     hint->setAlpha(1);
@@ -93,6 +93,13 @@ TEST_F(TutorialOverlay, TheHintFadesInFromNothingEvenWhenShownAlready) {
     EXPECT_NEAR(hint->alpha(), 0.5f, 0.1f);
     runSeconds(0.3f);
     EXPECT_FLOAT_EQ(hint->alpha(), 1);
+
+    overlay().start(TutorialManager::DelayedFadeOut(hint, 0.5f, 1));
+    runSeconds(1.2f);
+    EXPECT_TRUE(overlay().TutorialHint->object().isActive());
+    EXPECT_LT(hint->alpha(), 1);
+    runSeconds(0.5f);
+    EXPECT_FALSE(overlay().TutorialHint->object().isActive());
 }
 
 // The chest's lesson: the hand comes after two seconds unless the button is quicker.
