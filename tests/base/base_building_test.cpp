@@ -104,6 +104,56 @@ TEST_F(BaseBuilding, FinishingEarlyCostsTheTimeLeftAndNeverPaysThePlayer) {
     EXPECT_EQ(hub().getGems(), 93);
 }
 
+TEST_F(BaseBuilding, FinishingNowFinishesTheSlotThatWasPriced) {
+    // A workshop left building by a first visit that was cut short: the visit's reset forgets it.
+    standing({{kFreeSlot, BUILDING_STANDARD_E}}, 2);
+    BaseBuilderData& saved = hub().GetBaseBuilderData();
+    saved.TutorialSeen = false;
+    const std::int64_t now = Utils::getSystemTimestamp();
+    saved.Slots.push_back({.Id = 0,
+                           .Tier = 1,
+                           .BuildingType = BUILDING_STANDARD_A,
+                           .State = STATE_BUILDING,
+                           .BuildTimeStart = now,
+                           .BuildTimeEnd = now + 3600});
+    enterBase();
+    base().UnlockBase();
+    hub().addGems(100, "Test");
+    select(kFreeSlot);
+    ASSERT_TRUE(base().UpgradeBuilding(false));
+    ASSERT_EQ(base().SlotBeingBuiltIndex(), kFreeSlot);
+
+    select(0);
+    base().CompleteBuildingNowFromButton();
+    EXPECT_EQ(slot(0).State, STATE_COMPLETE);
+    EXPECT_EQ(slot(0).Level, 1);
+    EXPECT_EQ(hub().getGems(), 80) << "the workshop's hour left costs twenty gems";
+    EXPECT_EQ(slot(kFreeSlot).State, STATE_BUILDING) << "the robot workshop's upgrade goes on";
+    EXPECT_EQ(slot(kFreeSlot).Level, 2);
+    EXPECT_EQ(base().SlotBeingBuiltIndex(), kFreeSlot);
+}
+
+TEST_F(BaseBuilding, AnInstantUpgradeWithoutTheGemsStartsNothing) {
+    standing({{kFreeSlot, BUILDING_STANDARD_A}}, 2);
+    enterBase();
+    hub().spendGems(hub().getGems());
+    hub().addGems(19, "Test");
+    select(kFreeSlot);
+    EXPECT_FALSE(base().UpgradeBuilding(true));
+    EXPECT_EQ(slot(kFreeSlot).State, STATE_COMPLETE);
+    EXPECT_EQ(slot(kFreeSlot).Level, 2);
+    EXPECT_EQ(base().SlotBeingBuiltIndex(), -1);
+    EXPECT_FALSE(upgradeNoticePending());
+    EXPECT_EQ(hub().getGems(), 19);
+    EXPECT_TRUE(base().GemsShopBackgroundFullBlack) << "the player is sent for gems";
+
+    hub().addGems(1, "Test");
+    EXPECT_TRUE(base().UpgradeBuilding(true));
+    EXPECT_EQ(slot(kFreeSlot).Level, 3) << "the 800 crystals of the third level, at forty a gem";
+    EXPECT_EQ(slot(kFreeSlot).State, STATE_COMPLETE);
+    EXPECT_EQ(hub().getGems(), 0);
+}
+
 TEST_F(BaseBuilding, ACancelRefundsTheShareNotBuiltAndWithdrawsTheNotice) {
     standing({{kFreeSlot, BUILDING_STANDARD_A}}, 2);
     enterBase();
@@ -148,6 +198,17 @@ TEST_F(BaseBuilding, GrantsKeepAHigherLevelAndReplaceARunningBuild) {
 
     EXPECT_FALSE(base().AddBuildingAtLevel(BUILDING_STANDARD_E, 4, false));
     EXPECT_EQ(slot(kFreeSlot).Level, 5);
+}
+
+TEST_F(BaseBuilding, AGrantOverARunningFirstBuildCountsTheBuildingOnce) {
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
+    enterBase();
+    select(kFreeSlot);
+    ASSERT_TRUE(base().StartBuilding(BUILDING_STANDARD_E));
+    ASSERT_EQ(base().GetAlreadyBuiltNumber(BUILDING_STANDARD_E), 1);
+    ASSERT_TRUE(base().AddBuildingAtLevel(BUILDING_STANDARD_E, 2, false));
+    EXPECT_EQ(slot(kFreeSlot).Level, 2);
+    EXPECT_EQ(base().GetAlreadyBuiltNumber(BUILDING_STANDARD_E), 1);
 }
 
 TEST_F(BaseBuilding, GoodsPlaceTheirBuildingOnAFreeSlotOutsideTheTutorials) {

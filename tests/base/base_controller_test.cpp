@@ -75,6 +75,20 @@ TEST_F(BaseScene, ATapSelectsThenDeselectsAndDeselectingClosesThePanels) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(BaseScene, BuildingOnTheSlotJustLeftSelectsItAgain) {
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
+    BaseController& base = enterBase();
+    select(3);
+    activity(3).FakeTapOnSlotToUnselect();
+    ASSERT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+    int selected = -1;
+    base.OnSlotIndexSelectedByPlayerChangedAction.add(&base, [&](int id) { selected = id; });
+    ASSERT_TRUE(base.StartBuilding(BUILDING_STANDARD_E));
+    EXPECT_EQ(slot(3).BuildingType, BUILDING_STANDARD_E);
+    EXPECT_EQ(selected, 3);
+    EXPECT_TRUE(activity(3).GetIsSelected());
+}
+
 TEST_F(BaseScene, TheMenusRequestForCraftingHoldsAfterTheOfferWasSeen) {
     standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
     hub().SawBaseBuildingUpgradeOffer1() = true;

@@ -61,6 +61,9 @@ TEST_F(BaseProduction, APaidPeriodIsNotPaidAgainWhileTheBaseIsLocked) {
 TEST_F(BaseProduction, APeriodOfNoLengthCountsNone) {
     relaunch(R"({"BaseBuilding": {"CrystalsGeneratorGrindLevels": "5_0_M,5_0_M,5_0_M,5_0_M,5_0_M,5_0_M"}})");
     generatorRunningFor(100);
+    // A period of 0 s is over as soon as it starts, so the scene counts it at once.
+    BaseBuilderSlotData& generator = hub().GetBaseBuilderData().Slots.back();
+    generator.GrindTimeEnd = generator.GrindTimeStart;
     const int crystals = hub().getCrystals();
     enterBase();
     runFrames(3);

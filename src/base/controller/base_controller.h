@@ -350,6 +350,8 @@ private:
     BaseSlot* selectedSlotForBuilding();
     /// Pays for skipping time or an instant upgrade; false when the gem shop had to open instead.
     bool payGemsToFinish(int price, bool ByButton);
+    /// Gems to finish this slot now: the time left when pressed on its button, else the instant upgrade's price.
+    int finishPrice(const BaseSlot& slot, const BaseSlotActivityHandler& activity, bool ByButton) const;
     /// False when the gems fall short and the gem shop had to open instead.
     bool buyCrystalsForGems(int ResourcesToGet);
 

@@ -44,7 +44,12 @@ BaseSlot* BaseController::slotWithId(int SlotId) {
 
 BaseSlot* BaseController::selectedSlotForBuilding() {
     if (SlotIndexSelectedByPlayer == -1 && PreviousSlotIndexSelectedByPlayer != -1) {
-        SlotIndexSelectedByPlayer = std::exchange(PreviousSlotIndexSelectedByPlayer, -1);
+        // Selected again as a tap would, so that the slot shows it and listeners hear of it.
+        SetSlotIndexSelectedByPlayer(std::exchange(PreviousSlotIndexSelectedByPlayer, -1));
+        if (BaseSlot* restored = slotWithId(SlotIndexSelectedByPlayer)) {
+            ResetSlotsSetIsSelected();
+            if (const Ref<BaseSlotActivityHandler> activity = activityOf(*restored)) activity->SetIsSelected(true);
+        }
     }
     return slotWithId(SlotIndexSelectedByPlayer);
 }
@@ -70,7 +75,16 @@ bool BaseController::UpgradeBuilding(bool Instant) {
     BaseSlot* slot = slotWithId(SlotIndexSelectedByPlayer);
     if (!slot || slot->Level < 1 || slotBeingBuiltIndex != -1) return false;
     const Ref<BaseSlotActivityHandler> activity = activityOf(*slot);
-    if (!activity || !activity->StartBuilding(BaseBuildingType::BUILDING_NONE)) return false;
+    if (!activity) return false;
+    // An instant upgrade is bought with gems: without them nothing starts, or the player would get a timed one free.
+    if (Instant && TutorialSeen) {
+        const int price = ChargeFor(finishPrice(*slot, *activity, false));
+        if (hub().getGems() < price) {
+            payGemsToFinish(price, false);  // only sends the player for gems
+            return false;
+        }
+    }
+    if (!activity->StartBuilding(BaseBuildingType::BUILDING_NONE)) return false;
 
     slotBeingBuiltIndex = slot->Id;
     // TODO(base): hide the upgrade panel once it exists.
@@ -104,22 +118,23 @@ void BaseController::CompleteBuildingNow(bool ItWasOtherBuilding, bool ByButton)
     }
     BaseSlot* slot = slotWithId(SlotIndexSelectedByPlayer);
     const Ref<BaseSlotActivityHandler> activity = slot ? activityOf(*slot) : nullptr;
-    if (activity) {
-        int price = 0;
-        if (ByButton) {
-            price = GetHCAmountFromSeconds(activity->GetBuildSecondsRemaining());
-        } else if (const BuildingConfig* building =
-                       BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary.get(slot->BuildingType);
-                   building && building->MaximumBuildLevel == std::ssize(building->BuildLevels) &&
-                   building->MaximumBuildLevel >= slot->Level) {
-            const int divisor = RemoteConfigManager::GetResourceAttribute(kResource, "InstantUpgradeResourcePerHC",
-                                                                          kInstantUpgradeCrystalsPerGem);
-            if (const BuildingPriceConfig* row = activity->NextLevelPrice(slot->Level))
-                price = std::max(row->CrystalAmount / divisor, 1);
-        }
-        if (TutorialSeen && !payGemsToFinish(ChargeFor(price), ByButton)) return;
-    }
-    CompleteBuilding(true);
+    if (activity && TutorialSeen && !payGemsToFinish(ChargeFor(finishPrice(*slot, *activity, ByButton)), ByButton))
+        return;
+    // The slot that was priced is the one finished: the remembered build may be another one.
+    CompleteBuilding(true, slot && slot->State == BaseSlotState::STATE_BUILDING ? slot->Id : -1);
+}
+
+int BaseController::finishPrice(const BaseSlot& slot, const BaseSlotActivityHandler& activity, bool ByButton) const {
+    if (ByButton) return GetHCAmountFromSeconds(activity.GetBuildSecondsRemaining());
+    const BuildingConfig* building =
+        BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary.get(slot.BuildingType);
+    if (!building || building->MaximumBuildLevel != std::ssize(building->BuildLevels) ||
+        building->MaximumBuildLevel < slot.Level)
+        return 0;
+    const int divisor = RemoteConfigManager::GetResourceAttribute(kResource, "InstantUpgradeResourcePerHC",
+                                                                  kInstantUpgradeCrystalsPerGem);
+    const BuildingPriceConfig* row = activity.NextLevelPrice(slot.Level);
+    return row ? std::max(row->CrystalAmount / divisor, 1) : 0;
 }
 
 bool BaseController::payGemsToFinish(int price, bool ByButton) {

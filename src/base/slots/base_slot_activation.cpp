@@ -11,6 +11,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/scene/templates.h"
+#include "state/debug.h"
 #include "state/utils.h"
 
 namespace corvane {
@@ -49,6 +50,11 @@ void BaseController::ActivateBaseSlots() {
     for (BaseSlot& slot : SlotList) {
         if (slot.Type != BaseSlotType::TYPE_STANDARD) continue;
         slot.Object = instantiate(loadTemplate(config->StandardSlotPrefabPath));
+        if (!slot.Object) {
+            Debug::LogError("BaseController: the slot template " + config->StandardSlotPrefabPath +
+                            " gives no object, slot " + std::to_string(slot.Id) + " is left without one");
+            continue;
+        }
         slot.Object->setPosition(slot.Position);
         slot.Object->setEulerAngles(slot.Rotation);
         for (const Ref<SceneObject>& child : slot.Object->children()) {

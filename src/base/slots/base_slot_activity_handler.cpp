@@ -271,7 +271,9 @@ bool BaseSlotActivityHandler::CreateBuilding(BaseBuildingType BuildingType, int 
         (S.BuildingType != BuildingCfg.Type && S.Type != BuildingCfg.SlotType))
         return false;
 
-    if (S.Level == 0) BaseController->AlreadyBuilt.push_back(BuildingType);
+    // A first build that is running was counted when it started.
+    const bool countedAlready = S.Level == 0 && S.State == STATE_BUILDING && S.BuildingType == BuildingType;
+    if (S.Level == 0 && !countedAlready) BaseController->AlreadyBuilt.push_back(BuildingType);
     if (S.State == STATE_BUILDING) {
         // The grant replaces the running build: nothing is being built here any more, and nothing will finish.
         if (BaseController->SlotBeingBuiltIndex() == Id) BaseController->SetSlotBeingBuiltIndex(-1);
