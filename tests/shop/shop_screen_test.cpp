@@ -4,8 +4,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/chests/chest_details_panel_handler.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
 #include "shop/screen/not_enough_currency_popup.h"
 #include "shop/screen/shop_panel_handler.h"
+#include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "support/game_test.h"
 #include "ui/menu/menu_state_manager.h"
@@ -149,8 +151,16 @@ TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {
 }
 
 TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {
-    EXPECT_EQ(ShopManager::Instance()->ChestOpeningPanel, shopPanel()->chestOpeningPanel);
-    EXPECT_TRUE(ShopManager::Instance()->ChestOpeningPanel);
+    ShopManager& shop = *ShopManager::Instance();
+    EXPECT_EQ(shop.ChestOpeningPanel, shopPanel()->chestOpeningPanel);
+    EXPECT_TRUE(shop.ChestOpeningPanel);
+
+    // A store manager that came after the menu was enabled has no panel yet: the menu's is found, and kept.
+    shop.ChestOpeningPanel = nullptr;
+    shop.ConsumeItems({ShopItem::load("ChestRare")}, "", false);
+    EXPECT_EQ(shop.ChestOpeningPanel, shopPanel()->chestOpeningPanel);
+    EXPECT_TRUE(shopPanel()->chestOpeningPanel->object().isActiveSelf());
+    EXPECT_EQ(shopPanel()->chestOpeningPanel->ChestsConfigs.size(), 1u);
 }
 
 }  // namespace

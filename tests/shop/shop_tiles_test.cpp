@@ -284,17 +284,23 @@ TEST_F(ExchangeTile, SpendsExactlyItsPriceOrReportsTheShortfall) {
     EXPECT_TRUE(hub().getTrophies()->ExchangeGemsForCoins->IsProgressCompleted());
 }
 
-class GemsTile : public StoreTest {};
+class GemsTile : public StoreTest {
+protected:
+    Ref<ShopGemsTileHandler> spawnTile() {
+        spawn("from: Prefabs/Managers/InternetConnectionManager");
+        EXPECT_TRUE(runUntil(&InternetConnectionManager::isOnline));
+        const auto tile = spawn(
+                              "{name: Canvas, Canvas: {}, children: [{from: Prefabs/Shop/GemsTile, "
+                              "ShopPurchaser: {package: SMALL_HC}, "
+                              "ShopGemsTileHandler: {ShopItem: Config/ShopItems/SmallHCPack}}]}")
+                              ->findInChildren<ShopGemsTileHandler>();
+        runFrames(2);
+        return tile;
+    }
+};
 
 TEST_F(GemsTile, SellsItsPackForItsProductAndGrantsItOnce) {
-    spawn("from: Prefabs/Managers/InternetConnectionManager");
-    ASSERT_TRUE(runUntil(&InternetConnectionManager::isOnline));
-    const auto tile = spawn(
-                          "{name: Canvas, Canvas: {}, children: [{from: Prefabs/Shop/GemsTile, "
-                          "ShopPurchaser: {package: SMALL_HC}, "
-                          "ShopGemsTileHandler: {ShopItem: Config/ShopItems/SmallHCPack}}]}")
-                          ->findInChildren<ShopGemsTileHandler>();
-    runFrames(2);
+    const Ref<ShopGemsTileHandler> tile = spawnTile();
     Services::steer("store", "pay-next");
     runNextFrame(Callback<>::unowned([tile] { tile->object().findChild("Buy")->find<Button>()->click(); }));
     runFrames();
@@ -308,6 +314,25 @@ TEST_F(GemsTile, SellsItsPackForItsProductAndGrantsItOnce) {
     runSeconds(2);
     EXPECT_EQ(hub().getGems(), 80);
     EXPECT_FALSE(shop().GetPotencialPurchaseOffer());
+}
+
+TEST_F(GemsTile, GrantsWhatThePurchaseWasBoughtAsRatherThanItsOwnPack) {
+    const Ref<ShopGemsTileHandler> tile = spawnTile();
+    const Ref<ShopPurchaser> seller = tile->find<ShopPurchaser>();
+    // Something else sold this product through the tile's purchaser, with goods of its own.
+    ShopOffer sold;
+    sold.Name = "DEEPLINK_OFFER";
+    sold.ShopItems = {ShopItem::load("CoinsL")};
+    shop().IsPurchase = true;
+    shop().GeneratePotencialPurchaseOffer("small_hc", id("small_hc"), sold);
+    shop().SavePotencialPurchaseOffer(sold.Name, sold.ShopItems);
+    const int coins = hub().getCoins();
+    Services::steer("store", "pay-next");
+    seller->BuyProduct();
+    EXPECT_TRUE(runUntil([&] { return hub().getCoins() > coins; }));
+    runSeconds(2);
+    EXPECT_EQ(hub().getCoins(), coins + ShopItem::load("CoinsL")->CoinsAmount);
+    EXPECT_EQ(hub().getGems(), 0);
 }
 
 }  // namespace

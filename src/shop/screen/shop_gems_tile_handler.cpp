@@ -71,8 +71,12 @@ void ShopGemsTileHandler::PurchaseComplete() {
     GameData::Instance()->setAndroidBackButtonAction(nullptr);
 }
 
+/// What was bought as the delivered product, as the purchaser kept it when the purchase started; the tile's own pack
+/// only when it has no purchaser.
 void ShopGemsTileHandler::CompletePurchase(const StoreProduct& purchaseArgs) {
-    ShopManager::Instance()->ConsumeItem(purchaseArgs, ShopItem);
+    ShopManager& shop = *ShopManager::Instance();
+    if (!purchaser) return shop.ConsumeItem(purchaseArgs, ShopItem);
+    shop.ConsumeItems(purchaseArgs, purchaser->BoughtOffer(purchaseArgs).ShopItems, "");
 }
 
 void ShopCoinsForGemsTileHandler::describe(Type<ShopCoinsForGemsTileHandler>& type) {

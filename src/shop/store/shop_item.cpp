@@ -10,11 +10,13 @@
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shop/screen/shop_panel_handler.h"
 #include "shop/store/shop_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
 #include "state/debug.h"
 #include "state/game_data.h"
+#include "ui/menu/menu_state_manager.h"
 
 namespace corvane {
 namespace {
@@ -36,6 +38,15 @@ std::vector<AssetRef<Skill>> skillsOfGroup(std::string_view id) {
         }
     }
     return skills;
+}
+
+/// The menu hands over its shop screen's panel whenever it is enabled, but a store manager made after that finds it
+/// here, and keeps it.
+Ref<ChestOpeningPanelHandler> chestPanelOf(ShopManager& shop) {
+    if (shop.ChestOpeningPanel) return shop.ChestOpeningPanel;
+    const Ref<MenuStateManager> menu = findAny<MenuStateManager>();
+    if (menu && menu->ShopPanel()) shop.ChestOpeningPanel = menu->ShopPanel()->chestOpeningPanel;
+    return shop.ChestOpeningPanel;
 }
 
 }  // namespace
@@ -96,8 +107,7 @@ void ShopItem::openChests(bool fromSubscription) const {
     }
     if (chests.empty()) return;
 
-    // The menu hands over its shop screen's panel whenever it is enabled.
-    const Ref<ChestOpeningPanelHandler> panel = shop->ChestOpeningPanel;
+    const Ref<ChestOpeningPanelHandler> panel = chestPanelOf(*shop);
     if (!panel) return Debug::LogWarning("There is no panel to open the chests that were bought");
     panel->ChestsConfigs = std::move(chests);
     panel->SendPurchaseAnalytics = false;

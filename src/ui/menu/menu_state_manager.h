@@ -72,6 +72,7 @@ public:
     /// Switches to the shop and scrolls it to the tile that sells coins or gems.
     void OpenShop(GameCurrency currency);
     void changeNavigationButtonAndPanelToShop();
+    const Ref<ShopPanelHandler>& ShopPanel() const { return shopPanelHandler; }
 
     // Accounts and the backend.
 
