@@ -1,10 +1,17 @@
 #include "devtools/devtools_types.h"
 
+#include "devtools/console/console_bridges.h"
 #include "devtools/console/console_manager.h"
+#include "devtools/console/debug_canvas_handler.h"
+#include "devtools/console/keyboard_input.h"
+#include "devtools/console/log_console.h"
 #include "devtools/trophies/debug_trophy_room_display.h"
 
 namespace corvane {
 
-void registerDevtoolsTypes() { registerTypes<ConsoleManager, DebugTrophyRoomDisplay>(); }
+void registerDevtoolsTypes() {
+    registerTypes<ConsoleManager, DebugTrophyRoomDisplay, LogConsole, ExternalConsoleCommands, ExternalConsoleInit,
+                  ExternalConsoleManager, KeyboardInput, DebugCanvasHandler>();
+}
 
 }  // namespace corvane

@@ -81,6 +81,8 @@ public:
     bool CheckKvelErrors();
     void showGalaxyResetPopup();
     void ShowPopupChooseName();
+    /// Filled and shown by its caller.
+    Ref<ShopOfferPopupHandler> shopOfferPopup() const { return ShopOfferPopup; }
     static void DownloadRemoteProfileAction();
     static void UploadToRemoteProfileAction();
 

@@ -1,0 +1,117 @@
+// The commands of the fight: the cheats, the hero, his robot, the enemies, the bots and the camera.
+
+#include "combat/camera/camera_follow.h"
+#include "combat/hero/character_traits.h"
+#include "combat/hero/player_health_handler.h"
+#include "combat/hero/player_shooting_handler.h"
+#include "devtools/console/console_arguments.h"
+#include "devtools/console/console_manager.h"
+#include "enemies/enemy_spawner.h"
+#include "enemies/kinds/goblin_spawner.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "level/session/level_controller.h"
+#include "skills/robot/robot_friend_controller.h"
+#include "state/debug.h"
+#include "state/game_data.h"
+
+namespace corvane {
+namespace {
+
+/// The entry of the hero's god mode that this console holds; the hero's start holds another.
+constexpr std::string_view kGodModeSource = "GodModeConsoleCommand";
+constexpr std::string_view kHeroStartGodModeSource = "PlayerController.Start";
+constexpr std::string_view kRobotGodModeSource = "RobotGodModeConsoleCommand";
+constexpr float kNoTimeLimit = -1;
+/// Nearly still: the bots' own speed is left positive.
+constexpr float kSlowBotSpeed = 0.0001f;
+
+}  // namespace
+
+/// Switching it off also takes away the god mode that a hero got at his start from the cheat, or he would stay
+/// invulnerable for the rest of his life.
+void ConsoleManager::applyGodMode() {
+    const Ref<SceneObject> hero = levelHero();
+    if (!hero) return;
+    const Ref<HealthHandler> health = hero->find<HealthHandler>();
+    if (!health) return;
+    health->SetGodMode(godMode, kGodModeSource, kNoTimeLimit);
+    if (!godMode) health->SetGodMode(false, kHeroStartGodModeSource);
+}
+
+void ConsoleManager::applyRobotGodMode() {
+    const Ref<RobotFriendController> robot = findAny<RobotFriendController>();
+    if (!robot) return;
+    if (const Ref<HealthHandler> health = robot->object().find<HealthHandler>()) {
+        health->SetGodMode(godModeRobo, kRobotGodModeSource, kNoTimeLimit);
+    }
+}
+
+/// The gear slots read the cooldown when they are set up, so a mission sets them up again. Elsewhere the next mission
+/// takes the flag up.
+void ConsoleManager::applyCooldown() {
+    if (const Ref<LevelController> level = LevelController::Instance()) level->populatePlayerSkills();
+}
+
+/// The hero equips his weapon again, so that the damage applies at once. "dmg -1" gives the weapon its own back.
+void ConsoleManager::setWeaponDamage(const std::string& text) {
+    const Ref<SceneObject> hero = levelHero();
+    if (!hero) return;
+    if (trim(text).empty()) return ConsoleArguments::refuse("dmg", text, "a damage, or -1");
+    const std::optional<int> damage = ConsoleArguments::integer("dmg", text);
+    if (!damage) return;
+    playerWeaponDamage = *damage;
+    if (const Ref<PlayerShootingHandler> shooting = hero->find<PlayerShootingHandler>()) {
+        shooting->equipWeapon(GameData::Instance()->getActiveWeapon());
+    }
+}
+
+void ConsoleManager::killPlayer() {
+    const Ref<SceneObject> hero = levelHero();
+    const Ref<PlayerHealthHandler> health = hero ? hero->find<PlayerHealthHandler>() : nullptr;
+    if (!health) return;
+    health->getHit({0, 0, 1}, health->fatalDamage, DamageType::TYPE_DEFAULT, {}, false, "");
+}
+
+/// At the mission's own level unless one is given.
+void ConsoleManager::logSpawners(const std::string& text) {
+    std::optional<int> level = GameData::Instance()->getSessionLevel();
+    if (!trim(text).empty()) level = ConsoleArguments::integer("logSpawners", text);
+    if (!level) return;
+    for (const Ref<EnemySpawner>& spawner : findEvery<EnemySpawner>()) spawner->logSpawnerSettings(*level);
+}
+
+void ConsoleManager::addGhosts(int count) {
+    const int ghosts = std::max(count, 1);
+    // TODO(leaderboards): GhostController::Instance()->spawnGhost() for each, at the hero.
+    Debug::LogWarning(formatText("addGhost: there are no bot players in the game yet, so none of {0} came", ghosts));
+}
+
+/// Whether it comes still follows the goblin's own rules.
+void ConsoleManager::spawnGoblin() {
+    if (!LevelController::Instance()) return;
+    const Ref<GoblinSpawner> spawner = GoblinSpawner::Instance();
+    if (!spawner) return;
+    spawner->spawnPercent = 1;
+    spawner->TryToSpawnGoblin(0);
+}
+
+void ConsoleManager::setCameraDistance(const std::string& text) {
+    const std::optional<float> distance = ConsoleArguments::number("camdist", text);
+    const Ref<LevelController> level = LevelController::Instance();
+    if (!distance || !level || !level->mainCamera) return;
+    if (const Ref<CameraFollow> follow = level->mainCamera->object().find<CameraFollow>()) follow->yOffset = *distance;
+}
+
+void ConsoleManager::startHorde() {
+    // TODO(live_events): GameData::setHordeSession with the horde event of the schedule, then
+    // TransitionManager::request("Game").
+    Debug::LogWarning("horde: there are no live events in the game yet");
+}
+
+void ConsoleManager::slowBots() {
+    // TODO(leaderboards): ThirdPersonCharacter::SetBotSpeed(kSlowBotSpeed) on every GhostAI's character.
+    Debug::LogWarning(formatText("slowbots: there are no bot players in the game yet to slow to {0}", kSlowBotSpeed));
+}
+
+}  // namespace corvane

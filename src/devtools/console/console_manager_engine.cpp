@@ -1,0 +1,184 @@
+// The commands of the engine and the device: cameras, drawing, animation, time, popups and reports for the log.
+
+#include "combat/camera/camera_main.h"
+#include "devtools/console/console_arguments.h"
+#include "devtools/console/console_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "services/device/device_service.h"
+#include "services/services.h"
+#include "shell/device/cpu_info.h"
+#include "shell/device/quality_manager.h"
+#include "state/debug.h"
+#include "state/utils.h"
+#include "state/wait_utils.h"
+#include "ui/menu/options/credits_panel.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kCameraError = "Console Command ERROR - no camera on scene: ";
+
+/// The cameras that "1" to "4" select. The game's scenes have the first two; the others would be a separate camera
+/// for the mission's HUD and one for shadows.
+constexpr std::string_view kSelectableCameras[] = {"MainCamera", "UiCamera", "IngameUICamera", "ShadowPass"};
+
+/// The name of the camera that the selector picks; none for the main camera.
+std::optional<std::string_view> selectedCameraName(const std::string& selector) {
+    const std::optional<int> number = ConsoleManager::getIntFromArgs(selector);
+    if (!number || *number < 1 || *number > std::ssize(kSelectableCameras) || trim(selector) != toText(*number)) {
+        return std::nullopt;
+    }
+    return kSelectableCameras[*number - 1];
+}
+
+/// The first object of that name in the loaded scenes, also one that is switched off.
+Ref<SceneObject> findObjectActiveOrNot(std::string_view name) {
+    if (name.empty()) return {};
+    for (const Ref<SceneObject>& root : Scenes::topLevelObjects()) {
+        if (root->name() == name) return root;
+        if (const Ref<SceneObject> found = root->findChild("**/" + std::string(name))) return found;
+    }
+    return {};
+}
+
+Ref<Camera> cameraOn(const Ref<SceneObject>& object) { return object ? object->find<Camera>() : nullptr; }
+
+void popupButtonPressed() {}
+
+}  // namespace
+
+void ConsoleManager::logRevision() {
+    Debug::Log(
+        formatText("svnRev: {0} r.{1}", service<DeviceService>().applicationVersion(), SVNRevision::GetRevision()));
+}
+
+void ConsoleManager::turnOffCamera(const std::string& selector) {
+    const std::optional<std::string_view> name = selectedCameraName(selector);
+    const Ref<Camera> camera = name ? cameraOn(SceneObject::findByName(*name)) : CameraMain::main();
+    if (!camera) return Debug::LogError(std::string(kCameraError) + std::string(name.value_or("the main camera")));
+    cameraToTurnedOn = camera;
+    camera->object().setActive(false);
+}
+
+/// A camera that is switched off is found by its name all the same, so the selector holds over the one stored.
+void ConsoleManager::turnOnCamera(const std::string& selector) {
+    const std::optional<std::string_view> name = selectedCameraName(selector);
+    Ref<Camera> camera = name ? cameraOn(findObjectActiveOrNot(*name)) : CameraMain::main();
+    if (!camera && !name) camera = cameraToTurnedOn;
+    if (!camera) return Debug::LogError(std::string(kCameraError) + std::string(name.value_or("the main camera")));
+    cameraToTurnedOn = camera;
+    camera->object().setActive(true);
+}
+
+void ConsoleManager::setLowQuality() { QualityManager::SetQualitySettings(QualityManager::LOW_QUALITY); }
+
+void ConsoleManager::setHighQuality() { QualityManager::SetQualitySettings(QualityManager::HIGH_QUALITY); }
+
+/// For finding what drawing costs. Nothing undoes it but a new scene.
+void ConsoleManager::setUnlitMaterial() {
+    objectsOnTheScreen.clear();
+    skinnedObjectsOnTheScreen.clear();
+    for (const Ref<MeshRenderer>& renderer : findEvery<MeshRenderer>()) {
+        (renderer->isPosed() ? skinnedObjectsOnTheScreen : objectsOnTheScreen).push_back(renderer);
+        for (int index = 0; index < renderer->materialCount(); ++index)
+            renderer->material(index)->shader = Shader::Unlit;
+    }
+}
+
+void ConsoleManager::turnOffAnimations() {
+    animationsOfAllObjects = findEvery<ClipPlayer>();
+    for (const Ref<ClipPlayer>& player : animationsOfAllObjects) player->setEnabled(false);
+}
+
+/// Those that were switched off, or all of the scene when none were.
+void ConsoleManager::turnOnAnimations() {
+    if (animationsOfAllObjects.empty()) animationsOfAllObjects = findEvery<ClipPlayer>();
+    for (const Ref<ClipPlayer>& player : animationsOfAllObjects) {
+        if (player) player->setEnabled(true);
+    }
+}
+
+void ConsoleManager::setLowResolution() { QualityManager::SetLowResolution(true); }
+
+void ConsoleManager::disableObject(const std::string& name) {
+    if (const Ref<SceneObject> found = SceneObject::findByName(name)) found->setActive(false);
+}
+
+/// Also one that is switched off, which is what there is to enable.
+void ConsoleManager::enableObject(const std::string& name) {
+    if (const Ref<SceneObject> found = findObjectActiveOrNot(name)) found->setActive(true);
+}
+
+void ConsoleManager::showBackendDebug() {
+    // TODO(devtools): add a KVELDebugWindow to the object of CameraMain::main().
+    Debug::LogWarning("kveldebug: the backend's debug window is not in the game yet");
+}
+
+/// 0 stops the game's clock.
+void ConsoleManager::setTimeScale(const std::string& text) {
+    const std::optional<float> scale = ConsoleArguments::number("timeScale", text);
+    if (!scale) return;
+    if (*scale < 0) return ConsoleArguments::refuse("timeScale", text, "a speed of 0 or more");
+    Time::setScale(*scale);
+}
+
+void ConsoleManager::setFrameRate(int framesPerSecond) {
+    if (framesPerSecond < 1) return ConsoleArguments::refuse("fps", toText(framesPerSecond), "frames a second from 1");
+    Time::setFrameCap(framesPerSecond);
+}
+
+void ConsoleManager::crash(const std::string&) {
+    Debug::LogWarning("crash: the game brings itself down on a phone only, so it carries on here");
+}
+
+void ConsoleManager::showNativePopup() { start(showTestPopup(false)); }
+
+void ConsoleManager::showTwoButtonPopup() { start(showTestPopup(true)); }
+
+/// On the game's clock, so it waits while time stands still.
+Routine ConsoleManager::showTestPopup(bool twoButtons) {
+    co_await WaitUtils::General::WaitFor3000Ms;
+    if (twoButtons) {
+        Utils::showNativePopup("Test Title", "Lorem ipsum test message", "Yes", "No", &popupButtonPressed,
+                               &popupButtonPressed, &popupButtonPressed);
+    } else {
+        Utils::showNativePopup("Test Title", "Lorem ipsum test message", "Ok", &popupButtonPressed,
+                               &popupButtonPressed);
+    }
+}
+
+void ConsoleManager::spawnMemoryChecker() {
+    // TODO(devtools): MemoryChecker::Spawn(), the "MEMORY CHECKER" object with its overlay.
+    Debug::LogWarning("memchk: the memory checker is not in the game yet");
+}
+
+void ConsoleManager::logCpuInfo() {
+    CPUInfo::PrintCPUInfo();
+    const CPUInfo::InfoData& info = CPUInfo::Info();
+    Debug::Log(formatText("cpuinfo: {0} processors at {1} Hz", info.CPUCount, info.CPUFreqHz));
+}
+
+/// Of the game's own files; a folder that is not there lists nothing.
+void ConsoleManager::listDirectory(const std::string& path) {
+    const std::vector<std::string> files = Content::list(trim(path));
+    Debug::Log(formatText("dir {0}: {1} files\n{2}", path, files.size(), join(files, "\n")));
+}
+
+void ConsoleManager::logTextureMemory() {
+    Debug::Log(formatText("texmem: textures are not counted apart; the game has taken {0} bytes in all",
+                          service<DeviceService>().allocatedBytes()));
+}
+
+void ConsoleManager::showExplorer() {
+    // TODO(devtools): TolvConsole::WakeUp(), and ShowConsole() on the console that it gives.
+    Debug::LogWarning("explorer: the debug explorer is not in the game yet");
+}
+
+}  // namespace corvane

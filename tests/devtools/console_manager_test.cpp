@@ -1,0 +1,201 @@
+#include "devtools/console/console_manager.h"
+
+#include "combat/hero/player_shooting_handler.h"
+
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/data/json.h"
+#include "engine/render/camera.h"
+#include "shell/notifications/push_notifications_manager.h"
+#include "state/console_command_manager.h"
+#include "support/game_test.h"
+#include "support/mission_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Console : public GameTest {
+protected:
+    static void type(std::string_view line) { EXPECT_TRUE(ConsoleCommandManager::CallConsoleCommand(line)) << line; }
+    static ConsoleManager& console() { return *ConsoleManager::Instance(); }
+
+    /// Everything that a command could change: the profile, the cheats and the clock.
+    static std::string state() {
+        return toJson(toData(profile())) + toJson(toData(console())) + toText(Time::scale()) +
+               toText(Time::frameCap()) + toText(hub().robotTier) + toText(hub().playerArmourTier) +
+               toText(hub().getLocalTime) + toText(hub().isSaveRequested());
+    }
+};
+
+/// The console's own commands, in the order in which it registers them.
+std::vector<std::string> consoleCommands() {
+    const std::vector<std::string> lines = split(ConsoleCommandManager::ListCommands(), '\n');
+    const auto first =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("addcoins - "); });
+    const auto last =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("analyticsconfig - "); });
+    std::vector<std::string> names;
+    for (auto line = first; line != lines.end() && line <= last; ++line)
+        names.push_back(line->substr(0, line->find(' ')));
+    return names;
+}
+
+TEST_F(Console, RegistersEightySevenCommandsWithTheAnalyticsOnesBetween) {
+    const std::vector<std::string> names = consoleCommands();
+    ASSERT_EQ(names.size(), 87u);
+    const auto after = [&](std::string_view name) { return *(std::ranges::find(names, name) + 1); };
+    EXPECT_EQ(after("robotier"), "analyticsflush");
+    EXPECT_EQ(after("spawngoblin"), "analyticspopups");
+    EXPECT_EQ(names.back(), "analyticsconfig");
+}
+
+TEST_F(Console, ABadArgumentIsLoggedAndChangesNothing) {
+    // Each of these would change the profile, a cheat or the clock with an argument it could use.
+    for (const char* line : {"addCoins abc",
+                             "addGems 1.5",
+                             "addXp x",
+                             "god maybe",
+                             "rgod x",
+                             "cooldown on",
+                             "reload yes",
+                             "unLvl abc",
+                             "unLvl 0",
+                             "tokens 0",
+                             "tokens many",
+                             "armourTier x",
+                             "roboTier x",
+                             "addStars x",
+                             "setStarsOnMission 2",
+                             "setStarsOnMission a 3",
+                             "setStarsOnMission 2 0",
+                             "addGhost x",
+                             "cutscenes x",
+                             "analyticsPopups x",
+                             "setWeapon 999",
+                             "setWeapon x",
+                             "addRp x",
+                             "popoffer x",
+                             "pingKVEL GET",
+                             "camdist far",
+                             "tendmsg x",
+                             "tleague x",
+                             "timeScale abc",
+                             "timeScale -1",
+                             "fps 0",
+                             "fps x",
+                             "rankup x",
+                             "rankup 999",
+                             "changediftime x",
+                             "addach 13",
+                             "addach -1",
+                             "push soon",
+                             "logSpawners x",
+                             "fakeBuy nothing",
+                             "analyticsConfig x",
+                             "tropall x",
+                             "tropprog 1"}) {
+        const std::string before = state();
+        type(line);
+        EXPECT_EQ(state(), before) << line;
+        const std::string command = split(line, ' ')[0];
+        EXPECT_TRUE(wasLogged(command + ": ") || wasLogged(command + " takes")) << line;
+    }
+}
+
+TEST_F(Console, FlagsFlipWithoutArgumentAndFollowANumber) {
+    type("reload");
+    EXPECT_TRUE(console().reloadCheat);
+    type("reload 0");
+    EXPECT_FALSE(console().reloadCheat);
+    type("COOLDOWN 3");
+    EXPECT_TRUE(console().cooldownCheat) << "names are in any letter case";
+    type("rgod");
+    EXPECT_FALSE(console().godModeRobo) << "the robot's starts on";
+}
+
+TEST_F(Console, TheAnalyticsCommandLeavesTheRobotTierAlone) {
+    type("roboTier 3");
+    type("analyticsFlush 1");
+    EXPECT_EQ(hub().robotTier, 3);
+}
+
+TEST_F(Console, StarsFillFromTheFirstMissionOrOnTheOneNamed) {
+    type("setStarsOnMission 5 3");
+    EXPECT_TRUE(hub().isMissionStarObtained(2, 2)) << "at most three";
+    EXPECT_FALSE(hub().isMissionStarObtained(0, 0));
+    type("addStars 4");
+    EXPECT_TRUE(hub().isMissionStarObtained(1, 0));
+    EXPECT_FALSE(hub().isMissionStarObtained(1, 1));
+}
+
+TEST_F(Console, ATestPushComesAfterTheSecondsGiven) {
+    type("push 40");
+    const auto& pending = PushNotificationsManager::Instance()->pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].Message, "This is a test notification - after 40 sec.");
+}
+
+TEST_F(Console, AchievementOffersComeByIndexOrName) {
+    type("addach 3");
+    type("addachs AchievementOfferEventTop3");
+    EXPECT_THAT(hub().AchievementOffersToShow(),
+                testing::IsSupersetOf({"AchievementOfferChapter6", "AchievementOfferEventTop3"}));
+}
+
+TEST_F(Console, EnableFindsWhatDisableSwitchedOff) {
+    const Ref<SceneObject> crate = spawn("{name: Crate, children: [{name: Lid}]}");
+    type("disable Lid");
+    EXPECT_FALSE(crate->findChild("Lid")->isActiveSelf());
+    type("enable Lid");
+    EXPECT_TRUE(crate->findChild("Lid")->isActive());
+}
+
+TEST_F(Console, TurnOnCameraHonoursTheSelectorOverTheStoredOne) {
+    const Ref<SceneObject> main = spawn("{name: MainCamera, Camera: {}}");
+    const Ref<SceneObject> ui = spawn("{name: UiCamera, Camera: {}}");
+    type("turnOffCamera 1");
+    type("turnOffCamera 2");
+    type("turnOnCamera 1");
+    EXPECT_TRUE(main->isActive());
+    EXPECT_FALSE(ui->isActive());
+    type("turnOnCamera 2");
+    EXPECT_TRUE(ui->isActive());
+
+    type("turnOffCamera 4");
+    EXPECT_THAT(takeErrors(), ElementsAre("Console Command ERROR - no camera on scene: ShadowPass"));
+}
+
+class ConsoleInMission : public MissionTest {
+protected:
+    static void type(std::string_view line) { ConsoleCommandManager::CallConsoleCommand(line); }
+};
+
+TEST_F(ConsoleInMission, GodZeroAlsoEndsTheGodModeThatTheHeroStartedWith) {
+    ConsoleManager::Instance()->godMode = true;
+    loadMission();
+    land();
+    ASSERT_TRUE(heroHealth().isGodModeActive());
+
+    type("god 0");
+    EXPECT_FALSE(heroHealth().isGodModeActive());
+    type("god");
+    EXPECT_TRUE(heroHealth().isGodModeActive());
+}
+
+TEST_F(ConsoleInMission, DamageAppliesAtOnceAndKillPlayerKills) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    loadMission(2);
+    land();
+    type("dmg 7");
+    EXPECT_EQ(hero().find<PlayerShootingHandler>()->getDamage(), 7);
+    type("dmg -1");
+    EXPECT_GT(hero().find<PlayerShootingHandler>()->getDamage(), 7) << "the gun's own damage";
+    type("killPlayer");
+    runFrames();
+    EXPECT_TRUE(heroHealth().isDead());
+}
+
+}  // namespace
+}  // namespace corvane
