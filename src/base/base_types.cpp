@@ -4,6 +4,10 @@
 #include "base/model/base_building_config.h"
 #include "base/slots/base_building_small_components.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/tutorial/base_building_fake_button_handler.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/tutorial/base_building_popup_handler.h"
+#include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
 #include "base/ui/base_building_fly_to_topbar_handler.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base/ui/base_building_rendered_textures.h"
@@ -21,6 +25,8 @@ void registerBaseTypes() {
                   BaseBuildingZoomParentHandler>();
     registerTypes<BaseBuildingFlyToTopbarHandler, BaseBuildingMenuCrystalsAmountHandler, BaseBuildingRenderedTextures,
                   BaseCurrencyEffectsHandler>();
+    registerTypes<BaseBuildingInGameTutorial, BaseBuildingTutorialCompleteScreenHandler, BaseBuildingFakeButtonHandler,
+                  BaseBuildingFakeButtonsHandler, BaseBuildingPopupHandler>();
 }
 
 }  // namespace corvane

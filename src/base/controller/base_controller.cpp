@@ -2,6 +2,8 @@
 
 #include "base/model/base_building_config.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/tutorial/base_building_popup_handler.h"
 #include "base/ui/base_building_fly_to_topbar_handler.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base/ui/base_currency_effects_handler.h"
@@ -62,14 +64,15 @@ void BaseController::describe(Type<BaseController>& type) {
         PanelsManager, SpaceBasePanel, RenderCameraGalaxy, SpaceBaseSunWrapper, CrystalsCounter,
         CrystalsTransportObject, CrystalsTransportObjectStartPositionReference, CrystalsPanelCrystalsImage,
         FlyingCrystalsPrefab, MenuNotificationCheckTime, CurrentTier, AutoResourcePickup, MenuModeMaxUpdateTime,
-        TurnOnSlotColliders);
+        TurnOnSlotColliders, TutorialHandler, BaseBuildingPopup);
     DESCRIBE_STATE(type, SlotIndexSelectedByPlayer, PreviousSlotIndexSelectedByPlayer, slotBeingBuiltIndex,
                    processOfflineResources, TutorialSeen, PauseStart, PauseEnd, NumberOfUiPanelIsShownAtTheMoment,
                    ControllerFinishedStart, IsTutorialTapLocked, IsTutorialSwipeLocked, TypeToLimitTap,
                    TutorialActiveBuilding, EnteredTheBase, ShowBaseDebugInfo, RemoteConfig_Enabled,
                    RemoteConfig_TimeGatesEnabled);
     DESCRIBE_METHODS(type, StartBuilding, UpgradeBuilding, InstantUpgradeBuilding, CompleteBuildingNowFromButton,
-                     CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase);
+                     CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase, ShowExitToMenuPopup,
+                     DoNotExitToMenu, ExitToMenu);
 }
 
 void BaseController::ReadRemoteConfiguration() {
@@ -83,8 +86,8 @@ void BaseController::onStart() {
     if (const Ref<SceneObject> level = SceneObject::findByName("LevelController"))
         LevelController = level->find<corvane::LevelController>();
 
-    // TODO(base): switch the generated terrain off (MakeTerrainLevelDissapear) once the scene's adapters exist.
-    // TODO(base): the scene's level controller sets the shader values at its start once the scene's adapters exist.
+    MakeTerrainLevelDissapear();
+    // The scene's level controller sets them too, at its own start; without one the base still needs them.
     SetBaseShaderParams();
     RegisterConsoleCommands();
 
@@ -208,6 +211,8 @@ void BaseController::LockBase() {
 
 void BaseController::UnlockBase() {
     TutorialSeen = true;
+    // At once: a player who quits before the next save would otherwise replay the first visit, and be paid again.
+    SaveBaseData();
     hub().addCrystals(kUnlockGift, "Base");
     CrystalsReachTopBar(kUnlockGift);
 }

@@ -181,6 +181,23 @@ public:
     /// For developers: the first visit again, with 100 crystals, from a reload of the scene.
     void RestartBaseTutorial();
 
+    // Leaving the base, which the first visit must have unlocked.
+
+    void ShowExitToMenuPopup();
+    void DoNotExitToMenu();
+    void ExitToMenu();
+    /// Opens the building list on the free slot, with a hint on that building's entry.
+    void ShowBuildingsListWithHint(BaseBuildingType BuildingToShowHintOn, const std::string& HintTextToShow);
+
+    // The base attack, which only developers and scene bindings start, and the scene's own terrain.
+
+    bool GetBaseIsUnderRealtimeAttack() const { return BaseIsUnderRealtimeAttack; }
+    bool GetPlayerIsFreezed() const { return PlayerIsFreezed; }
+    /// Takes that many enemies off those the capsules spawned; a count below 1 changes nothing.
+    void AddCapsuleEnemiesFailedToSpawn(int EnemiesFailedToSpawn);
+    /// The base has a deck of its own, so the generated terrain is switched off.
+    void MakeTerrainLevelDissapear();
+
     // The look of the base, and crystals flying to their counters.
 
     /// Counts one base panel more or less as shown; the camera keeps still while any is.
@@ -222,7 +239,6 @@ public:
     Ref<Canvas> BaseCanvas;
     Ref<Canvas> MainCanvas;
     Ref<SceneObject> BuildingCompletedLightEffectPrefab;
-    // TODO(base): described once the base popup exists.
     Ref<BaseBuildingPopupHandler> BaseBuildingPopup;
     Ref<PopupHandler> ExitToMenuPopupScreen;
     Ref<SceneObject> OutOfSpaceBaseTeleportEffectPrefab;
@@ -231,7 +247,6 @@ public:
     Ref<SceneObject> IngameActionPanel;
     Ref<SceneObject> AttackButton;
     Ref<SceneObject> JoystickPlacer;
-    // TODO(base): described once the first-visit tutorial exists.
     Ref<BaseBuildingInGameTutorial> TutorialHandler;
     Ref<SceneObject> MaxBuildingPanel;
     Ref<SceneObject> UpgradeBuildingPanel;

@@ -2,6 +2,7 @@
 // thing on one building; anything else, such as a build left over from an interrupted visit, must not move it on.
 
 #include "base/controller/base_controller.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
 
 namespace corvane {
 namespace {
@@ -46,11 +47,10 @@ bool BaseController::TutorialStepAwaits(int step, BaseTutorialTrigger trigger, b
     return false;
 }
 
-void BaseController::advanceTutorialOn([[maybe_unused]] BaseTutorialTrigger trigger,
-                                       [[maybe_unused]] BaseBuildingType building) {
-    if (TutorialSeen || ControllerMode != BaseControllerMode::MODE_STANDARD) return;
-    // TODO(base): once the first-visit tutorial exists, raise the step of TutorialHandler by one when
-    // TutorialStepAwaits(its step, trigger, GetTimeGatesEnabled(), building).
+void BaseController::advanceTutorialOn(BaseTutorialTrigger trigger, BaseBuildingType building) {
+    if (TutorialSeen || ControllerMode != BaseControllerMode::MODE_STANDARD || !TutorialHandler) return;
+    if (TutorialStepAwaits(TutorialHandler->GetTutorialState(), trigger, GetTimeGatesEnabled(), building))
+        TutorialHandler->AdvanceToNextState();
 }
 
 }  // namespace corvane

@@ -108,7 +108,11 @@ void BaseController::CompleteBuildingNowFromButton() { CompleteBuildingNow(false
 
 void BaseController::CompleteBuildingNow(bool ItWasOtherBuilding, bool ByButton) {
     if (ControllerMode != MODE_STANDARD) return;
-    if (const BaseSlot* built = slotWithId(slotBeingBuiltIndex))
+    BaseSlot* slot = slotWithId(SlotIndexSelectedByPlayer);
+    // The tutorial hears of the build that is finished: the selected one, unless the press was for the other one. The
+    // remembered one may have been forgotten by the reset before a first visit, or finished meanwhile.
+    const bool selectedIsBuilding = slot && slot->State == BaseSlotState::STATE_BUILDING;
+    if (const BaseSlot* built = !ItWasOtherBuilding && selectedIsBuilding ? slot : slotWithId(slotBeingBuiltIndex))
         advanceTutorialOn(BaseTutorialTrigger::TRIGGER_COMPLETE_NOW_PRESSED, built->BuildingType);
 
     if (ItWasOtherBuilding) {
@@ -116,12 +120,11 @@ void BaseController::CompleteBuildingNow(bool ItWasOtherBuilding, bool ByButton)
         // TODO(base): show the upgrade panel, or the building list for an empty slot, once the base's panels exist.
         return;
     }
-    BaseSlot* slot = slotWithId(SlotIndexSelectedByPlayer);
     const Ref<BaseSlotActivityHandler> activity = slot ? activityOf(*slot) : nullptr;
     if (activity && TutorialSeen && !payGemsToFinish(ChargeFor(finishPrice(*slot, *activity, ByButton)), ByButton))
         return;
     // The slot that was priced is the one finished: the remembered build may be another one.
-    CompleteBuilding(true, slot && slot->State == BaseSlotState::STATE_BUILDING ? slot->Id : -1);
+    CompleteBuilding(true, selectedIsBuilding ? slot->Id : -1);
 }
 
 int BaseController::finishPrice(const BaseSlot& slot, const BaseSlotActivityHandler& activity, bool ByButton) const {

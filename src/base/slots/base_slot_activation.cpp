@@ -55,6 +55,8 @@ void BaseController::ActivateBaseSlots() {
                             " gives no object, slot " + std::to_string(slot.Id) + " is left without one");
             continue;
         }
+        // Named by its id, so that scripts and the log tell the slots apart.
+        slot.Object->setName("Slot" + std::to_string(slot.Id));
         slot.Object->setPosition(slot.Position);
         slot.Object->setEulerAngles(slot.Rotation);
         for (const Ref<SceneObject>& child : slot.Object->children()) {

@@ -32,6 +32,9 @@ public:
     Vec3 getTargetPosition(const UiRect& uiItem) const { return getTargetPosition(uiItem, {}); }
     Vec3 getTargetPosition(const UiRect& uiItem, Vec2 relativeOffset) const;
 
+    /// The figure that points, which the base's tutorial also moves and poses itself.
+    const Ref<SceneObject>& root() const { return handRoot; }
+
     /// Where the hand points, for the hand's own rig; the base's tutorial moves it.
     Vec3 handOffset;
 

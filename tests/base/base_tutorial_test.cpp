@@ -1,0 +1,260 @@
+#include <functional>
+
+#include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
+#include "base_support.h"
+#include "campaign/tutorials/tutorial_hand_handler.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui.h"
+#include "state/utils.h"
+
+namespace corvane {
+namespace {
+
+using enum BaseBuildingType;
+using enum BaseSlotState;
+
+constexpr int kFirstSlot = 0;
+constexpr int kSecondSlot = 1;
+/// Past the last step: the bar has gone and the tutorial has removed itself.
+constexpr int kDone = 243;
+
+/// The base's first visit on the real scene, played as a player follows the robot: drags go through the cameras and
+/// taps land on the slots and buildings where a finger would.
+class BaseTutorial : public BaseTest {
+protected:
+    static Ref<BaseBuildingInGameTutorial> tutorial() {
+        const Ref<SceneObject> holder = SceneObject::findByName("InGameTutorial");
+        return holder ? holder->find<BaseBuildingInGameTutorial>() : nullptr;
+    }
+    static int step() {
+        const Ref<BaseBuildingInGameTutorial> running = tutorial();
+        return running ? running->GetTutorialState() : kDone;
+    }
+    static bool isShown(std::string_view name) { return static_cast<bool>(SceneObject::findByName(name)); }
+    static int generatorSlot() {
+        const auto generator = std::ranges::find(base().SlotList, BUILDING_STANDARD_B, &BaseSlot::BuildingType);
+        return generator == base().SlotList.end() ? -1 : generator->Id;
+    }
+
+    void tapAt(Vec2 pixel) {
+        InputFeed::fingerDown(0, pixel);
+        runFrames();
+        InputFeed::fingerUp(0, pixel);
+        runFrames(2);
+    }
+    /// Where the base's camera shows a point of the world.
+    void tapWorld(Vec3 point) {
+        const Ref<SceneObject> camera = SceneObject::findByName("BaseCamera");
+        tapAt(camera->find<Camera>()->worldToScreenPoint(point).xy());
+    }
+    void tapSlot(int id) { tapWorld(slot(id).Position); }
+    /// The middle marker, over which the camera brings the slot to build on.
+    void tapWhereTheHandPoints() { tapAt(*Ui::screenCentreOf(*SceneObject::findByName("TutorialMarkers/Marker0"))); }
+    void swipe() {
+        const Vec2 from = Screen::size() * 0.5f;
+        InputFeed::fingerDown(0, from);
+        runFrames();
+        for (int move = 1; move <= 6; ++move) {
+            InputFeed::fingerMove(0, from + Vec2{-40.0f * static_cast<float>(move), 0});
+            runFrames();
+        }
+        InputFeed::fingerUp(0, from + Vec2{-240, 0});
+        runFrames();
+    }
+
+    /// What the player does at the step that waits for the player; time passes at the others.
+    // TODO(base): press the list's and the panels' own buttons once they exist; until then the presses are the
+    // controller's operations that those buttons run.
+    void act() {
+        BaseController& base = BaseTest::base();
+        switch (step()) {
+            case 204: swipe(); break;
+            case 208:
+            case 220: tapWhereTheHandPoints(); break;
+            case 210: base.StartBuilding(BUILDING_STANDARD_A); break;
+            case 222: base.StartBuilding(BUILDING_STANDARD_G); break;
+            case 212:
+            case 224:
+            case 237: base.CompleteBuildingNowFromButton(); break;
+            case 233:
+                tapWorld(slot(generatorSlot()).Position);
+                if (base.GetSlotIndexSelectedByPlayer() == generatorSlot())
+                    base.advanceTutorialOn(BaseTutorialTrigger::TRIGGER_UPGRADE_PANEL_SHOWN, BUILDING_STANDARD_B);
+                break;
+            case 235: base.UpgradeBuilding(false); break;
+            default: break;
+        }
+        runSeconds(0.25f);
+    }
+    /// Plays on until the condition holds; false when the tutorial stands still for half a minute.
+    ::testing::AssertionResult playUntil(const std::function<bool()>& done) {
+        for (float waited = 0; waited < 120; waited += 0.25f) {
+            if (done()) return ::testing::AssertionSuccess();
+            act();
+        }
+        if (done()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "stuck at step " << step();
+    }
+    ::testing::AssertionResult playToTheEnd() {
+        return playUntil([] { return step() == kDone && base().GetTutorialSeen() && isShown("BaseScreens/Exit"); });
+    }
+    /// Quits with the profile as it stands and enters the base again.
+    void quitAndReturn(std::string_view remote = "{}") {
+        runFrames(2);
+        relaunch(remote);
+        enterBase();
+    }
+};
+
+TEST_F(BaseTutorial, AFirstVisitLeadsByTapsFromTheWelcomeToAnUnlockedBase) {
+    hub().SetGDPRAnalyticsAndSupport(true);
+    BaseController& base = enterBase();
+    runFrames(2);
+    EXPECT_EQ(step(), 202);
+    EXPECT_TRUE(base.GetIsTutorialTapLocked());
+    EXPECT_FALSE(isShown("BaseScreens/Exit"));
+    const int crystals = hub().getCrystals();
+
+    ASSERT_TRUE(playUntil([] { return step() == 208; }));
+    EXPECT_TRUE(base.GetIsTutorialSwipeLocked());
+    EXPECT_FALSE(base.GetIsTutorialTapLocked());
+    // Another slot does not do.
+    tapSlot(4);
+    runSeconds(0.5f);
+    EXPECT_EQ(step(), 208);
+
+    ASSERT_TRUE(playUntil([] { return step() >= 239; }));
+    EXPECT_TRUE(isShown("TutorialComplete"));
+    ASSERT_TRUE(playToTheEnd());
+    EXPECT_EQ(slot(kFirstSlot).BuildingType, BUILDING_STANDARD_A);
+    EXPECT_EQ(slot(kSecondSlot).BuildingType, BUILDING_STANDARD_G);
+    EXPECT_EQ(slot(generatorSlot()).Level, 2);
+    EXPECT_EQ(hub().getCrystals(), crystals + 50);
+    EXPECT_FALSE(base.GetIsTutorialTapLocked());
+    EXPECT_FALSE(base.GetIsTutorialSwipeLocked());
+    EXPECT_EQ(base.TypeToLimitTap, BUILDING_NONE);
+    EXPECT_FALSE(isShown("TutorialComplete"));
+    runSeconds(6);
+    EXPECT_FALSE(SceneObject::findByName("InGameTutorial"));
+
+    // Each event once, though two steps each point at a slot and at complete-now.
+    for (const char* event : {"basetutorial.start", "basetutorial.tapTheBuildingSlot", "basetutorial.clickCompleteNow1",
+                              "basetutorial.clickCompleteNow2", "basetutorial.complete"})
+        EXPECT_EQ(eventsSent("analytics", event).size(), 1) << event;
+
+    quitAndReturn();
+    EXPECT_FALSE(SceneObject::findByName("InGameTutorial"));
+    EXPECT_TRUE(isShown("BaseScreens/Exit"));
+    EXPECT_FALSE(BaseTest::base().GetIsTutorialTapLocked());
+}
+
+// Nothing of the step is saved: whatever step a player quits at, the next visit leads through to the unlock, with and
+// without build times.
+TEST_F(BaseTutorial, AVisitLeftAtAnyStepIsFinishedOnTheNext) {
+    struct Run {
+        bool timeGates;
+        /// Every step that waits, for the player or for a timer.
+        std::vector<int> stops;
+    };
+    for (const Run& run : {Run{true, {202, 204, 206, 208, 210, 212, 215, 218, 220, 222, 224, 231, 233, 235, 237, 241}},
+                           Run{false, {204, 208, 210, 222, 233, 235, 241}}}) {
+        const std::string remote = run.timeGates ? "{}" : R"({"BaseBuilding": {"TimeGatesEnabled": "false"}})";
+        for (const int stopAt : run.stops) {
+            hub().GetBaseBuilderData() = {};
+            hub().savePlayerData();
+            quitAndReturn(remote);
+            ASSERT_TRUE(playUntil([stopAt] { return step() >= stopAt; }));
+            ASSERT_EQ(step(), stopAt);
+
+            quitAndReturn(remote);
+            EXPECT_TRUE(playToTheEnd()) << "left at " << stopAt << (run.timeGates ? "" : " without build times");
+            EXPECT_EQ(slot(generatorSlot()).Level, 2) << stopAt;
+        }
+    }
+}
+
+TEST_F(BaseTutorial, BuildingsThatStandAreLeftOut) {
+    standing({{5, BUILDING_STANDARD_A}, {6, BUILDING_STANDARD_G}});
+    hub().GetBaseBuilderData().TutorialSeen = false;
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return step() >= 230; }));
+    EXPECT_EQ(slot(kFirstSlot).BuildingType, BUILDING_NONE);
+    EXPECT_EQ(slot(kSecondSlot).BuildingType, BUILDING_NONE);
+    EXPECT_TRUE(playToTheEnd());
+}
+
+// A building granted before the first visit may stand on a slot of the tutorial; the next free slot takes its place.
+TEST_F(BaseTutorial, ATakenTutorialSlotGivesWayToAFreeOne) {
+    standing({{kFirstSlot, BUILDING_STANDARD_C}});
+    hub().GetBaseBuilderData().TutorialSeen = false;
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return step() == 208; }));
+    const int free = base().GetFreeSlotIndexToBuildOn();
+    tapSlot(free);
+    runSeconds(0.5f);
+    EXPECT_EQ(step(), 210);
+    base().StartBuilding(BUILDING_STANDARD_A);
+    EXPECT_EQ(slot(free).BuildingType, BUILDING_STANDARD_A);
+    EXPECT_TRUE(playToTheEnd());
+}
+
+TEST_F(BaseTutorial, LettingTheSlotOrTheGeneratorGoLeadsBackToIt) {
+    BaseController& base = enterBase();
+    ASSERT_TRUE(playUntil([] { return step() == 210; }));
+    tapSlot(kFirstSlot);  // a second tap lets it go
+    runSeconds(0.5f);
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+    EXPECT_EQ(step(), 206);
+    ASSERT_TRUE(playUntil([] { return step() == 208; }));
+
+    ASSERT_TRUE(playUntil([] { return step() == 235; }));
+    tapWorld(slot(generatorSlot()).Position);
+    runSeconds(0.5f);
+    EXPECT_EQ(step(), 233) << "the generator must be tapped again, not skipped";
+    EXPECT_TRUE(playToTheEnd());
+}
+
+// A build left running by an interrupted visit ends while the tutorial waits for another: it must not move it on.
+TEST_F(BaseTutorial, OnlyTheAwaitedBuildMovesAStepOn) {
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return step() == 212; }));
+    quitAndReturn();
+    ASSERT_EQ(slot(kFirstSlot).State, STATE_BUILDING);
+    ASSERT_TRUE(playUntil([] { return step() == 224; }));
+    slot(kFirstSlot).BuildTimeEnd = Utils::getSystemTimestamp();
+    runSeconds(0.5f);
+    EXPECT_EQ(slot(kFirstSlot).State, STATE_COMPLETE);
+    EXPECT_EQ(step(), 224);
+    base().CompleteBuildingNowFromButton();
+    runFrames(2);
+    EXPECT_GT(step(), 224);
+    EXPECT_EQ(slot(kSecondSlot).State, STATE_COMPLETE);
+}
+
+TEST_F(BaseTutorial, TheUnlockIsSavedAtOnce) {
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return base().GetTutorialSeen(); }));
+    EXPECT_TRUE(hub().GetBaseBuilderData().TutorialSeen);
+    const int crystals = hub().getCrystals();
+    quitAndReturn();
+    EXPECT_TRUE(base().GetTutorialSeen());
+    EXPECT_FALSE(SceneObject::findByName("InGameTutorial"));
+    EXPECT_EQ(hub().getCrystals(), crystals);
+}
+
+TEST_F(BaseTutorial, AnUnlockedBaseShowsNoTutorial) {
+    hub().SetGDPRAnalyticsAndSupport(true);
+    standing({});
+    enterBase();
+    runSeconds(5);
+    EXPECT_FALSE(SceneObject::findByName("InGameTutorial"));
+    EXPECT_FALSE(isShown("TalkingPortraits"));
+    EXPECT_TRUE(isShown("BaseScreens/Exit"));
+    EXPECT_TRUE(eventsSent("analytics", "basetutorial.start").empty());
+}
+
+}  // namespace
+}  // namespace corvane
