@@ -22,6 +22,7 @@
 #include "campaign/story/cutscene_02.h"
 #include "campaign/story/cutscene_controller.h"
 #include "campaign/story/intro_ship_controller.h"
+#include "campaign/story/two_tap_skip.h"
 #include "campaign/text/ingame_text_handler.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/text/text_box_handler.h"
@@ -44,7 +45,8 @@ void registerCampaignTypes() {
     registerTypes<ChapterChestRewardUIHandler, ChapterChestStarsAnimation>();
     registerTypes<PlanetDetailsPopup, PlanetDetails3DPreview, Hints3DPreview, GalaxyResetPopupHandler,
                   EndlessModePopupHandler>();
-    registerTypes<IntroShipController, CutsceneController, Cutscene02, CinemaStripes, DeriziGalaxyEscapeAnimation>();
+    registerTypes<IntroShipController, CutsceneController, Cutscene02, TwoTapSkip, CinemaStripes,
+                  DeriziGalaxyEscapeAnimation>();
     registerTypes<InGameTutorial>();
     registerTypes<StarCounterHandler>();
     registerTypes<TutorialHandHandler, TutorialManager, TutorialAbilityUpgrade, TutorialGearUpgrade,

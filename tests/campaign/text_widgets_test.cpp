@@ -83,6 +83,21 @@ TEST_F(TextWidgets, ASpeechBoxFitsItsTextIgnoresRepeatsAndHidesInTime) {
     EXPECT_EQ(speech->targetText->text(), "Reloading");
 }
 
+TEST_F(TextWidgets, AnEmptySpeechBoxLeavesNothingOverTheUnit) {
+    const auto speech = spawn("from: Prefabs/Hud/SpeechBox")->find<IngameTextHandler>();
+    const auto box = speech->object().findChild("Box");
+    speech->showText("Reloading");
+    runSeconds(1);
+    ASSERT_TRUE(box->isActive());
+    // The lessons clear a unit's line by showing nothing, for as long as a line lasts.
+    speech->showText("");
+    runFrames(2);
+    EXPECT_FALSE(box->isActive());
+    speech->showText("Cover me", 0);
+    runSeconds(1);
+    EXPECT_TRUE(box->isActive());
+}
+
 TEST_F(TextWidgets, ShowingThePortraitCancelsAPendingHide) {
     const auto bar =
         spawn(R"({Text: {}, TalkingPortraits: {TopStripe: ./Top, BottomStripe: ./Bottom, BottomFadeText: .},

@@ -1,12 +1,12 @@
 #include "campaign/story/cutscene_02.h"
 
 #include "campaign/story/cutscene_controller.h"
+#include "campaign/story/two_tap_skip.h"
 #include "campaign/text/typewriter.h"
 #include "combat/camera/camera_follow.h"
 #include "enemies/boss/boss_enemy_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/describe.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "level/map/ambience.h"
 #include "level/session/level_controller.h"
@@ -20,9 +20,6 @@ namespace {
 constexpr float DELAY_TIME_BEFORE_CUTSCENE_START = 0.05f;
 constexpr int kStoryTexts = 3;
 constexpr float kNextTextDelay = 2.2f;
-constexpr float kSkipArmedSeconds = 3;
-constexpr float kSkipLeastGap = 0.5f;
-constexpr TweenTiming kHintFade{.seconds = 0.3f, .ease = Ease::Linear};
 
 /// What each sound event of the scene's animations plays, in order.
 const std::vector<SoundIds>& soundsOf(std::string_view event) {
@@ -52,8 +49,13 @@ std::string storyText(int number) { return Localizer::text("DERIZI_INTRO_TEXT_" 
 
 void Cutscene02::describe(Type<Cutscene02>& type) {
     DESCRIBE_FIELDS(type, CutsceneActors, IntroTypewriter, SkipIntroText, SceneOrigin);
-    DESCRIBE_STATE(type, SkipIntroStamp, isInitialiationDone, currentIntText);
+    DESCRIBE_STATE(type, isInitialiationDone, currentIntText);
     DESCRIBE_METHODS(type, ActionOfNewStep, SoundEventToTrigger, SkipIntro);
+}
+
+void Cutscene02::onCreate() {
+    skip = object().add<TwoTapSkip>();
+    skip->hint = SkipIntroText;
 }
 
 void Cutscene02::onStart() {
@@ -77,7 +79,6 @@ void Cutscene02::onStart() {
     IntroTypewriter->onCompletionEnded = {this, [this] { callAfter(kNextTextDelay, &Cutscene02::SetNextText); }};
 
     SkipIntroText->object().setActive(false);
-    IntroArgs = kHintFade;
 }
 
 void Cutscene02::onUpdate() {
@@ -112,22 +113,7 @@ void Cutscene02::SoundEventToTrigger(const std::string& EventName) {
 }
 
 void Cutscene02::SkipIntro() {
-    SkipIntroText->object().setActive(true);
-    if (SkipIntroStamp <= 0) {
-        SkipIntroStamp = Time::now();
-        SkipIntroText->setColor(Color::white());
-        tween(SkipIntroText).fadeFrom(0).timing(IntroArgs);
-        start(HideIntroTap());
-    } else if (Time::now() - SkipIntroStamp > kSkipLeastGap) {
-        SkipIntroText->object().setActive(false);
-        start(EndIntro(0));
-    }
-}
-
-Routine Cutscene02::HideIntroTap() {
-    co_await realSeconds(kSkipArmedSeconds);
-    SkipIntroStamp = -1;
-    tween(SkipIntroText).fadeTo(0).timing(IntroArgs);
+    if (skip->tap()) start(EndIntro(0));
 }
 
 Routine Cutscene02::EndIntro(float waitTime) {

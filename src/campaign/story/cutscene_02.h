@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/tween/track.h"
 
 namespace corvane {
 
 class Animator;
 class Text;
 class Typewriter;
+class TwoTapSkip;
 
 /// The final boss's entrance before the third mission. Its own animations drive it: their events call the story's
 /// steps and sounds. The story text is typed over it, and two taps skip it.
@@ -28,10 +28,10 @@ public:
     void TheEnd();
 
 private:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
-    Routine HideIntroTap();
     void lookAtSet(bool onSet);
     Routine EndIntro(float waitTime);
 
@@ -42,9 +42,7 @@ private:
     /// Where in the world the scene stands.
     Vec3 SceneOrigin;
 
-    /// The game time of the first skip tap; 0 or less while none is pending.
-    float SkipIntroStamp = 0;
-    TweenTiming IntroArgs;
+    Ref<TwoTapSkip> skip;
     Ref<SceneObject> gameplayBoss;
     Ref<SceneObject> pauseButton;
     Ref<SceneObject> hero;

@@ -1,5 +1,6 @@
 #include "campaign/story/intro_ship_controller.h"
 
+#include "campaign/story/two_tap_skip.h"
 #include "campaign/text/typewriter.h"
 #include "engine/animation/animation_player.h"
 #include "engine/scene/describe.h"
@@ -23,10 +24,6 @@ constexpr float kTextRiseSeconds = 5;
 /// Degrees a second, against the axis.
 constexpr float kCirclingRate = -2;
 constexpr float kFirstLevelDelay = 2;
-constexpr float kSkipArmedSeconds = 3;
-/// A second tap sooner than this after the first is taken for the same one.
-constexpr float kSkipLeastGap = 0.5f;
-constexpr TweenTiming kHintFade{.seconds = 0.3f, .ease = Ease::Linear};
 
 void sendEvent(std::string_view name) {
     AnalyticsManager::SendEvent(name, "event");
@@ -38,13 +35,17 @@ void sendEvent(std::string_view name) {
 void IntroShipController::describe(Type<IntroShipController>& type) {
     DESCRIBE_FIELDS(type, ParentObj, speed, beaconEffect, beaconDelay, beaconSpeed, EndIntroDelay, Fader,
                     introTypewriter, skipIntroText, currentIntText);
-    DESCRIBE_STATE(type, Rotate, BeaconEffect, fadeToBlack, transitionStarted, fade, _skipIntroStamp, TextCloned);
+    DESCRIBE_STATE(type, Rotate, BeaconEffect, fadeToBlack, transitionStarted, fade, TextCloned);
     DESCRIBE_METHODS(type, ActivateRotation, skipIntro);
+}
+
+void IntroShipController::onCreate() {
+    skip = object().add<TwoTapSkip>();
+    skip->hint = skipIntroText;
 }
 
 void IntroShipController::onStart() {
     skipIntroText->object().setActive(false);
-    _introArgs = kHintFade;
     introTypewriter->onCompletionEnded = {this, &IntroShipController::IntroTextCompleted};
     typeCurrentText();
 }
@@ -122,25 +123,10 @@ Routine IntroShipController::StartFirstLevel() {
 }
 
 void IntroShipController::skipIntro() {
-    skipIntroText->object().setActive(true);
-    const float now = Time::now();
-    if (_skipIntroStamp <= 0) {
-        _skipIntroStamp = now;
-        skipIntroText->setColor(Color::white());
-        tween(skipIntroText).fadeFrom(0).timing(_introArgs);
-        start(hideIntroTap());
-    }
-    if (_skipIntroStamp > 0 && now - _skipIntroStamp > kSkipLeastGap) {
-        sendEvent("menu_skipScreen");
-        skipIntroText->object().setActive(false);
-        start(EndIntro(0));
-    }
-}
-
-Routine IntroShipController::hideIntroTap() {
-    co_await realSeconds(kSkipArmedSeconds);
-    _skipIntroStamp = -1;
-    tween(skipIntroText).fadeTo(0).timing(_introArgs);
+    if (!skip->tap()) return;
+    // Every skipping tap is counted; the mission still starts once.
+    sendEvent("menu_skipScreen");
+    start(EndIntro(0));
 }
 
 }  // namespace corvane

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/tween/track.h"
 
 namespace corvane {
 
 class Image;
 class Text;
 class Typewriter;
+class TwoTapSkip;
 
 /// The story before the first mission, on the hero's ship: four typed texts, each floating away once read, while the
 /// ship arrives, circles its landing site and drops the beacon; then a fade to black and the first mission. Two taps
@@ -29,6 +29,7 @@ public:
     void skipIntro();
 
 private:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
@@ -36,7 +37,6 @@ private:
     Routine DeployBeacon(float waitTime);
     Routine EndIntro(float waitTime);
     Routine StartFirstLevel();
-    Routine hideIntroTap();
 
     /// What the ship circles, and where the beacon goes.
     Ref<SceneObject> ParentObj;
@@ -59,9 +59,7 @@ private:
     bool transitionStarted = false;
     bool TextCloned = false;
     float fade = 0;
-    /// The game time of the first skip tap; 0 before any, -1 once its hint has gone again.
-    float _skipIntroStamp = 0;
-    TweenTiming _introArgs;
+    Ref<TwoTapSkip> skip;
 };
 
 }  // namespace corvane

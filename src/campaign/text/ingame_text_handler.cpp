@@ -1,7 +1,6 @@
 #include "campaign/text/ingame_text_handler.h"
 
 #include "engine/scene/describe.h"
-#include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "shell/audio/audio_manager.h"
@@ -28,7 +27,7 @@ void IngameTextHandler::showText(std::string text, float time) {
     if (text == _lastText && time == _displayTime) return;
     _displayTime = time;
     _showTime = Time::now();
-    setActiveIfAny(textBase, true);
+    _isShown = true;
     targetText->setText(text);
     _lastText = std::move(text);
     reset();
@@ -48,6 +47,7 @@ void IngameTextHandler::setText(std::string text, bool typewriter) {
 
 void IngameTextHandler::hideText() {
     setText("", true);
+    _isShown = false;
     if (!textBase) return;
     textBase->setWidth(0);
     textBase->object().setActive(false);
@@ -55,7 +55,7 @@ void IngameTextHandler::hideText() {
 
 void IngameTextHandler::onLateUpdate() {
     Typewriter::onLateUpdate();
-    if (textBase && textBase->object().isActiveSelf()) fitBoxToText();
+    if (textBase && _isShown) fitBoxToText();
     if (_displayTime > 0 && Time::now() > _showTime + _displayTime) {
         _displayTime = 0;
         hideText();
@@ -63,9 +63,13 @@ void IngameTextHandler::onLateUpdate() {
 }
 
 void IngameTextHandler::fitBoxToText() {
+    // The plate reaches beyond the box on either side, so an empty box would still leave a dark pill over the unit.
+    const bool hasText = !targetText->text().empty();
+    textBase->object().setActive(hasText);
+    if (!hasText) return textBase->setWidth(0);
     // The label takes its width from its text only when the layout runs.
     Ui::settleLayout();
-    textBase->setWidth(targetText->text().empty() ? 0 : targetText->uiRect().width() + kBoxPadding);
+    textBase->setWidth(targetText->uiRect().width() + kBoxPadding);
 }
 
 }  // namespace corvane

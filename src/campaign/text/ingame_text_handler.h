@@ -38,6 +38,8 @@ private:
 
     float _displayTime = 0;
     float _showTime = 0;
+    /// Between a `showText` and the hide; the box itself shows only while some of the text has been typed.
+    bool _isShown = false;
     std::string _lastText;
 };
 
