@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/chests/free_chest_data.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
@@ -108,6 +109,18 @@ protected:
         return isShown("TrophyRoomTutorial") &&
                contains(named("TutorialOverlay/Hint/Text")->find<Typewriter>()->getText(), Localizer::text(hint));
     }
+
+    /// Where the object's rectangle lies, in the units that every screen canvas shares.
+    static Rect areaOf(std::string_view name) {
+        const std::array<Vec3, 4> corners = named(name)->find<UiRect>()->worldCorners();
+        Vec2 low = corners[0].xy(), high = low;
+        for (const Vec3& corner : corners) {
+            low = componentMin(low, corner.xy());
+            high = componentMax(high, corner.xy());
+        }
+        return Rect::fromMinMax(low, high);
+    }
+    static bool isUnderTheHint(std::string_view name) { return areaOf(name).overlaps(areaOf("TutorialOverlay/Hint")); }
 
     /// The control of the step in hand: the last one lifted that has a button.
     static Ref<SceneObject> liftedControl() {
@@ -233,8 +246,17 @@ TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAny
             tap(steps[step]);
         }
         quitAndReturn();
-        // Once the chest has been opened, the map's button leads straight to the end.
+        // Once the chest has been opened, the map's button leads straight to the end, and the robot says why it is
+        // tapped once more.
+        followTheTutorial([] {
+            return hub().isTutorialCompleted() ||
+                   (isShown("TutorialOverlay/Hint") &&
+                    contains(named("TutorialOverlay/Hint/Text")->find<Typewriter>()->getText(),
+                             Localizer::text("TRAINING_DONE")));
+        });
+        EXPECT_FALSE(hub().isTutorialCompleted()) << stopAfter;
         followTheTutorial([] { return hub().isTutorialCompleted(); });
+        EXPECT_FALSE(isShown("TutorialOverlay/Hint"));
         EXPECT_TRUE(hub().getTrophies()->FinishTutorial->IsReadyToClaim()) << stopAfter;
         EXPECT_TRUE(hub().allowedNotifications());
         EXPECT_TRUE(named("Menu")->find<CheckInternetConnection>()->isEnabled());
@@ -271,6 +293,11 @@ TEST_F(MenuTutorials, TheTrophyRoomHasTheTrainingTrophyClaimedAndEndsOnATapAnywh
         ASSERT_TRUE(runUntil([] { return isShown("CardsGiving/Continue"); }, 8));
         runSeconds(3.5f);
         EXPECT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_4")) << bronze;
+        // The robot's word hides none of the reward: the cards, or the gems that a new player's cards become.
+        EXPECT_TRUE(isShown("CardsGiving/BonusGems"));
+        for (const std::string_view reward : {"CardsGiving/BonusGems", "CardsGiving/Cards"}) {
+            if (isShown(reward)) EXPECT_FALSE(isUnderTheHint(reward)) << reward;
+        }
         tap("CardsGiving/Continue");
         runSeconds(0.5f);
         ASSERT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_5"));

@@ -69,6 +69,25 @@ TEST_F(TutorialHand, KeepsOverAWorldPointWhileTheCameraMovesAndWhateverElseIsAsk
     }
 }
 
+TEST_F(TutorialHand, LeansInFromTheSideToKeepItsWristOnTheScreen) {
+    spawn(R"({name: Edges, Canvas: {}, children: [
+               {name: Continue, rect: {anchor: bottom, at: [0, 50], size: [380, 100]}, Image: {}},
+               {name: Corner, rect: {anchor: bottom-right, at: [-60, 50], size: [120, 100]}, Image: {}},
+               {name: Middle, rect: {size: [200, 100]}, Image: {}}]})");
+    runFrames();
+    const Camera& handCamera = *hand->findChild("Rig/Camera")->find<Camera>();
+    const SceneObject& root = *hand->findChild("Rig/Root");
+    for (const std::string_view name : {"Edges/Continue", "Edges/Corner", "Edges/Middle"}) {
+        const UiRect& control = *SceneObject::findByName(name)->find<UiRect>();
+        handler().TweenUIPosition(control, {});
+        runSeconds(0.5f);
+        EXPECT_NEAR(distance(fingertipOnScreen(), onScreen(control)), 0, 1) << name;
+        const Vec3 wrist = handCamera.worldToViewportPoint(hand->findChild("Rig/Root/Glove/Wrist")->position());
+        EXPECT_TRUE(wrist.x > 0 && wrist.x < 1 && wrist.y > 0 && wrist.y < 1) << name;
+        EXPECT_EQ(root.localRotation() == Quat{}, name == "Edges/Middle") << name;
+    }
+}
+
 TEST_F(TutorialHand, TapsTwiceAgainFromTheStart) {
     const Ref<Animator> animator = hand->findChild("Rig/Root")->find<Animator>();
     runSeconds(0.5f);

@@ -94,21 +94,26 @@ void TutorialDailyReward::makeSteps() {
              GameData::Instance()->allowedNotifications() = true;
              start(delayedTutorialStep(&step6_popupDailyRewardsPushes, kNotificationsPause));
          }});
-    step6_popupDailyRewardsPushes.AddOnExecuteAction({this, [this] {
-                                                          endOn(*PlayNavigationButton,
-                                                                {this, &TutorialDailyReward::finish});
-                                                          handOn();
-                                                          dropAll();
-                                                          handToAfterTheFrame(PlayNavigationButton->find<UiRect>());
-                                                          lift(*PlayNavigationButton);
-                                                          PopupHandler->BackgroundImage->setEnabled(true);
-                                                      }});
+    step6_popupDailyRewardsPushes.AddOnExecuteAction(
+        {this, [this] {
+             endOn(*PlayNavigationButton, {this, &TutorialDailyReward::finish});
+             handOn();
+             dropAll();
+             handToAfterTheFrame(PlayNavigationButton->find<UiRect>());
+             lift(*PlayNavigationButton);
+             PopupHandler->BackgroundImage->setEnabled(true);
+             // The map's button may be the one that found the chest:
+             // a second tap on it wants a word of why.
+             showHint("TRAINING_DONE");
+             hintAtAfterTheFrame(PlayNavigationButton->find<UiRect>(), kHintBesideStore);
+         }});
 }
 
 void TutorialDailyReward::finish() {
     dropAll();
     overlay().BackgroundFade->object().setActive(false);
     handOff();
+    hideHint();
     GameData& hub = *GameData::Instance();
     TrophiesManager::SetTrophyProgressToCompleted(hub.getTrophies()->FinishTutorial);
     hub.completeTutorial();

@@ -11,7 +11,7 @@
 namespace corvane {
 
 void TutorialHandHandler::describe(Type<TutorialHandHandler>& type) {
-    DESCRIBE_FIELDS(type, uiCamera, handCam, handRoot, handModel, handOffset);
+    DESCRIBE_FIELDS(type, uiCamera, handCam, handRoot, handModel, handWrist, handOffset);
     DESCRIBE_METHODS(type, playDoubleTap);
 }
 
@@ -44,8 +44,33 @@ Vec3 TutorialHandHandler::getTargetPosition(const UiRect& uiItem, Vec2 relativeO
     return toHandCamera(viewportOf(uiItem, uiItem.object().toWorld({local.x, local.y, 0})));
 }
 
+void TutorialHandHandler::onCreate() {
+    if (handWrist) _restWrist = handWrist->position() - handRoot->position();
+}
+
 void TutorialHandHandler::onLateUpdate() {
     if (_worldPosition) setWorldPosition(*_worldPosition);
+    keepWristOnScreen();
+}
+
+void TutorialHandHandler::keepWristOnScreen() {
+    if (!handWrist || !handCam) return;
+    const Vec3 tip = handRoot->position();
+    // Measured from the hand at rest, so that its tapping does not swing it to and fro.
+    float swing = 0;
+    for (int step = 0; step <= kMostSwingSteps; ++step) {
+        const float turn = kSwingStep * static_cast<float>((step + 1) / 2) * (step % 2 == 0 ? -1.f : 1.f);
+        if (!isOnScreen(tip + Quat::angleAxis(turn, Vec3::forward()) * _restWrist)) continue;
+        swing = turn;
+        break;
+    }
+    const Quat lean = Quat::angleAxis(swing, Vec3::forward());
+    if (handRoot->localRotation() != lean) handRoot->setLocalRotation(lean);
+}
+
+bool TutorialHandHandler::isOnScreen(Vec3 worldPoint) const {
+    const Vec3 seen = handCam->worldToViewportPoint(worldPoint);
+    return seen.x >= kWristMargin && seen.x <= 1 - kWristMargin && seen.y >= kWristMargin && seen.y <= 1 - kWristMargin;
 }
 
 Vec3 TutorialHandHandler::toHandCamera(Vec3 viewportPoint) const {

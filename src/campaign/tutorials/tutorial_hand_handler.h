@@ -40,10 +40,19 @@ public:
 
 private:
     static constexpr float kTweenSeconds = 0.3f;
+    /// The hand swings about its fingertip a step at a time, either way round, until its wrist is on the screen.
+    static constexpr float kSwingStep = 5;
+    static constexpr int kMostSwingSteps = 72;
+    /// The wrist stays this share of the screen inside its edges.
+    static constexpr float kWristMargin = 0.01f;
     /// How far in front of its camera the hand hangs, whatever the depth of the point it is over.
     static constexpr float kHandDepth = 10;
 
+    void onCreate() override;
     void onLateUpdate() override;
+    /// A control at an edge of the screen would leave the wrist beyond it: the hand then leans in from the side.
+    void keepWristOnScreen();
+    bool isOnScreen(Vec3 worldPoint) const;
 
     /// Screen points as a share of the screen, from the bottom left, as the hand's camera takes them.
     Vec3 toHandCamera(Vec3 viewportPoint) const;
@@ -54,6 +63,10 @@ private:
     Ref<Camera> handCam;
     Ref<SceneObject> handRoot;
     Ref<SceneObject> handModel;
+    /// Optional: a point at the end of the glove's cuff, below the fingertip.
+    Ref<SceneObject> handWrist;
+    /// Where the wrist hangs from the fingertip while the hand is upright and at rest.
+    Vec3 _restWrist;
 
     std::optional<Vec3> _worldPosition;
 };

@@ -26,8 +26,9 @@ public:
 
 private:
     static constexpr Vec2 kHintUnderFade{-0.3f, -1.5f};
-    /// Above the reward panels' buttons, which the box must not hide.
-    static constexpr Vec2 kHintBesideCards{-0.5f, 1};
+    /// At the top of the screen, far above the reward panels' button: the box must hide neither the cards nor the gems
+    /// that stand in for cards, which lie between.
+    static constexpr Vec2 kHintBesideCards{0.1f, 5.4f};
     static constexpr Vec2 kRightEdge{0.5f, 0};
     static constexpr float kContinueHandDelay = 6, kContinueHintDelay = 5;
     static constexpr float kCardsHandDelay = 3, kCardsHintDelay = 2;
