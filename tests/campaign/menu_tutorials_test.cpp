@@ -5,6 +5,7 @@
 #include "campaign/tutorials/tutorial_trophy_room.h"
 #include "engine/core/lists.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -121,6 +122,17 @@ protected:
         return Rect::fromMinMax(low, high);
     }
     static bool isUnderTheHint(std::string_view name) { return areaOf(name).overlaps(areaOf("TutorialOverlay/Hint")); }
+    /// Points along the glove on the screen, from its fingertip to its wrist.
+    static std::vector<Vec2> gloveOnScreen() {
+        const Camera& camera = *named("TutorialHand/Rig/Camera")->find<Camera>();
+        const Vec3 tip = named("TutorialHand/Rig/Root")->position();
+        const Vec3 wrist = named("TutorialHand/Rig/Root/Glove/Wrist")->position();
+        std::vector<Vec2> points;
+        for (const float along : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+            points.push_back(camera.worldToScreenPoint(tip + (wrist - tip) * along).xy());
+        }
+        return points;
+    }
 
     /// The control of the step in hand: the last one lifted that has a button.
     static Ref<SceneObject> liftedControl() {
@@ -179,6 +191,10 @@ TEST_F(MenuTutorials, TheSkillTutorialLeadsByTapsFromAnUpgradeToThePlayButtonOfP
     EXPECT_FALSE(isTappable(*named("GalaxyButton")));
     tap("PassivesButton");
     tap("Passives/Content/Stage/Actions/Upgrade");
+    // The hand points at the confirmation without hiding what the robot says about it.
+    runSeconds(0.5f);
+    EXPECT_TRUE(areaOf("SkillUpgrade/Window/Buttons/Upgrade").contains(gloveOnScreen().front()));
+    for (const Vec2 point : gloveOnScreen()) EXPECT_FALSE(areaOf("TutorialOverlay/Hint").contains(point));
     // While the upgrade is to be confirmed, the popup cannot be closed.
     named("SkillUpgrade/Window/Close")->find<Button>()->click();
     EXPECT_TRUE(isShown("SkillUpgrade"));
