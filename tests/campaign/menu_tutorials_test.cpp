@@ -255,6 +255,11 @@ TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAny
         profile().freeChests.assign(2, FreeChestData{});
         profile().totalFreeChests = 0;
         enter();
+        if (stopAfter == 0) {
+            // The robot's first word stands clear of the hand.
+            runSeconds(1);
+            for (const Vec2 point : gloveOnScreen()) EXPECT_FALSE(areaOf("TutorialOverlay/Hint").contains(point));
+        }
         const std::string_view steps[] = {"GalaxyButton", "FreeChests/First", "ChestOpening/TapToOpen",
                                           "ChestOpening/Buttons/Continue"};
         for (int step = 0; step < stopAfter; ++step) {

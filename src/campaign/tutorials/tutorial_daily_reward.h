@@ -22,7 +22,8 @@ public:
     Event<> tutorialEventFinish;
 
 private:
-    static constexpr Vec2 kHintBesideStore{0.6f, -1.8f};
+    /// Below and to the right of the button, clear of the glove that hangs from the fingertip.
+    static constexpr Vec2 kHintBesideStore{0.8f, -1.8f};
     static constexpr float kChestHandDelay = 1;
     /// Long enough for the chest to open and deal its cards.
     static constexpr float kChestOpeningSeconds = 4;
