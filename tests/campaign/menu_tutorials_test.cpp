@@ -266,6 +266,14 @@ TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAny
             ASSERT_TRUE(runUntil([&] { return isShown(steps[step]) && isTappable(*named(steps[step])); }, 6));
             tap(steps[step]);
         }
+        if (stopAfter == 3) {
+            // The hand shows Continue from its end, without lying across its label.
+            ASSERT_TRUE(runUntil([] { return isShown("TutorialHand/Rig/Root"); }, 6));
+            runSeconds(0.5f);
+            for (const Vec2 point : gloveOnScreen()) {
+                EXPECT_FALSE(areaOf("ChestOpening/Buttons/Continue/Label").contains(point));
+            }
+        }
         quitAndReturn();
         // Once the chest has been opened, the map's button leads straight to the end, and the robot says why it is
         // tapped once more.

@@ -84,7 +84,9 @@ void TutorialDailyReward::makeSteps() {
                                                    overlay().FadeBackgroundIn();
                                                    handOn();
                                                    lift(*ContinueButton);
-                                                   handToAfterTheFrame(ContinueButton->find<UiRect>());
+                                                   // At the right end, so that the hand, leaning in from the side
+                                                   // at the bottom of the screen, leaves the label readable.
+                                                   handToAfterTheFrame(ContinueButton->find<UiRect>(), kRightEnd);
                                                }});
     step5_pressContinue.AddOnExecuteAction(
         {this, [this] {
