@@ -1,5 +1,6 @@
 #include "campaign/map/chapters_scroll_view.h"
 #include "campaign/map/derizi_galaxy_escape_animation.h"
+#include "campaign/map/galaxy_map_panel.h"
 #include "campaign/story/cinema_stripes.h"
 #include "campaign/story/cutscene_02.h"
 #include "campaign/story/cutscene_controller.h"
@@ -316,6 +317,20 @@ TEST_F(Escape, RacesToTheEleventhChapterWithTapsHeldUntilThePopup) {
     runSeconds(1);
     EXPECT_FALSE(isShown("DeriziEscape"));
     EXPECT_TRUE(takesTaps());
+}
+
+TEST_F(Escape, TurnsTheDotsBackToTheFirstChapterWithTheMap) {
+    // The gear lesson comes first, and the map has been turned to the second chapter when the scene starts.
+    hub().tutorialGearUpgradeCompleted() = false;
+    openMenu();
+    the<GalaxyMapPanel>("Map")->forceSetChapter(2);
+    runSeconds(0.5f);
+    ASSERT_TRUE(isShown("Dots/PreviousChapter"));
+    the("Canvas")->findChild("DeriziEscape")->setActive(true);
+    runFrames();
+    EXPECT_EQ(chapter(), 1);
+    EXPECT_TRUE(isShown("Dots/NextChapter"));
+    EXPECT_FALSE(isShown("Dots/PreviousChapter"));
 }
 
 TEST_F(Escape, EndsWithItsPopupWhereTheScrollerStopsShortOfTheEleventhChapter) {
