@@ -8,9 +8,15 @@
 #include "base/tutorial/base_building_in_game_tutorial.h"
 #include "base/tutorial/base_building_popup_handler.h"
 #include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
+#include "base/ui/base_building_building_scroll_handler.h"
+#include "base/ui/base_building_buttons_handler.h"
+#include "base/ui/base_building_complete_now_panel.h"
 #include "base/ui/base_building_fly_to_topbar_handler.h"
+#include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base/ui/base_building_rendered_textures.h"
+#include "base/ui/base_building_small_build_icon_handler.h"
+#include "base/ui/base_building_upgrade_panel_handlers.h"
 #include "base/ui/base_building_zoom_gauge.h"
 #include "base/ui/base_currency_effects_handler.h"
 
@@ -27,6 +33,9 @@ void registerBaseTypes() {
                   BaseCurrencyEffectsHandler>();
     registerTypes<BaseBuildingInGameTutorial, BaseBuildingTutorialCompleteScreenHandler, BaseBuildingFakeButtonHandler,
                   BaseBuildingFakeButtonsHandler, BaseBuildingPopupHandler>();
+    registerTypes<BaseBuildingPanel, BaseBuildingBuildingScrollHandler, BaseBuildingSmallBuildIconHandler,
+                  BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
+                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler>();
 }
 
 }  // namespace corvane

@@ -43,10 +43,10 @@ TEST_F(BaseSceneParts, TheSceneDressesTheBaseAndItsScreens) {
     marker->setActive(false);
     marker->setActive(true);
     runFrames();
-    const float early = marker->findChild("Badge")->localScale().x;
+    const float early = marker->findChild("Build")->localScale().x;
     EXPECT_GT(early, 1.5f);
     runSeconds(0.5f);
-    EXPECT_NEAR(marker->findChild("Badge")->localScale().x, 1, 0.05f);
+    EXPECT_NEAR(marker->findChild("Build")->localScale().x, 1, 0.05f);
 }
 
 }  // namespace

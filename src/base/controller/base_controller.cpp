@@ -54,11 +54,11 @@ void BaseController::describe(Type<BaseController>& type) {
         type, ControllerMode, DoNotLoadSavedData, AttackQuestionPanel, InterruptedPauseSeconds, BaseCanvas, MainCanvas,
         BuildingCompletedLightEffectPrefab, ExitToMenuPopupScreen, OutOfSpaceBaseTeleportEffectPrefab,
         CrystalsCurrencyEffectsHandler, GemsCurrencyEffectsHandler, BaseBuildingPinchToZoomAndSlideToMove,
-        IngameActionPanel, AttackButton, JoystickPlacer, MaxBuildingPanel, UpgradeBuildingPanel, UpgradeInProgressPanel,
-        RepairBuildingPanel, GemsShopPanel, CurrenciesPanel, CurrenciesPanelCrystalsImage, ResourceAmountText,
-        CoinAmountText, GemsAmountText, PlayerLevelText, RenderToTextureCamera, MainCamera, BaseCamera, UiCamera,
-        TutorialHandCamera, BuildingTypewriter, BaseUnderAttackText, ResourceTransportObject, BuildingsScroll,
-        BaseBuildingObjectivePopup, BaseUpgradePanelBuildingOverrideMaterial, SlotShineNotActiveDelay,
+        IngameActionPanel, AttackButton, JoystickPlacer, MaxBuildingPanel, UpgradeBuildingPanel,
+        UpgradeInProgressPanel, RepairBuildingPanel, GemsShopPanel, CurrenciesPanel, CurrenciesPanelCrystalsImage,
+        ResourceAmountText, CoinAmountText, GemsAmountText, PlayerLevelText, RenderToTextureCamera, MainCamera,
+        BaseCamera, UiCamera, TutorialHandCamera, BuildingTypewriter, BaseUnderAttackText, ResourceTransportObject,
+        BuildingsScroll, BaseBuildingObjectivePopup, BaseUpgradePanelBuildingOverrideMaterial, SlotShineNotActiveDelay,
         StartBuildingSound, BuildingCompletedSound, OfferPopup, CrateCraftingButtonHint, MenuNotificationCount,
         MenuNotificationUpdateInterval, MenuNotificationDisplayOnAllPanels, MenuSpaceBaseNotificationHint,
         PanelsManager, SpaceBasePanel, RenderCameraGalaxy, SpaceBaseSunWrapper, CrystalsCounter,
@@ -72,7 +72,8 @@ void BaseController::describe(Type<BaseController>& type) {
                    RemoteConfig_TimeGatesEnabled);
     DESCRIBE_METHODS(type, StartBuilding, UpgradeBuilding, InstantUpgradeBuilding, CompleteBuildingNowFromButton,
                      CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase, ShowExitToMenuPopup,
-                     DoNotExitToMenu, ExitToMenu);
+                     DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel, HideBuildingListByClickingOutside,
+                     HideUpgradePanelByClickingOutside, HideMaxPanel, HideUpgradeInProgressPanelByClickingOutside);
 }
 
 void BaseController::ReadRemoteConfiguration() {
@@ -173,7 +174,7 @@ void BaseController::onUpdate() {
         CurrentResourceProduced.clear();
         processOfflineResources = false;
     }
-    // TODO(base): update the upgrade-in-progress panel once the base's panels exist.
+    UpdateUpgradeInProgressPanel();
 }
 
 void BaseController::CheckingForNecessaryObjectsInUpdate() {
@@ -330,7 +331,8 @@ void BaseController::ShowBaseDebug(const std::string& args) {
 void BaseController::ResetCrystals() {
     hub().resetCrystals();
     hub().savePlayerData();
-    // TODO(base): refresh the crystal counter and the panels once the base's currency bar and panels exist.
+    ResourceAmountTextUpdate();
+    UpdateBuildingOrUpgradePanels();
 }
 
 void BaseController::SetCrystals(const std::string& Crystals) {
@@ -340,7 +342,8 @@ void BaseController::SetCrystals(const std::string& Crystals) {
     // TODO(base): play the crystal gain effect once the base's currency effects exist.
     hub().addCrystals(amount, "Base");
     hub().savePlayerData();
-    // TODO(base): refresh the crystal counter and the panels once the base's currency bar and panels exist.
+    ResourceAmountTextUpdate();
+    UpdateBuildingOrUpgradePanels();
 }
 
 }  // namespace corvane

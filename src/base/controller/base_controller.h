@@ -17,6 +17,7 @@ namespace corvane {
 class BaseBuildingCrateCraftingPopupHandler;
 class BaseBuildingInGameTutorial;
 class BaseBuildingMenuCrystalsAmountHandler;
+class BaseBuildingPanel;
 class BaseBuildingPinchToZoomAndSlideToMove;
 class BaseBuildingPopupHandler;
 class BaseCurrencyEffectsHandler;
@@ -202,7 +203,8 @@ public:
 
     /// Counts one base panel more or less as shown; the camera keeps still while any is.
     void SetOnUiPanelIsShownAction(bool State);
-    void ResetNumberOfUiPanelIsShownAtTheMoment() { NumberOfUiPanelIsShownAtTheMoment = 0; }
+    /// The count back to 0, as closing the list or the upgrade panel does; a camera that was held is let go.
+    void ResetNumberOfUiPanelIsShownAtTheMoment();
     /// The global shader values of the base's own scene; nothing in the menu.
     void SetBaseShaderParams() const;
     /// A badge rises from the slot's building with the amount and flies to the crystal counter.
@@ -214,6 +216,59 @@ public:
     void AnimateNumberOfCrystalsInMenu(int Amount);
     void CrystalsReachMenuBar(int CrystalsTransported);
 
+    // The bottom panels that serve the selected slot, and the base's popups. One panel at a time: the building list
+    // for an empty slot, the upgrade or max-level panel for a building, or the complete-now panel of a build that runs
+    // on another slot.
+
+    void ShowBuildingsList();
+    /// Unless the build has just started there, the slot is unselected too.
+    void HideBuildingsList(bool ByBuildStart);
+    void HideBuildingListByClickingOutside();
+    void ShowUpgradePanel();
+    void HideUpgradePanel(bool ByUpgradeStart);
+    /// The upgrade panel's back action.
+    void HideUpgradePanel() { HideUpgradePanel(false); }
+    void HideUpgradePanelByClickingOutside();
+    void ShowMaxPanel();
+    void HideMaxPanel();
+    void ShowUpgradeInProgressPanel();
+    void HideUpgradeInProgressPanel();
+    void HideUpgradeInProgressPanelByClickingOutside();
+    /// Every frame, last.
+    void UpdateUpgradeInProgressPanel();
+    void UpdateBuildingOrUpgradePanels();
+    bool GetBuildingListPanelIsActive() const { return BuildingListPanelIsActive; }
+    void SetBuildingListPanelIsActive(bool New) { BuildingListPanelIsActive = New; }
+    bool GetUpgradePanelIsActive() const { return UpgradePanelIsActive; }
+    void SetUpgradePanelIsActive(bool New) { UpgradePanelIsActive = New; }
+    bool GetMaxPanelIsActive() const { return MaxPanelIsActive; }
+    void SetMaxPanelIsActive(bool New) { MaxPanelIsActive = New; }
+    bool GetUpgradeInProgressPanelIsActive() const { return UpgradeInProgressPanelIsActive; }
+    bool GetRepairPanelIsActive() const { return RepairPanelIsActive; }
+    void SetRepairPanelIsActive(bool New) { RepairPanelIsActive = New; }
+    bool GetBaseBuildingMenuIsActive() const { return BaseBuildingMenuIsActive; }
+    void SetBaseBuildingMenuIsActive(bool New) { BaseBuildingMenuIsActive = New; }
+    bool GetBackToMenuPopupIsActive() const { return BackToMenuPopupIsActive; }
+    /// Offers to buy the missing crystals for gems, for a first build or for an upgrade.
+    void ShowNotEnoughResourcesPopup(int CrystalsAmount, BaseBuildingType BuildingType);
+    void ShowNotEnoughResourcesForUpgradePopup(int CrystalsAmount, BaseBuildingType BuildingType);
+    void CloseNotEnoughResourcesPopup();
+    void CloseNotEnoughResourcesForUpgradePopup();
+    void ShowBuildingCompletePopup(const std::string& BuildingNameAndLevelString);
+    void SetActionButtonsActive(bool Active);
+
+private:
+    void showNotEnoughResourcesPopup(int CrystalsAmount, BaseBuildingType BuildingType, bool ForUpgrade);
+    void buyMissingCrystals();
+    void closeBasePopup();
+    Ref<BaseBuildingPanel> upgradePanelBody() const;
+
+    /// What the not-enough popup that is open was asked for.
+    int notEnoughCrystals = 0;
+    BaseBuildingType notEnoughBuildingType = BaseBuildingType::BUILDING_NONE;
+    bool notEnoughForUpgrade = false;
+
+public:
     // The building-upgrade offer.
 
     Routine CheckIfBuildingUpgradeOfferIfAvailable();

@@ -6,6 +6,8 @@
 #include "base/controller/base_controller.h"
 #include "base/model/base_building_config.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/ui/base_building_building_scroll_handler.h"
+#include "base/ui/base_building_panel.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/scene/optional_parts.h"
@@ -62,7 +64,7 @@ bool BaseController::StartBuilding(BaseBuildingType BuildingType) {
     if (!activity || !activity->StartBuilding(BuildingType)) return false;
 
     AlreadyBuilt.push_back(BuildingType);
-    // TODO(base): hide the building list once it exists.
+    HideBuildingsList(true);
     slotBeingBuiltIndex = slot->Id;
     SetActiveSlotHaveChanged();
     if (StartBuildingSound != SoundIds::SOUND_NONE) playSound(StartBuildingSound);
@@ -87,8 +89,8 @@ bool BaseController::UpgradeBuilding(bool Instant) {
     if (!activity->StartBuilding(BaseBuildingType::BUILDING_NONE)) return false;
 
     slotBeingBuiltIndex = slot->Id;
-    // TODO(base): hide the upgrade panel once it exists.
     setActiveIfAny(UpgradeBuildingPanel, false);
+    HideUpgradePanel(true);
     SetActiveSlotHaveChanged();
     advanceTutorialOn(BaseTutorialTrigger::TRIGGER_UPGRADE_STARTED, slot->BuildingType);
     if (Instant) {
@@ -117,7 +119,13 @@ void BaseController::CompleteBuildingNow(bool ItWasOtherBuilding, bool ByButton)
 
     if (ItWasOtherBuilding) {
         CompleteBuilding(true);
-        // TODO(base): show the upgrade panel, or the building list for an empty slot, once the base's panels exist.
+        // The player paid on the complete-now panel while selecting this slot: its own panel opens now.
+        const BaseSlot* selected = slotWithId(SlotIndexSelectedByPlayer);
+        if (selected && selected->Level > 0) {
+            ShowUpgradePanel();
+        } else {
+            ShowBuildingsList();
+        }
         return;
     }
     const Ref<BaseSlotActivityHandler> activity = slot ? activityOf(*slot) : nullptr;
@@ -180,21 +188,25 @@ void BaseController::CancelBuilding() {
     SetActiveSlotHaveChanged();
 }
 
-void BaseController::BuyResourcesForHC(int ResourcesToGet, [[maybe_unused]] BaseBuildingType BuildingType) {
+void BaseController::BuyResourcesForHC(int ResourcesToGet, BaseBuildingType BuildingType) {
     if (!buyCrystalsForGems(ResourcesToGet)) return;
-    // TODO(base): press the building list's automatic build (AutoBuyBuildingClick) for BuildingType once it exists.
+    if (const Ref<BaseBuildingBuildingScrollHandler> list =
+            BuildingsScroll ? BuildingsScroll->find<BaseBuildingBuildingScrollHandler>() : nullptr)
+        list->AutoBuyBuildingClick(BuildingType);
 }
 
 void BaseController::BuyUpgradeResourcesForHC(int ResourcesToGet, [[maybe_unused]] BaseBuildingType BuildingType) {
     if (!buyCrystalsForGems(ResourcesToGet)) return;
-    // TODO(base): press the upgrade panel's automatic upgrade (AutoUpgradePress) once the panel exists.
+    if (const Ref<BaseBuildingPanel> upgrade = upgradePanelBody(); upgrade && UpgradePanelIsActive)
+        upgrade->AutoUpgradePress();
 }
 
 bool BaseController::buyCrystalsForGems(int ResourcesToGet) {
     const int price = ResourceToHc(ResourcesToGet);
-    // TODO(base): close the base popup and clear the panel-shown flag here and below, once the base's popups exist.
     if (hub().getGems() < price) {
+        closeBasePopup();
         popBackAction();
+        SetOnUiPanelIsShownAction(false);
         GemsShopBackgroundFullBlack = true;
         // TODO(base): open the gem shop (ShowGemsShop(2)) once the base's currencies panel exists.
         return false;
@@ -204,8 +216,11 @@ bool BaseController::buyCrystalsForGems(int ResourcesToGet) {
     hub().savePlayerData();
     AnalyticsManager::UpdateUserProperties();
     AnalyticsManager::SendPurchase("Base_HCToResource", AnalyticsManager::Currency::HC, price, 1);
-    // TODO(base): play the gems-spent effect and update the counters once the base's currency bar exists.
+    // TODO(base): play the gems-spent effect and update the gem counter once the base's currency bar exists.
+    ResourceAmountTextUpdate();
+    closeBasePopup();
     popBackAction();
+    SetOnUiPanelIsShownAction(false);
     return true;
 }
 
@@ -260,8 +275,7 @@ bool BaseController::CheckBuildingUpgradeByCoinsAndResourcesAvailability(const B
     return row && hub().getCoins() >= row->CoinAmount && hub().getCrystals() >= row->CrystalAmount;
 }
 
-bool BaseController::AddBuildingAtLevel(BaseBuildingType BuildingType, int Level,
-                                        [[maybe_unused]] bool ShowUpgradeBadge) {
+bool BaseController::AddBuildingAtLevel(BaseBuildingType BuildingType, int Level, bool ShowUpgradeBadge) {
     const Ref<BaseBuildingConfig> config = BaseBuildingConfig::Instance();
     if (BuildingType == BaseBuildingType::BUILDING_NONE || Level <= 0 || !config ||
         !config->BuildingsConfigurationDictionary.contains(BuildingType))
@@ -279,8 +293,8 @@ bool BaseController::AddBuildingAtLevel(BaseBuildingType BuildingType, int Level
     const Ref<BaseSlotActivityHandler> activity = activityOf(*slot);
     if (!activity || !activity->CreateBuilding(BuildingType, Level)) return false;
 
-    // TODO(base): with ShowUpgradeBadge in the base's own scene, ShowBuildingCompletePopup(BuildingLevelText(...))
-    // once the base's popups exist.
+    if (ShowUpgradeBadge && ControllerMode == MODE_STANDARD)
+        ShowBuildingCompletePopup(BuildingLevelText(BuildingType, Level));
     TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
     return true;
 }

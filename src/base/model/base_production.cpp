@@ -192,7 +192,7 @@ void BaseController::AddAmountOfResourceToPlayer(BuildingResourceType GrindType,
     TrophiesManager::SetTrophyProgressToCompleted(hub().getTrophies()->ClaimCrystals);
     hub().addCrystals(Amount, "Base");
     hub().savePlayerData();
-    // TODO(base): refresh the building and upgrade panels (UpdateBuildingOrUpgradePanels) once they exist.
+    UpdateBuildingOrUpgradePanels();
     if (SlotId >= 0 && ControllerMode == BaseControllerMode::MODE_STANDARD && PauseStart == -1 && !PlayerIsFreezed)
         FlyCrystalsFromSlot(SlotId, Amount);
     // TODO(base): from none (SlotId -1), update the crystal counter once the currency bar exists.

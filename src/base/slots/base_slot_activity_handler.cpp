@@ -209,7 +209,7 @@ void BaseSlotActivityHandler::CompleteBuilding(bool Forced) {
         light->setLocalPosition({});
         light->setLocalScale(kCompletionLightScale);
     }
-    // TODO(base): ShowBuildingCompletePopup(BuildingLevelText(...)) once the base's popups exist.
+    BaseController->ShowBuildingCompletePopup(BaseController::BuildingLevelText(S.BuildingType, S.Level));
     if (BaseController->ControllerMode == MODE_MENU) {
         hub().GetBaseBuilderData().BuildingCompletedSlotIdForNotification = Id;
         hub().savePlayerData();
@@ -248,7 +248,8 @@ void BaseSlotActivityHandler::CancelBuilding() {
         if (price.CoinAmount >= 1 && coins >= 1) hub().addCoins(coins, "Base", true);
         const int crystals = toInt(share * static_cast<float>(price.CrystalAmount));
         if (price.CrystalAmount >= 1 && crystals >= 1) hub().addCrystals(crystals, "Base");
-        // TODO(base): update the coin and crystal texts once the base's currency bar exists.
+        BaseController->ResourceAmountTextUpdate();
+        // TODO(base): update the coin text once the base's currency bar exists.
     }
     // An upgrade that will not finish must not be announced.
     cancelUpgradeNotification();

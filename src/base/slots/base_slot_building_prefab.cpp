@@ -5,6 +5,7 @@
 #include "base/slots/base_building_small_components.h"
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/slots/building_materials.h"
+#include "base/ui/base_building_small_build_icon_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/optional_parts.h"
@@ -67,8 +68,11 @@ void BaseSlotActivityHandler::SetBuildingPrefab(int /*Level*/, bool DeleteOnly) 
     }
 
     if (SmallBuildIcon && mode == BaseControllerMode::MODE_STANDARD && S.State != BaseSlotState::STATE_BUILDING) {
-        // TODO(base): give the marker's BaseBuildingSmallBuildIconHandler the slot (SlotId, SetActiveIconBasedOnLevel
-        // with the level and MaxLevel) once the building list exists.
+        if (const Ref<BaseBuildingSmallBuildIconHandler> marker =
+                SmallBuildIcon->find<BaseBuildingSmallBuildIconHandler>()) {
+            marker->SlotId = Id;
+            marker->SetActiveIconBasedOnLevel(S.Level, S.MaxLevel);
+        }
         SmallBuildIcon->setActive(true);
     }
 
