@@ -26,8 +26,8 @@ constexpr int kArmouryPrice = 100, kGeneratorUpgradePrice = 240;
 /// The base's own scene after the first visit, with the generator standing, and what the player can tap in it.
 class BasePanels : public BaseTest {
 protected:
-    BaseController& open() {
-        standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
+    BaseController& open(bool afterTheFirstVisit = true) {
+        if (afterTheFirstVisit) standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
         BaseController& base = enterBase();
         base.OnUiPanelIsShownAction.add(&base, [this](bool held) { cameraHeld = held; });
         return base;
@@ -86,7 +86,8 @@ protected:
                 activity(what.back() - '0').AddressTapOnSlot();
             }
         } else if (what == "close") {
-            if (SceneObject* panel = shownPanel()) press(*panel, "Panel/Close");
+            SceneObject* panel = shownPanel();
+            if (panel && panel->findChild("Panel/Close")->isActive()) press(*panel, "Panel/Close");
         } else if (what == "build") {
             if (list().isActiveSelf()) entryFor(BUILDING_STANDARD_A).FakeButton->click();
         } else if (what == "upgrade") {
@@ -96,7 +97,7 @@ protected:
         } else if (what == "finish" || what == "cancel") {
             // They stand over a selected slot that builds.
             if (const Ref<SceneObject> buttons = SceneObject::findByName("SlotButtons"))
-                press(*buttons, what == "finish" ? "Row/CompleteNow" : "Row/Cancel");
+                press(*buttons, what == "finish" ? "Face/Row/CompleteNow" : "Face/Row/Cancel");
         } else if (what == "popup-ok" || what == "popup-back") {
             if (popup().IsOpened())
                 press(popup().object(), what == "popup-ok" ? "Window/Buttons/Ok" : "Window/Buttons/Back");
@@ -169,6 +170,30 @@ TEST_F(BasePanels, NoOrderOfTapsLeavesAPanelOpenOrTheCameraHeld) {
     }
 }
 
+TEST_F(BasePanels, DuringTheFirstVisitTapsAroundAndTheBackKeyLeaveThePanelsOpenAndBuildingIsFree) {
+    BaseController& base = open(false);
+    ASSERT_FALSE(base.GetTutorialSeen());
+    const auto generator = std::ranges::find(base.SlotList, BUILDING_STANDARD_B, &BaseSlot::BuildingType)->Id;
+    select(kEmpty);
+    base.ShowBuildingsList();
+    for (const std::string_view what : {"slot0", "back", "close"}) step(what);
+    EXPECT_TRUE(list().isActiveSelf());
+    entryFor(BUILDING_STANDARD_A).BuildPressed();
+    EXPECT_EQ(slot(kEmpty).State, STATE_BUILDING) << "free, with no crystals at all";
+    EXPECT_FALSE(popup().IsOpened());
+    base.CompleteBuildingNowFromButton();
+
+    select(generator);
+    ASSERT_TRUE(upgrade().isActiveSelf());
+    EXPECT_FALSE(upgradeBody().CloseButton->isInteractable());
+    for (const std::string_view what : {"slot0", "back"}) step(what);
+    EXPECT_TRUE(upgrade().isActiveSelf());
+    step("upgrade");
+    EXPECT_EQ(slot(generator).State, STATE_BUILDING);
+    EXPECT_FALSE(upgrade().isActiveSelf());
+    EXPECT_FALSE(cameraHeld);
+}
+
 TEST_F(BasePanels, ABuildFromTheListTakesItsPriceAndKeepsTheSlotSelected) {
     BaseController& base = open();
     hub().addCrystals(250, "Test");
@@ -186,7 +211,7 @@ TEST_F(BasePanels, ABuildFromTheListTakesItsPriceAndKeepsTheSlotSelected) {
     EXPECT_EQ(slot(kEmpty).State, STATE_BUILDING);
     EXPECT_FALSE(list().isActiveSelf());
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), kEmpty);
-    EXPECT_TRUE(SceneObject::findByName("SlotButtons")->findChild("Row/CompleteNow")->isActiveSelf());
+    EXPECT_TRUE(SceneObject::findByName("SlotButtons")->findChild("Face/Row/CompleteNow")->isActiveSelf());
 }
 
 TEST_F(BasePanels, CoinsAreAskedForBeforeGemsBuyCrystalsAndNothingIsTakenFromARefusedStart) {
