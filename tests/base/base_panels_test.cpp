@@ -20,7 +20,7 @@ namespace {
 using enum BaseBuildingType;
 using enum BaseSlotState;
 
-constexpr int kEmpty = 3, kOtherEmpty = 4;
+constexpr int kEmpty = 3, kOtherEmpty = 4, kMaxLevel = 6;
 constexpr int kArmouryPrice = 100, kGeneratorUpgradePrice = 240;
 
 /// The base's own scene after the first visit, with the generator standing, and what the player can tap in it.
@@ -61,7 +61,8 @@ protected:
         return nullptr;
     }
 
-    /// One tap or key, as a player could make it: a tap over the base lands on the tap area around a shown panel.
+    /// One tap or key, as a player could make it: a tap over the base lands on the tap area around a shown panel, and a
+    /// button that is not shown cannot be pressed.
     void step(std::string_view what) {
         SCOPED_TRACE(what);
         try {
@@ -89,11 +90,11 @@ protected:
             SceneObject* panel = shownPanel();
             if (panel && panel->findChild("Panel/Close")->isActive()) press(*panel, "Panel/Close");
         } else if (what == "build") {
-            if (list().isActiveSelf()) entryFor(BUILDING_STANDARD_A).FakeButton->click();
+            if (list().isActiveSelf()) entryFor(BUILDING_STANDARD_B).FakeButton->click();
         } else if (what == "upgrade") {
-            press(upgrade(), "Panel/Buy/Buttons/Upgrade");
+            if (upgrade().isActiveSelf()) press(upgrade(), "Panel/Buy/Buttons/Upgrade");
         } else if (what == "pay") {
-            press(completeNow(), "Panel/Pay");
+            if (completeNow().isActiveSelf()) press(completeNow(), "Panel/Pay");
         } else if (what == "finish" || what == "cancel") {
             // They stand over a selected slot that builds.
             if (const Ref<SceneObject> buttons = SceneObject::findByName("SlotButtons"))
@@ -129,6 +130,7 @@ protected:
         EXPECT_EQ(base().NumberOfUiPanelIsShownAtTheMoment, 0);
         EXPECT_EQ(base().GetSlotIndexSelectedByPlayer(), -1);
         EXPECT_FALSE(hub().getAndroidBackButton());
+        EXPECT_EQ(hub().getCurrentScreenName(), "Canvas") << "every panel took its window off again";
     }
 
     bool cameraHeld = false;
@@ -151,6 +153,9 @@ TEST_F(BasePanels, NoOrderOfTapsLeavesAPanelOpenOrTheCameraHeld) {
              {"slot3", "build", "slot4", "wait"},
              {"slot2", "upgrade", "cancel", "slot2", "back"},
              {"slot2", "upgrade", "slot3", "pay", "build", "slot3"},
+             {"slot6", "back"},
+             {"slot6", "slot3", "close"},
+             {"slot3", "build", "slot6", "pay", "close"},
              {"slot3", "poor", "build", "popup-back", "back"},
              {"slot3", "poor", "build", "popup-ok"},
              {"slot2", "poor", "upgrade", "popup-ok", "slot2"},
@@ -160,6 +165,7 @@ TEST_F(BasePanels, NoOrderOfTapsLeavesAPanelOpenOrTheCameraHeld) {
         hub().resetCrystals();
         hub().addCrystals(400, "Test");
         hub().addGems(5 - hub().getGems(), "Test");
+        standing({{kMaxLevel, BUILDING_STANDARD_A}}, 6);
         open();
         for (const std::string_view what : order) step(what);
         for (int i = 0; i < 4 && (shownPanel() || popup().IsOpened() || base().GetSlotIndexSelectedByPlayer() != -1);

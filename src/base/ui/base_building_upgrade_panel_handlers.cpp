@@ -108,7 +108,8 @@ void BaseBuildingUpgradePanelHandler::ShowUpgradePanel() {
         }
     }
     BaseController->UpdateBuildingOrUpgradePanels();
-    GameData::Instance()->pushWindowOnStack(Ref<SceneObject>(&object()));
+    // Only a panel that opened is a window: its closing takes it off again, and nothing else would.
+    if (object().isActiveSelf()) GameData::Instance()->pushWindowOnStack(Ref<SceneObject>(&object()));
 }
 
 void BaseBuildingUpgradePanelHandler::RefreshUpgradePanel() {
