@@ -13,6 +13,7 @@
 #include "base/ui/base_building_complete_now_panel.h"
 #include "base/ui/base_building_fly_to_topbar_handler.h"
 #include "base/ui/base_building_panel.h"
+#include "base/ui/base_building_panel_tap_area.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base/ui/base_building_rendered_textures.h"
 #include "base/ui/base_building_small_build_icon_handler.h"
@@ -35,7 +36,7 @@ void registerBaseTypes() {
                   BaseBuildingFakeButtonsHandler, BaseBuildingPopupHandler>();
     registerTypes<BaseBuildingPanel, BaseBuildingBuildingScrollHandler, BaseBuildingSmallBuildIconHandler,
                   BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
-                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler>();
+                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea>();
 }
 
 }  // namespace corvane

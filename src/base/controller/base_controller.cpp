@@ -54,11 +54,11 @@ void BaseController::describe(Type<BaseController>& type) {
         type, ControllerMode, DoNotLoadSavedData, AttackQuestionPanel, InterruptedPauseSeconds, BaseCanvas, MainCanvas,
         BuildingCompletedLightEffectPrefab, ExitToMenuPopupScreen, OutOfSpaceBaseTeleportEffectPrefab,
         CrystalsCurrencyEffectsHandler, GemsCurrencyEffectsHandler, BaseBuildingPinchToZoomAndSlideToMove,
-        IngameActionPanel, AttackButton, JoystickPlacer, MaxBuildingPanel, UpgradeBuildingPanel,
-        UpgradeInProgressPanel, RepairBuildingPanel, GemsShopPanel, CurrenciesPanel, CurrenciesPanelCrystalsImage,
-        ResourceAmountText, CoinAmountText, GemsAmountText, PlayerLevelText, RenderToTextureCamera, MainCamera,
-        BaseCamera, UiCamera, TutorialHandCamera, BuildingTypewriter, BaseUnderAttackText, ResourceTransportObject,
-        BuildingsScroll, BaseBuildingObjectivePopup, BaseUpgradePanelBuildingOverrideMaterial, SlotShineNotActiveDelay,
+        IngameActionPanel, AttackButton, JoystickPlacer, MaxBuildingPanel, UpgradeBuildingPanel, UpgradeInProgressPanel,
+        RepairBuildingPanel, GemsShopPanel, CurrenciesPanel, CurrenciesPanelCrystalsImage, ResourceAmountText,
+        CoinAmountText, GemsAmountText, PlayerLevelText, RenderToTextureCamera, MainCamera, BaseCamera, UiCamera,
+        TutorialHandCamera, BuildingTypewriter, BaseUnderAttackText, ResourceTransportObject, BuildingsScroll,
+        BaseBuildingObjectivePopup, BaseUpgradePanelBuildingOverrideMaterial, SlotShineNotActiveDelay,
         StartBuildingSound, BuildingCompletedSound, OfferPopup, CrateCraftingButtonHint, MenuNotificationCount,
         MenuNotificationUpdateInterval, MenuNotificationDisplayOnAllPanels, MenuSpaceBaseNotificationHint,
         PanelsManager, SpaceBasePanel, RenderCameraGalaxy, SpaceBaseSunWrapper, CrystalsCounter,
@@ -72,8 +72,9 @@ void BaseController::describe(Type<BaseController>& type) {
                    RemoteConfig_TimeGatesEnabled);
     DESCRIBE_METHODS(type, StartBuilding, UpgradeBuilding, InstantUpgradeBuilding, CompleteBuildingNowFromButton,
                      CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase, ShowExitToMenuPopup,
-                     DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel, HideBuildingListByClickingOutside,
-                     HideUpgradePanelByClickingOutside, HideMaxPanel, HideUpgradeInProgressPanelByClickingOutside);
+                     DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel,
+                     HideBuildingListByClickingOutside, HideUpgradePanelByClickingOutside, HideMaxPanel,
+                     HideUpgradeInProgressPanelByClickingOutside);
 }
 
 void BaseController::ReadRemoteConfiguration() {
