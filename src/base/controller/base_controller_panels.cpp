@@ -2,6 +2,7 @@
 // the base counts itself as shown while it is open, and the camera keeps still while any is.
 
 #include "base/controller/base_controller.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
 #include "base/tutorial/base_building_popup_handler.h"
 #include "base/ui/base_building_building_scroll_handler.h"
 #include "base/ui/base_building_complete_now_panel.h"
@@ -178,9 +179,9 @@ void BaseController::closeBasePopup() {
 
 void BaseController::ShowBuildingCompletePopup(const std::string& BuildingNameAndLevelString) {
     if (ControllerMode != BaseControllerMode::MODE_STANDARD) return;
-    // TODO(base): during the first visit, show none once the tutorial's step is above 224, when the first-visit
-    // tutorial exists; until then a base that has a tutorial shows none before it is seen.
-    if (!TutorialSeen && TutorialHandler) return;
+    // Late in the first visit the tutorial has its own words for what is finished.
+    constexpr int kLastStepWithCompletionPopups = 224;
+    if (!TutorialSeen && TutorialHandler && TutorialHandler->GetTutorialState() > kLastStepWithCompletionPopups) return;
     if (!BaseBuildingObjectivePopup) return;
     BaseBuildingObjectivePopup->setActive(false);
     // TODO(base): fill the popup with SetPopupContents(Localizer::text("BASE_BUILD_COMPLETE"),

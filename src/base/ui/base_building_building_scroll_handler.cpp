@@ -2,6 +2,7 @@
 
 #include "base/controller/base_controller.h"
 #include "base/model/base_building_config.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
 #include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_rendered_textures.h"
 #include "engine/scene/describe.h"
@@ -17,8 +18,9 @@
 namespace corvane {
 
 void BaseBuildingBuildingScrollHandler::describe(Type<BaseBuildingBuildingScrollHandler>& type) {
-    DESCRIBE_FIELDS(type, BaseController, BuildingsScroll, BuildingsContainer, BuildingsContainerNoElementsText,
-                    BuildingsContainerElementPrefab, BuildingsOrder, CloseButton);
+    DESCRIBE_FIELDS(type, BaseController, TutorialHandler, BuildingsScroll, BuildingsContainer,
+                    BuildingsContainerNoElementsText, BuildingsContainerElementPrefab, BuildingsOrder,
+                    BaseBuildingInGameTutorialRef, CloseButton);
     DESCRIBE_STATE(type, ShowHintOnBuilding, ShowHintOnBuildingType, HintTextToShow, SlotIndexSelectedByPlayer);
     DESCRIBE_METHODS(type, ShowBuildingList, HideBuildingList);
 }

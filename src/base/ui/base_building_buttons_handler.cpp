@@ -2,6 +2,7 @@
 
 #include "base/controller/base_controller.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
 #include "level/session/level_controller.h"
@@ -12,7 +13,7 @@
 namespace corvane {
 
 void BaseBuildingButtonsHandler::describe(Type<BaseBuildingButtonsHandler>& type) {
-    DESCRIBE_FIELDS(type, BaseController, BButton, UButton, CNButton, CButton);
+    DESCRIBE_FIELDS(type, BaseController, TutorialHandler, BButton, UButton, CNButton, CButton);
 }
 
 void BaseBuildingButtonsHandler::onCreate() {
@@ -25,7 +26,6 @@ void BaseBuildingButtonsHandler::onCreate() {
         this, &Handler::UpdateButtonsOnBaseIsUnderRealtimeAttackChangedAction);
     if (const Ref<SceneObject> level = SceneObject::findByName("LevelController"))
         LevelController = level->find<corvane::LevelController>();
-    // TODO(base): TutorialHandler, set in the scene, once the first-visit tutorial exists.
 }
 
 void BaseBuildingButtonsHandler::onDestroy() {
@@ -67,16 +67,16 @@ void BaseBuildingButtonsHandler::UpdateButtons() {
     hideAllButtons();
 
     const bool paused = BC.PauseStart != -1;
-    const bool frozen = BC.PlayerIsFreezed;
+    const bool frozen = BC.GetPlayerIsFreezed();
     const bool building = S->State == BaseSlotState::STATE_BUILDING;
     if (S->Level == 0 && !building && !paused) {
         if (BC.GetBuildingListPanelIsActive() || BC.GetUpgradeInProgressPanelIsActive()) {
             // The panel that is shown serves the slot.
         } else if (BC.GetTutorialSeen()) {
             if (!frozen && !BC.GetTurnOnSlotColliders()) BC.ShowBuildingsList();
-        } else {
-            // TODO(base): during the first visit, show BButton in the tutorial's steps 204, 205, 212 and 213 while the
-            // hero is not frozen, once the first-visit tutorial exists.
+        } else if (TutorialHandler && !frozen) {
+            const int step = TutorialHandler->GetTutorialState();
+            ButtonSetActive(BButton, step == 204 || step == 205 || step == 212 || step == 213);
         }
     } else if (S->Level >= 1 && S->Level <= S->MaxLevel && !paused && !building && !S->IsDisabled) {
         if (!BC.GetUpgradeInProgressPanelIsActive() && !BC.GetMaxPanelIsActive()) {
@@ -107,8 +107,8 @@ void BaseBuildingBackButtonHandler::onUpdate() {
         if (const Ref<PauseScreenHandler> screen = pause->find<PauseScreenHandler>()) screen->togglePause();
         return;
     }
-    // TODO(base): ask whether to leave the base (ShowExitToMenuPopup of the object named "BaseController") once the
-    // leave-the-base popup exists.
+    if (const Ref<SceneObject> controller = SceneObject::findByName("BaseController"))
+        controller->find<BaseController>()->ShowExitToMenuPopup();
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include "base/ui/base_building_panel.h"
 
 #include "base/controller/base_controller.h"
+#include "base/tutorial/base_building_in_game_tutorial.h"
 #include "campaign/text/typewriter.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
@@ -63,7 +64,8 @@ void BaseBuildingPanel::describe(Type<BaseBuildingPanel>& type) {
 void BaseBuildingPanel::onCreate() {
     BaseControllerFetch();
     if (BaseController && !BaseController->GetTimeGatesEnabled()) setActiveIfAny(TimeElements, false);
-    // TODO(base): take Tutorial from the object named "InGameTutorial" once the first-visit tutorial exists.
+    if (const Ref<SceneObject> tutorial = SceneObject::findByName("InGameTutorial"))
+        Tutorial = tutorial->find<BaseBuildingInGameTutorial>();
 }
 
 void BaseBuildingPanel::BaseControllerFetch() {
