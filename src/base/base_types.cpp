@@ -6,6 +6,7 @@
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/tutorial/base_building_fake_button_handler.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/tutorial/base_building_objective_popup.h"
 #include "base/tutorial/base_building_popup_handler.h"
 #include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
 #include "base/ui/base_building_building_scroll_handler.h"
@@ -36,7 +37,8 @@ void registerBaseTypes() {
                   BaseBuildingFakeButtonsHandler, BaseBuildingPopupHandler>();
     registerTypes<BaseBuildingPanel, BaseBuildingBuildingScrollHandler, BaseBuildingSmallBuildIconHandler,
                   BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
-                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea>();
+                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea,
+                  BaseBuildingObjectivePopup>();
 }
 
 }  // namespace corvane

@@ -337,6 +337,20 @@ TEST_F(BasePanels, TheCompleteNowPanelFollowsTheTimeLeftAndTheBasesPause) {
     EXPECT_FALSE(completeNow().isActiveSelf()) << "the build has run out";
 }
 
+TEST_F(BasePanels, AFinishedBuildingIsAnnounced) {
+    BaseController& base = open();
+    hub().addCrystals(kArmouryPrice, "Test");
+    select(kEmpty);
+    entryFor(BUILDING_STANDARD_A).BuildPressed();
+    WallClock::jump(20);
+    runFrames(2);
+    const Ref<SceneObject> banner = base.BaseBuildingObjectivePopup;
+    ASSERT_TRUE(banner->isActiveSelf());
+    EXPECT_EQ(banner->findChild("Head")->find<Text>()->text(), Localizer::text("BASE_BUILD_COMPLETE"));
+    EXPECT_EQ(banner->findChild("Name")->find<Text>()->text(),
+              BaseController::BuildingLevelText(BUILDING_STANDARD_A, 1));
+}
+
 TEST_F(BasePanels, BuildTimesShowTheirUnitAndAgainAfterNone) {
     open();
     select(kEmpty);

@@ -3,6 +3,7 @@
 
 #include "base/controller/base_controller.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/tutorial/base_building_objective_popup.h"
 #include "base/tutorial/base_building_popup_handler.h"
 #include "base/ui/base_building_building_scroll_handler.h"
 #include "base/ui/base_building_complete_now_panel.h"
@@ -184,9 +185,8 @@ void BaseController::ShowBuildingCompletePopup(const std::string& BuildingNameAn
     if (!TutorialSeen && TutorialHandler && TutorialHandler->GetTutorialState() > kLastStepWithCompletionPopups) return;
     if (!BaseBuildingObjectivePopup) return;
     BaseBuildingObjectivePopup->setActive(false);
-    // TODO(base): fill the popup with SetPopupContents(Localizer::text("BASE_BUILD_COMPLETE"),
-    // BuildingNameAndLevelString) once the base-scene objective popup exists.
-    static_cast<void>(BuildingNameAndLevelString);
+    BaseBuildingObjectivePopup->find<corvane::BaseBuildingObjectivePopup>()->SetPopupContents(
+        Localizer::text("BASE_BUILD_COMPLETE"), BuildingNameAndLevelString);
     BaseBuildingObjectivePopup->setActive(true);
     if (BuildingCompletedSound != SoundIds::SOUND_NONE) playSound(BuildingCompletedSound);
 }

@@ -18,10 +18,10 @@ public:
 protected:
     void onCreate() override;
 
+    SoundIds soundToPlay = SoundIds::SOUND_OBJECTIVE_COMPLETED;
+
 private:
     Routine DestroyPopup();
-
-    SoundIds soundToPlay = SoundIds::SOUND_OBJECTIVE_COMPLETED;
 };
 
 }  // namespace corvane
