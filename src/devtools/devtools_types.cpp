@@ -1,17 +1,24 @@
 #include "devtools/devtools_types.h"
 
+#include "devtools/console/ad_test_mediation.h"
 #include "devtools/console/console_bridges.h"
 #include "devtools/console/console_manager.h"
 #include "devtools/console/debug_canvas_handler.h"
+#include "devtools/console/debug_hooks.h"
 #include "devtools/console/keyboard_input.h"
 #include "devtools/console/log_console.h"
+#include "devtools/console/qa_automation_hooks.h"
 #include "devtools/trophies/debug_trophy_room_display.h"
 
 namespace corvane {
 
 void registerDevtoolsTypes() {
     registerTypes<ConsoleManager, DebugTrophyRoomDisplay, LogConsole, ExternalConsoleCommands, ExternalConsoleInit,
-                  ExternalConsoleManager, KeyboardInput, DebugCanvasHandler>();
+                  ExternalConsoleManager, KeyboardInput, DebugCanvasHandler, AdTestMediation, WorkInProgressText,
+                  SubscriptionDebug, FPSDisplay, TolvRATButton, TolvRATEnabler, VELTAManager, VTCommandHandler,
+                  VTObjectElement, VTScreen, VTButtonProvider, VTButtonListProvider, VTButtonListElement,
+                  VTWorldObjectElement, VTWorldButtonProvider, VTWorldButtonListProvider, VTWorldButtonListElement,
+                  VTTextBoxProvider>();
 }
 
 }  // namespace corvane

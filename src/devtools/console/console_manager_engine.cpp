@@ -108,12 +108,16 @@ void ConsoleManager::turnOnAnimations() {
 void ConsoleManager::setLowResolution() { QualityManager::SetLowResolution(true); }
 
 void ConsoleManager::disableObject(const std::string& name) {
-    if (const Ref<SceneObject> found = SceneObject::findByName(name)) found->setActive(false);
+    const Ref<SceneObject> found = SceneObject::findByName(name);
+    if (!found) return ConsoleArguments::refuse("disable", name, "the name of an active object");
+    found->setActive(false);
 }
 
 /// Also one that is switched off, which is what there is to enable.
 void ConsoleManager::enableObject(const std::string& name) {
-    if (const Ref<SceneObject> found = findObjectActiveOrNot(name)) found->setActive(true);
+    const Ref<SceneObject> found = findObjectActiveOrNot(name);
+    if (!found) return ConsoleArguments::refuse("enable", name, "the name of an object");
+    found->setActive(true);
 }
 
 void ConsoleManager::showBackendDebug() {

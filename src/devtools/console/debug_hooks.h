@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvane {
+
+class Text;
+
+/// A label that marks a build as unfinished. Once its scene has been loaded it stays on screen for the run.
+class WorkInProgressText : public Component {
+public:
+    static void describe(Type<WorkInProgressText>& type);
+
+private:
+    void onStart() override;
+};
+
+/// A panel of seven texts for the facts of a subscription. The game has no subscription facts to show there yet, so
+/// it stays as the scene made it.
+class SubscriptionDebug : public Component {
+public:
+    static void describe(Type<SubscriptionDebug>& type);
+
+    void UpdateDebug() {}
+
+private:
+    Ref<Text> isSubscribed, isExpired, cancelDate, purchaseDate, isFreeTrial, remainedTime, revives;
+};
+
+/// Writes the frames a second on its text, smoothed over the last frames.
+class FPSDisplay : public Component {
+public:
+    static void describe(Type<FPSDisplay>& type);
+
+private:
+    void onUpdate() override;
+
+    Ref<Text> fpstext;
+};
+
+}  // namespace corvane
