@@ -1,7 +1,9 @@
 #include "backend/asks/score_asks.h"
 #include "backend/backend_test.h"
 #include "backend/other_player.h"
+#include "engine/core/text.h"
 #include "shell/deep_links/deeplink.h"
+#include "state/console_command_manager.h"
 
 namespace corvane {
 namespace {
@@ -169,6 +171,24 @@ TEST_F(ServerMessages, AnEndedRoomSendsItsResultOnce) {
     EXPECT_THAT(
         hub().GetTournamentEndMessages(),
         ElementsAre(TournamentEndMessage{1, "Daily Horde", 2, 400, 1, kStartOfClock + 16 * 3600, {1, "HORDE"}}));
+}
+
+/// Every developer command is replaced by one that notes each call, and a message names each of them.
+TEST_F(ServerMessages, NoneReachesADeveloperCommand) {
+    struct Probe : Component {
+        void note(const std::string& argument) { calls.push_back(argument); }
+        std::vector<std::string> calls;
+    };
+    const Ref<Probe> probe = spawnWith<Probe>();
+    for (const std::string& line : split(ConsoleCommandManager::ListCommands(), '\n')) {
+        const std::string name = line.substr(0, line.find(' '));
+        ConsoleCommandManager::RegisterConsoleCommand(name, {probe, &Probe::note});
+        post("news {\"cmd\": \"" + name + " 1\", \"op\": \"" + name + "\"}");
+    }
+    attachRunner();
+    fetchAndDelete();
+    EXPECT_THAT(probe->calls, IsEmpty());
+    EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0") << "all of them were read";
 }
 
 }  // namespace
