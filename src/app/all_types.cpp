@@ -9,6 +9,7 @@
 #include "devtools/devtools_types.h"
 #include "enemies/enemy_types.h"
 #include "engine/engine_types.h"
+#include "leaderboards/leaderboard_types.h"
 #include "level/level_types.h"
 #include "level/map/map_types.h"
 #include "live_events/live_event_types.h"
@@ -41,6 +42,7 @@ void registerAllTypes() {
     registerObjectiveTypes();
     registerCampaignTypes();
     registerRewardTypes();
+    registerLeaderboardTypes();
     registerLiveEventTypes();
     registerBaseTypes();
     registerDevtoolsTypes();

@@ -16,6 +16,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
+#include "leaderboards/ghost_handler.h"
 #include "level/map/level_config.h"
 #include "level/session/level_controller.h"
 #include "level/session/level_info.h"
@@ -38,11 +39,13 @@ constexpr float kRagdollPush = 3;
 constexpr int kTeamColors = 16;
 
 void shortenCooldowns(SceneObject& character, float percent) {
-    // TODO(leaderboards): a bot has gear slots of its own, whose cooldowns are shortened likewise.
-    if (!isLevelHero(character)) return;
-    for (const Ref<SkillSlot>& slot : LevelController::Instance()->getSlots()) {
-        slot->DecreeseSkillsCooldown(1 - percent / 100);
+    std::vector<Ref<SkillSlot>> slots;
+    if (const Ref<GhostHandler> bot = character.find<GhostHandler>()) {
+        slots = bot->getActivableSkillSlots();
+    } else if (isLevelHero(character)) {
+        slots = LevelController::Instance()->getSlots();
     }
+    for (const Ref<SkillSlot>& slot : slots) slot->DecreeseSkillsCooldown(1 - percent / 100);
 }
 
 }  // namespace

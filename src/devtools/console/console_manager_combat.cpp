@@ -4,12 +4,15 @@
 #include "combat/hero/character_traits.h"
 #include "combat/hero/player_health_handler.h"
 #include "combat/hero/player_shooting_handler.h"
+#include "combat/hero/third_person_character.h"
 #include "devtools/console/console_arguments.h"
 #include "devtools/console/console_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/kinds/goblin_spawner.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "leaderboards/ghost_ai.h"
+#include "leaderboards/ghost_controller.h"
 #include "level/session/level_controller.h"
 #include "skills/robot/robot_friend_controller.h"
 #include "state/debug.h"
@@ -82,9 +85,9 @@ void ConsoleManager::logSpawners(const std::string& text) {
 }
 
 void ConsoleManager::addGhosts(int count) {
-    const int ghosts = std::max(count, 1);
-    // TODO(leaderboards): GhostController::Instance()->spawnGhost() for each, at the hero.
-    Debug::LogWarning(formatText("addGhost: there are no bot players in the game yet, so none of {0} came", ghosts));
+    const Ref<GhostController> spawner = GhostController::Instance();
+    if (!spawner) return;
+    for (int ghost = std::max(count, 1); ghost > 0; --ghost) spawner->spawnGhost();
 }
 
 /// Whether it comes still follows the goblin's own rules.
@@ -110,8 +113,9 @@ void ConsoleManager::startHorde() {
 }
 
 void ConsoleManager::slowBots() {
-    // TODO(leaderboards): ThirdPersonCharacter::SetBotSpeed(kSlowBotSpeed) on every GhostAI's character.
-    Debug::LogWarning(formatText("slowbots: there are no bot players in the game yet to slow to {0}", kSlowBotSpeed));
+    for (const Ref<GhostAI>& bot : findEvery<GhostAI>()) {
+        if (const Ref<ThirdPersonCharacter> character = bot->character()) character->SetBotSpeed(kSlowBotSpeed);
+    }
 }
 
 }  // namespace corvane

@@ -1,0 +1,13 @@
+#include "leaderboards/leaderboard_types.h"
+
+#include "engine/scene/describe.h"
+#include "leaderboards/ghost_ai.h"
+#include "leaderboards/ghost_controller.h"
+#include "leaderboards/ghost_handler.h"
+#include "leaderboards/ghost_movement_handler.h"
+
+namespace corvane {
+
+void registerLeaderboardTypes() { registerTypes<GhostAI, GhostController, GhostHandler, GhostMovementHandler>(); }
+
+}  // namespace corvane

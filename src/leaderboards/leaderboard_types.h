@@ -1,0 +1,7 @@
+#pragma once
+
+namespace corvane {
+
+void registerLeaderboardTypes();
+
+}  // namespace corvane
