@@ -39,6 +39,8 @@ protected:
     static SceneObject& completeNow() { return *base().UpgradeInProgressPanel; }
     static PopupHandler& popup() { return *base().BaseBuildingPopup; }
     static BaseBuildingPanel& upgradeBody() { return *upgrade().find<BaseBuildingPanel>(); }
+    /// The base's popup, or the question whether to leave the base.
+    static bool aPopupIsOpen() { return popup().IsOpened() || base().GetBackToMenuPopupIsActive(); }
 
     void press(SceneObject& from, std::string_view path) {
         const Ref<SceneObject> target = from.findChild(path);
@@ -80,7 +82,7 @@ protected:
             InputFeed::keyUp(Key::Escape);
         } else if (what.starts_with("slot")) {
             // An open popup's dimmer takes the tap.
-            if (popup().IsOpened()) {
+            if (aPopupIsOpen()) {
             } else if (SceneObject* panel = shownPanel()) {
                 press(*panel, "Outside");
             } else {
@@ -119,13 +121,13 @@ protected:
         EXPECT_EQ(B.GetMaxPanelIsActive(), max().isActiveSelf());
         EXPECT_EQ(B.GetUpgradeInProgressPanelIsActive(), completeNow().isActiveSelf());
         if (list().isActiveSelf()) EXPECT_TRUE(B.GetBuildingListPanelIsActive());
-        EXPECT_EQ(cameraHeld, shown > 0 || popup().IsOpened());
+        EXPECT_EQ(cameraHeld, shown > 0 || aPopupIsOpen());
     }
 
     /// Nothing open, nothing selected, nothing for the back key to close, and the camera free.
     void expectSettled() const {
         EXPECT_EQ(shownPanel(), nullptr);
-        EXPECT_FALSE(popup().IsOpened());
+        EXPECT_FALSE(aPopupIsOpen());
         EXPECT_FALSE(cameraHeld);
         EXPECT_EQ(base().NumberOfUiPanelIsShownAtTheMoment, 0);
         EXPECT_EQ(base().GetSlotIndexSelectedByPlayer(), -1);
@@ -141,6 +143,7 @@ TEST_F(BasePanels, NoOrderOfTapsLeavesAPanelOpenOrTheCameraHeld) {
     for (const std::vector<std::string_view>& order : {
              std::vector<std::string_view>{"slot3", "slot4"},
              {"slot3", "back"},
+             {"back", "slot3", "back"},
              {"slot3", "close"},
              {"slot2", "slot3"},
              {"slot2", "back", "slot2", "close"},
@@ -168,10 +171,9 @@ TEST_F(BasePanels, NoOrderOfTapsLeavesAPanelOpenOrTheCameraHeld) {
         standing({{kMaxLevel, BUILDING_STANDARD_A}}, 6);
         open();
         for (const std::string_view what : order) step(what);
-        for (int i = 0; i < 4 && (shownPanel() || popup().IsOpened() || base().GetSlotIndexSelectedByPlayer() != -1);
-             ++i)
-            step(shownPanel() || popup().IsOpened() ? "back"
-                                                    : "slot" + std::to_string(base().GetSlotIndexSelectedByPlayer()));
+        for (int i = 0; i < 4 && (shownPanel() || aPopupIsOpen() || base().GetSlotIndexSelectedByPlayer() != -1); ++i)
+            step(shownPanel() || aPopupIsOpen() ? "back"
+                                                : "slot" + std::to_string(base().GetSlotIndexSelectedByPlayer()));
         expectSettled();
     }
 }
@@ -349,6 +351,27 @@ TEST_F(BasePanels, AFinishedBuildingIsAnnounced) {
     EXPECT_EQ(banner->findChild("Head")->find<Text>()->text(), Localizer::text("BASE_BUILD_COMPLETE"));
     EXPECT_EQ(banner->findChild("Name")->find<Text>()->text(),
               BaseController::BuildingLevelText(BUILDING_STANDARD_A, 1));
+}
+
+TEST_F(BasePanels, TheBackKeyWithNothingOpenAsksWhetherToLeaveTheBase) {
+    BaseController& base = open();
+    step("back");
+    EXPECT_TRUE(base.ExitToMenuPopupScreen->IsOpened());
+    step("back");
+    EXPECT_FALSE(base.ExitToMenuPopupScreen->IsOpened());
+    expectSettled();
+}
+
+TEST_F(BasePanels, TheHerosButtonsGoAndComeBack) {
+    BaseController& base = open();
+    base.AttackButton = spawn("name: Attack");
+    base.IngameActionPanel =
+        spawn("{name: Actions, IngameActionPanel: {actionButtons: ./Buttons}, children: [{name: Buttons}]}");
+    const Ref<SceneObject> gear = base.IngameActionPanel->findChild("Buttons");
+    base.SetActionButtonsActive(false);
+    EXPECT_FALSE(base.AttackButton->isActiveSelf() || gear->isActiveSelf());
+    base.SetActionButtonsActive(true);
+    EXPECT_TRUE(base.AttackButton->isActiveSelf() && gear->isActiveSelf());
 }
 
 TEST_F(BasePanels, BuildTimesShowTheirUnitAndAgainAfterNone) {
