@@ -222,6 +222,22 @@ TEST_F(BasePanels, ABuildFromTheListTakesItsPriceAndKeepsTheSlotSelected) {
     EXPECT_TRUE(SceneObject::findByName("SlotButtons")->findChild("Face/Row/CompleteNow")->isActiveSelf());
 }
 
+TEST_F(BasePanels, AHintServesOneShowingOfTheList) {
+    open();
+    list().find<BaseBuildingBuildingScrollHandler>()->SetBuildingListHintOnBuilding(BUILDING_STANDARD_G, "Here");
+    select(kEmpty);
+    runFrames();
+    EXPECT_TRUE(entryFor(BUILDING_STANDARD_G).ButtonHint->isActiveSelf());
+    EXPECT_FALSE(entryFor(BUILDING_STANDARD_G).TutorialCover->isActiveSelf());
+    EXPECT_TRUE(entryFor(BUILDING_STANDARD_A).TutorialCover->isActiveSelf()) << "the other entries are covered";
+
+    step("slot0");
+    select(kEmpty);
+    runFrames();
+    EXPECT_FALSE(entryFor(BUILDING_STANDARD_G).ButtonHint->isActiveSelf());
+    EXPECT_FALSE(entryFor(BUILDING_STANDARD_A).TutorialCover->isActiveSelf());
+}
+
 TEST_F(BasePanels, CoinsAreAskedForBeforeGemsBuyCrystalsAndNothingIsTakenFromARefusedStart) {
     BaseController& base = open();
     BuildingConfig& armoury =
