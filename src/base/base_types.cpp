@@ -1,6 +1,9 @@
 #include "base/base_types.h"
 
 #include "base/controller/base_controller.h"
+#include "base/level/base_building_level_controller.h"
+#include "base/level/base_building_mission_controller.h"
+#include "base/level/base_building_objective_arrow.h"
 #include "base/model/base_building_config.h"
 #include "base/slots/base_building_small_components.h"
 #include "base/slots/base_slot_activity_handler.h"
@@ -39,6 +42,8 @@ void registerBaseTypes() {
                   BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
                   BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea,
                   BaseBuildingObjectivePopup>();
+    registerTypes<BaseBuildingCampaingActivator, BaseBuildingLevelController, BaseBuildingMissionController,
+                  BaseBuildingObjectivesTracker, BaseBuildingObjectiveArrow, BaseBuildingEnemySpawner>();
 }
 
 }  // namespace corvane

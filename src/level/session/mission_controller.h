@@ -80,6 +80,8 @@ protected:
     std::vector<Color> MandatoryObjectivesColors;
     Color OptionalObjectivesColor;
     Color BossObjectiveColor;
+    /// Those of the palette that no running objective holds.
+    std::vector<Color> availableObjectiveColors;
 
 private:
     void placeObjectives();
@@ -90,8 +92,6 @@ private:
     void calmWaves() const;
     void reportCompletion(const Objective& entry);
 
-    /// Those of the palette that no running objective holds.
-    std::vector<Color> availableObjectiveColors;
     bool isDefeatingBossCounted = false;
     bool hasMandatoryObjectiveFailed = false;
 };

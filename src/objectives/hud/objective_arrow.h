@@ -31,6 +31,11 @@ public:
 protected:
     void onLateUpdate() override;
 
+    Ref<Image> objectiveArrow;
+    Ref<SceneObject> _activeObjectiveTransform;
+    /// When the objective came near; 0 while it is not.
+    float _indicatorTime = 0;
+
 private:
     static constexpr float remindInterval = kPi / 2;
 
@@ -39,12 +44,7 @@ private:
     void tryRemind();
     void advanceRise();
 
-    Ref<Image> objectiveArrow;
-
-    Ref<SceneObject> _activeObjectiveTransform;
     Color _targetColor;
-    /// When the objective came near; 0 while it is not.
-    float _indicatorTime = 0;
     float timeToRemind = remindInterval;
     bool arise = false;
     float ariseVal = 0;

@@ -19,12 +19,6 @@ protected:
     void onStart() override;
 
     void updateObjectivesStatus();
-
-private:
-    void listObjectives(const Mission& mission);
-    void listStars(const Mission& mission);
-    /// A copy of the template, right below `above`.
-    SceneObject& addLineBelow(const SceneObject& above);
     Routine hideListAfterDelay();
 
     /// Has both an `ObjectiveDisplay` and a `StarConditionHandler`.
@@ -32,11 +26,18 @@ private:
     Ref<ObjectiveDisplay> MandatoryObjectivesHeader;
     /// Optional, and removed at the start: optional objectives are left for the player to find.
     Ref<ObjectiveDisplay> OptionalObjectivesHeader;
+    std::vector<Ref<ObjectiveDisplay>> _objectivesDisplays;
+
+private:
+    void listObjectives(const Mission& mission);
+    void listStars(const Mission& mission);
+    /// A copy of the template, right below `above`.
+    SceneObject& addLineBelow(const SceneObject& above);
+
     Ref<SceneObject> StarConditionsHeader;
     Ref<SceneObject> HideArrow;
     float BossFightTrackerYPosition = 0;
 
-    std::vector<Ref<ObjectiveDisplay>> _objectivesDisplays;
     bool _objectivesHidden = false;
     int _toggleCalledCount = 0;
 };

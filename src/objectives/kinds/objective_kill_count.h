@@ -19,6 +19,8 @@ public:
     void DebugFinish() override;
     float GetCaptureRange() const override { return 0; }
     Vec3 GetCapturePosition() const override { return {}; }
+    int getKillCount() const { return killCount; }
+    void setKillCount(int kills) { killCount = kills; }
 
 protected:
     void onUpdate() override;

@@ -1,0 +1,129 @@
+#include "base/tutorial/base_building_fake_button_handler.h"
+#include "base/tutorial/base_building_popup_handler.h"
+#include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
+#include "base_support.h"
+#include "engine/core/format.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "shell/transitions/transition_manager.h"
+#include "state/game_data.h"
+#include "ui/popups/popup_handler.h"
+
+namespace corvane {
+namespace {
+
+using enum BaseBuildingType;
+
+using BaseLeaving = BaseTest;
+
+Ref<PopupHandler> exitPopup() {
+    return SceneObject::findByName("BaseScreens")->findInChildren<PopupHandler>(Search::InactiveToo);
+}
+
+TEST_F(BaseLeaving, TheCompleteScreenFadesAwayByItselfOnlyWhenAsked) {
+    standing({});
+    enterBase();
+    BaseBuildingTutorialCompleteScreenHandler& screen =
+        *SceneObject::findByName("BaseScreens")
+             ->findInChildren<BaseBuildingTutorialCompleteScreenHandler>(Search::InactiveToo);
+    const Ref<SceneObject> panel(&screen.object());
+
+    screen.Show(4.5f);
+    EXPECT_TRUE(panel->isActive());
+    runSeconds(4.4f);
+    EXPECT_TRUE(panel->isActive());
+    runSeconds(0.5f);
+    EXPECT_TRUE(panel->isActive()) << "it fades for 0.75 s first";
+    runSeconds(0.5f);
+    EXPECT_FALSE(panel->isActive());
+
+    screen.Show(0);
+    runSeconds(10);
+    EXPECT_TRUE(panel->isActive());
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.15f);
+}
+
+TEST_F(BaseLeaving, TheExitPopupOpensOnlyOnceTheBaseIsUnlockedAndTheBackKeyShutsIt) {
+    BaseController& base = enterBase();
+    base.ShowExitToMenuPopup();
+    EXPECT_FALSE(exitPopup()->IsOpened());
+    base.ExitToMenu();
+    runFrames(3);
+    EXPECT_EQ(Scenes::active(), "BaseBuilding");
+
+    base.UnlockBase();
+    Time::setScale(0);
+    base.ShowExitToMenuPopup();
+    EXPECT_FALSE(exitPopup()->IsOpened()) << "not while paused";
+    Time::setScale(1);
+    base.ShowExitToMenuPopup();
+    EXPECT_TRUE(exitPopup()->IsOpened());
+    EXPECT_TRUE(base.BackToMenuPopupIsActive);
+    EXPECT_EQ(base.NumberOfUiPanelIsShownAtTheMoment, 1);
+
+    InputFeed::keyDown(Key::Escape);
+    runFrames();
+    InputFeed::keyUp(Key::Escape);
+    runFrames(2);
+    EXPECT_FALSE(exitPopup()->IsOpened());
+    EXPECT_FALSE(base.BackToMenuPopupIsActive);
+    EXPECT_EQ(base.NumberOfUiPanelIsShownAtTheMoment, 0);
+    EXPECT_EQ(Scenes::active(), "BaseBuilding");
+}
+
+TEST_F(BaseLeaving, LeavingGoesToTheMenuAtFullSpeed) {
+    instantiate(loadTemplate("Prefabs/Managers/TransitionManager"));
+    standing({});
+    BaseController& base = enterBase();
+    base.ShowExitToMenuPopup();
+    ASSERT_TRUE(exitPopup()->IsOpened());
+    Time::setScale(0.5f);
+    exitPopup()->OnOkClick();
+    EXPECT_EQ(Time::scale(), 1);
+    // A player who has yet to play a mission is sent on to the intro.
+    EXPECT_TRUE(runUntil(
+        [] {
+            return !TransitionManager::Instance()->isTransitioning() &&
+                   Scenes::active() == GameData::Instance()->getStartingSceneName();
+        },
+        10));
+}
+
+TEST_F(BaseLeaving, AFakeButtonTapsItsSlotAndOneWithoutASlotNothing) {
+    standing({});
+    BaseController& base = enterBase();
+    const auto button = [&](int slotId) {
+        return spawn(formatText(
+                         "BaseBuildingFakeButtonHandler: {{BaseControllerRef: /BaseController, AssignedSlotId: {0}}}",
+                         slotId))
+            ->find<BaseBuildingFakeButtonHandler>();
+    };
+    button(-1)->FakeButtonClick();
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+    button(3)->FakeButtonClick();
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 3);
+    button(3)->FakeButtonClick();
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+}
+
+TEST_F(BaseLeaving, TheBasePopupShowsTheAmountInItsMiddleWhenItHasTheBlock) {
+    // Closed, as the scene keeps it until it is needed.
+    const auto popup = spawn(R"(
+        name: Popup
+        active: false
+        BaseBuildingPopupHandler: {ResourcesInTheMiddle: ./Amount, ResourceAmountInTheMiddle: ./Amount/Text}
+        children: [{name: Amount, active: false, children: [{name: Text, rect: {size: 100}, Text: {}}]}])");
+    popup->find<BaseBuildingPopupHandler>()->ShowResourcesInTheMiddle(37);
+    const SceneObject& amount = popup->child(0);
+    EXPECT_TRUE(amount.isActiveSelf());
+    EXPECT_EQ(amount.child(0).find<Text>()->text(), "37");
+
+    spawn("{active: false, BaseBuildingPopupHandler: {}}")
+        ->find<BaseBuildingPopupHandler>()
+        ->ShowResourcesInTheMiddle(5);
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+}  // namespace
+}  // namespace corvane
