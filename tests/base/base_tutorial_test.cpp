@@ -1,12 +1,14 @@
 #include <functional>
 
 #include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base_support.h"
 #include "campaign/tutorials/tutorial_hand_handler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "state/utils.h"
 
@@ -65,31 +67,57 @@ protected:
         runFrames();
     }
 
+    /// Taps a control where a finger would, if nothing else would take the tap.
+    void tap(const SceneObject& control) {
+        const std::optional<Vec2> centre = Ui::screenCentreOf(control);
+        const Ref<SceneObject> target = centre ? Ui::tapTargetAt(*centre) : nullptr;
+        ASSERT_TRUE(target && (target.get() == &control || target->isInside(control)))
+            << control.path() << " is covered";
+        tapAt(*centre);
+    }
+    void tap(std::string_view name) {
+        const Ref<SceneObject> control = SceneObject::findByName(name);
+        ASSERT_TRUE(control) << name << " is not shown";
+        tap(*control);
+    }
+    /// The build button of the list's entry for that building.
+    static Ref<SceneObject> buildButtonOf(BaseBuildingType type) {
+        const Ref<SceneObject> content = SceneObject::findByName("BuildingList/Panel/Scroll/Viewport/Content");
+        for (const Ref<SceneObject>& entry : content ? content->children() : std::vector<Ref<SceneObject>>{}) {
+            const Ref<BaseBuildingPanel> panel = entry->find<BaseBuildingPanel>();
+            if (panel && panel->GetAssignedBuildingType() == type)
+                return Ref<SceneObject>(&panel->BuildUpgradeButton->object());
+        }
+        return nullptr;
+    }
+
     /// What the player does at the step that waits for the player; time passes at the others.
-    // TODO(base): press the list's and the panels' own buttons once they exist; until then the presses are the
-    // controller's operations that those buttons run.
     void act() {
-        BaseController& base = BaseTest::base();
         switch (step()) {
             case 204: swipe(); break;
             case 208:
             case 220: tapWhereTheHandPoints(); break;
-            case 210: base.StartBuilding(BUILDING_STANDARD_A); break;
-            case 222: base.StartBuilding(BUILDING_STANDARD_G); break;
+            case 210:
+            case 222:
+                if (const Ref<SceneObject> build =
+                        buildButtonOf(step() == 210 ? BUILDING_STANDARD_A : BUILDING_STANDARD_G))
+                    tap(*build);
+                break;
             case 212:
             case 224:
-            case 237: base.CompleteBuildingNowFromButton(); break;
-            case 233:
-                tapWorld(slot(generatorSlot()).Position);
-                if (base.GetSlotIndexSelectedByPlayer() == generatorSlot())
-                    base.advanceTutorialOn(BaseTutorialTrigger::TRIGGER_UPGRADE_PANEL_SHOWN, BUILDING_STANDARD_B);
+            case 237:
+                if (SceneObject::findByName("SlotButtons/Face/Row/CompleteNow"))
+                    tap("SlotButtons/Face/Row/CompleteNow");
                 break;
-            case 235: base.UpgradeBuilding(false); break;
+            case 233: tapWorld(slot(generatorSlot()).Position); break;
+            case 235:
+                if (SceneObject::findByName("UpgradePanel/Panel/Buy/Buttons/Upgrade"))
+                    tap("UpgradePanel/Panel/Buy/Buttons/Upgrade");
+                break;
             default: break;
         }
         runSeconds(0.25f);
     }
-    /// Plays on until the condition holds; false when the tutorial stands still for half a minute.
     ::testing::AssertionResult playUntil(const std::function<bool()>& done) {
         for (float waited = 0; waited < 120; waited += 0.25f) {
             if (done()) return ::testing::AssertionSuccess();
@@ -196,7 +224,7 @@ TEST_F(BaseTutorial, ATakenTutorialSlotGivesWayToAFreeOne) {
     tapSlot(free);
     runSeconds(0.5f);
     EXPECT_EQ(step(), 210);
-    base().StartBuilding(BUILDING_STANDARD_A);
+    ASSERT_TRUE(playUntil([] { return step() == 211 || step() == 212; }));
     EXPECT_EQ(slot(free).BuildingType, BUILDING_STANDARD_A);
     EXPECT_TRUE(playToTheEnd());
 }
@@ -228,7 +256,7 @@ TEST_F(BaseTutorial, OnlyTheAwaitedBuildMovesAStepOn) {
     runSeconds(0.5f);
     EXPECT_EQ(slot(kFirstSlot).State, STATE_COMPLETE);
     EXPECT_EQ(step(), 224);
-    base().CompleteBuildingNowFromButton();
+    tap("SlotButtons/Face/Row/CompleteNow");
     runFrames(2);
     EXPECT_GT(step(), 224);
     EXPECT_EQ(slot(kSecondSlot).State, STATE_COMPLETE);

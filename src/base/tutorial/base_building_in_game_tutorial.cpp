@@ -4,6 +4,7 @@
 #include "base/model/base_building_config.h"
 #include "base/slots/base_building_small_components.h"
 #include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
+#include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base/ui/ui_extensions.h"
 #include "campaign/text/talking_portraits.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "level/session/level_controller.h"
 #include "shell/analytics/analytics_manager.h"
@@ -27,7 +29,7 @@ void BaseBuildingInGameTutorial::describe(Type<BaseBuildingInGameTutorial>& type
     type.base<InGameTutorial>();
     DESCRIBE_FIELDS(type, TapBuildButton, TapCompleteNowButton, BaseBuildingPinchToZoomAndSlideToMove, ObjectiveArrow,
                     JoystickPlacer, StandardSlotMarkerColor, DefenceSlotMarkerColor, BaseBuildingScrollistRoot,
-                    BaseBuildingScrollistContent, ButtonHandOffset, InstantCompleteHandOffset,
+                    BaseBuildingScrollistContent, BuildingUpgradePanel, ButtonHandOffset, InstantCompleteHandOffset,
                     TutorialCompleteScreenHandler, SlideMarker0, SlideMarker1, SlideMarker2, BaseBuildingExitButton);
     DESCRIBE_STATE(type, BaseTutorialInitiated, CurrentTutorialText, SlotBuildingIsAt, ArmourBuildingIsAlreadyInBase,
                    CrateBuildingIsAlreadyInBase, FirstSlotId, SecondSlotId, DefaultHandOffset);
@@ -144,6 +146,8 @@ void BaseBuildingInGameTutorial::SetHandToButton(const SceneObject& Button) {
         return;
     handIndicator->setActive(true);
     pointer->root()->setActive(true);
+    // The button may have come up this frame, before its row has been laid out.
+    Ui::settleLayout();
     // The base's canvas lies straight on the screen, so no UI camera stands between it and the pixels.
     const Ref<UiRect> canvasRect = BaseController->MainCanvas->object().find<UiRect>();
     const Vec2 pixels =

@@ -118,6 +118,7 @@ private:
     void pointAtSlot(const BuildingLesson& lesson);
     void openBuildingList(const BuildingLesson& lesson);
     void pointAtBuildButton(const BuildingLesson& lesson);
+    void bringIntoView(const SceneObject& entry) const;
     void pointAtCompleteNow(const BuildingLesson& lesson);
     void waitForCompleteNow(int next);
     void deselectAll(int next);

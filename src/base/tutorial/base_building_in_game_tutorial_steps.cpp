@@ -6,10 +6,15 @@
 #include "base/slots/base_building_small_components.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
 #include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
+#include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "campaign/text/talking_portraits.h"
 #include "campaign/tutorials/tutorial_hand_handler.h"
 #include "engine/scene/optional_parts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 
 namespace corvane {
 
@@ -102,7 +107,8 @@ void BaseBuildingInGameTutorial::runStep() {
             Vec3 offset = ButtonHandOffset;
             if (!base.GetTimeGatesEnabled()) offset.x *= -0.5f;
             SetTutorialHandOffset(offset);
-            // TODO(base): point at the upgrade panel's BuildUpgradeButton once the upgrade panel exists.
+            if (BuildingUpgradePanel && BuildingUpgradePanel->BuildUpgradeButton)
+                handOver(Ref<SceneObject>(&BuildingUpgradePanel->BuildUpgradeButton->object()));
             _tutorialState = 235;
             break;
         }
@@ -196,7 +202,7 @@ void BaseBuildingInGameTutorial::openBuildingList(const BuildingLesson& lesson) 
     base.SetIsTutorialSwipeLocked(false);
     hideHand();
     base.SetTutorialActiveBuilding(lesson.building);
-    // TODO(base): show the building list (the controller's ShowBuildingsList) once it exists.
+    base.ShowBuildingsList();
     SendBaseTutorialEvent(lesson.listEvent);
     ScrollListHandTarget = nullptr;
     _tutorialState = lesson.lookStep + 5;
@@ -212,9 +218,30 @@ void BaseBuildingInGameTutorial::pointAtBuildButton(const BuildingLesson& lesson
         _tutorialState = lesson.lookStep;
         return;
     }
-    if (ScrollListHandTarget) return;
-    // TODO(base): find the list entry of lesson.building under BaseBuildingScrollistContent and point at its
-    // BuildUpgradeButton, with ButtonHandOffset, once the building list exists.
+    if (ScrollListHandTarget || !BaseBuildingScrollistContent) return;
+    for (const Ref<SceneObject>& entry : BaseBuildingScrollistContent->children()) {
+        const Ref<BaseBuildingPanel> panel = entry->find<BaseBuildingPanel>();
+        if (!panel || panel->GetAssignedBuildingType() != lesson.building || !panel->BuildUpgradeButton) continue;
+        bringIntoView(*entry);
+        ScrollListHandTarget = Ref<SceneObject>(&panel->BuildUpgradeButton->object());
+        SetTutorialHandOffset(ButtonHandOffset);
+        handOver(ScrollListHandTarget);
+        return;
+    }
+}
+
+void BaseBuildingInGameTutorial::bringIntoView(const SceneObject& entry) const {
+    // The list does not scroll while the tutorial runs, and on a narrow screen the entry may lie beyond its edge.
+    const Ref<ScrollView> scroll = BaseBuildingScrollistContent->findInParents<ScrollView>();
+    const Ref<UiRect> placed = entry.find<UiRect>();
+    if (!scroll || !placed || !scroll->content) return;
+    Ui::settleLayout();
+    const UiRect& window = scroll->viewport ? *scroll->viewport : scroll->uiRect();
+    const float shown = window.rect().size().x;
+    const float overflow = scroll->content->rect().size().x - shown;
+    if (overflow <= 0) return;
+    scroll->setHorizontalPosition(std::clamp((placed->anchoredPosition().x - shown / 2) / overflow, 0.0f, 1.0f));
+    Ui::settleLayout();
 }
 
 void BaseBuildingInGameTutorial::pointAtCompleteNow(const BuildingLesson& lesson) {
