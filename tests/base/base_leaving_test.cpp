@@ -1,6 +1,7 @@
 #include "base/tutorial/base_building_fake_button_handler.h"
 #include "base/tutorial/base_building_popup_handler.h"
 #include "base/tutorial/base_building_tutorial_complete_screen_handler.h"
+#include "base/ui/base_building_panel.h"
 #include "base_support.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
@@ -105,6 +106,30 @@ TEST_F(BaseLeaving, AFakeButtonTapsItsSlotAndOneWithoutASlotNothing) {
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 3);
     button(3)->FakeButtonClick();
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+}
+
+TEST_F(BaseLeaving, TheListWithAHintOpensOnTheFreeSlotWithOnlyThatEntryOpen) {
+    standing({{0, BUILDING_STANDARD_A}});
+    BaseController& base = enterBase();
+    base.ShowBuildingsListWithHint(BUILDING_STANDARD_G, "Build me");
+    runFrames(2);
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 1);
+    ASSERT_TRUE(SceneObject::findByName("BuildingList"));
+    int hinted = 0;
+    for (const Ref<SceneObject>& entry :
+         SceneObject::findByName("BuildingList/Panel/Scroll/Viewport/Content")->children()) {
+        const bool isCrate = entry->find<BaseBuildingPanel>()->GetAssignedBuildingType() == BUILDING_STANDARD_G;
+        const auto shown = [&](std::string_view part) {
+            const auto children = entry->children();
+            const auto found =
+                std::ranges::find_if(children, [&](const Ref<SceneObject>& c) { return c->name() == part; });
+            return found != children.end() && (*found)->isActiveSelf();
+        };
+        hinted += shown("Hint") ? 1 : 0;
+        EXPECT_EQ(shown("Hint"), isCrate);
+        EXPECT_EQ(shown("Cover"), !isCrate);
+    }
+    EXPECT_EQ(hinted, 1);
 }
 
 TEST_F(BaseLeaving, TheBasePopupShowsTheAmountInItsMiddleWhenItHasTheBlock) {

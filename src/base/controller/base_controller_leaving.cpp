@@ -1,6 +1,7 @@
 // Leaving the base for the menu, which only an unlocked base allows, and the base's attack counters.
 
 #include "base/controller/base_controller.h"
+#include "base/ui/base_building_building_scroll_handler.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "shell/localization/localizer.h"
@@ -40,9 +41,12 @@ void BaseController::ExitToMenu() {
     GameData::Instance()->exitToMenu();
 }
 
-void BaseController::ShowBuildingsListWithHint([[maybe_unused]] BaseBuildingType BuildingToShowHintOn,
-                                               [[maybe_unused]] const std::string& HintTextToShow) {
-    // TODO(base): have the building list show the hint on that entry (SetBuildingListHintOnBuilding) once it exists.
+void BaseController::ShowBuildingsListWithHint(BaseBuildingType BuildingToShowHintOn,
+                                               const std::string& HintTextToShow) {
+    if (const Ref<BaseBuildingBuildingScrollHandler> list =
+            BuildingsScroll ? BuildingsScroll->find<BaseBuildingBuildingScrollHandler>() : nullptr)
+        list->SetBuildingListHintOnBuilding(BuildingToShowHintOn, HintTextToShow);
+    // Selecting an empty slot opens the list for it.
     SetSlotIndexSelectedByPlayer(GetFreeSlotIndexToBuildOn());
 }
 
