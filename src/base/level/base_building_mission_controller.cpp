@@ -124,7 +124,10 @@ void BaseBuildingObjectivesTracker::Restart() {
     _objectivesDisplays.clear();
     object().setActive(true);
 
-    const AssetRef<Mission> mission = GameData::Instance()->GetCurrentMission();
+    _currentMisison = GameData::Instance()->GetCurrentMission();
+    _mandatoryObjectives.clear();
+    _optionalObjectives.clear();
+    const AssetRef<Mission>& mission = _currentMisison;
     int mandatoryAt = MandatoryObjectivesHeader->object().siblingIndex() + 1;
     int optionalAt = OptionalObjectivesHeader ? OptionalObjectivesHeader->object().siblingIndex() + 1 : 0;
     bool anyOptional = false;
@@ -134,10 +137,12 @@ void BaseBuildingObjectivesTracker::Restart() {
         _objectivesDisplays.push_back(line->find<ObjectiveDisplay>());
         _objectivesDisplays.back()->SetObjective(entry);
         if (!entry.IsOptional) {
+            _mandatoryObjectives.push_back(entry);
             line->setSiblingIndex(mandatoryAt);
             ++mandatoryAt;
             ++optionalAt;
         } else if (OptionalObjectivesHeader) {
+            _optionalObjectives.push_back(entry);
             anyOptional = true;
             line->setSiblingIndex(optionalAt);
             ++optionalAt;

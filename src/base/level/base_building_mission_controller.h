@@ -1,11 +1,10 @@
 #pragma once
 
+#include "level/mission/mission.h"
 #include "level/session/mission_controller.h"
 #include "objectives/hud/objectives_tracker.h"
 
 namespace corvane {
-
-class Mission;
 
 /// The mission controller of the base's scene. The base has no mission of its own to play: its only one is an attack,
 /// made at run time with one objective, to kill a number of enemies, and its end hides the objective list.
@@ -46,6 +45,10 @@ private:
     void onStart() override {}
 
     RoutineHandle _hideListAfterDelayCoroutine;
+    /// The mission listed, and its objectives sorted as the list shows them.
+    AssetRef<Mission> _currentMisison;
+    std::vector<Objective> _mandatoryObjectives;
+    std::vector<Objective> _optionalObjectives;
 };
 
 }  // namespace corvane
