@@ -273,6 +273,17 @@ TEST_F(BaseTutorial, TheUnlockIsSavedAtOnce) {
     EXPECT_EQ(hub().getCrystals(), crystals);
 }
 
+// The currency panel hides its taps while this says the first visit runs.
+TEST_F(BaseTutorial, TheTutorialTellsWhenItBeginsAndWhenTheBaseUnlocks) {
+    ASSERT_TRUE(Scenes::load("BaseBuilding"));
+    std::vector<bool> told;
+    tutorial()->OnBaseBuildingTutorialStateChanged.add(tutorial(), [&](bool running) { told.push_back(running); });
+    runFrames(2);
+    EXPECT_EQ(told, std::vector<bool>{true});
+    ASSERT_TRUE(playUntil([] { return base().GetTutorialSeen(); }));
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
 TEST_F(BaseTutorial, AnUnlockedBaseShowsNoTutorial) {
     hub().SetGDPRAnalyticsAndSupport(true);
     standing({});
