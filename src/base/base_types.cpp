@@ -38,12 +38,12 @@ void registerBaseTypes() {
                   BaseCurrencyEffectsHandler>();
     registerTypes<BaseBuildingInGameTutorial, BaseBuildingTutorialCompleteScreenHandler, BaseBuildingFakeButtonHandler,
                   BaseBuildingFakeButtonsHandler, BaseBuildingPopupHandler>();
+    registerTypes<BaseBuildingCampaingActivator, BaseBuildingLevelController, BaseBuildingMissionController,
+                  BaseBuildingObjectivesTracker, BaseBuildingObjectiveArrow, BaseBuildingEnemySpawner>();
     registerTypes<BaseBuildingPanel, BaseBuildingBuildingScrollHandler, BaseBuildingSmallBuildIconHandler,
                   BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
                   BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea,
                   BaseBuildingObjectivePopup>();
-    registerTypes<BaseBuildingCampaingActivator, BaseBuildingLevelController, BaseBuildingMissionController,
-                  BaseBuildingObjectivesTracker, BaseBuildingObjectiveArrow, BaseBuildingEnemySpawner>();
 }
 
 }  // namespace corvane
