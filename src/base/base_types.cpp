@@ -1,9 +1,6 @@
 #include "base/base_types.h"
 
 #include "base/controller/base_controller.h"
-#include "base/level/base_building_level_controller.h"
-#include "base/level/base_building_mission_controller.h"
-#include "base/level/base_building_objective_arrow.h"
 #include "base/model/base_building_config.h"
 #include "base/slots/base_building_small_components.h"
 #include "base/slots/base_slot_activity_handler.h"
@@ -24,6 +21,10 @@
 #include "base/ui/base_building_upgrade_panel_handlers.h"
 #include "base/ui/base_building_zoom_gauge.h"
 #include "base/ui/base_currency_effects_handler.h"
+
+#include "base/level/base_building_level_controller.h"
+#include "base/level/base_building_mission_controller.h"
+#include "base/level/base_building_objective_arrow.h"
 
 namespace corvane {
 
