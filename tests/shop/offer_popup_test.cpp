@@ -1,6 +1,10 @@
+#include <limits>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "offers_test.h"
+#include "rewards/trophies/trophy_notifications_manager.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/localization/localizer.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
@@ -106,6 +110,26 @@ TEST_F(OfferPopup, ItGrantsTheOfferBoughtAsTheDeliveredProductAndTakesOnlyItsOwn
     pressBack();
     EXPECT_EQ(laterPresses, 1);
     EXPECT_EQ(menuBackPresses, 0);
+}
+
+TEST_F(OfferPopup, ATrophysToastLeavesTheTitleInView) {
+    const Ref<TrophyNotificationsManager> toasts =
+        spawn("{from: Prefabs/Managers/TrophyToasts}")->find<TrophyNotificationsManager>();
+    show(*offers().PredefinedOfferAt(0));
+    hub().GetTrophiesNotificationsQueue() = {"TROPHY_EXCHANGE"};
+    toasts->showNotificationsIfNecessary();
+    runSeconds(1);
+    ASSERT_TRUE(toasts->isShowing());
+    const auto heights = [](const SceneObject& object) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (const Vec3& corner : object.find<UiRect>()->worldCorners()) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+        return std::pair{low, high};
+    };
+    EXPECT_GE(heights(*toasts->object().findChild("Toast")).first,
+              heights(*popup->object().findChild("Window/Header")).second);
 }
 
 TEST_F(OfferPopup, AnAchievementOfferWithoutANameIsBoughtAsACustomOffer) {

@@ -195,6 +195,11 @@ TEST_F(OfferTiles, ACardBundleShowsItsCardsAndItsCoins) {
     EXPECT_EQ(row->findChild("**/Custom/Custom/Cards/Slot3")->childCount(), 1);
     EXPECT_EQ(text("Custom", "Cards/Bonus/Amount"), "+" + toText(bundle.ShopItems.back()->CoinsAmount));
     EXPECT_EQ(text("Custom", "Discount/Label"), "0% OFF");
+    // The cards are drawn small, and what they write is still no smaller than any text may be.
+    const float unit = row->worldScale().y;
+    for (const Ref<Text>& written : row->findChild("**/Custom/Custom/Cards")->findAllInChildren<Text>()) {
+        EXPECT_GE(written->fontSize() * written->object().worldScale().y / unit, 24) << written->object().name();
+    }
 
     const std::string kind = hub().LastDisplayedCardsBundleOffer();
     buy("Custom");

@@ -174,6 +174,45 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
     }
 }
 
+TEST_F(PurchaseRoad, APurchasePaidBeforeAnotherStartedGetsItsOwnGoodsAfterARestart) {
+    struct Case {
+        const char* other;
+        const char* command;
+        int gems;
+    };
+    const Case cases[] = {{"the other one is bought", "pay-next", 500},
+                          {"the game closes while the store asks for the other one", "ask", 0}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.other);
+        const Wallet before = Wallet::now();
+        // Paid for, and on its way when the player buys something else: goods made for the player, which only the
+        // profile can tell.
+        ShopOffer cards;
+        cards.Name = "CUSTOM_OFFER";
+        const AssetRef<ShopItem> rifle = makeAsset<ShopItem>("RifleCards");
+        rifle->Tokens = {"ASSAULT_RIFLE", "ASSAULT_RIFLE"};
+        rifle->CoinsAmount = 250;
+        cards.ShopItems = {rifle};
+        Services::steer("store", "interrupt-next");
+        Services::steer("store", "pay-next");
+        press("cards_off_5", cards);
+        runFrames(3);
+        purchaser->object().setActive(false);
+        purchaser->object().setActive(true);
+
+        Services::steer("store", expected.command);
+        press("medium_hc", {"MediumHCPack"});
+        runSeconds(1);
+        takeSnapshot();
+        crashAndRelaunch();
+        runSeconds(2);
+        EXPECT_EQ(Wallet::now() - before, (Wallet{250, expected.gems, 0, 2}));
+        EXPECT_FALSE(hub().KeptOfferFor(id("cards_off_5")));
+        shop().ResetPotencialPurchaseOffer(true);
+        runFrames();
+    }
+}
+
 TEST_F(PurchaseRoad, TheManagerGrantsADeliveryThatNoPurchaserWaitsFor) {
     const int before = gems();
     Services::steer("store", "pay-next");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -148,6 +150,24 @@ TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {
     menu().changeNavigationButtonAndPanelToShop();
     runFrames(2);
     EXPECT_FALSE(named("Shop/Content/AdsNotice"));
+}
+
+TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAndNoTileRunsUnderThem) {
+    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/Row/Viewport/Content/Chests")->find<UiRect>());
+    runSeconds(0.6f);
+    // Shown or not, from left to right.
+    const auto across = [](std::string_view path) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
+        for (const Vec3& corner : shop->findChild(path)->find<UiRect>()->worldCorners()) {
+            low = std::min(low, corner.x);
+            high = std::max(high, corner.x);
+        }
+        return std::pair{low, high};
+    };
+    const auto [viewLeft, viewRight] = across("Row/Viewport");
+    EXPECT_LE(across("Counter/Left").second, viewLeft);
+    EXPECT_GE(across("Counter/Right").first, viewRight);
 }
 
 TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {

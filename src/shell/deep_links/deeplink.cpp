@@ -255,8 +255,8 @@ std::optional<std::string> Deeplink::takeBundleBoughtAs(std::string_view fullId)
     if (bundle.bought.productId == fullId) link = std::exchange(bundle.bought, {}).deeplink;
     // What the profile kept for a delivery after a restart.
     GameData& hub = *GameData::Instance();
-    if (hub.CurrentOfferName() == kOfferName && hub.CurrentOfferProductId() == fullId) {
-        std::string kept = std::exchange(hub.CurrentOfferLink(), {});
+    if (const std::optional<KeptPurchaseOffer> offer = hub.KeptOfferFor(fullId); offer && offer->name == kOfferName) {
+        std::string kept = hub.TakeKeptLink(fullId);
         if (!link && !kept.empty()) link = std::move(kept);
     }
     return link;

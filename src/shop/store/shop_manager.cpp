@@ -203,6 +203,7 @@ void ShopManager::ProcessPurchaseInternal(const StorePurchase& purchase, bool is
         if (!claimedInDelivery && isForSale) grantUnclaimed(product);
         // Another purchase that runs meanwhile keeps its flags and its offer.
         if (isHeld) ResetPotencialPurchaseOffer(true);
+        GameData::Instance()->ForgetKeptOffer(product.id);
         if (wasAsked) endPurchase();
     }
     GameData::Instance()->GrantedStoreTransactions().push_back(product.transactionId);

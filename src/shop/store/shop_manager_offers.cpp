@@ -109,12 +109,12 @@ ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
         offer.ShopItems = Deeplink::DeepLinkShopItems();
         return offer;
     }
-    if (!hub.CurrentOfferName().empty() && hub.CurrentOfferProductId() == fullId) {
-        offer.Name = hub.CurrentOfferName();
-        for (const std::string& name : hub.CurrentOfferItems()) {
+    if (const std::optional<KeptPurchaseOffer> kept = hub.KeptOfferFor(fullId)) {
+        offer.Name = kept->name;
+        for (const std::string& name : kept->items) {
             if (const AssetRef<ShopItem> goods = ShopItem::load(name)) offer.ShopItems.push_back(goods);
         }
-        for (const std::string& json : hub.CurrentOfferGoods()) {
+        for (const std::string& json : kept->goods) {
             if (const AssetRef<ShopItem> goods = goodsFromJson(json)) offer.ShopItems.push_back(goods);
         }
         return offer;
@@ -141,8 +141,10 @@ std::vector<ShopOffer> ShopManager::predefinedOffers() const {
 
 void ShopManager::SavePotencialPurchaseOffer(std::string_view offerName, const std::vector<AssetRef<ShopItem>>& goods) {
     GameData& hub = *GameData::Instance();
+    const std::string productId = potentialPurchaseOffer ? potentialPurchaseOffer->Id : "";
+    hub.SetCurrentOfferAside(productId);
     hub.CurrentOfferName() = offerName;
-    hub.CurrentOfferProductId() = potentialPurchaseOffer ? potentialPurchaseOffer->Id : "";
+    hub.CurrentOfferProductId() = productId;
     hub.CurrentOfferItems().clear();
     hub.CurrentOfferGoods().clear();
     hub.CurrentOfferLink().clear();
@@ -157,14 +159,12 @@ void ShopManager::SavePotencialPurchaseOffer(std::string_view offerName, const s
     hub.savePlayerData();
 }
 
+/// The offers kept for earlier purchases of other products stay, since those may still be delivered.
 void ShopManager::ResetPotencialPurchaseOffer(bool saveProfile) {
-    potentialPurchaseOffer.reset();
     GameData& hub = *GameData::Instance();
-    hub.CurrentOfferName().clear();
-    hub.CurrentOfferProductId().clear();
-    hub.CurrentOfferItems().clear();
-    hub.CurrentOfferGoods().clear();
-    hub.CurrentOfferLink().clear();
+    const std::string productId = potentialPurchaseOffer ? potentialPurchaseOffer->Id : hub.CurrentOfferProductId();
+    potentialPurchaseOffer.reset();
+    hub.ForgetKeptOffer(productId);
     if (saveProfile) hub.savePlayerData();
 }
 

@@ -146,6 +146,8 @@ void ShopPurchaser::keepRunningPurchase(ShopManager& shop) {
     shop.IsPurchase = true;
     const PotentialPurchaseOffer* held = shop.GetPotencialPurchaseOffer();
     if (!buyingOffer || (held && held->Id == buyingOffer->Id)) return;
+    // What the refused press kept was never bought.
+    if (held) shop.ResetPotencialPurchaseOffer(false);
     const std::string prefix = ShopManager::GetProductIdPrefix();
     shop.GeneratePotencialPurchaseOffer(buyingOffer->Id.substr(std::min(buyingOffer->Id.size(), prefix.size())),
                                         buyingOffer->Id, buyingOffer->Offer);

@@ -73,6 +73,51 @@ std::vector<std::string>& GameDataShop::CurrentOfferGoods() { return profile().c
 std::string& GameDataShop::CurrentOfferLink() { return profile().currentOfferLink; }
 std::vector<std::string>& GameDataShop::GrantedStoreTransactions() { return profile().grantedStoreTransactions; }
 
+std::optional<KeptPurchaseOffer> GameDataShop::KeptOfferFor(std::string_view productId) {
+    PlayerData& player = profile();
+    if (productId.empty()) return std::nullopt;
+    if (player.currentOfferProductId == productId) {
+        if (player.currentOfferName.empty()) return std::nullopt;
+        return KeptPurchaseOffer{player.currentOfferName, player.currentOfferProductId, player.currentOfferItems,
+                                 player.currentOfferGoods, player.currentOfferLink};
+    }
+    const auto earlier = std::ranges::find(player.otherOffersInFlight, productId, &KeptPurchaseOffer::productId);
+    return earlier == player.otherOffersInFlight.end() ? std::nullopt : std::optional(*earlier);
+}
+
+void GameDataShop::SetCurrentOfferAside(std::string_view productId) {
+    PlayerData& player = profile();
+    std::erase_if(player.otherOffersInFlight, [&](const KeptPurchaseOffer& kept) {
+        return kept.productId == productId || kept.productId == player.currentOfferProductId;
+    });
+    if (player.currentOfferName.empty() || player.currentOfferProductId.empty() ||
+        player.currentOfferProductId == productId)
+        return;
+    player.otherOffersInFlight.push_back({player.currentOfferName, player.currentOfferProductId,
+                                          player.currentOfferItems, player.currentOfferGoods, player.currentOfferLink});
+}
+
+void GameDataShop::ForgetKeptOffer(std::string_view productId) {
+    PlayerData& player = profile();
+    if (player.currentOfferProductId == productId) {
+        player.currentOfferName.clear();
+        player.currentOfferProductId.clear();
+        player.currentOfferItems.clear();
+        player.currentOfferGoods.clear();
+        player.currentOfferLink.clear();
+    }
+    std::erase_if(player.otherOffersInFlight,
+                  [&](const KeptPurchaseOffer& kept) { return kept.productId == productId; });
+}
+
+std::string GameDataShop::TakeKeptLink(std::string_view productId) {
+    PlayerData& player = profile();
+    if (productId.empty()) return {};
+    if (player.currentOfferProductId == productId) return std::exchange(player.currentOfferLink, {});
+    const auto earlier = std::ranges::find(player.otherOffersInFlight, productId, &KeptPurchaseOffer::productId);
+    return earlier == player.otherOffersInFlight.end() ? std::string() : std::exchange(earlier->link, {});
+}
+
 void GameDataShop::AddSeenOfferPopup(std::string_view offerPopupIdSuffix) {
     appendUnique(profile().seenOfferPopups, offerPopupIdSuffix);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "state/hub/accessor_family.h"
+#include "state/profile/profile_records.h"
 
 namespace corvane {
 
@@ -50,6 +51,16 @@ public:
     std::string& CurrentOfferLink();
     /// The store's ids of the purchases that have been granted.
     std::vector<std::string>& GrantedStoreTransactions();
+    /// What is kept for that product: the current offer, or that of an earlier purchase which has not been delivered
+    /// yet. None for an empty id.
+    std::optional<KeptPurchaseOffer> KeptOfferFor(std::string_view productId);
+    /// Before the current offer is replaced by one for that product: the current one, when it is for another product,
+    /// is kept among the earlier ones. A purchase of it may have been paid for and still be on its way.
+    void SetCurrentOfferAside(std::string_view productId);
+    /// Once its goods are given, or its purchase ended unpaid.
+    void ForgetKeptOffer(std::string_view productId);
+    /// The link kept with that product's offer, once.
+    std::string TakeKeptLink(std::string_view productId);
 
     // Offers.
 

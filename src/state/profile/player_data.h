@@ -255,6 +255,8 @@ struct PlayerData {
     std::string currentOfferLink;
     /// The store's ids of the purchases whose goods have been given, so that one delivered again gives nothing.
     std::vector<std::string> grantedStoreTransactions;
+    /// The offers of purchases of other products than the current offer's, which may still be paid for and delivered.
+    std::vector<KeptPurchaseOffer> otherOffersInFlight;
 };
 
 }  // namespace corvane

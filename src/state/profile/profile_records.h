@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rewards/trophies/saved_trophy_data.h"
 #include "state/profile/serializable_dictionary.h"
@@ -26,6 +27,18 @@ struct LastTournamentResult {
     int tournamentId = -1;
     int eventLevel = -1;
     int kvelAccountId = -1;
+};
+
+/// The offer of a purchase that the store may still deliver, after a restart too: its name, its product, the asset
+/// names of its goods, the goods that are no assets, each as JSON, and for a link's bundle the link.
+struct KeptPurchaseOffer {
+    static void describe(Type<KeptPurchaseOffer>& type);
+
+    std::string name;
+    std::string productId;
+    std::vector<std::string> items;
+    std::vector<std::string> goods;
+    std::string link;
 };
 
 using StringSavedTrophyDataDictionary = SerializableDictionary<std::string, SavedTrophyData>;

@@ -1,5 +1,6 @@
 #include "engine/data/resources.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
@@ -92,7 +93,7 @@ TEST_F(ChestDetails, EachOpenerStartsFromTheDefaultsAndTheBackKeyIsGivenBack) {
     panel->IsBuyButtonVisible = false;
     panel->OnClose.add(Callback<>::unowned([&] { ++closes; }));
     show("EpicChest");
-    EXPECT_FALSE(panel->object().findChild("Window/Buttons/Buy")->isActiveSelf());
+    EXPECT_FALSE(panel->object().findChild("Window/Buttons")->isActiveSelf());
 
     pressBackKey();
     EXPECT_FALSE(panel->object().isActiveSelf());
@@ -102,9 +103,23 @@ TEST_F(ChestDetails, EachOpenerStartsFromTheDefaultsAndTheBackKeyIsGivenBack) {
     EXPECT_EQ(outerPresses, 1);
 
     show("EpicChest");
-    EXPECT_TRUE(panel->object().findChild("Window/Buttons/Buy")->isActiveSelf());
+    EXPECT_TRUE(panel->object().findChild("Window/Buttons")->isActiveSelf());
     panel->ClosePanel();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ChestDetails, WithoutItsBuyButtonTheWindowClosesUpUnderTheFacts) {
+    show("RareChest");
+    const Ref<UiRect> window = panel->object().findChild("Window")->find<UiRect>();
+    const float withButton = window->size().y;
+    panel->ClosePanel();
+    panel->IsBuyButtonVisible = false;
+    show("RareChest");
+    // The button's row and the gap above it.
+    EXPECT_FLOAT_EQ(window->size().y, withButton - 128);
+    panel->ClosePanel();
+    show("RareChest");
+    EXPECT_FLOAT_EQ(window->size().y, withButton);
 }
 
 }  // namespace
