@@ -132,6 +132,27 @@ TEST_F(OfferPopup, ATrophysToastLeavesTheTitleInView) {
               heights(*popup->object().findChild("Window/Header")).second);
 }
 
+TEST_F(OfferPopup, TheHordeAndBossFightOffersAreReadyToPopUp) {
+    // The menu offers them while those events run; the rest is theirs to give.
+    struct Row {
+        int position;
+        const char* title;
+    };
+    for (const Row& row : {Row{20, "HORDE_OFFER"}, Row{21, "BOSS_OFFER"}}) {
+        SCOPED_TRACE(row.title);
+        const ShopOffer* offer = offers().PredefinedOfferAt(row.position);
+        ASSERT_TRUE(offer);
+        show(*offer);
+        EXPECT_EQ(text("Window/Header/Title"), Localizer::text(row.title));
+        EXPECT_EQ(text("Window/Content/Lines/Third"), Localizer::text("REVIVES_FREE") + ": 1");
+        const StoreProduct* product = shop().GetProduct(popup->ActivePurchaser->ProductID());
+        ASSERT_TRUE(product);
+        EXPECT_TRUE(product->availableToPurchase);
+        popup->ClosePopup();
+        runFrames();
+    }
+}
+
 TEST_F(OfferPopup, AnAchievementOfferWithoutANameIsBoughtAsACustomOffer) {
     std::optional<ShopOffer> offer = offers().GenerateAchievementOffer("AchievementOfferChapter3");
     ASSERT_TRUE(offer);

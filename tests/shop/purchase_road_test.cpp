@@ -46,6 +46,17 @@ public:
 
 protected:
     int gems() const { return hub().getGems(); }
+
+    /// Goods made for the player, which no asset holds: only the profile can tell them after a restart.
+    static ShopOffer rifleCards() {
+        ShopOffer offer;
+        offer.Name = "CUSTOM_OFFER";
+        const AssetRef<ShopItem> cards = makeAsset<ShopItem>("RifleCards");
+        cards->Tokens = {"ASSAULT_RIFLE", "ASSAULT_RIFLE"};
+        cards->CoinsAmount = 250;
+        offer.ShopItems = {cards};
+        return offer;
+    }
 };
 
 /// What a sale changes in the profile.
@@ -91,15 +102,7 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
         // Its purchaser grants it, with nothing bound.
         {"an offer whose goods are made for the player",
          "CUSTOM_OFFER",
-         [](PurchaseRoad& road) {
-             ShopOffer offer;
-             offer.Name = "CUSTOM_OFFER";
-             const AssetRef<ShopItem> cards = makeAsset<ShopItem>("RifleCards");
-             cards->Tokens = {"ASSAULT_RIFLE", "ASSAULT_RIFLE"};
-             cards->CoinsAmount = 250;
-             offer.ShopItems = {cards};
-             road.press("cards_off_5", offer);
-         },
+         [](PurchaseRoad& road) { road.press("cards_off_5", rifleCards()); },
          {250, 0, 0, 2}},
         {"a link's bundle",
          "DEEPLINK_OFFER",
@@ -185,17 +188,10 @@ TEST_F(PurchaseRoad, APurchasePaidBeforeAnotherStartedGetsItsOwnGoodsAfterAResta
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.other);
         const Wallet before = Wallet::now();
-        // Paid for, and on its way when the player buys something else: goods made for the player, which only the
-        // profile can tell.
-        ShopOffer cards;
-        cards.Name = "CUSTOM_OFFER";
-        const AssetRef<ShopItem> rifle = makeAsset<ShopItem>("RifleCards");
-        rifle->Tokens = {"ASSAULT_RIFLE", "ASSAULT_RIFLE"};
-        rifle->CoinsAmount = 250;
-        cards.ShopItems = {rifle};
+        // Paid for, and on its way when the player buys something else.
         Services::steer("store", "interrupt-next");
         Services::steer("store", "pay-next");
-        press("cards_off_5", cards);
+        press("cards_off_5", rifleCards());
         runFrames(3);
         purchaser->object().setActive(false);
         purchaser->object().setActive(true);
