@@ -13,4 +13,9 @@ void CoopEventLevelConfig::describe(Type<CoopEventLevelConfig>& type) {
     DESCRIBE_FIELDS(type, spawnersPositions);
 }
 
+void LiveEvent::describe(Type<LiveEvent>& type) {
+    DESCRIBE_FIELDS(type, eventType, tournamentId, eventLevel, startDate, endDate, mapConfig,
+                    difficultyHealthMultiplier, difficultyDamageMultiplier, xpMultiplierForEnemies);
+}
+
 }  // namespace corvane

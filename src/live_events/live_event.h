@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,20 @@ public:
 
 /// A live event's definition.
 struct LiveEvent {
+    static void describe(Type<LiveEvent>& type);
+
+    /// Whether it runs at that moment, in seconds since 1970: from its start, up to but not including its end.
+    bool isRunningAt(std::int64_t timestamp) const { return startTimestamp <= timestamp && timestamp < endTimestamp; }
+
     /// "HORDE", "BOSSFIGHT", "COOP" or "VERSUS".
     std::string eventType;
     int tournamentId = 0;
     int eventLevel = 0;
+    /// UTC, written "2027-01-15 08:00:00"; the schedule reads them into the timestamps.
+    std::string startDate;
+    std::string endDate;
+    std::int64_t startTimestamp = 0;
+    std::int64_t endTimestamp = 0;
     /// The resource path of its map, which the hub loads into `levelConfig`.
     std::string mapConfig;
     AssetRef<LiveEventLevelConfig> levelConfig;

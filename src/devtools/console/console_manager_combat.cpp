@@ -14,6 +14,7 @@
 #include "leaderboards/ghost_ai.h"
 #include "leaderboards/ghost_controller.h"
 #include "level/session/level_controller.h"
+#include "live_events/live_events_controller.h"
 #include "skills/robot/robot_friend_controller.h"
 #include "state/debug.h"
 #include "state/game_data.h"
@@ -106,10 +107,20 @@ void ConsoleManager::setCameraDistance(const std::string& text) {
     if (const Ref<CameraFollow> follow = level->mainCamera->object().find<CameraFollow>()) follow->yOffset = *distance;
 }
 
+/// The horde that runs now, else the schedule's first, so that the mode can be tried between events too.
 void ConsoleManager::startHorde() {
-    // TODO(live_events): GameData::setHordeSession with the horde event of the schedule, then
-    // TransitionManager::request("Game").
-    Debug::LogWarning("horde: there are no live events in the game yet");
+    const Ref<LiveEventsController> events = LiveEventsController::Instance();
+    std::shared_ptr<LiveEvent> horde = events ? events->findActiveEvent("HORDE") : nullptr;
+    if (!horde && events) {
+        for (const auto& event : events->getEvents(false)) {
+            if (event->eventType == "HORDE") {
+                horde = event;
+                break;
+            }
+        }
+    }
+    if (!horde) return Debug::LogWarning("horde: the schedule has no horde event");
+    events->playLiveEvent(horde);
 }
 
 void ConsoleManager::slowBots() {

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "live_events/live_event.h"
+#include "live_events/live_events_controller.h"
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/deep_links/deeplink.h"
 #include "shell/notifications/push_notifications_manager.h"
@@ -62,8 +63,8 @@ void schedulePush(LocalPushNotificationIds id, std::chrono::seconds delay, std::
 
 /// Those on now, in the schedule's order.
 std::vector<std::shared_ptr<LiveEvent>> activeLiveEvents() {
-    // TODO(live_events): LiveEventsController::Instance()->getEvents(true).
-    return {};
+    const Ref<LiveEventsController> events = LiveEventsController::Instance();
+    return events ? events->getEvents(true) : std::vector<std::shared_ptr<LiveEvent>>{};
 }
 
 /// The event tiles of the menu show the new test data.

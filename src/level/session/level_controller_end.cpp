@@ -14,6 +14,7 @@
 #include "level/session/mission_controller.h"
 #include "level/session/mission_reports.h"
 #include "level/stars/star_condition_script.h"
+#include "live_events/horde_mode_controller.h"
 #include "objectives/objective_handler.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/localization/localizer.h"
@@ -178,7 +179,11 @@ void LevelController::debugEndGameCmd(const std::string& argument) { debugEndGam
 
 void LevelController::debugEndGame(bool completed) {
     if (!completed) return _playerHealthHandler->setHealth(0);
-    // TODO(live_events): end a running horde, boss-fight, coop or versus match through its own controller instead.
+    // TODO(live_events): the boss-fight, coop and versus matches, once the game has them, end through their own
+    // controllers here too.
+    if (GameData::Instance()->isHordeSession() && HordeModeController::Instance()) {
+        return HordeModeController::Instance()->debugEndHorde(true);
+    }
     completeMission();
 }
 
