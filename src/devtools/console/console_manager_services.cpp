@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "live_events/live_event.h"
 #include "live_events/live_events_controller.h"
+#include "live_events/live_events_panel_handler.h"
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/deep_links/deeplink.h"
 #include "shell/notifications/push_notifications_manager.h"
@@ -69,7 +70,10 @@ std::vector<std::shared_ptr<LiveEvent>> activeLiveEvents() {
 
 /// The event tiles of the menu show the new test data.
 void regenerateEventTiles() {
-    // TODO(live_events): LiveEventsPanelHandler::DestroyTiles() and ReGenerate() on the menu's panel.
+    if (const Ref<LiveEventsPanelHandler> panel = findAny<LiveEventsPanelHandler>()) {
+        panel->DestroyTiles();
+        panel->ReGenerate();
+    }
 }
 
 /// Starts the store's purchase of a product, when the store knows it.

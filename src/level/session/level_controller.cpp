@@ -26,6 +26,8 @@
 #include "level/pickups/currency_gameplay_handler.h"
 #include "level/session/mission_controller.h"
 #include "level/session/player_beacon.h"
+#include "live_events/live_event_results_screen.h"
+#include "live_events/reward_progress_bar.h"
 #include "objectives/hud/objective_popup.h"
 #include "shell/localization/localizer.h"
 #include "shell/transitions/transition_manager.h"
@@ -72,9 +74,10 @@ void createPools() {
 }  // namespace
 
 void LevelController::describe(Type<LevelController>& type) {
-    DESCRIBE_FIELDS(type, player, playerBeacon, mainCamera, uiCamera, lowHPVignetteEffect, resultsScreen, pauseScreen,
-                    popupScreen, tutorialMessageBox, skillSlotsBase, healthBarTemplate, durationElement,
-                    crystalsCounter, hcCounter, usableRevivesCounter, _meshRendererShadowDirection);
+    DESCRIBE_FIELDS(type, player, playerBeacon, mainCamera, uiCamera, lowHPVignetteEffect, resultsScreen,
+                    liveEventResultsScreen, rewardProgressbar, pauseScreen, popupScreen, tutorialMessageBox,
+                    skillSlotsBase, healthBarTemplate, durationElement, crystalsCounter, hcCounter,
+                    usableRevivesCounter, _meshRendererShadowDirection);
     DESCRIBE_STATE(type, gameRunning, EndResultsAlreadyActivated, numberOfSpawnedPlayers);
     DESCRIBE_METHODS(type, pauseGame, resumeGame, StartGame, completeMission, debugEndGame);
 }
@@ -102,6 +105,7 @@ void LevelController::startLevel() {
         // TODO(leaderboards): outside versus matches, drop a ghostBeaconTemplate for each of the session's bots.
         createPools();
         setActiveIfAny(resultsScreen, false);
+        setActiveIfAny(rewardProgressbar, false);
         StartGame();
         hub->sessionStarted();
 

@@ -18,11 +18,13 @@ class DurationElement;
 class HealthBarElement;
 class HealthHandler;
 class LevelGenerator;
+class LiveEventResultsScreen;
 class PauseScreenHandler;
 class PlayerBeacon;
 class PlayerController;
 class PopupHandler;
 class ResultsScreenHandler;
+class RewardProgressBar;
 class SkillSlot;
 
 /// Runs a mission from the drop to the results, and holds what its other parts look up: `LevelController::Instance()`.
@@ -122,6 +124,8 @@ protected:
     virtual void startLevel();
 
     Ref<ResultsScreenHandler> resultsScreen;
+    Ref<LiveEventResultsScreen> liveEventResultsScreen;
+    Ref<RewardProgressBar> rewardProgressbar;
     Ref<PopupHandler> popupScreen;
     Ref<SceneObject> tutorialMessageBox;
     Ref<SceneObject> skillSlotsBase;

@@ -15,6 +15,8 @@
 #include "level/session/mission_reports.h"
 #include "level/stars/star_condition_script.h"
 #include "live_events/horde_mode_controller.h"
+#include "live_events/live_event_match_controllers.h"
+#include "live_events/live_event_results_screen.h"
 #include "objectives/objective_handler.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/localization/localizer.h"
@@ -62,8 +64,11 @@ void LevelController::displayEndResults() {
     const bool isDead = _playerHealthHandler->isDead();
     if (isDead) GameData::Instance()->recordDeath();
     const bool isWon = !isDead && MissionController::Instance()->AreAllMandatoryObjectivesCompleted();
-    // TODO(live_events): a match opens liveEventResultsScreen instead, and startLevel hides rewardProgressbar.
-    if (resultsScreen) resultsScreen->showResults(isWon);
+    if (GameData::Instance()->isLiveEventSession() && liveEventResultsScreen) {
+        liveEventResultsScreen->showResults(isWon);
+    } else if (resultsScreen) {
+        resultsScreen->showResults(isWon);
+    }
 }
 
 void LevelController::resumeAfterRevive() {
@@ -179,11 +184,14 @@ void LevelController::debugEndGameCmd(const std::string& argument) { debugEndGam
 
 void LevelController::debugEndGame(bool completed) {
     if (!completed) return _playerHealthHandler->setHealth(0);
-    // TODO(live_events): the boss-fight, coop and versus matches, once the game has them, end through their own
-    // controllers here too.
     if (GameData::Instance()->isHordeSession() && HordeModeController::Instance()) {
         return HordeModeController::Instance()->debugEndHorde(true);
     }
+    if (const Ref<BossFightEventController> bossFight = BossFightEventController::Instance()) {
+        return bossFight->debugEndEvent(true);
+    }
+    if (const Ref<CoopEventController> coop = CoopEventController::Instance()) return coop->DebugEndCoop(true);
+    if (const Ref<VersusModeController> versus = VersusModeController::Instance()) return versus->DebugEnd(true);
     completeMission();
 }
 

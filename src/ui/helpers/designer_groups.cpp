@@ -3,6 +3,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "live_events/live_event_chest_switch_handler.h"
 
 namespace corvane {
 

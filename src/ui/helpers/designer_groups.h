@@ -7,6 +7,7 @@
 namespace corvane {
 
 class Image;
+class LiveEventChestSwitchHandler;
 class Text;
 
 /// The 3D showcases of a menu, gathered in one place for designers.
@@ -14,9 +15,9 @@ class Groups3DObjects : public Component {
 public:
     static void describe(Type<Groups3DObjects>& type);
 
-    // TODO(leaderboards): hold the currency and chest showcases by their own classes once they exist, and the horde
-    // chests of live events likewise.
-    Ref<SceneObject> Skills, Currencies, Chests, HordeChests, Shop;
+    // TODO(leaderboards): hold the currency and chest showcases by their own classes once they exist.
+    Ref<SceneObject> Skills, Currencies, Chests, Shop;
+    Ref<LiveEventChestSwitchHandler> HordeChests;
 };
 
 /// A localisation key that an object carries for whoever describes its content.

@@ -84,7 +84,6 @@ void MenuStateManager::onStart() {
     AnalyticsManager::UpdateUserProperties();
     AnalyticsManager::SendEvent("menu_enterMain");
     ShowUpdatePopupIfNeeded();
-    // TODO(live_events): give the scene its lobby panel and button.
     if (hub.isLiveEventSession() && liveEventsPanel) changePanel(liveEventsPanel, liveEventsButton);
     Utils::FixTapSwipeProblem();
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/templates.h"
+#include "live_events/live_events_controller.h"
 #include "rewards/chests/free_chests_handler.h"
 #include "rewards/daily/daily_reward_calendar.h"
 #include "rewards/daily/daily_rewards.h"
@@ -16,6 +17,8 @@
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/store/shop_manager.h"
 #include "shop/subscription/subscription_claim.h"
+#include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/skill.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/menu/menu_state_manager.h"
@@ -27,6 +30,8 @@ namespace {
 
 constexpr int kRateUsAfterMission = 5;
 constexpr int kLiveEventsOfferPosition = 18;
+constexpr int kHordeOfferPosition = 20;
+constexpr int kBossesOfferPosition = 21;
 /// The predefined offers that may pop up when the menu opens.
 constexpr std::array<int, 7> kPopupOfferPositions{0, 2, 6, 8, 9, 10, 23};
 
@@ -154,9 +159,25 @@ std::optional<ShopOffer> MenuStateManager::getShopOfferToDisplay() {
         const ShopOffer* eventsOffer = offers.PredefinedOfferAt(kLiveEventsOfferPosition);
         return eventsOffer ? std::optional(*eventsOffer) : std::nullopt;
     }
-    // TODO(live_events): while a "HORDE" event runs and LaserGun and EnergyShotgun are both locked, the entry at 20
-    // every "CompleteHordeOfferFrequency" menu entries (counter 1); else while a "BOSSFIGHT" event runs and
-    // Flamethrower and MachineGun are both locked, the entry at 21 every "CompleteBossesOfferFrequency" (counter 2).
+    // The guns that an event's offer sells, while the player has neither of them.
+    const CorvaneSkills& skills = *hub.getSkills();
+    const Ref<LiveEventsController> events = LiveEventsController::Instance();
+    const auto offerAt = [&offers](int position) {
+        const ShopOffer* offer = offers.PredefinedOfferAt(position);
+        return offer ? std::optional(*offer) : std::nullopt;
+    };
+    if (events && events->isLiveEventAvailable("HORDE") && skills.LaserGun->IsLocked() &&
+        skills.EnergyShotgun->IsLocked() &&
+        checkOfferAvailability(hub.GetMenuEntrancesCounterOffer1(), "CompleteHordeOfferFrequency",
+                               [&hub](int counter) { hub.SetMenuEntrancesCounterOffer1(counter); })) {
+        return offerAt(kHordeOfferPosition);
+    }
+    if (events && events->isLiveEventAvailable("BOSSFIGHT") && skills.Flamethrower->IsLocked() &&
+        skills.MachineGun->IsLocked() &&
+        checkOfferAvailability(hub.GetMenuEntrancesCounterOffer2(), "CompleteBossesOfferFrequency",
+                               [&hub](int counter) { hub.SetMenuEntrancesCounterOffer2(counter); })) {
+        return offerAt(kBossesOfferPosition);
+    }
     return std::nullopt;
 }
 

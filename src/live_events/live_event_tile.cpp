@@ -1,0 +1,55 @@
+#include "live_events/live_event_tile.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/text.h"
+#include "live_events/live_event.h"
+#include "live_events/live_events_controller.h"
+#include "shell/localization/localizer.h"
+#include "state/utils.h"
+#include "state/wait_utils.h"
+
+namespace corvane {
+
+void LiveEventTile::describe(Type<LiveEventTile>& type) {
+    DESCRIBE_FIELDS(type, title, description, timeLeft);
+    DESCRIBE_METHODS(type, playPressed);
+}
+
+/// The texts are "LIVE_EVENT_" and the event's type, with "_DESCRIPTION" for the second.
+void LiveEventTile::setEvent(std::shared_ptr<LiveEvent> shownEvent) {
+    event = std::move(shownEvent);
+    title->setText(Localizer::text("LIVE_EVENT_" + event->eventType));
+    description->setText(Localizer::text("LIVE_EVENT_" + event->eventType + "_DESCRIPTION"));
+    showTimeLeft();
+}
+
+void LiveEventTile::onEnable() { start(countDown()); }
+
+void LiveEventTile::onDisable() { stopRoutines(); }
+
+Routine LiveEventTile::countDown() {
+    for (;;) {
+        co_await realSeconds(1);
+        showTimeLeft();
+    }
+}
+
+void LiveEventTile::showTimeLeft() {
+    if (!event) return;
+    const std::int64_t left = std::max<std::int64_t>(0, event->endTimestamp - Utils::getSystemTimestamp());
+    const std::int64_t days = left / Utils::DAY_IN_SECONDS;
+    const std::string clock = Utils::timeInSecondsToHMS(left % Utils::DAY_IN_SECONDS);
+    const std::string shown = days > 0 ? formatText("{0} {1} {2}", days, Localizer::text("DAYS"), clock) : clock;
+    timeLeft->setText(formatText(Localizer::text("LIVE_EVENT_ENDS_IN"), shown));
+}
+
+void LiveEventTile::playPressed() {
+    if (const Ref<LiveEventsController> events = LiveEventsController::Instance(); events && event) {
+        events->playLiveEvent(event);
+    }
+}
+
+}  // namespace corvane

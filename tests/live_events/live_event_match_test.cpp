@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "enemies/enemy_spawner.h"
+#include "engine/scene/scenes.h"
+#include "level/session/level_info.h"
+#include "live_events/horde_mode_controller.h"
+#include "live_events/live_event_match_controllers.h"
+#include "live_events/live_events_controller.h"
+#include "support/mission_test.h"
+
+namespace corvane {
+namespace {
+
+/// A match of the schedule's horde event, in the real scene "Game".
+class HordeMatch : public MissionTest {
+protected:
+    void startMatch(std::shared_ptr<LiveEvent> event, bool isHorde = true) {
+        ASSERT_TRUE(event);
+        ASSERT_TRUE(isHorde ? hub().setHordeSession(event) : hub().setVersusEventSession(event));
+        ASSERT_TRUE(Scenes::load("Game"));
+        destroyNow(GoblinSpawner::Instance());
+        runFrames();
+    }
+
+    static std::shared_ptr<LiveEvent> horde() { return LiveEventsController::Instance()->findActiveEvent("HORDE"); }
+
+    static Ref<SceneObject> screenPart(std::string_view path) {
+        return SceneObject::findByName("Screens")->findChild(path);
+    }
+    static SceneObject& screen() { return *screenPart("LiveEventResults"); }
+    static bool isScreenShown() { return screen().isActive(); }
+};
+
+TEST_F(HordeMatch, FieldsThePlanetsCreaturesInTheOrdinaryWavesThoughThePlayerIsNew) {
+    startMatch(horde());
+    land();
+
+    ASSERT_TRUE(HordeModeController::Instance());
+    EXPECT_FALSE(VersusModeController::Instance());
+    EXPECT_EQ(hub().getSessionPlanet(), PlanetIds::PLANET_DESERT);
+    EXPECT_FALSE(SceneObject::findByName("SafeArea")->findChild("RewardProgress")->isActive());
+    EXPECT_TRUE(level().object().find<EnemySpawner>()->isActive());
+    // In a match, being in combat means that some creature is about.
+    EXPECT_TRUE(runUntil([] { return LevelInfo::Instance()->isInCombat(); }, 60));
+}
+
+TEST_F(HordeMatch, EndsWonOnItsOwnResultsAndLeavesTheCampaignAlone) {
+    startMatch(horde());
+    land();
+    runSeconds(3);
+    level().debugEndGame(true);
+    ASSERT_TRUE(runUntil(isScreenShown, 10));
+
+    EXPECT_TRUE(screenPart("LiveEventResults/Won")->isActive());
+    EXPECT_FALSE(screenPart("LiveEventResults/Lost")->isActive());
+    EXPECT_FALSE(screenPart("Results")->isActive());
+    EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
+    EXPECT_GE(hub().getLiveEventBestTime(horde()->tournamentId), 3);
+    EXPECT_EQ(hub().getHighestCompletedLevel(), -1);
+}
+
+TEST_F(HordeMatch, EndsLostWhenTheHeroFallsAndKeepsNoTime) {
+    startMatch(horde());
+    land();
+    level().debugEndGame(false);
+    ASSERT_TRUE(runUntil(isScreenShown, 10));
+
+    EXPECT_TRUE(screenPart("LiveEventResults/Lost")->isActive());
+    EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
+    EXPECT_EQ(hub().getLiveEventBestTime(horde()->tournamentId), -1);
+}
+
+TEST_F(HordeMatch, EveryMatchControllerIsNoneOutsideItsMatch) {
+    loadMission(4);
+    EXPECT_FALSE(HordeModeController::Instance());
+    EXPECT_FALSE(BossFightEventController::Instance());
+    EXPECT_FALSE(CoopEventController::Instance());
+    EXPECT_FALSE(VersusModeController::Instance());
+
+    auto versus = std::make_shared<LiveEvent>(*horde());
+    versus->eventType = "VERSUS";
+    startMatch(versus, false);
+    EXPECT_FALSE(HordeModeController::Instance());
+    ASSERT_TRUE(VersusModeController::Instance());
+    level().debugEndGame(true);
+    EXPECT_TRUE(MissionController::Instance()->AreAllMandatoryObjectivesCompleted());
+}
+
+}  // namespace
+}  // namespace corvane
