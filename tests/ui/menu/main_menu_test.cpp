@@ -176,7 +176,7 @@ TEST_F(MainMenu, AnIdleFrameGivesNoRuleOrTextWorkOnAnyPanelOrPopup) {
     for (const auto& button : SceneObject::findByName("NavigationBar")->findAllInChildren<NavigationButton>()) {
         expectIdleAfter(
             button->object().name(), [button] { button->find<Button>()->click(); },
-            button->object().name() == "ShopButton");
+            button->object().name() == "ShopButton" || button->object().name() == "EventsButton");
     }
     click("GalaxyButton");
 
