@@ -10,11 +10,12 @@
 #include "shell/localization/localizer.h"
 #include "state/utils.h"
 #include "state/wait_utils.h"
+#include "ui/buttons/disableable_button.h"
 
 namespace corvane {
 
 void LiveEventTile::describe(Type<LiveEventTile>& type) {
-    DESCRIBE_FIELDS(type, title, description, timeLeft);
+    DESCRIBE_FIELDS(type, title, description, timeLeft, playButton);
     DESCRIBE_METHODS(type, playPressed);
 }
 
@@ -23,6 +24,7 @@ void LiveEventTile::setEvent(std::shared_ptr<LiveEvent> shownEvent) {
     event = std::move(shownEvent);
     title->setText(Localizer::text("LIVE_EVENT_" + event->eventType));
     description->setText(Localizer::text("LIVE_EVENT_" + event->eventType + "_DESCRIPTION"));
+    playButton->SetState(LiveEventsController::hasMatch(*event));
     showTimeLeft();
 }
 

@@ -6,6 +6,7 @@
 
 namespace corvane {
 
+class DisableableButton;
 class Text;
 struct LiveEvent;
 
@@ -26,6 +27,7 @@ private:
     Ref<Text> title;
     Ref<Text> description;
     Ref<Text> timeLeft;
+    Ref<DisableableButton> playButton;
 
     std::shared_ptr<LiveEvent> event;
 };

@@ -83,8 +83,7 @@ bool LiveEventsController::isLiveEventAvailable(std::string_view type) const {
 
 bool LiveEventsController::playLiveEvent(const std::shared_ptr<LiveEvent>& event) const {
     if (!event) return false;
-    // Only the horde has a match in this game; the other kinds have neither rules nor a scene.
-    if (event->eventType != "HORDE") {
+    if (!hasMatch(*event)) {
         Debug::LogWarning(formatText("There is no match for the {0} event {1}", event->eventType, event->tournamentId));
         return false;
     }

@@ -20,6 +20,8 @@ public:
     bool isLiveEventAvailable(std::string_view type) const;
     /// The first event of the type that runs now, or none.
     std::shared_ptr<LiveEvent> findActiveEvent(std::string_view type) const;
+    /// Whether the game has a match for the event's kind. Only the horde has one.
+    static bool hasMatch(const LiveEvent& event) { return event.eventType == "HORDE"; }
     /// Prepares the event's match and loads the scene "Game". False, with a message, when it cannot be played.
     bool playLiveEvent(const std::shared_ptr<LiveEvent>& event) const;
     /// Reads the schedule again from `events`; an event whose dates cannot be read is logged and left out.

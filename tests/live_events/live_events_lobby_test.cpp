@@ -8,6 +8,7 @@
 #include "live_events/live_events_controller.h"
 #include "live_events/live_events_panel_handler.h"
 #include "shop/offers_test.h"
+#include "ui/buttons/disableable_button.h"
 #include "ui/menu/menu_state_manager.h"
 
 namespace corvane {
@@ -63,8 +64,12 @@ TEST_F(LiveEventsLobby, ShowsATileForEachRunningEventWithItsTimeLeft) {
 
     EXPECT_THAT(tileTitles(), ElementsAre("HORDE", "CO-OP"));
     EXPECT_FALSE(showsNotice());
-    const SceneObject& horde = *SceneObject::findByName("LiveEvents/Content/Tiles")->childrenInPlace().front();
-    EXPECT_EQ(horde.findChild("Time/Label")->find<Text>()->text(), "Ends in 2 days 2:30:00");
+    const auto tiles = SceneObject::findByName("LiveEvents/Content/Tiles")->childrenInPlace();
+    EXPECT_EQ(tiles[0]->findChild("Time/Label")->find<Text>()->text(), "Ends in 2 days 2:30:00");
+    EXPECT_EQ(tiles[1]->findChild("Time/Label")->find<Text>()->text(), "Ends in 1:00:00");
+    // Only the horde has a match to start.
+    EXPECT_TRUE(tiles[0]->findChild("Play")->find<DisableableButton>()->GetState());
+    EXPECT_FALSE(tiles[1]->findChild("Play")->find<DisableableButton>()->GetState());
 }
 
 TEST_F(LiveEventsLobby, ReadsTheScheduleAgainWhenNoEventRunsAndSaysSoWhenStillNone) {
