@@ -30,6 +30,7 @@ namespace corvane {
 
 void registerBaseTypes() {
     registerTypes<BaseBuildingConfig, BaseController, BaseSlotActivityHandler>();
+    registerCrateCraftingTypes();
     registerTypes<ColorVariableAsset, BaseBuildingTappableBackgroundColorSetter, BaseBuildingEnableAnimation,
                   BaseFogHelper, BaseBuildingBuildingTouchControll, BaseInMenuShowHideSlotBuildings,
                   BaseBuildingNameTypewriterHandler, BaseSetUiVisibilityStateOnEnableDisable>();

@@ -1,5 +1,6 @@
 #include "base/controller/base_controller.h"
 
+#include "base/crafting/base_building_crate_crafting_popup_handler.h"
 #include "base/model/base_building_config.h"
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
@@ -50,6 +51,10 @@ GameData& hub() { return *GameData::Instance(); }
 }  // namespace
 
 void BaseController::describe(Type<BaseController>& type) {
+    // Crafting crates.
+    DESCRIBE_FIELDS(type, BaseBuildingCrateCraftingPopup);
+    DESCRIBE_STATE(type, CrateCraftingEndTime, CrateCraftingSlotIndex, CrateClaimSlotIndex);
+    DESCRIBE_METHODS(type, OpenBaseBuildingCrateCraftingPopupFromButton, CloseBaseBuildingCrateCraftingPopup);
     DESCRIBE_FIELDS(
         type, ControllerMode, DoNotLoadSavedData, AttackQuestionPanel, InterruptedPauseSeconds, BaseCanvas, MainCanvas,
         BuildingCompletedLightEffectPrefab, ExitToMenuPopupScreen, OutOfSpaceBaseTeleportEffectPrefab,
@@ -264,13 +269,6 @@ void BaseController::ShowBuildingUpgradeOfferIfAvailable() {
     }
     BuildingUpgradeOfferCoroutine.stop();
     EnteredTheBase = true;
-}
-
-void BaseController::OpenBaseBuildingCrateCraftingPopup() {
-    if (!TutorialSeen) return;
-    hub().ShowCraftingMenuOnBaseEnter = false;
-    // TODO(base): show the crafting popup, or the building list with a hint on the crate builder, once the crafting
-    // screens exist.
 }
 
 Routine BaseController::ShowBuildingUpgradeOfferDelayed(float DelayTime) {

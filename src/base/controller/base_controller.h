@@ -274,7 +274,14 @@ public:
     Routine CheckIfBuildingUpgradeOfferIfAvailable();
     void ShowBuildingUpgradeOfferIfAvailable();
     Routine ShowBuildingUpgradeOfferDelayed(float DelayTime);
+
+    // The crafting popup.
+
+    /// The crafting button; nothing before the first visit is done.
+    void OpenBaseBuildingCrateCraftingPopupFromButton();
+    /// Or, while there is no crate builder to craft with, says why not.
     void OpenBaseBuildingCrateCraftingPopup();
+    void CloseBaseBuildingCrateCraftingPopup();
 
     Ref<SceneObject> AttackQuestionPanel;
     int InterruptedPauseSeconds = 300;
@@ -337,7 +344,6 @@ public:
     SoundIds BuildingCompletedSound = SoundIds::SOUND_NONE;
     Ref<ShopOfferPopupHandler> OfferPopup;
     Ref<SceneObject> CrateCraftingButtonHint;
-    // TODO(base): described once the crafting popup exists.
     Ref<BaseBuildingCrateCraftingPopupHandler> BaseBuildingCrateCraftingPopup;
     Ref<Text> MenuNotificationCount;
     float MenuNotificationUpdateInterval = 1;

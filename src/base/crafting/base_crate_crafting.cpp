@@ -1,12 +1,19 @@
 // The part of `BaseController` that keeps the one crate being crafted for the whole base: when it is ready, and which
-// crate slot it belongs to.
+// crate slot it belongs to; and the way into the crafting popup.
 
 #include "base/controller/base_controller.h"
+#include "base/crafting/base_building_crate_crafting_popup_handler.h"
 #include "base/model/base_builder_data.h"
 #include "base/model/base_building_config.h"
+#include "campaign/text/typewriter.h"
+#include "engine/core/lists.h"
+#include "engine/ui/text.h"
+#include "shell/analytics/analytics_manager.h"
+#include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "ui/popups/android_back_button_manager.h"
 
 namespace corvane {
 
@@ -73,6 +80,48 @@ void BaseController::SaveBaseBuildingCraftingData() {
     saved.CrateCraftingSlotIndex = CrateCraftingSlotIndex;
     saved.CrateClaimSlotIndex = CrateClaimSlotIndex;
     GameData::Instance()->savePlayerData();
+}
+
+void BaseController::OpenBaseBuildingCrateCraftingPopupFromButton() {
+    if (!TutorialSeen) return;
+    OpenBaseBuildingCrateCraftingPopup();
+    AnalyticsManager::SendEvent("base_opencraft");
+}
+
+void BaseController::OpenBaseBuildingCrateCraftingPopup() {
+    if (!TutorialSeen) return;
+    GameData::Instance()->ShowCraftingMenuOnBaseEnter = false;
+    if (!contains(AlreadyBuilt, BaseBuildingType::BUILDING_STANDARD_G)) {
+        ShowBuildingsListWithHint(BaseBuildingType::BUILDING_STANDARD_G,
+                                  Localizer::text("BASE_BUILD_CRAFT_ICON_BUILDFIRST"));
+        return;
+    }
+    const BuildingBeingBuilt built = GetBuildingBeingBuilt();
+    if (built.BuildingType == BaseBuildingType::BUILDING_STANDARD_G && built.Level == 0) {
+        if (CrateCraftingButtonHint) {
+            CrateCraftingButtonHint->findInChildren<Text>(Search::InactiveToo)
+                ->setText(Localizer::text("BASE_BUILD_CRAFT_ICON_BUILDPROGRESS"));
+            if (const auto typewriter = CrateCraftingButtonHint->findInChildren<Typewriter>(Search::InactiveToo))
+                typewriter->reset();
+            CrateCraftingButtonHint->setActive(true);
+        }
+        return;
+    }
+    // Opened once, however many ways ask for it.
+    if (BaseBuildingCrateCraftingPopup->object().isActiveSelf()) return;
+    BaseBuildingCrateCraftingPopup->object().setActive(true);
+    SetOnUiPanelIsShownAction(true);
+    if (const Ref<AndroidBackButtonManager> back = AndroidBackButtonManager::Instance())
+        back->SetAndroidBackButton({this, &BaseController::CloseBaseBuildingCrateCraftingPopup});
+}
+
+void BaseController::CloseBaseBuildingCrateCraftingPopup() {
+    if (!BaseBuildingCrateCraftingPopup || !BaseBuildingCrateCraftingPopup->object().isActiveSelf()) return;
+    // Each removes its own action, by the back key or the close button alike.
+    if (const Ref<AndroidBackButtonManager> back = AndroidBackButtonManager::Instance())
+        back->RemoveAndroidBackButton({this, &BaseController::CloseBaseBuildingCrateCraftingPopup});
+    BaseBuildingCrateCraftingPopup->object().setActive(false);
+    SetOnUiPanelIsShownAction(false);
 }
 
 }  // namespace corvane

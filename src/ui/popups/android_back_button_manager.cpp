@@ -20,14 +20,17 @@ void AndroidBackButtonManager::SetAndroidBackButton(Callback<> action) {
     } else if (!AndroidBackButtonQue.empty()) {
         AndroidBackButtonQue.pop_back();
     }
-    if (const Ref<GameData> hub = GameData::Instance())
-        hub->setAndroidBackButtonAction(AndroidBackButtonQue.empty() ? nullptr : AndroidBackButtonQue.back());
+    RestoreTopAction();
 }
 
 void AndroidBackButtonManager::RemoveAndroidBackButton(const Callback<>& action) {
     const auto found = std::ranges::find(AndroidBackButtonQue.rbegin(), AndroidBackButtonQue.rend(), action);
     if (found == AndroidBackButtonQue.rend()) return;
     AndroidBackButtonQue.erase(std::next(found).base());
+    RestoreTopAction();
+}
+
+void AndroidBackButtonManager::RestoreTopAction() {
     if (const Ref<GameData> hub = GameData::Instance())
         hub->setAndroidBackButtonAction(AndroidBackButtonQue.empty() ? nullptr : AndroidBackButtonQue.back());
 }

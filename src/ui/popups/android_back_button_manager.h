@@ -15,6 +15,8 @@ public:
     /// stays. Nothing when it is not there.
     void RemoveAndroidBackButton(const Callback<>& action);
     void ClearAndroidBackButton();
+    /// Gives the hub the top action again, after a screen that held the back key for itself.
+    void RestoreTopAction();
 
     /// For whatever reads the back key. Takes this frame's press, runs the hub's back action if there is one, and gives
     /// true when there is none, so that the reader should do its own thing.
