@@ -1,6 +1,9 @@
 #include "base/base_types.h"
 
 #include "base/controller/base_controller.h"
+#include "base/menu/base_details_popup_handler.h"
+#include "base/menu/menu_space_base_handler.h"
+#include "base/menu/space_base_button_updater.h"
 #include "base/model/base_building_config.h"
 #include "base/slots/base_building_small_components.h"
 #include "base/slots/base_slot_activity_handler.h"
@@ -46,6 +49,8 @@ void registerBaseTypes() {
                   BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
                   BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea,
                   BaseBuildingObjectivePopup>();
+    registerTypes<BaseBuildingMenuNotificationHintHandler, SpaceBaseButtonUpdater, MenuSpaceBaseHandler,
+                  BaseDetailsPopupHandler, BaseDetails3dRandomBuilding>();
 }
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
 #include "base/controller/base_controller.h"
 
 #include "base/crafting/base_building_crate_crafting_popup_handler.h"
+#include "base/menu/base_details_popup_handler.h"
+#include "base/menu/space_base_button_updater.h"
 #include "base/model/base_building_config.h"
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
@@ -29,6 +31,8 @@
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
 #include "state/utils.h"
+#include "ui/menu/navigation/menu_panel.h"
+#include "ui/menu/navigation/menu_panels_manager.h"
 #include "ui/popups/popup_handler.h"
 
 namespace corvane {
@@ -69,12 +73,13 @@ void BaseController::describe(Type<BaseController>& type) {
         PanelsManager, SpaceBasePanel, RenderCameraGalaxy, SpaceBaseSunWrapper, CrystalsCounter,
         CrystalsTransportObject, CrystalsTransportObjectStartPositionReference, CrystalsPanelCrystalsImage,
         FlyingCrystalsPrefab, MenuNotificationCheckTime, CurrentTier, AutoResourcePickup, MenuModeMaxUpdateTime,
-        TurnOnSlotColliders, TutorialHandler, BaseBuildingPopup);
+        TurnOnSlotColliders, TutorialHandler, BaseBuildingPopup, SmallNotificationHintHandler,
+        BaseDetailsPopupHandlerRef, UpdateMenuSpaceBaseHintDefaultUpdateTime);
     DESCRIBE_STATE(type, SlotIndexSelectedByPlayer, PreviousSlotIndexSelectedByPlayer, slotBeingBuiltIndex,
                    processOfflineResources, TutorialSeen, PauseStart, PauseEnd, NumberOfUiPanelIsShownAtTheMoment,
                    ControllerFinishedStart, IsTutorialTapLocked, IsTutorialSwipeLocked, TypeToLimitTap,
                    TutorialActiveBuilding, EnteredTheBase, ShowBaseDebugInfo, RemoteConfig_Enabled,
-                   RemoteConfig_TimeGatesEnabled);
+                   RemoteConfig_TimeGatesEnabled, SpaceBaseInMenuVisibile, CurrentMenuNotificationText);
     DESCRIBE_METHODS(type, StartBuilding, UpgradeBuilding, InstantUpgradeBuilding, CompleteBuildingNowFromButton,
                      CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase, ShowExitToMenuPopup,
                      DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel,
@@ -118,7 +123,7 @@ void BaseController::onStart() {
     if (ControllerMode == MODE_STANDARD) {
         if (const Ref<Pathfinder> pathfinder = Pathfinder::Instance()) pathfinder->init();
     }
-    // TODO(base): update the main menu's base notification once the menu's base panel exists.
+    UpdateMenuNotification();
     if (!TutorialSeen) ResetTutorialInBase();
     ControllerFinishedStart = true;
 
@@ -150,7 +155,8 @@ void BaseController::onUpdate() {
     if (SlotList.empty()) return;
 
     if (ControllerMode == MODE_MENU) {
-        // TODO(base): update the menu's base panel and the base's visibility there once they exist.
+        UpdateMenu();
+        UpdateBaseInMenuShown();
         MenuModeCurrentDeltaTime += Time::delta();
         if (MenuModeCurrentDeltaTime < MenuModeMaxUpdateTime) return;
         MenuModeCurrentDeltaTime -= MenuModeMaxUpdateTime;

@@ -18,6 +18,7 @@ class BaseBuildingCrateCraftingPopupHandler;
 class BaseBuildingInGameTutorial;
 class BaseBuildingMenuCrystalsAmountHandler;
 class BaseBuildingPanel;
+class BaseBuildingMenuNotificationHintHandler;
 class BaseBuildingPinchToZoomAndSlideToMove;
 class BaseBuildingPopupHandler;
 class BaseCurrencyEffectsHandler;
@@ -28,9 +29,10 @@ class Canvas;
 class Image;
 class LevelController;
 class Material;
+class MenuPanel;
+class MenuPanelsManager;
 class PopupHandler;
 class ShopOfferPopupHandler;
-class SmallNotificationHintHandler;
 class Text;
 class Typewriter;
 
@@ -283,6 +285,19 @@ public:
     void OpenBaseBuildingCrateCraftingPopup();
     void CloseBaseBuildingCrateCraftingPopup();
 
+    // The base in the main menu: the badge and the hint bubble of its button, and where the drawn base stands.
+
+    /// Each frame in the menu: the badge now and then, then the hint.
+    void UpdateMenu();
+    void UpdateMenuNotification();
+    void SetMenuNotificationHint(const std::string& notificationText, bool displayOnAllPanels);
+    void UpdateMenuSpaceBaseHint();
+    void UpdateBaseInMenuShown();
+    /// Brings the drawn base into view, or far above it. Only in the menu, and only on a change.
+    void BaseInMenuShown(bool isShown);
+    void HideMenuNotificationHint();
+    bool IsCrateReady() const;
+
     Ref<SceneObject> AttackQuestionPanel;
     int InterruptedPauseSeconds = 300;
     std::vector<int> CurrentWaveCapsuleSpawnPointIndexes;
@@ -349,10 +364,9 @@ public:
     float MenuNotificationUpdateInterval = 1;
     bool MenuNotificationDisplayOnAllPanels = false;
     Ref<SceneObject> MenuSpaceBaseNotificationHint;
-    // TODO(base): described once the menu's base panel exists.
-    Ref<corvane::SmallNotificationHintHandler> SmallNotificationHintHandler;
-    Ref<SceneObject> PanelsManager;
-    Ref<SceneObject> SpaceBasePanel;
+    Ref<BaseBuildingMenuNotificationHintHandler> SmallNotificationHintHandler;
+    Ref<MenuPanelsManager> PanelsManager;
+    Ref<MenuPanel> SpaceBasePanel;
     Ref<Camera> RenderCameraGalaxy;
     Ref<SceneObject> SpaceBaseSunWrapper;
     Ref<BaseBuildingMenuCrystalsAmountHandler> CrystalsCounter;
@@ -385,7 +399,7 @@ public:
     int CapsuleEnemiesFailedToSpawn = 0;
     bool SpaceBaseInMenuVisibile = false;
     std::string CurrentMenuNotificationText;
-    Ref<SceneObject> MenuNotificationActivePanel;
+    Ref<MenuPanel> MenuNotificationActivePanel;
     bool GemsShopBackgroundFullBlack = false;
     bool NextReviveForAdIfAvailable = false;
     Ref<Text> DebugTextComponent;
@@ -410,7 +424,6 @@ public:
     BaseBuildingType TypeToLimitTap = BaseBuildingType::BUILDING_NONE;
     bool EnteredTheBase = false;
     RoutineHandle BuildingUpgradeOfferCoroutine;
-    // TODO(base): described once the menu's details popup exists.
     Ref<BaseDetailsPopupHandler> BaseDetailsPopupHandlerRef;
 
 private:

@@ -95,9 +95,10 @@ Routine BaseController::FlyCrystals(int i, float delay) {
     if (!FlyingCrystalsPrefab || !CrystalsTransportObjectStartPositionReference || !CrystalsPanelCrystalsImage)
         co_return;
     const float tilt = static_cast<float>(Random::range(-kFlyingCrystalTilt, kFlyingCrystalTilt));
-    const Ref<SceneObject> crystal = instantiate(
-        FlyingCrystalsPrefab, CrystalsTransportObjectStartPositionReference->position(), Quat::euler({0, 0, tilt}));
-    crystal->setParent(Ref<SceneObject>(&CrystalsPanelCrystalsImage->object()));
+    // Made under the icon at once: made alone, its canvas would first be a screen's own and fill the screen.
+    const Ref<SceneObject> crystal =
+        instantiate(FlyingCrystalsPrefab, CrystalsTransportObjectStartPositionReference->position(),
+                    Quat::euler({0, 0, tilt}), Ref<SceneObject>(&CrystalsPanelCrystalsImage->object()));
     const Ref<ResourceFlyToTargetInMenuHandler> flight = crystal->find<ResourceFlyToTargetInMenuHandler>();
     flight->SetCurrencyFlyTarget(Ref<SceneObject>(&CrystalsPanelCrystalsImage->object()));
     if (i == 0) flight->OnTrasportCompleteAction.add(this, &BaseController::CrystalsReachMenuBar);

@@ -153,7 +153,7 @@ void BaseController::ClaimCurrentlyGrindedCrystals() {
     hub().addCrystals(amount, "Base");
     AnimateNumberOfCrystalsInMenu(amount);
     if (amount > 0) TrophiesManager::SetTrophyProgressToCompleted(hub().getTrophies()->ClaimCrystals);
-    // TODO(base): hide the menu's small notification hint once the menu's base panel exists.
+    HideMenuNotificationHint();
     SaveBaseData();
 }
 
