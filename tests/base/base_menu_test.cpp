@@ -7,6 +7,9 @@
 #include "engine/ui/text.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophy.h"
+#include "services/services.h"
+#include "shell/connectivity/check_internet_connection.h"
+#include "shell/connectivity/internet_connection_manager.h"
 #include "state/utils.h"
 #include "ui/menu/navigation/menu_panel.h"
 #include "ui/menu/navigation/menu_panels_manager.h"
@@ -260,6 +263,24 @@ TEST_F(BaseMenu, ABuildingGoingUpIsShownWithItsLevelAndTimeAndAZeroPeriodCountsN
     EXPECT_EQ(textOf("BaseDetails/Window/Content/Collect/Amount"), "0 / 500") << "a period of no length makes none";
     runSeconds(1.1f);
     EXPECT_FALSE(badgeShown());
+}
+
+TEST_F(BaseMenu, OfflineTheWayInAsksForAConnectionAndItsRetryEntersTheBase) {
+    standing({});
+    openMenu();
+    named("Menu").find<CheckInternetConnection>()->checkConnectionInTheBackground = false;
+    Services::steer("device", "offline");
+    ASSERT_TRUE(runUntil([] { return !InternetConnectionManager::Instance()->isConnected(); }));
+    openPopup();
+    press("BaseDetails/Window/Buttons/Enter");
+    runSeconds(0.5f);
+    EXPECT_TRUE(SceneObject::findByName("InternetConnectionCheckPopup"));
+    EXPECT_EQ(Scenes::active(), "MainMenu");
+
+    Services::steer("device", "online");
+    ASSERT_TRUE(runUntil([] { return InternetConnectionManager::Instance()->isConnected(); }));
+    press("InternetConnectionCheckPopup/Window/Buttons/Ok");
+    EXPECT_TRUE(runUntil([] { return Scenes::active() == "BaseBuilding"; }, 5));
 }
 
 TEST_F(BaseMenu, TheBuildingTrophiesComeToAPlayerWhoEntersTheBaseFromTheMenu) {

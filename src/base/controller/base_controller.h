@@ -361,6 +361,7 @@ public:
     Ref<SceneObject> CrateCraftingButtonHint;
     Ref<BaseBuildingCrateCraftingPopupHandler> BaseBuildingCrateCraftingPopup;
     Ref<Text> MenuNotificationCount;
+    /// How often Controller will update notification status (in seconds).
     float MenuNotificationUpdateInterval = 1;
     bool MenuNotificationDisplayOnAllPanels = false;
     Ref<SceneObject> MenuSpaceBaseNotificationHint;
