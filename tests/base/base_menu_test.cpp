@@ -2,6 +2,7 @@
 #include "base/menu/menu_space_base_handler.h"
 #include "base_support.h"
 #include "engine/data/resources.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,8 @@ protected:
         profile().level = playerLevel;
         ASSERT_TRUE(Scenes::load("MainMenu"));
         runFrames(3);
+        // As after the loading screen, which lets nobody in offline.
+        ASSERT_TRUE(runUntil(&InternetConnectionManager::isOnline));
     }
 
     /// An unlocked base whose generator has been producing for that long.
@@ -69,6 +72,12 @@ protected:
             WallClock::jump(slot(id).BuildTimeEnd - Utils::getSystemTimestamp());
             runFrames(2);
         }
+    }
+
+    void pressBackKey() {
+        InputFeed::keyDown(Key::Escape);
+        InputFeed::keyUp(Key::Escape);
+        runFrames(2);
     }
 
     /// Opens the popup by the base's button, and lets its first refresh run.
@@ -265,6 +274,35 @@ TEST_F(BaseMenu, ABuildingGoingUpIsShownWithItsLevelAndTimeAndAZeroPeriodCountsN
     EXPECT_FALSE(badgeShown());
 }
 
+TEST_F(BaseMenu, ARemoteSwitchTakesTheButtonAwayAndThePanelsBackKeyLeadsToTheGalaxy) {
+    relaunch(R"({"BaseBuilding": {"Enabled": "false"}})");
+    standing({});
+    openMenu();
+    EXPECT_FALSE(SceneObject::findByName("NavigationBar/Buttons/BaseButton"));
+
+    relaunch();
+    openMenu();
+    hub().SetGDPRAnalyticsAndSupport(true);
+    openPopup();
+    pressBackKey();
+    EXPECT_FALSE(SceneObject::findByName("Popups/BaseDetails"));
+    EXPECT_TRUE(named("Panels/SpaceBase").isActive());
+    pressBackKey();
+    EXPECT_TRUE(named("Panels/Galaxy").isActive());
+    EXPECT_FALSE(SceneObject::findByName("Panels/SpaceBase"));
+
+    // What the base attack would use, which nothing starts.
+    press("NavigationBar/Buttons/BaseButton");
+    runSeconds(0.3f);
+    popup().CloseClicked();
+    MenuSpaceBaseHandler& panel = *named("Panels/SpaceBase").find<MenuSpaceBaseHandler>();
+    panel.quickResult();
+    panel.defendSpaceBase();
+    EXPECT_EQ(eventsSent("analytics", "menu_autoDefend").size(), 1u);
+    EXPECT_EQ(eventsSent("analytics", "menu_playDefend").size(), 1u);
+    EXPECT_TRUE(runUntil([] { return Scenes::active() == "BaseBuilding"; }, 5));
+}
+
 TEST_F(BaseMenu, OfflineTheWayInAsksForAConnectionAndItsRetryEntersTheBase) {
     standing({});
     openMenu();
@@ -288,7 +326,6 @@ TEST_F(BaseMenu, TheBuildingTrophiesComeToAPlayerWhoEntersTheBaseFromTheMenu) {
     hub().addCrystals(100000, "Base");
     hub().addCoins(1000000, "Debug");
     openMenu(30);
-    runSeconds(1.1f);
     openPopup();
     press("BaseDetails/Window/Buttons/Enter");
     ASSERT_TRUE(runUntil([] { return Scenes::active() == "BaseBuilding"; }, 5));
