@@ -268,7 +268,7 @@ TEST_F(BaseMenu, ABuildingGoingUpIsShownWithItsLevelAndTimeAndAZeroPeriodCountsN
     EXPECT_TRUE(named("BaseDetails/Window/Content/About/Building").isActive());
     EXPECT_EQ(textOf("BaseDetails/Window/Content/About/Building/Name"), "Crystal Generator");
     EXPECT_EQ(textOf("BaseDetails/Window/Content/About/Building/Level"), "Level 2");
-    EXPECT_NE(textOf("BaseDetails/Window/Content/About/Building/Timer/Text").find("left"), std::string::npos);
+    EXPECT_EQ(textOf("BaseDetails/Window/Content/About/Building/Timer/Text"), "00:01:29") << "a second has gone";
     EXPECT_EQ(textOf("BaseDetails/Window/Content/Collect/Amount"), "0 / 500") << "a period of no length makes none";
     runSeconds(1.1f);
     EXPECT_FALSE(badgeShown());

@@ -17,8 +17,8 @@ namespace corvane {
 class BaseBuildingCrateCraftingPopupHandler;
 class BaseBuildingInGameTutorial;
 class BaseBuildingMenuCrystalsAmountHandler;
-class BaseBuildingPanel;
 class BaseBuildingMenuNotificationHintHandler;
+class BaseBuildingPanel;
 class BaseBuildingPinchToZoomAndSlideToMove;
 class BaseBuildingPopupHandler;
 class BaseCurrencyEffectsHandler;
