@@ -106,7 +106,9 @@ int BaseDetailsPopupHandler::CountCratesPossibleToCraft(int crystals, int crateC
 }
 
 const AssetRef<Sprite>& BaseDetailsPopupHandler::ChestIconFor(int index) const {
-    return ChestIcons.at(std::clamp(index, 0, static_cast<int>(ChestIcons.size()) - 1));
+    static const AssetRef<Sprite> none;
+    if (ChestIcons.empty()) return none;
+    return ChestIcons[std::clamp(index, 0, static_cast<int>(ChestIcons.size()) - 1)];
 }
 
 int BaseDetailsPopupHandler::DrawRandomBuildingIndex(int count, int last) {
