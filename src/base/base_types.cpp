@@ -15,6 +15,8 @@
 #include "base/ui/base_building_building_scroll_handler.h"
 #include "base/ui/base_building_buttons_handler.h"
 #include "base/ui/base_building_complete_now_panel.h"
+#include "base/ui/base_building_crystal_progress_handler.h"
+#include "base/ui/base_building_currencies_panel_handler.h"
 #include "base/ui/base_building_fly_to_topbar_handler.h"
 #include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_panel_tap_area.h"
@@ -24,6 +26,7 @@
 #include "base/ui/base_building_upgrade_panel_handlers.h"
 #include "base/ui/base_building_zoom_gauge.h"
 #include "base/ui/base_currency_effects_handler.h"
+#include "base/ui/base_shp_panel_snap_handler.h"
 
 #include "base/level/base_building_level_controller.h"
 #include "base/level/base_building_mission_controller.h"
@@ -51,6 +54,7 @@ void registerBaseTypes() {
                   BaseBuildingObjectivePopup>();
     registerTypes<BaseBuildingMenuNotificationHintHandler, SpaceBaseButtonUpdater, MenuSpaceBaseHandler,
                   BaseDetailsPopupHandler, BaseDetails3dRandomBuilding>();
+    registerTypes<BaseBuildingCurrenciesPanelHandler, BaseBuildingCrystalProgressHandler, BaseShpPanelSnapHandler>();
 }
 
 }  // namespace corvane

@@ -85,6 +85,8 @@ void BaseController::describe(Type<BaseController>& type) {
                      DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel,
                      HideBuildingListByClickingOutside, HideUpgradePanelByClickingOutside, HideMaxPanel,
                      HideUpgradeInProgressPanelByClickingOutside);
+    DESCRIBE_METHODS(type, ShowGemsShop, HideGemsShop, ShowShopForCrystalsFromTopbar, ShowShopForGemsFromTopbar,
+                     HideCurrenciesPanel, RestoreCurrenciesPanel);
 }
 
 void BaseController::ReadRemoteConfiguration() {
@@ -112,8 +114,7 @@ void BaseController::onStart() {
         setActiveIfAny(CoinAmountText, false);
     }
     setActiveIfAny(PlayerLevelText, false);
-    ResourceAmountTextUpdate();
-    // TODO(base): refresh the coin, gem and level counters once the base's currency bar exists.
+    UpdateCurrencyTexts();
 
     ActivateBaseSlots();
     CheckBaseSlotsBeforeTutorial();
@@ -243,7 +244,7 @@ void BaseController::RestartBaseTutorial() {
     TutorialSeen = false;
     hub().resetCrystals();
     hub().addCrystals(kCrystalsForAnotherGo, "Debug");
-    // TODO(base): refresh the crystal counter once the base's currency bar exists.
+    ResourceAmountTextUpdate();
     SaveBaseData();
     TransitionManager::request(Scenes::active());
 }
@@ -344,7 +345,7 @@ void BaseController::SetCrystals(const std::string& Crystals) {
     const int amount = parseInt(Crystals).value_or(0);
     if (amount < 0) return;
     hub().resetCrystals();
-    // TODO(base): play the crystal gain effect once the base's currency effects exist.
+    CrystalsAmountIncreasedFX();
     hub().addCrystals(amount, "Base");
     hub().savePlayerData();
     ResourceAmountTextUpdate();

@@ -212,8 +212,6 @@ public:
     /// A badge rises from the slot's building with the amount and flies to the crystal counter.
     void FlyCrystalsFromSlot(int SlotId, int Amount);
     void CrystalsReachTopBar(int Value);
-    /// Shows the crystal balance on the currencies panel; only in the base's own scene.
-    void ResourceAmountTextUpdate();
     /// A volley of five to ten crystals to the menu's crystal counter.
     void AnimateNumberOfCrystalsInMenu(int Amount);
     void CrystalsReachMenuBar(int CrystalsTransported);
@@ -271,6 +269,35 @@ private:
     bool notEnoughForUpgrade = false;
 
 public:
+    // The currencies bar and the base's own shop.
+
+    /// The balances as the bar shows them; only in the base's own scene. Whatever changes a balance calls its update.
+    void ResourceAmountTextUpdate();
+    void CoinAmountTextUpdate();
+    void GemsAmountTextUpdate();
+    /// For developers, and not in the menu.
+    void PlayerLevelTextUpdate();
+    /// All four.
+    void UpdateCurrencyTexts();
+    void CrystalsAmountIncreasedFX();
+    void CrystalsAmountDecreesedFX();
+    void GemsAmountDecreesedFX();
+    void GemsAmountIncreesedFX();
+    /// Opens the shop at the crystal offers (1) or the gem packs (2), or where it is (0); not before the first visit
+    /// is done. It counts as a shown panel, and the back key closes it.
+    void ShowGemsShop(int SectionToSnapTo);
+    void HideGemsShop();
+    /// The bar's buttons, while the base's level runs.
+    void ShowShopForCrystalsFromTopbar();
+    void ShowShopForGemsFromTopbar();
+    /// The next opening of the shop only has an opaque background.
+    void SetGemsShopBackgroundFullBlack() { GemsShopBackgroundFullBlack = true; }
+    bool GetGemsShopBackgroundFullBlack() const { return GemsShopBackgroundFullBlack; }
+    /// Resumes a base paused on its pause screen, once something has been bought.
+    void UnPauseGameAfterPurchaseinBase();
+    void HideCurrenciesPanel();
+    void RestoreCurrenciesPanel();
+
     // The building-upgrade offer.
 
     Routine CheckIfBuildingUpgradeOfferIfAvailable();
@@ -435,6 +462,7 @@ private:
     void RegisterConsoleCommands();
     Routine FlyCrystals(int i, float delay);
     void CheckingForNecessaryObjectsInUpdate();
+    bool baseLevelRuns() const;
     void PauseResumeHandlingInUpdate();
     /// The slot that a build or upgrade button acts on, taking back the one deselected by a fake tap.
     BaseSlot* selectedSlotForBuilding();

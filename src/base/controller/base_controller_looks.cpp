@@ -72,11 +72,6 @@ void BaseController::FlyCrystalsFromSlot(int SlotId, int Amount) {
     badge->Animate();
 }
 
-void BaseController::ResourceAmountTextUpdate() {
-    if (ControllerMode == BaseControllerMode::MODE_STANDARD && ResourceAmountText)
-        ResourceAmountText->setText(toText(GameData::Instance()->getCrystals()));
-}
-
 // The text shows the balance, which already holds what is arriving.
 void BaseController::CrystalsReachTopBar(int /*Value*/) {
     ResourceAmountTextUpdate();

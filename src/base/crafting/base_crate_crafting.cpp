@@ -18,7 +18,8 @@
 namespace corvane {
 
 void BaseController::StartCrateCrafting(int SlotId, int BuildTime) {
-    // TODO(base): the crystal spend effect and the crystal text once the base's currency bar exists.
+    CrystalsAmountDecreesedFX();
+    ResourceAmountTextUpdate();
     CrateCraftingEndTime = Utils::getSystemTimestamp() + BuildTime;
     CrateCraftingSlotIndex = SlotId;
     SaveBaseBuildingCraftingData();

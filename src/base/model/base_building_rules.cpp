@@ -8,6 +8,7 @@
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/ui/base_building_building_scroll_handler.h"
 #include "base/ui/base_building_panel.h"
+#include "base/ui/base_shp_panel_snap_handler.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/scene/optional_parts.h"
@@ -150,8 +151,8 @@ int BaseController::finishPrice(const BaseSlot& slot, const BaseSlotActivityHand
 
 bool BaseController::payGemsToFinish(int price, bool ByButton) {
     if (hub().getGems() < price) {
-        GemsShopBackgroundFullBlack = true;
-        // TODO(base): open the gem shop (ShowGemsShop(2)) once the base's currencies panel exists.
+        SetGemsShopBackgroundFullBlack();
+        ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
         return false;
     }
     hub().spendGems(price);
@@ -160,7 +161,8 @@ bool BaseController::payGemsToFinish(int price, bool ByButton) {
         AnalyticsManager::UpdateUserProperties();
         AnalyticsManager::SendPurchase("Base_SkipTimegate", AnalyticsManager::Currency::HC, price, 1);
     }
-    // TODO(base): play the gems-spent effect and update the gem counter once the base's currency bar exists.
+    GemsAmountDecreesedFX();
+    GemsAmountTextUpdate();
     return true;
 }
 
@@ -207,8 +209,8 @@ bool BaseController::buyCrystalsForGems(int ResourcesToGet) {
         closeBasePopup();
         popBackAction();
         SetOnUiPanelIsShownAction(false);
-        GemsShopBackgroundFullBlack = true;
-        // TODO(base): open the gem shop (ShowGemsShop(2)) once the base's currencies panel exists.
+        SetGemsShopBackgroundFullBlack();
+        ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
         return false;
     }
     hub().addCrystals(ResourcesToGet, "Base");
@@ -216,7 +218,8 @@ bool BaseController::buyCrystalsForGems(int ResourcesToGet) {
     hub().savePlayerData();
     AnalyticsManager::UpdateUserProperties();
     AnalyticsManager::SendPurchase("Base_HCToResource", AnalyticsManager::Currency::HC, price, 1);
-    // TODO(base): play the gems-spent effect and update the gem counter once the base's currency bar exists.
+    GemsAmountDecreesedFX();
+    GemsAmountTextUpdate();
     ResourceAmountTextUpdate();
     closeBasePopup();
     popBackAction();

@@ -195,7 +195,7 @@ void BaseController::AddAmountOfResourceToPlayer(BuildingResourceType GrindType,
     UpdateBuildingOrUpgradePanels();
     if (SlotId >= 0 && ControllerMode == BaseControllerMode::MODE_STANDARD && PauseStart == -1 && !PlayerIsFreezed)
         FlyCrystalsFromSlot(SlotId, Amount);
-    // TODO(base): from none (SlotId -1), update the crystal counter once the currency bar exists.
+    if (SlotId == -1) ResourceAmountTextUpdate();
 }
 
 }  // namespace corvane

@@ -245,11 +245,15 @@ void BaseSlotActivityHandler::CancelBuilding() {
     } else {
         const BuildingPriceConfig& price = *prices[S.Level];
         const int coins = toInt(share * static_cast<float>(price.CoinAmount));
-        if (price.CoinAmount >= 1 && coins >= 1) hub().addCoins(coins, "Base", true);
+        if (price.CoinAmount >= 1 && coins >= 1) {
+            hub().addCoins(coins, "Base", true);
+            BaseController->CoinAmountTextUpdate();
+        }
         const int crystals = toInt(share * static_cast<float>(price.CrystalAmount));
-        if (price.CrystalAmount >= 1 && crystals >= 1) hub().addCrystals(crystals, "Base");
-        BaseController->ResourceAmountTextUpdate();
-        // TODO(base): update the coin text once the base's currency bar exists.
+        if (price.CrystalAmount >= 1 && crystals >= 1) {
+            hub().addCrystals(crystals, "Base");
+            BaseController->ResourceAmountTextUpdate();
+        }
     }
     // An upgrade that will not finish must not be announced.
     cancelUpgradeNotification();

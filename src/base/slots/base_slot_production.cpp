@@ -5,6 +5,7 @@
 
 #include "base/controller/base_controller.h"
 #include "base/slots/base_slot_activity_handler.h"
+#include "base/ui/base_building_crystal_progress_handler.h"
 #include "level/session/level_controller.h"
 #include "state/debug.h"
 #include "state/utils.h"
@@ -152,10 +153,13 @@ void BaseSlotActivityHandler::UnitsGrinded(BuildingResourceType GrindType, int A
     }
 }
 
-void BaseSlotActivityHandler::SetCrystalsHandlerActive([[maybe_unused]] bool Active,
-                                                       [[maybe_unused]] float ValueToSet) {
-    // TODO(base): show the slot's crystal gauge (BaseBuildingCrystalProgressHandler) and set its fill once the base's
-    // currency widgets exist.
+void BaseSlotActivityHandler::SetCrystalsHandlerActive(bool Active, float ValueToSet) {
+    const Ref<BaseBuildingCrystalProgressHandler> gauge =
+        object().findInChildren<BaseBuildingCrystalProgressHandler>(Search::InactiveToo);
+    if (!gauge) return;
+    if (gauge->CrystalsProgressRoot && gauge->CrystalsProgressRoot->isActive() != Active)
+        gauge->CrystalsProgressRoot->setActive(Active);
+    if (ValueToSet >= 0 && Active) gauge->SetProgress(ValueToSet);
 }
 
 }  // namespace corvane

@@ -1,0 +1,46 @@
+#include "base/ui/base_building_currencies_panel_handler.h"
+
+#include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+
+namespace corvane {
+
+void BaseBuildingCurrenciesPanelHandler::describe(Type<BaseBuildingCurrenciesPanelHandler>& type) {
+    // TODO(base): describe BaseBuildingInGameTutorialRef once the first-visit tutorial exists.
+    DESCRIBE_FIELDS(type, CrystalsButtonTapArea, GemsButtonTapArea);
+    DESCRIBE_METHODS(type, Hide, Restore);
+}
+
+void BaseBuildingCurrenciesPanelHandler::onCreate() {
+    group = find<CanvasGroup>();
+    // TODO(base): add BaseBuildingTutorialStateChanged to the tutorial's OnBaseBuildingTutorialStateChanged once the
+    // first-visit tutorial exists.
+}
+
+void BaseBuildingCurrenciesPanelHandler::onDestroy() {
+    // TODO(base): remove BaseBuildingTutorialStateChanged from the tutorial's event once the tutorial exists.
+}
+
+void BaseBuildingCurrenciesPanelHandler::Hide() { fade(1, 0); }
+
+void BaseBuildingCurrenciesPanelHandler::Restore() { fade(0, 1); }
+
+void BaseBuildingCurrenciesPanelHandler::fade(float from, float to) {
+    tween(this).stop();
+    tween(this)
+        .value(from, to, {this, &BaseBuildingCurrenciesPanelHandler::CurrenciesPanelAlpha})
+        .seconds(kFadeSeconds);
+}
+
+void BaseBuildingCurrenciesPanelHandler::CurrenciesPanelAlpha(float TweenValue) {
+    if (group) group->setAlpha(TweenValue);
+}
+
+void BaseBuildingCurrenciesPanelHandler::BaseBuildingTutorialStateChanged(bool state) {
+    setActiveIfAny(CrystalsButtonTapArea, !state);
+    setActiveIfAny(GemsButtonTapArea, !state);
+}
+
+}  // namespace corvane
