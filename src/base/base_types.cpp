@@ -24,8 +24,11 @@
 #include "base/ui/base_building_rendered_textures.h"
 #include "base/ui/base_building_small_build_icon_handler.h"
 #include "base/ui/base_building_upgrade_panel_handlers.h"
+#include "base/ui/base_building_shop_gems_tile_handler.h"
+#include "base/ui/base_building_shop_rewarded_video_tile_handler.h"
 #include "base/ui/base_building_zoom_gauge.h"
 #include "base/ui/base_currency_effects_handler.h"
+#include "base/ui/base_shop_crystals_for_gems_tile_handler.h"
 #include "base/ui/base_shp_panel_snap_handler.h"
 
 #include "base/level/base_building_level_controller.h"
@@ -55,6 +58,8 @@ void registerBaseTypes() {
     registerTypes<BaseBuildingMenuNotificationHintHandler, SpaceBaseButtonUpdater, MenuSpaceBaseHandler,
                   BaseDetailsPopupHandler, BaseDetails3dRandomBuilding>();
     registerTypes<BaseBuildingCurrenciesPanelHandler, BaseBuildingCrystalProgressHandler, BaseShpPanelSnapHandler>();
+    registerTypes<BaseShopCrystalsForGemsTileHandler, BaseBuildingShopGemsTileHandler,
+                  BaseBuildingShopRewardedVideoTileHandler>();
 }
 
 }  // namespace corvane

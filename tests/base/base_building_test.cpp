@@ -1,4 +1,5 @@
 #include "base_support.h"
+#include "engine/ui/image.h"
 #include "shell/notifications/push_notifications_manager.h"
 #include "shop/store/shop_item.h"
 #include "state/console_command_manager.h"
@@ -145,7 +146,9 @@ TEST_F(BaseBuilding, AnInstantUpgradeWithoutTheGemsStartsNothing) {
     EXPECT_EQ(base().SlotBeingBuiltIndex(), -1);
     EXPECT_FALSE(upgradeNoticePending());
     EXPECT_EQ(hub().getGems(), 19);
-    EXPECT_TRUE(base().GemsShopBackgroundFullBlack) << "the player is sent for gems";
+    EXPECT_TRUE(base().GemsShopPanel->isActiveSelf()) << "the player is sent for gems";
+    EXPECT_EQ(base().GemsShopPanel->findChild("Dimmer")->find<Image>()->color().a, 1) << "over an opaque background";
+    base().HideGemsShop();
 
     hub().addGems(1, "Test");
     EXPECT_TRUE(base().UpgradeBuilding(true));
