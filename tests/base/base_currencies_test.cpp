@@ -64,6 +64,8 @@ TEST_F(BaseCurrencies, TheBarFadesAndHidesItsShopButtonsWhileTheFirstVisitRuns) 
     BaseController& base = enterBase();
     const auto bar = base.CurrenciesPanel->find<BaseBuildingCurrenciesPanelHandler>();
     const auto group = base.CurrenciesPanel->find<CanvasGroup>();
+    EXPECT_FALSE(bar->CrystalsButtonTapArea->isActiveSelf()) << "the first visit has begun";
+    EXPECT_FALSE(bar->GemsButtonTapArea->isActiveSelf());
     base.HideCurrenciesPanel();
     runSeconds(0.6f);
     EXPECT_EQ(group->alpha(), 0);

@@ -1,5 +1,6 @@
 #include "base/ui/base_building_currencies_panel_handler.h"
 
+#include "base/tutorial/base_building_in_game_tutorial.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/tween/tween.h"
@@ -8,19 +9,21 @@
 namespace corvane {
 
 void BaseBuildingCurrenciesPanelHandler::describe(Type<BaseBuildingCurrenciesPanelHandler>& type) {
-    // TODO(base): describe BaseBuildingInGameTutorialRef once the first-visit tutorial exists.
-    DESCRIBE_FIELDS(type, CrystalsButtonTapArea, GemsButtonTapArea);
+    DESCRIBE_FIELDS(type, BaseBuildingInGameTutorialRef, CrystalsButtonTapArea, GemsButtonTapArea);
     DESCRIBE_METHODS(type, Hide, Restore);
 }
 
 void BaseBuildingCurrenciesPanelHandler::onCreate() {
     group = find<CanvasGroup>();
-    // TODO(base): add BaseBuildingTutorialStateChanged to the tutorial's OnBaseBuildingTutorialStateChanged once the
-    // first-visit tutorial exists.
+    if (BaseBuildingInGameTutorialRef) {
+        BaseBuildingInGameTutorialRef->OnBaseBuildingTutorialStateChanged.add(
+            this, &BaseBuildingCurrenciesPanelHandler::BaseBuildingTutorialStateChanged);
+    }
 }
 
 void BaseBuildingCurrenciesPanelHandler::onDestroy() {
-    // TODO(base): remove BaseBuildingTutorialStateChanged from the tutorial's event once the tutorial exists.
+    if (BaseBuildingInGameTutorialRef)
+        BaseBuildingInGameTutorialRef->OnBaseBuildingTutorialStateChanged.removeOwnedBy(*this);
 }
 
 void BaseBuildingCurrenciesPanelHandler::Hide() { fade(1, 0); }
