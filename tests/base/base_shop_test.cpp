@@ -66,7 +66,7 @@ TEST_F(BaseShop, TheShopOpensOnceAtTheSectionAskedAndTheBackKeyShutsIt) {
     base.HideGemsShop();
 }
 
-TEST_F(BaseShop, AnOpaqueBackgroundIsForTheNextOpeningOnlyAndTheShopWaitsForTheFirstVisit) {
+TEST_F(BaseShop, AnOpaqueBackgroundLastsOneOpeningAndTheBarOpensTheShopOnlyInARunningUnlockedBase) {
     BaseController& base = enterUnlocked();
     base.SetGemsShopBackgroundFullBlack();
     base.ShowGemsShop(0);
@@ -85,6 +85,19 @@ TEST_F(BaseShop, AnOpaqueBackgroundIsForTheNextOpeningOnlyAndTheShopWaitsForTheF
     base.UnlockBase();
     base.ShowShopForCrystalsFromTopbar();
     EXPECT_FALSE(shopPanel().isActiveSelf());
+
+    // While it runs, each button opens its section and is reported.
+    hub().SetGDPRAnalyticsAndSupport(true);
+    base.LevelController = spawn("from: Prefabs/Fight/Level")->findInChildren<LevelController>();
+    base.LevelController->gameRunning = true;
+    base.ShowShopForGemsFromTopbar();
+    runSeconds(1.1f);
+    EXPECT_TRUE(gemPacksInView());
+    base.HideGemsShop();
+    base.ShowShopForCrystalsFromTopbar();
+    EXPECT_TRUE(shopPanel().isActiveSelf());
+    EXPECT_EQ(eventsSent("analytics", "menu_hcBaseTap").size(), 1);
+    EXPECT_EQ(eventsSent("analytics", "menu_crystalstap").size(), 1);
 }
 
 TEST_F(BaseShop, ACrystalOfferTakesExactlyItsGemsAndGivesItsCrystalsInOneWrite) {
