@@ -3,6 +3,7 @@
 #include "base/controller/base_controller.h"
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/ui/base_building_rendered_textures.h"
+#include "base/ui/base_shp_panel_snap_handler.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
@@ -72,8 +73,8 @@ void BaseBuildingCompleteNowPanel::CompleteForHcButtonPressed() {
         PerformCompleteNow();
         return;
     }
-    BaseController->GemsShopBackgroundFullBlack = true;
-    // TODO(base): open the gem shop at its gem packs (ShowGemsShop(2)) once the base's currencies panel exists.
+    BaseController->SetGemsShopBackgroundFullBlack();
+    BaseController->ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
 }
 
 void BaseBuildingCompleteNowPanel::PerformCompleteNow() {
@@ -83,8 +84,8 @@ void BaseBuildingCompleteNowPanel::PerformCompleteNow() {
     hub().savePlayerData();
     AnalyticsManager::UpdateUserProperties();
     AnalyticsManager::SendPurchase("Base_SkipTimegate", "HC", price, 1);
-    // TODO(base): play the gems-spent effect and refresh the gem counter (GemsAmountDecreesedFX, GemsAmountTextUpdate)
-    // once the base's currency bar exists.
+    BaseController->GemsAmountDecreesedFX();
+    BaseController->GemsAmountTextUpdate();
     AndroidBackButtonManager::Instance()->SetAndroidBackButton({});
     CompleteNowJustHaveBeenUsed = true;
     BaseController->CompleteBuildingNow(true, false);

@@ -212,10 +212,10 @@ void BaseBuildingPanel::AutoBuildPress() {
 void BaseBuildingPanel::SpendCoinsAndCrystals(int Coins, int Crystals) {
     if (Coins > 0) {
         hub().spendCoins(Coins);
-        // TODO(base): refresh the coin counter (CoinAmountTextUpdate) once the base's currency bar exists.
+        if (BaseController) BaseController->CoinAmountTextUpdate();
     }
     if (Crystals > 0) {
-        // TODO(base): play the crystals-spent effect (CrystalsAmountDecreesedFX) once the base's currency bar exists.
+        if (BaseController) BaseController->CrystalsAmountDecreesedFX();
         hub().spendCrystals(Crystals);
         if (BaseController) BaseController->ResourceAmountTextUpdate();
     }

@@ -3,6 +3,7 @@
 #include "base/controller/base_controller.h"
 #include "base/model/base_building_config.h"
 #include "base/ui/base_building_panel.h"
+#include "base/ui/base_shp_panel_snap_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
@@ -231,8 +232,8 @@ void BaseBuildingPanel::AutoUpgradePress() {
 
 void BaseBuildingPanel::InstantUpgradePressed() {
     if (hub().getGems() < InstantGemsAmount) {
-        BaseController->GemsShopBackgroundFullBlack = true;
-        // TODO(base): open the gem shop at its gem packs (ShowGemsShop(2)) once the base's currencies panel exists.
+        BaseController->SetGemsShopBackgroundFullBlack();
+        BaseController->ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
         return;
     }
     const int price = InstantGemsAmount;
