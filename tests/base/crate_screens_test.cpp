@@ -115,6 +115,15 @@ TEST_F(CrateScreens, FinishingNowCostsTheTimeLeftAndOpensTheCrate) {
     EXPECT_EQ(base().GetCrateCraftingSlotIndex(), -1);
 }
 
+TEST_F(CrateScreens, TooFewGemsToFinishNowOpenTheGemPacksAndChargeNothing) {
+    craftSupplyCrate();
+    hub().spendGems(hub().getGems() - 1);
+    crate(0).CraftNowClicked();
+    EXPECT_TRUE(base().GemsShopPanel->isActiveSelf());
+    EXPECT_EQ(hub().getGems(), 1);
+    EXPECT_GE(base().GetCrateCraftingSlotIndex(), 0) << "the crate goes on crafting";
+}
+
 TEST_F(CrateScreens, EachScreenTakesBackTheBackActionsItGave) {
     for (const bool byKey : {true, false}) {
         base().OpenBaseBuildingCrateCraftingPopupFromButton();

@@ -5,6 +5,7 @@
 #include "base/crafting/crate_crafting_chest_details_panel_handler.h"
 #include "base/crafting/crate_crafting_complete_now_panel.h"
 #include "base/tutorial/base_building_popup_handler.h"
+#include "base/ui/base_shp_panel_snap_handler.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -177,8 +178,8 @@ void BaseBuildingCrateSlotHandler::BuyResourcesForHC(int ResourcesToGet) {
     const int price = BaseController::ResourceToHc(ResourcesToGet);
     CloseNotEnoughResourcesPopup();
     if (hub().getGems() < price) {
-        BaseControllerRef->GemsShopBackgroundFullBlack = true;
-        // TODO(base): open the gem shop (ShowGemsShop(2)) once the base's currencies panel exists.
+        BaseControllerRef->SetGemsShopBackgroundFullBlack();
+        BaseControllerRef->ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
         return;
     }
     hub().addCrystals(ResourcesToGet, "Base");
@@ -186,7 +187,8 @@ void BaseBuildingCrateSlotHandler::BuyResourcesForHC(int ResourcesToGet) {
     hub().savePlayerData();
     AnalyticsManager::UpdateUserProperties();
     AnalyticsManager::SendPurchase("Base_HCToResource", AnalyticsManager::Currency::HC, price, 1);
-    // TODO(base): the gems-spent effect and the crystal and gem texts once the base's currency bar exists.
+    BaseControllerRef->GemsAmountDecreesedFX();
+    BaseControllerRef->GemsAmountTextUpdate();
     BaseControllerRef->ResourceAmountTextUpdate();
     StartCrafting();
 }
@@ -209,12 +211,13 @@ void BaseBuildingCrateSlotHandler::CraftNowClicked() {
     if (!isCraftingSlot() || left <= 0) return;
     const int price = BaseController::ChargeFor(BaseController::GetCraftingHCAmountFromSeconds(left));
     if (hub().getGems() < price) {
-        BaseControllerRef->GemsShopBackgroundFullBlack = true;
-        // TODO(base): open the gem shop (ShowGemsShop(2)) once the base's currencies panel exists.
+        BaseControllerRef->SetGemsShopBackgroundFullBlack();
+        BaseControllerRef->ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
         return;
     }
     hub().spendGems(price);
-    // TODO(base): the gems-spent effect and the gem text once the base's currency bar exists.
+    BaseControllerRef->GemsAmountDecreesedFX();
+    BaseControllerRef->GemsAmountTextUpdate();
     ClaimClicked();
     SendCraftSkipEvent(ChestConfig->ChestName, price);
 }

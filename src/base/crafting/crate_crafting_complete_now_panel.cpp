@@ -3,6 +3,7 @@
 #include "base/controller/base_controller.h"
 #include "base/crafting/base_building_crate_crafting_popup_handler.h"
 #include "base/crafting/base_building_crate_slot_handler.h"
+#include "base/ui/base_shp_panel_snap_handler.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -90,8 +91,8 @@ Routine CrateCraftingCompleteNowPanel::refresh() {
 
 void CrateCraftingCompleteNowPanel::CompleteForHcButtonPressed() {
     if (hub().getGems() >= priceOf(secondsLeft())) return PerformCompleteNow();
-    BaseController->GemsShopBackgroundFullBlack = true;
-    // TODO(base): open the gem shop (ShowGemsShop(2)) once the base's currencies panel exists.
+    BaseController->SetGemsShopBackgroundFullBlack();
+    BaseController->ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
 }
 
 void CrateCraftingCompleteNowPanel::PerformCompleteNow() {
@@ -104,7 +105,8 @@ void CrateCraftingCompleteNowPanel::PerformCompleteNow() {
     hub().spendGems(price);
     BaseBuildingCrateSlotHandler& running = *slots[crafting];
     if (running.ChestConfig) BaseBuildingCrateSlotHandler::SendCraftSkipEvent(running.ChestConfig->ChestName, price);
-    // TODO(base): the gems-spent effect and the gem text once the base's currency bar exists.
+    BaseController->GemsAmountDecreesedFX();
+    BaseController->GemsAmountTextUpdate();
     // Gone before the chest opens, which holds the back key until its Continue.
     ClosePanel();
     running.ClaimClicked();
