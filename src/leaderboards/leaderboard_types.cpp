@@ -2,12 +2,15 @@
 
 #include "engine/scene/describe.h"
 #include "leaderboards/ghost_ai.h"
+#include "leaderboards/ghost_beacon.h"
 #include "leaderboards/ghost_controller.h"
 #include "leaderboards/ghost_handler.h"
 #include "leaderboards/ghost_movement_handler.h"
 
 namespace corvane {
 
-void registerLeaderboardTypes() { registerTypes<GhostAI, GhostController, GhostHandler, GhostMovementHandler>(); }
+void registerLeaderboardTypes() {
+    registerTypes<GhostAI, GhostBeacon, GhostController, GhostHandler, GhostMovementHandler>();
+}
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include "combat/hero/third_person_character.h"
 #include "engine/ui/text.h"
 #include "leaderboards/ghost_ai.h"
+#include "leaderboards/ghost_beacon.h"
 #include "leaderboards/ghost_handler.h"
 #include "leaderboards/ghost_movement_handler.h"
 #include "leaderboards/session_player_ghost_data.h"
@@ -143,6 +144,31 @@ TEST_F(Ghosts, ABotThatDiesLeavesTheMissionRunning) {
     runSeconds(5);
     EXPECT_TRUE(level().gameRunning);
     EXPECT_TRUE(hero().isActive());
+}
+
+TEST_F(Ghosts, TheBotsOfTheSessionFallInPodsOneAfterAnotherAndStepOutWhereTheyLand) {
+    play();
+    spawner().spawnGhost();
+    spawner().spawnGhost();
+    // As a replay does: the session's bots come again, by pod.
+    ASSERT_TRUE(Scenes::load("Game"));
+    runFrames();
+    const std::vector<Ref<GhostBeacon>> pods = findEvery<GhostBeacon>();
+    ASSERT_EQ(pods.size(), 2u);
+    const Vec3 first = pods[0]->object().position();
+    const Vec3 second = pods[1]->object().position();
+    EXPECT_NEAR(second.y - first.y, 8, 0.5f);
+    EXPECT_GT(first.y, 20);
+
+    ASSERT_TRUE(runUntil([] { return spawner().getSpawnedGhosts().size() == 1; }, 4));
+    const Ref<SceneObject> bot = spawner().getSpawnedGhosts()[0];
+    runSeconds(0.2f);
+    EXPECT_TRUE(bot->isActive());
+    EXPECT_EQ(bot->find<PlayerSkillsData>()->ghostPlayerID, 0);
+    EXPECT_LT(distance(bot->position().xz(), first.xz()), 1);
+    ASSERT_TRUE(runUntil([] { return spawner().getSpawnedGhosts().size() == 2; }, 2));
+    ASSERT_TRUE(runUntil([] { return findEvery<GhostBeacon>().empty(); }, 4));
+    EXPECT_EQ(hub().getSessionGhostCount(), 2);
 }
 
 TEST_F(Ghosts, SlowBotsAllButStopsThem) {

@@ -5,6 +5,7 @@
 #include "devtools/console/console_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "leaderboards/kvel_leaderboard_data.h"
 #include "live_events/live_event.h"
 #include "live_events/live_events_controller.h"
 #include "live_events/live_events_panel_handler.h"
@@ -132,10 +133,18 @@ void ConsoleManager::pingBackend(const std::string& text) {
     if (text != "" && text != "get" && text != "set" && text != "getscores") {
         return ConsoleArguments::refuse("pingKVEL", text, "get, set or getscores");
     }
-    // TODO(leaderboards): a new KVELLeaderboardData, and by the text GetPlayerScore(kPingLeaderboard),
-    // SetScore(kPingLeaderboard, 0) or GetScores(kPingLeaderboard, 0, kPingScores), each logging its response time.
-    Debug::LogWarning(formatText("pingKVEL: the game has no leaderboard {0} to ask for {1} rows yet", kPingLeaderboard,
-                                 text == "getscores" ? kPingScores : 1));
+    const float asked = Time::realNow();
+    const auto answered = [asked, text](Ask&) {
+        Debug::Log(formatText("pingKVEL {0}: the backend answered in {1} s", text, Time::realNow() - asked));
+    };
+    KVELLeaderboardData leaderboards;
+    if (text == "set") {
+        leaderboards.SetScore(kPingLeaderboard, 0, {this, answered});
+    } else if (text == "getscores") {
+        leaderboards.GetScores(kPingLeaderboard, 0, kPingScores, {this, answered});
+    } else {
+        leaderboards.GetPlayerScore(kPingLeaderboard, {this, answered});
+    }
 }
 
 void ConsoleManager::showGalaxyResetPopup() {

@@ -20,7 +20,10 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/text.h"
+#include "leaderboards/ghost_beacon.h"
+#include "leaderboards/session_player_ghost_data.h"
 #include "level/map/level_generator.h"
 #include "level/pickups/crystals_gameplay_handler.h"
 #include "level/pickups/currency_gameplay_handler.h"
@@ -48,6 +51,9 @@ namespace {
 constexpr float _meshRendererAttenuate = 180;
 constexpr float _meshRendererRadius = 225;
 constexpr float kDropHeight = 20;
+/// Each bot's pod falls from higher up than the one before, so that they land one after another.
+constexpr float kFirstGhostDropHeight = 28;
+constexpr float kGhostDropHeightStep = 8;
 constexpr float kSquadRadius = 3;
 /// Meshes outlast a mission, and bounds that grew with every one would overflow.
 constexpr float kBoundsAlwaysInView = 1000;
@@ -74,9 +80,9 @@ void createPools() {
 }  // namespace
 
 void LevelController::describe(Type<LevelController>& type) {
-    DESCRIBE_FIELDS(type, player, playerBeacon, mainCamera, uiCamera, lowHPVignetteEffect, resultsScreen,
-                    liveEventResultsScreen, rewardProgressbar, pauseScreen, popupScreen, tutorialMessageBox,
-                    skillSlotsBase, healthBarTemplate, durationElement, crystalsCounter, hcCounter,
+    DESCRIBE_FIELDS(type, player, playerBeacon, ghostBeaconTemplate, mainCamera, uiCamera, lowHPVignetteEffect,
+                    resultsScreen, liveEventResultsScreen, rewardProgressbar, pauseScreen, popupScreen,
+                    tutorialMessageBox, skillSlotsBase, healthBarTemplate, durationElement, crystalsCounter, hcCounter,
                     usableRevivesCounter, _meshRendererShadowDirection);
     DESCRIBE_STATE(type, gameRunning, EndResultsAlreadyActivated, numberOfSpawnedPlayers);
     DESCRIBE_METHODS(type, pauseGame, resumeGame, StartGame, completeMission, debugEndGame);
@@ -102,7 +108,7 @@ void LevelController::startLevel() {
 
     if (!std::exchange(_initDone, true)) {
         placeHeroAndPod();
-        // TODO(leaderboards): outside versus matches, drop a ghostBeaconTemplate for each of the session's bots.
+        initializeGhosts();
         createPools();
         setActiveIfAny(resultsScreen, false);
         setActiveIfAny(rewardProgressbar, false);
@@ -138,6 +144,19 @@ void LevelController::placeHeroAndPod() {
     playerBeacon->object().setPosition(player->position() + Vec3::up() * kDropHeight);
     // A story scene lets the pod fall when it ends.
     if (!isCutscenePlaying()) playerBeacon->object().setActive(true);
+}
+
+// A versus match drops its own.
+void LevelController::initializeGhosts() {
+    const Ref<GameData> hub = GameData::Instance();
+    if (hub->isLiveEventVersus() || !ghostBeaconTemplate) return;
+    float height = kFirstGhostDropHeight;
+    for (const std::shared_ptr<SessionPlayerGhostData>& record : hub->getSessionsGhostData()) {
+        const Ref<SceneObject> beacon =
+            instantiate(ghostBeaconTemplate, getPlayerSpawnPosition() + Vec3::up() * height);
+        beacon->find<GhostBeacon>()->setGhostInfo(record);
+        height += kGhostDropHeightStep;
+    }
 }
 
 void LevelController::generatePlayerSpawns(int count) {

@@ -99,6 +99,8 @@ public:
     Ref<SceneObject> player;
     Ref<SceneObject> PlayerRobot;
     Ref<PlayerBeacon> playerBeacon;
+    /// Drops a bot player of the session.
+    Ref<SceneObject> ghostBeaconTemplate;
     Ref<Camera> mainCamera;
     Ref<Camera> uiCamera;
     Ref<SceneObject> lowHPVignetteEffect;
@@ -140,6 +142,7 @@ protected:
 private:
     void switchEnemySpawner();
     void placeHeroAndPod();
+    void initializeGhosts();
     void generatePlayerSpawns(int count);
     void registerCommands();
     void PlayerHasBeenSpawned(PlayerController& controller);

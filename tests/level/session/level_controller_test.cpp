@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "leaderboards/ghost_beacon.h"
 #include "level/map/level_generator.h"
 #include "level/session/scripted_mission.h"
 #include "shell/social/social_manager.h"
@@ -43,7 +44,10 @@ TEST_F(MissionStart, SpreadsASquadOnACircleAndHandsOutEachPointOnce) {
     runFrames();
     Vec3 sum = hero().position() - marker;
     EXPECT_NEAR(sum.length(), 3, 1e-3);
-    for (int i = 0; i < 3; ++i) sum += level().getPlayerSpawnPosition() - marker;
+    // The bots' pods take the other points.
+    const std::vector<Ref<GhostBeacon>> pods = findEvery<GhostBeacon>();
+    ASSERT_EQ(pods.size(), 3u);
+    for (const Ref<GhostBeacon>& pod : pods) sum += pod->object().position().withY(0) - marker;
     EXPECT_NEAR(sum.length(), 0, 1e-3);
 }
 

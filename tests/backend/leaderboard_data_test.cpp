@@ -1,0 +1,86 @@
+#include <fmt/format.h>
+
+#include "backend/asks/score_asks.h"
+#include "backend/backend_test.h"
+#include "backend/other_player.h"
+#include "engine/core/text.h"
+#include "leaderboards/kvel_leaderboard_data.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LeaderboardData : public BackendTest {
+protected:
+    LeaderboardData() {
+        launchAndCheckIn();
+        manager().ChangeName("me");
+    }
+
+    int joinDailyHorde() {
+        const auto joined = ask<JoinTournamentAsk>([](auto& j) { j.TournamentID = 1, j.LeagueID = 1; });
+        return joined->Result_Succeded ? joined->Result_Tournament.BoardId() : -1;
+    }
+
+    bool set(int board, int score) {
+        std::optional<bool> accepted;
+        boards.SetScore(board, score, Callback<AddScoresAskBase&>::unowned([&](AddScoresAskBase& done) {
+                            accepted = done.Result_Succeded;
+                        }));
+        EXPECT_TRUE(runUntil([&] { return accepted.has_value(); }));
+        return accepted.value_or(false);
+    }
+
+    /// The rows of the answer, such as "0 bob 900, 1 me 500".
+    std::string rowsOf(const std::function<void(KVELLeaderboardData::ScoresResponse)>& request) {
+        std::optional<std::string> rows;
+        request(KVELLeaderboardData::ScoresResponse::unowned([&](GetScoresAsk& done) {
+            std::vector<std::string> found;
+            for (const SCGetScoresResponse& response : done.Result_ScoreResponses) {
+                for (const SCBoardPlayer& entry : response.GetBoardsCopy().GetArrayElementCopy(0).GetPlayerDataCopy()) {
+                    const SCPlayerData player = done.Result_PlayersMap.SearchForAccountId(entry.AccountId());
+                    found.push_back(fmt::format("{} {} {}", entry.Position(), player.PlayerName(), entry.ScoreValue()));
+                }
+            }
+            rows = corvane::join(found, ", ");
+        }));
+        EXPECT_TRUE(runUntil([&] { return rows.has_value(); }));
+        return rows.value_or("no answer");
+    }
+
+    KVELLeaderboardData boards;
+};
+
+TEST_F(LeaderboardData, AScoreThatIsSetIsReadBackAsThePlayersRowAndWithinARange) {
+    const int board = joinDailyHorde();
+    ASSERT_GE(board, 0);
+    OtherPlayer("bob", backendFile()).score(1, 1, board, 900);
+
+    EXPECT_TRUE(set(board, 500));
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "1 me 500");
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetScores(board, 0, 50, answer); }), "0 bob 900, 1 me 500");
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetScores(board, 1, 2, answer); }), "1 me 500");
+    // A lower score replaces the higher one.
+    EXPECT_TRUE(set(board, 200));
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "1 me 200");
+}
+
+TEST_F(LeaderboardData, ABoardThatThePlayerHasNotJoinedRefusesTheScoreButStillAnswers) {
+    EXPECT_FALSE(set(1000, 0));
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetScores(1000, 0, 50, answer); }), "");
+}
+
+TEST_F(LeaderboardData, WithoutAClientNothingIsAskedAndNothingAnswers) {
+    launch("phone", R"("ProfileSyncEnabled": "false")");
+    ASSERT_FALSE(SocialSDK::Instance());
+    bool answered = false;
+    boards.GetPlayerScore(1, KVELLeaderboardData::ScoresResponse::unowned([&](GetScoresAsk&) { answered = true; }));
+    boards.SetScore(1, 5, KVELLeaderboardData::ScoreResponse::unowned([&](AddScoresAskBase&) { answered = true; }));
+    runSeconds(1);
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace corvane
