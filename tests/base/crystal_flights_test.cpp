@@ -55,6 +55,24 @@ TEST_F(CrystalFlights, TheBadgeGrowsSettlesAndFliesToTheCrystalIcon) {
     EXPECT_EQ(arrivals, (std::vector{25, 9}));
 }
 
+TEST_F(CrystalFlights, AClaimDuringTheFlightToTheCounterStartsItAgainFromItsSlot) {
+    const Ref<BaseBuildingFlyToTopbarHandler> flyer = badge();
+    flyer->SetResourceAmount(7);
+    flyer->Animate();
+    runSeconds(1.2f);
+    ASSERT_TRUE(arrivals.empty()) << "on its way to the counter";
+
+    const Vec3 slot{300, -200, 0};
+    flyer->object().setPosition(slot);
+    flyer->SetResourceAmount(9);
+    flyer->Animate();
+    runSeconds(0.5f);
+    EXPECT_TRUE(arrivals.empty()) << "the first flight does not land";
+    EXPECT_EQ(flyer->object().position(), slot) << "the badge grows where the new claim was made";
+    runSeconds(1.2f);
+    EXPECT_EQ(arrivals, std::vector{9});
+}
+
 TEST_F(CrystalFlights, WithoutATargetTheBadgeStaysStill) {
     const Ref<BaseBuildingFlyToTopbarHandler> flyer = badge("none");
     flyer->SetResourceAmount(3);
@@ -77,6 +95,7 @@ TEST_F(CrystalFlights, TheMenuCounterShowsTheBalanceAndShinesWhenCrystalsArrive)
     const auto icon = SceneObject::findByName("Icon")->find<Image>();
     const auto gain = SceneObject::findByName("Gain")->find<ParticleSystem>();
     EXPECT_EQ(text(), "140");
+    EXPECT_EQ(counter->GetIconObject().get(), &icon->object()) << "what the flying crystals aim at";
 
     gain->emission = false;
     counter->SetAmount(400, true);

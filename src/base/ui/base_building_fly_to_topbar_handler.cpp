@@ -36,6 +36,8 @@ void BaseBuildingFlyToTopbarHandler::SetResourceAmount(int Amount) {
 
 void BaseBuildingFlyToTopbarHandler::Animate() {
     if (!CurrencyFlyTarget) return;
+    // A claim during a flight starts it again where it was made: the old flight neither goes on nor lands.
+    tween(this).stop();
     object().setActive(true);
     object().setLocalScale({});
     tween(ResourceAmountText).fadeTo(1).seconds(kLabelFadeIn);
