@@ -1,9 +1,14 @@
+#include <algorithm>
+
 #include "base/ui/base_building_crystal_progress_handler.h"
 #include "base/ui/base_building_currencies_panel_handler.h"
+#include "base/ui/base_currency_effects_handler.h"
 #include "base_support.h"
+#include "engine/audio/sound_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/audio/sound_config.h"
 
 namespace corvane {
 namespace {
@@ -13,6 +18,11 @@ using enum BaseBuildingType;
 constexpr int kFreeSlot = 3;
 
 std::string shown(const Ref<Text>& text) { return text ? text->text() : "(none)"; }
+
+bool sounding(SoundIds id) {
+    return std::ranges::any_of(SoundConfig::getSpecs(id)->sources,
+                               [](const Ref<SoundSource>& source) { return source->isPlaying(); });
+}
 
 using BaseCurrencies = BaseTest;
 
@@ -82,6 +92,22 @@ TEST_F(BaseCurrencies, TheBarFadesAndHidesItsShopButtonsWhileTheFirstVisitRuns) 
     bar->BaseBuildingTutorialStateChanged(false);
     EXPECT_TRUE(bar->CrystalsButtonTapArea->isActiveSelf());
     EXPECT_TRUE(bar->GemsButtonTapArea->isActiveSelf());
+}
+
+TEST_F(BaseCurrencies, AGainSoundsAfterItsFirstSecondAndAShortfallBuzzesAtOnce) {
+    BaseController& base = enterBase();
+    base.CrystalsAmountIncreasedFX();
+    runSeconds(0.5f);
+    base.CrystalsAmountIncreasedFX();
+    runSeconds(0.8f);
+    EXPECT_FALSE(sounding(SoundIds::SOUND_EXP_LOOP)) << "the second gain started the second again";
+    runSeconds(0.3f);
+    EXPECT_TRUE(sounding(SoundIds::SOUND_EXP_LOOP));
+
+    EXPECT_FALSE(sounding(SoundIds::SOUND_NOT_ENOUGH_CURRENCY));
+    base.GemsCurrencyEffectsHandler->NotEnoughCurrency();
+    runFrames();
+    EXPECT_TRUE(sounding(SoundIds::SOUND_NOT_ENOUGH_CURRENCY));
 }
 
 TEST_F(BaseCurrencies, AGeneratorShowsItsGaugeWhileItProduces) {

@@ -113,6 +113,11 @@ TEST_F(CrateScreens, FinishingNowCostsTheTimeLeftAndOpensTheCrate) {
     EXPECT_EQ(hub().getGems(), 500 - 4) << "ten minutes left";
     EXPECT_TRUE(shown(opening()));
     EXPECT_EQ(base().GetCrateCraftingSlotIndex(), -1);
+
+    const int coins = hub().getCoins();
+    opening().OnContinueClicked();
+    ASSERT_GT(hub().getCoins(), coins) << "a supply crate holds coins";
+    EXPECT_EQ(base().CoinAmountText->text(), toText(hub().getCoins())) << "the bar shows them";
 }
 
 TEST_F(CrateScreens, TooFewGemsToFinishNowOpenTheGemPacksAndChargeNothing) {
