@@ -1,5 +1,7 @@
 #include "devtools/console/console_manager.h"
 
+#include <csignal>
+
 #include "combat/hero/player_shooting_handler.h"
 
 #include "engine/core/text.h"
@@ -7,6 +9,7 @@
 #include "engine/data/json.h"
 #include "engine/render/camera.h"
 #include "shell/notifications/push_notifications_manager.h"
+#include "shop/store_test.h"
 #include "state/console_command_manager.h"
 #include "support/game_test.h"
 #include "support/mission_test.h"
@@ -121,6 +124,8 @@ TEST_F(Console, TheAnalyticsCommandLeavesTheRobotTierAlone) {
     EXPECT_EQ(hub().robotTier, 3);
 }
 
+TEST_F(Console, CrashBringsTheGameDown) { EXPECT_EXIT(type("crash now"), testing::KilledBySignal(SIGABRT), ""); }
+
 TEST_F(Console, StarsFillFromTheFirstMissionOrOnTheOneNamed) {
     type("setStarsOnMission 5 3");
     EXPECT_TRUE(hub().isMissionStarObtained(2, 2)) << "at most three";
@@ -130,11 +135,29 @@ TEST_F(Console, StarsFillFromTheFirstMissionOrOnTheOneNamed) {
     EXPECT_FALSE(hub().isMissionStarObtained(1, 1));
 }
 
-TEST_F(Console, ATestPushComesAfterTheSecondsGiven) {
+/// The messages that the device has shown.
+std::vector<std::string> shownMessages(const std::vector<std::string>& journalLines) {
+    std::vector<std::string> messages;
+    for (const std::string& line : journalLines) messages.push_back(parseJson(line).at("message").asText());
+    return messages;
+}
+
+TEST_F(Console, TestPushesComeAfterTheirDelayAlsoWhenItIsShort) {
     type("push 40");
-    const auto& pending = PushNotificationsManager::Instance()->pending();
-    ASSERT_EQ(pending.size(), 1u);
-    EXPECT_EQ(pending[0].Message, "This is a test notification - after 40 sec.");
+    type("multipush");
+    type("push");
+    runSeconds(16);
+    EXPECT_THAT(shownMessages(journal("notifications", "shown")),
+                testing::UnorderedElementsAre("This is a test notification (2)", "This is a test notification"))
+        << "the three of one id replace each other, and the default push replaces the one of 40 seconds";
+
+    type("push 40");
+    runSeconds(30);
+    EXPECT_EQ(journal("notifications", "shown").size(), 2u);
+    runSeconds(11);
+    EXPECT_THAT(shownMessages(journal("notifications", "shown")),
+                testing::Contains("This is a test notification - after 40 sec."));
+    EXPECT_THAT(PushNotificationsManager::Instance()->pending(), testing::IsEmpty()) << "kept in no list";
 }
 
 TEST_F(Console, AchievementOffersComeByIndexOrName) {
@@ -195,6 +218,18 @@ TEST_F(ConsoleInMission, DamageAppliesAtOnceAndKillPlayerKills) {
     type("killPlayer");
     runFrames();
     EXPECT_TRUE(heroHealth().isDead());
+}
+
+class ConsoleInShop : public StoreTest {};
+
+TEST_F(ConsoleInShop, FakeRestoreRestoresEachProductInTurn) {
+    Services::steer("store", "pay-always");
+    ConsoleCommandManager::CallConsoleCommand("fakeRestore");
+    EXPECT_TRUE(runUntil([] { return ShopManager::areAdsRemoved(); }));
+    EXPECT_THAT(hub().GetRestoredPurchasesIds(), ElementsAre("ext_off_2", "ext_off_3", "ext_off_4", "ext_off_5"));
+    EXPECT_THAT(journal("store", "failed"), testing::IsEmpty()) << "none was refused for coming while one ran";
+    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("this scene has no base")))
+        << "the base offer's buildings, which only the base's scenes can take";
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ private:
     void openBaseBuilding();
     void fakeBuy(const std::string& suffix);
     void fakeRestore();
+    Routine restoreInTurn();
     void repeatAutoRestore();
     void showWelcomeOffer();
     void enablePushes();

@@ -1,5 +1,7 @@
 // The commands of the engine and the device: cameras, drawing, animation, time, popups and reports for the log.
 
+#include <cstdlib>
+
 #include "combat/camera/camera_main.h"
 #include "devtools/console/console_arguments.h"
 #include "devtools/console/console_manager.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
+#include "shell/crash_reports/crash_report_helper.h"
 #include "shell/device/cpu_info.h"
 #include "shell/device/quality_manager.h"
 #include "state/debug.h"
@@ -138,8 +141,11 @@ void ConsoleManager::setFrameRate(int framesPerSecond) {
     Time::setFrameCap(framesPerSecond);
 }
 
-void ConsoleManager::crash(const std::string&) {
-    Debug::LogWarning("crash: the game brings itself down on a phone only, so it carries on here");
+/// As a crash would: the crash reporter hears of it, and the game ends at once, with nothing saved.
+void ConsoleManager::crash(const std::string& text) {
+    CrashReportHelper::Log("A crash was asked for from the developer console:", text);
+    Debug::LogWarning("crash: the game brings itself down now");
+    std::abort();
 }
 
 void ConsoleManager::showNativePopup() { start(showTestPopup(false)); }

@@ -9,6 +9,8 @@
 #include "live_events/live_event.h"
 #include "live_events/live_events_controller.h"
 #include "live_events/live_events_panel_handler.h"
+#include "services/services.h"
+#include "services/store/store_service.h"
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/deep_links/deeplink.h"
 #include "shell/notifications/push_notifications_manager.h"
@@ -57,9 +59,11 @@ constexpr AchievementKey kAchievements[] = {{"rookie", AchievementIds::kRookie},
                                             {"explorer", AchievementIds::kExplorer},
                                             {"pragmatic", AchievementIds::kPragmatic}};
 
+/// Straight to the device: the pending list would drop a delay as short as the usual one, and withdraw any other
+/// before it comes while the game runs.
 void schedulePush(LocalPushNotificationIds id, std::chrono::seconds delay, std::string message) {
     if (const Ref<PushNotificationsManager> pushes = PushNotificationsManager::Instance()) {
-        pushes->ScheduleLocalNotification(id, delay, PushNotificationsManager::kTitle, std::move(message));
+        pushes->SendTestNotification(id, delay, PushNotificationsManager::kTitle, std::move(message));
     }
 }
 
@@ -100,7 +104,7 @@ void ConsoleManager::sendTestPush(const std::string& text) {
                  formatText("{0} - after {1} sec.", kTestPushMessage, *delay));
 }
 
-/// Under one id, so that only the last stays pending.
+/// Under one id, so that only the last stays waiting.
 void ConsoleManager::sendTestPushes() {
     for (int push = 0; push < kTestPushes; ++push) {
         schedulePush(LocalPushNotificationIds::NOTIFY_BASE_ATTACK, kTestPushDelay,
@@ -123,6 +127,7 @@ void ConsoleManager::showOffer(int index) {
                                         formatText("an offer from 0 to {0}", std::ssize(list) - 1));
     }
     const Ref<ShopOfferPopupHandler> popup = menu->shopOfferPopup();
+    if (!popup || !popup->MainObject) return;
     popup->MainObject->setActive(false);
     popup->object().setLocalScale(Vec3::one());
     popup->SetDisplayedOffer(list[static_cast<std::size_t>(index)]);
@@ -196,7 +201,7 @@ void ConsoleManager::showInterstitial() {
 void ConsoleManager::showAdsDebug() { SceneObject::create("AdsDebug"); }
 
 void ConsoleManager::useRealAds() {
-    Debug::LogWarning("realads: every build shows the ads of the local ad service, which knows no test devices");
+    if (const Ref<AdvertisementManager> ads = AdvertisementManager::Instance()) ads->IsTestDevice = false;
 }
 
 void ConsoleManager::openBaseBuilding() { TransitionManager::request("BaseBuilding"); }
@@ -207,12 +212,19 @@ void ConsoleManager::fakeBuy(const std::string& suffix) {
     }
 }
 
-/// The store's answers then count as restores.
 void ConsoleManager::fakeRestore() {
     if (const Ref<FadeManager> fade = FadeManager::Instance(); fade && fade->Fade) fade->Fade->setActive(true);
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (!shop) return;
+    if (ShopManager::Instance()) start(restoreInTurn());
+}
+
+/// The store takes one purchase at a time and refuses the others meanwhile, so each waits for the answer to the one
+/// before. The answers count as restores.
+Routine ConsoleManager::restoreInTurn() {
+    const StoreService& store = service<StoreService>();
     for (const std::string_view product : kRestoredProducts) {
+        co_await until([&store] { return !store.isBuying(); });
+        const Ref<ShopManager> shop = ShopManager::Instance();
+        if (!shop) co_return;
         shop->IsRestore = true;
         purchase(ShopManager::GetProductIdPrefix() + std::string(product));
     }

@@ -120,11 +120,11 @@ public:
         if (!ready) return failLater(failed, PurchaseFailureReason::PurchasingUnavailable);
         if (!wanted || !wanted->availableToPurchase)
             return failLater(failed, PurchaseFailureReason::ProductUnavailable);
-        if (isBuying) return failLater(failed, PurchaseFailureReason::ExistingPurchasePending);
+        if (buying) return failLater(failed, PurchaseFailureReason::ExistingPurchasePending);
         if (wanted->type != ProductType::Consumable && isOwned(wanted->id))
             return failLater(failed, PurchaseFailureReason::DuplicateTransaction);
 
-        isBuying = true;
+        buying = true;
         const Choice preset = std::exchange(nextChoice, Choice::Ask);
         const Choice choice = preset != Choice::Ask ? preset : standingChoice;
         answerLater({this, [this, failed, choice](bool succeeded) {
@@ -133,6 +133,8 @@ public:
                          ask(failed);
                      }});
     }
+
+    bool isBuying() const override { return buying; }
 
     void confirm(const StoreProduct& confirmed) override {
         const auto pendingOne = std::ranges::find(pending, confirmed.transactionId, &Transaction::id);
@@ -225,7 +227,7 @@ private:
     }
 
     void settle(const StoreProduct& wanted, Choice choice) {
-        isBuying = false;
+        buying = false;
         if (choice == Choice::Cancel) return fail(wanted, PurchaseFailureReason::UserCancelled);
         if (choice == Choice::Decline) return fail(wanted, PurchaseFailureReason::PaymentDeclined);
 
@@ -367,7 +369,7 @@ private:
     StoreListener listener;
     mutable std::vector<StoreProduct> catalogue;
     bool ready = false;
-    bool isBuying = false;
+    bool buying = false;
     bool interruptNext = false;
     Choice nextChoice = Choice::Ask;
     Choice standingChoice = Choice::Ask;

@@ -89,6 +89,8 @@ public:
 
     /// The outcome reaches the listener: a delivery, or a failure with its reason.
     virtual void buy(std::string_view id) = 0;
+    /// From `buy` until the store has answered it, during which it refuses another purchase.
+    virtual bool isBuying() const = 0;
     /// Ends the delivery of the purchase that the product carries. Again, or with nothing to confirm, it does nothing.
     virtual void confirm(const StoreProduct& product) = 0;
 

@@ -76,10 +76,25 @@ Routine PushNotificationsManager::expireRegularly() {
 
 void PushNotificationsManager::ScheduleLocalNotification(LocalPushNotificationIds Id, std::chrono::seconds delay,
                                                          std::string title, std::string message) {
-    const int hour = DateTime::fromUnix(Utils::getLocalTimestamp() + delay.count()).hour;
-    if (hour < kFirstHourOfDay || hour > kLastHourOfDay || !GameData::Instance()->allowedNotifications()) return;
+    if (!mayFireAfter(delay)) return;
     RemoveAndroidNotification(Id);
     CreateAndroidNotification(Id, delay, std::move(title), std::move(message));
+}
+
+void PushNotificationsManager::SendTestNotification(LocalPushNotificationIds Id, std::chrono::seconds delay,
+                                                    std::string title, std::string message) const {
+    if (!mayFireAfter(delay)) return;
+    send({.Id = Id,
+          .ScheduledTime = Utils::getSystemTimestamp() + delay.count(),
+          .Title = std::move(title),
+          .Message = std::move(message)},
+         delay.count());
+}
+
+/// In the day's hours, and when the player allows them.
+bool PushNotificationsManager::mayFireAfter(std::chrono::seconds delay) {
+    const int hour = DateTime::fromUnix(Utils::getLocalTimestamp() + delay.count()).hour;
+    return hour >= kFirstHourOfDay && hour <= kLastHourOfDay && GameData::Instance()->allowedNotifications();
 }
 
 void PushNotificationsManager::CancelNotification(LocalPushNotificationIds Id) {

@@ -38,6 +38,11 @@ public:
     /// night, or that the player does not allow, changes nothing.
     void ScheduleLocalNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title,
                                    std::string message);
+    /// For a developer who wants to see one: it goes to the device at once and stays out of the pending list, so it
+    /// comes after any delay, also while the game runs, until the list next changes. The same hours and permission
+    /// hold. A waiting one of that id is replaced.
+    void SendTestNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title,
+                              std::string message) const;
     void CancelNotification(LocalPushNotificationIds Id);
     /// Only forgets them: the stored list and the device keep theirs.
     void CancelAllNotifications() { AndroidNotifications.clear(); }
@@ -56,6 +61,7 @@ private:
     void RemoveAndroidNotification(LocalPushNotificationIds Id);
     void CreateAndroidNotification(LocalPushNotificationIds Id, std::chrono::seconds delay, std::string title,
                                    std::string message);
+    static bool mayFireAfter(std::chrono::seconds delay);
     void handOverAgain();
     void ScheduleAndroidNotifications();
     void send(const AndroidPushNotification& entry, std::int64_t delaySeconds) const;

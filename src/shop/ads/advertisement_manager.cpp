@@ -72,8 +72,8 @@ Callback<>& AdvertisementManager::GameFlowResume() { return runState<Shared>().G
 Callback<>& AdvertisementManager::SendVideoCancelledAnalyticsEvent() { return runState<Shared>().videoCancelled; }
 
 void AdvertisementManager::describe(Type<AdvertisementManager>& type) {
-    DESCRIBE_STATE(type, WasInitialized, RewardedFreqCapOverall, isPlayingRewardedVideo, isSuspended,
-                   isMemoryWarningOn);
+    DESCRIBE_STATE(type, WasInitialized, RewardedFreqCapOverall, isPlayingRewardedVideo, isSuspended, isMemoryWarningOn,
+                   IsTestDevice);
 }
 
 void AdvertisementManager::onCreate() {

@@ -46,6 +46,10 @@ public:
     static int& NumberOfInterstitialsShownThisSession();
     /// Those that paid their reward.
     static int& NumberOfRewardedVideosShownThisSession();
+    /// This device asks the ad network for its test ads; the developer command "realads" takes it off for the run.
+    /// The local ad service serves the same ads either way.
+    bool IsTestDevice = true;
+
     /// Hooks that run at the end of a suspension, of a resumption, and after a video that paid nothing.
     static Callback<>& GameFlowSuspend();
     static Callback<>& GameFlowResume();
