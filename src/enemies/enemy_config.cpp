@@ -43,7 +43,7 @@ void EnemySpecs::describe(Type<EnemySpecs>& row) {
 void EnemySpawnConfig::describe(Type<EnemySpawnConfig>& type) { DESCRIBE_FIELDS(type, enemyId, weight); }
 
 void EnemyConfig::initialize() {
-    clearPools();
+    clearOpenPools();
     runState<LastPlanetList>()._enemySpecsList.clear();
 }
 

@@ -92,5 +92,15 @@ TEST_F(ConfigTable, PoolsAreAddedOnDemandAndClearedTogether) {
     EXPECT_TRUE(wasLogged("Clearing pool that was already null, intentional?"));
 }
 
+TEST_F(ConfigTable, AFreshStartClearsOnlyThePoolsThatAreOpen) {
+    addTable();
+    ExampleConfig::createPools();
+    ExampleConfig::clearOpenPools();
+    runFrames();
+    EXPECT_EQ(pooledCount(), 0);
+    ExampleConfig::clearOpenPools();
+    EXPECT_FALSE(wasLogged("Clearing pool that was already null, intentional?"));
+}
+
 }  // namespace
 }  // namespace corvane

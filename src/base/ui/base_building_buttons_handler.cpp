@@ -4,8 +4,10 @@
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "level/session/level_controller.h"
+#include "shell/localization/localizer.h"
 #include "ui/mission/pause_screen_handler.h"
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/popup_handler.h"
@@ -91,9 +93,16 @@ void BaseBuildingButtonsHandler::UpdateButtons() {
         ButtonSetActive(CButton, BC.GetTutorialSeen());
         if (const Ref<Text> price = CNButton ? CNButton->findInChildren<Text>() : Ref<Text>()) {
             const Ref<BaseSlotActivityHandler> activity = BC.activityOf(*S);
-            price->setText(activity ? std::to_string(corvane::BaseController::GetHCAmountFromSeconds(
-                                          activity->GetBuildSecondsRemaining()))
-                                    : "");
+            // The first visit finishes its builds for nothing, and says so in place of a price in gems.
+            const bool free = !BC.GetTutorialSeen();
+            if (free) {
+                price->setText(Localizer::text("FREE_UPGRADE"));
+            } else {
+                price->setText(activity ? std::to_string(corvane::BaseController::GetHCAmountFromSeconds(
+                                              activity->GetBuildSecondsRemaining()))
+                                        : "");
+            }
+            setActiveIfAny(CNButton->findChild("Price/Icon"), !free);
         }
     }
     if (LevelController && !LevelController->gameRunning) hideAllButtons();

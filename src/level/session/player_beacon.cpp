@@ -56,7 +56,7 @@ void PlayerBeacon::onStart() {
     _isLeaving = _playerSpawned = false;
     _playerHealthHandler = player->find<HealthHandler>();
     if (!HidePlayerBeacon) {
-        cameraScript->shaking = kRumble;
+        shakeCamera(kRumble);
         playSound(SoundIds::SOUND_CORVANE_WARP_PART1);
     } else if (const Ref<MeshRenderer> hull = findInChildren<MeshRenderer>()) {
         hull->setEnabled(false);
@@ -66,7 +66,7 @@ void PlayerBeacon::onStart() {
 void PlayerBeacon::onUpdate() {
     if (object().position().y > 0) object().moveBy(Vec3::down() * (beaconSpeed * Time::delta()));
     if (!_playerSpawned && object().position().y <= 0) land();
-    if (_playerSpawned && cameraScript->shaking > 0) {
+    if (_playerSpawned && cameraScript && cameraScript->shaking > 0) {
         cameraScript->shaking = std::max(cameraScript->shaking - Time::delta() / kSecondsToLoseOneShake, 0.0f);
     }
     if (_allowLeaving && !_isLeaving && player->isActive() && !_playerHealthHandler->isDead()) awaitHero();
@@ -79,7 +79,7 @@ void PlayerBeacon::land() {
     if (!HidePlayerBeacon) {
         instantiate(collisionEffect, object().position(), Quat::euler(kImpactTurn));
         if (const Ref<ClipPlayer> clips = findInChildren<ClipPlayer>()) clips->play("land");
-        cameraScript->shaking = kImpactShake;
+        shakeCamera(kImpactShake);
         start(lowerShaking());
         start(activateWarp());
         playSound(SoundIds::SOUND_CORVANE_WARP_PART2);
@@ -93,7 +93,7 @@ void PlayerBeacon::land() {
 
 Routine PlayerBeacon::lowerShaking() {
     co_await WaitUtils::General::WaitFor300Ms;
-    cameraScript->shaking = kRumble;
+    shakeCamera(kRumble);
 }
 
 Routine PlayerBeacon::activateWarp() {
@@ -106,8 +106,13 @@ Routine PlayerBeacon::activatePlayer() {
     player->setPosition(object().position());
     player->lookAlong(kTowardsCamera);
     player->setActive(true);
-    start(cameraScript->SetCameraGameOffset());
+    if (cameraScript) start(cameraScript->SetCameraGameOffset());
     if (!GameData::Instance()->isLiveEventSession()) reportMissionStart();
+}
+
+void PlayerBeacon::shakeCamera(float amount) {
+    // The base's cameras follow no hero, and are not shaken.
+    if (cameraScript) cameraScript->shaking = amount;
 }
 
 bool PlayerBeacon::touched() {

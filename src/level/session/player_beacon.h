@@ -31,6 +31,7 @@ private:
     void land();
     void awaitHero();
     Routine lowerShaking();
+    void shakeCamera(float amount);
     Routine activateWarp();
     Routine activatePlayer();
     Routine teleportPush(float delay);

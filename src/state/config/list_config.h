@@ -116,6 +116,12 @@ public:
     static void clearPools() {
         if (const Ref<ListConfig> table = getInstance()) table->pools.clear();
     }
+    /// For a fresh start, which finds no pools when nothing has made them since the last one, nor a table in a scene
+    /// that needs none.
+    static void clearOpenPools() {
+        const Ref<ListConfig> table = ListConfig::Instance();
+        if (table && table->pools.isOpen()) table->pools.clear();
+    }
 
     /// Makes the id's pool hold at least `count` objects, for a burst that is known in advance. Unlike growing on
     /// demand this says nothing, since it is no sign of a default size that is too small.

@@ -27,7 +27,7 @@ Vec2 wholeCells(Vec2 size) { return {std::trunc(size.x), std::trunc(size.y)}; }
 
 template <class... Table>
 void clearPoolsOf() {
-    ((Table::Instance() ? Table::clearPools() : void()), ...);
+    (Table::clearOpenPools(), ...);
 }
 
 template <class Map>
