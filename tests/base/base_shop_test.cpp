@@ -81,6 +81,8 @@ TEST_F(BaseShop, AnOpaqueBackgroundLastsOneOpeningAndTheBarOpensTheShopOnlyInARu
     base.ShowGemsShop(2);
     EXPECT_FALSE(shopPanel().isActiveSelf());
     // Without a running level, as while the base is paused, the bar's buttons open nothing.
+    ASSERT_TRUE(base.LevelController);
+    base.LevelController->gameRunning = false;
     base.ShowShopForGemsFromTopbar();
     base.UnlockBase();
     base.ShowShopForCrystalsFromTopbar();
