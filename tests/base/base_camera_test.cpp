@@ -100,6 +100,40 @@ TEST_F(BaseCamera, TheSlideStopsAtItsRangeAlongOneAxisOnly) {
     EXPECT_NEAR(dot(cameraAt() - atBound, right), 0, 1e-3f);
 }
 
+TEST_F(BaseCamera, TheControllerStopsTheGlide) {
+    enter();
+    drag({400, 300}, {200, 0});
+    const Vec3 released = cameraAt();
+    base().ClearSLideAction();
+    runSeconds(0.5f);
+    EXPECT_EQ(cameraAt(), released);
+}
+
+// Panning to a slot looks at it from 25 units back, and brings a view that is further out back to the default zoom.
+TEST_F(BaseCamera, PanningToASlotLooksAtItAndOnlyEverZoomsIn) {
+    BaseBuildingPinchToZoomAndSlideToMove& camera = enter();
+    const SceneObject& view = *SceneObject::findByName("BaseCamera");
+    const Vec3 slotAt = slot(4).Position;
+    pinch(-100);
+    liftBoth();
+    runSeconds(1);
+    ASSERT_GT(camera.getCurrentZoom(), 4);
+    camera.PanToSelectedSlotPosition(slotAt);
+    EXPECT_NEAR(distance(view.position(), slotAt - view.forward() * 25), 0, 1e-3f);
+    const Vec2 picture = view.find<Camera>()->pixelSize();
+    EXPECT_NEAR(camera.getCameraSlidePosition().x, view.position().x / picture.x * 10, 1e-4f);
+    EXPECT_NEAR(camera.getCameraSlidePosition().y, view.position().y / picture.y * 10, 1e-4f);
+    EXPECT_FLOAT_EQ(camera.getTargetZoom(), 4);
+
+    // Held still, so that lifting the fingers cannot count as a pinch.
+    pinch(400);
+    runSeconds(1);
+    const float closer = camera.getTargetZoom();
+    ASSERT_LT(camera.getCurrentZoom(), 4);
+    camera.PanToSelectedSlotPosition(slotAt);
+    EXPECT_FLOAT_EQ(camera.getTargetZoom(), closer);
+}
+
 TEST_F(BaseCamera, TwoFingersZoomOnlyOnceTheTutorialIsDone) {
     BaseBuildingPinchToZoomAndSlideToMove& before = enter(false);
     pinch(200);

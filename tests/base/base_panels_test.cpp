@@ -407,6 +407,27 @@ TEST_F(BasePanels, BuildTimesShowTheirUnitAndAgainAfterNone) {
     }
 }
 
+// No panel of the base has the line; one that has it names the level of the next tier, and hides it on enabling.
+TEST_F(BasePanels, TheUnlockLineNamesTheLevelOfTheNextTier) {
+    open();
+    const Ref<SceneObject> offer =
+        spawn("{name: Offer, BaseBuildingPanel: {UnlockAtLevelText: ./Unlock}, children: [{name: Unlock, Text: {}}]}");
+    BaseBuildingPanel& panel = *offer->find<BaseBuildingPanel>();
+    const Text& line = *offer->findChild("Unlock")->find<Text>();
+    EXPECT_FALSE(line.object().isActiveSelf());
+    for (const auto [current, unlockAt] : {std::pair{1, 3}, {2, 3}, {3, 5}, {4, 5}, {5, 0}, {0, 0}}) {
+        panel.SetUnlockAtLevel(current);
+        const std::string expected = unlockAt ? formatText(Localizer::text("BASE_BUILD_UNLOCK_AT_LEVEL"),
+                                                           "<color=#11ff44>", unlockAt, "</color>")
+                                              : "";
+        EXPECT_EQ(line.object().isActiveSelf() ? line.text() : "", expected) << current;
+    }
+    panel.SetUnlockAtLevel(1);
+    offer->setActive(false);
+    offer->setActive(true);
+    EXPECT_FALSE(line.object().isActiveSelf());
+}
+
 TEST_F(BasePanels, TheUpgradePanelTellsWhatTheNextLevelAdds) {
     BaseController& base = open();
     BaseBuildingConfig& config = *BaseBuildingConfig::Instance();

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "base/model/base_building_config.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
 #include "base/ui/base_building_panel.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
@@ -9,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "state/utils.h"
 
@@ -260,6 +262,60 @@ TEST_F(BaseTutorial, OnlyTheAwaitedBuildMovesAStepOn) {
     runFrames(2);
     EXPECT_GT(step(), 224);
     EXPECT_EQ(slot(kSecondSlot).State, STATE_COMPLETE);
+}
+
+// A press that the base turns down builds nothing, so the hand must stay on the build button.
+TEST_F(BaseTutorial, ARefusedBuildLeavesTheStepWaiting) {
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return step() == 210; }));
+    runSeconds(0.25f);
+    BuildingConfig& armoury =
+        *BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary.get(BUILDING_STANDARD_A);
+    const int levels = std::exchange(armoury.MaximumBuildLevel, 0);
+    tap(*buildButtonOf(BUILDING_STANDARD_A));
+    EXPECT_EQ(slot(kFirstSlot).State, STATE_EMPTY);
+    EXPECT_EQ(step(), 210);
+
+    armoury.MaximumBuildLevel = levels;
+    tap(*buildButtonOf(BUILDING_STANDARD_A));
+    EXPECT_NE(slot(kFirstSlot).State, STATE_EMPTY);
+    EXPECT_GT(step(), 210);
+    EXPECT_TRUE(playToTheEnd());
+}
+
+// What the scene may bind beside the steps: a line that goes by itself, the hand over a point or a control, the bar
+// switched off, and the clock stopped and started again, in a scene that has no pause button.
+TEST_F(BaseTutorial, TheBarTheHandAndTheClockServeSceneBindings) {
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return step() == 204; }));
+    BaseBuildingInGameTutorial& running = *tutorial();
+    running.SetTutorialTextOnBarAndHideLater("Over here");
+    runFrames();
+    EXPECT_TRUE(isShown("TalkingPortraits/Bottom"));
+    EXPECT_EQ(SceneObject::findByName("TalkingPortraits/Bottom/Speech/Line")->find<Text>()->text(), "Over here");
+    runSeconds(3.5f);
+    EXPECT_TRUE(isShown("TalkingPortraits/Bottom")) << "the bar waits three seconds, then one more";
+    runSeconds(1.5f);
+    EXPECT_FALSE(isShown("TalkingPortraits/Bottom"));
+
+    const TutorialHandHandler& hand = *SceneObject::findByName("TutorialHand")->find<TutorialHandHandler>();
+    running.setHandIndicatorWorldPosition(slot(4).Position, true, false);
+    EXPECT_TRUE(hand.object().isActiveSelf());
+    EXPECT_FALSE(hand.root()->isActiveSelf());
+    running.SetTutorialHand(SceneObject::findByName("TutorialMarkers/Marker1"), false);
+    EXPECT_TRUE(hand.root()->isActiveSelf());
+
+    const int at = step();
+    running.Stop();
+    runFrames(2);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_GT(step(), at) << "the stop moves the step on";
+    running.Resume();
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(hand.object().isActiveSelf());
+
+    running.TurnOffTalkingPortraits();
+    EXPECT_FALSE(isShown("TalkingPortraits"));
 }
 
 TEST_F(BaseTutorial, TheUnlockIsSavedAtOnce) {

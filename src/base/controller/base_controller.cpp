@@ -84,7 +84,7 @@ void BaseController::describe(Type<BaseController>& type) {
                      CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase, ShowExitToMenuPopup,
                      DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel,
                      HideBuildingListByClickingOutside, HideUpgradePanelByClickingOutside, HideMaxPanel,
-                     HideUpgradeInProgressPanelByClickingOutside);
+                     HideUpgradeInProgressPanelByClickingOutside, ClearSLideAction);
     DESCRIBE_METHODS(type, ShowGemsShop, HideGemsShop, ShowShopForCrystalsFromTopbar, ShowShopForGemsFromTopbar,
                      HideCurrenciesPanel, RestoreCurrenciesPanel);
 }

@@ -174,6 +174,8 @@ public:
     void SetIsTutorialSwipeLocked(bool locked) { IsTutorialSwipeLocked = locked; }
     BaseBuildingType GetTutorialActiveBuilding() const { return TutorialActiveBuilding; }
     void SetTutorialActiveBuilding(BaseBuildingType type) { TutorialActiveBuilding = type; }
+    /// Stops the view's slide and its glide, as the tutorial does before it points at something.
+    void ClearSLideAction();
     /// Whether the first-visit step waits for what has just happened on that slot.
     static bool TutorialStepAwaits(int step, BaseTutorialTrigger trigger, bool timeGatesEnabled,
                                    BaseBuildingType building);

@@ -3,6 +3,7 @@
 
 #include "base/controller/base_controller.h"
 #include "base/tutorial/base_building_in_game_tutorial.h"
+#include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 
 namespace corvane {
 namespace {
@@ -51,6 +52,10 @@ void BaseController::advanceTutorialOn(BaseTutorialTrigger trigger, BaseBuilding
     if (TutorialSeen || ControllerMode != BaseControllerMode::MODE_STANDARD || !TutorialHandler) return;
     if (TutorialStepAwaits(TutorialHandler->GetTutorialState(), trigger, GetTimeGatesEnabled(), building))
         TutorialHandler->AdvanceToNextState();
+}
+
+void BaseController::ClearSLideAction() {
+    if (BaseBuildingPinchToZoomAndSlideToMove) BaseBuildingPinchToZoomAndSlideToMove->ClearSLideAction();
 }
 
 }  // namespace corvane

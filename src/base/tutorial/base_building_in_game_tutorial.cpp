@@ -33,8 +33,8 @@ void BaseBuildingInGameTutorial::describe(Type<BaseBuildingInGameTutorial>& type
                     TutorialCompleteScreenHandler, SlideMarker0, SlideMarker1, SlideMarker2, BaseBuildingExitButton);
     DESCRIBE_STATE(type, BaseTutorialInitiated, CurrentTutorialText, SlotBuildingIsAt, ArmourBuildingIsAlreadyInBase,
                    CrateBuildingIsAlreadyInBase, FirstSlotId, SecondSlotId, DefaultHandOffset);
-    DESCRIBE_METHODS(type, AdvanceToNextState, CheckIfBaseControllerIsReady, StopHideText, TurnOffTalkingPortraits,
-                     Stop, Resume, UnlockBase, DestroyMe);
+    DESCRIBE_METHODS(type, AdvanceToNextState, CheckIfBaseControllerIsReady, SetTutorialTextOnBarAndHideLater,
+                     StopHideText, TurnOffTalkingPortraits, Stop, Resume, UnlockBase, DestroyMe);
 }
 
 void BaseBuildingInGameTutorial::onStart() {

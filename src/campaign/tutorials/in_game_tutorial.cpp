@@ -143,7 +143,8 @@ void InGameTutorial::cameraTween(float t) {
 }
 
 void InGameTutorial::stopGame(float delay) {
-    pauseButton->find<Button>()->setInteractable(false);
+    // A scene without a pause button, as the base's, only has its clock stopped.
+    if (pauseButton) pauseButton->find<Button>()->setInteractable(false);
     start(stopAfter(delay));
 }
 
@@ -162,7 +163,7 @@ void InGameTutorial::startGame() {
     _awaitedButton = nullptr;
     Time::setScale(1);
     _hasStoppedClock = false;
-    pauseButton->find<Button>()->setInteractable(true);
+    if (pauseButton) pauseButton->find<Button>()->setInteractable(true);
 }
 
 Routine InGameTutorial::delayStep(float delay) {
