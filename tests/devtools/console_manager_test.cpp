@@ -70,6 +70,7 @@ TEST_F(Console, ABadArgumentIsLoggedAndChangesNothing) {
                              "armourTier x",
                              "roboTier x",
                              "addStars x",
+                             "addStars 0",
                              "setStarsOnMission 2",
                              "setStarsOnMission a 3",
                              "setStarsOnMission 2 0",

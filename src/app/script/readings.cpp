@@ -5,7 +5,9 @@
 #include "app/script/profile_view.h"
 #include "engine/core/suggestion.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/data/codec.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component.h"
 
 namespace corvane {
@@ -15,6 +17,7 @@ using Steps = std::span<const std::string>;
 
 constexpr std::string_view kProfile = "profile.";
 constexpr std::string_view kCount = "count ";
+constexpr std::string_view kEngine = "engine.";
 
 Reading absent(std::string reason) { return {.absence = std::move(reason)}; }
 
@@ -64,14 +67,24 @@ Reading readObject(const SceneObject& object, Steps steps) {
     return absent(object.path() + " has no " + part);
 }
 
+/// What the game has asked of the engine: the speed of its clock, its frame cap and the size it draws at.
+Reading readEngine(std::string_view what) {
+    if (what == "timeScale") return {Time::scale()};
+    if (what == "frameCap") return {Time::frameCap()};
+    if (what == "width") return {Screen::width()};
+    if (what == "height") return {Screen::height()};
+    throw std::runtime_error(unknownName("engine value", what, {"timeScale", "frameCap", "width", "height"}));
+}
+
 }  // namespace
 
 bool isReadingName(const std::string& name) {
-    return name.starts_with(kProfile) || name.starts_with(kCount) || contains(name, ":");
+    return name.starts_with(kProfile) || name.starts_with(kCount) || name.starts_with(kEngine) || contains(name, ":");
 }
 
 Reading takeReading(const std::string& name) {
     if (name.starts_with(kCount)) return {SceneObject::findAllByName(name.substr(kCount.size())).size()};
+    if (name.starts_with(kEngine)) return readEngine(std::string_view(name).substr(kEngine.size()));
     if (name.starts_with(kProfile)) {
         const ProfileView profile = viewProfile();
         if (!profile.record) return absent("there is no profile");

@@ -20,7 +20,8 @@ struct Reading {
 /// Whether the text has the form that `takeReading` needs.
 bool isReadingName(const std::string& name);
 
-/// Reads `profile.field`, `OBJECT:Component.field`, `OBJECT:position` (or `turn`, `scale`) or `count OBJECT`. More
+/// Reads `profile.field`, `OBJECT:Component.field`, `OBJECT:position` (or `turn`, `scale`), `count OBJECT` or
+/// `engine.timeScale` (also `frameCap`, `width`, `height`). More
 /// steps may follow a field: `.key`, `.2`, `.x`, `.count`. Throws for a field or component type that does not exist.
 Reading takeReading(const std::string& name);
 

@@ -119,6 +119,7 @@ void ConsoleManager::setRobotTier(int tier) {
 
 /// From the first mission on, the first stars that are missing.
 void ConsoleManager::addStars(int count) {
+    if (count < 1) return refuseBelowOne("addStars", count);
     for (int place = 0; count > 0; ++place) {
         const int mission = place / GameData::kStarsPerMission;
         const int star = place % GameData::kStarsPerMission;

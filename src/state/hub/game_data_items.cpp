@@ -26,6 +26,7 @@ void collectWithCompanions(const AssetRef<Skill>& skill, std::vector<AssetRef<Sk
 
 void GameDataItems::describe(Type<GameDataItems>& type) {
     DESCRIBE_FIELDS(type, _corvaneSkills, PlayerClassesAndSkills);
+    DESCRIBE_STATE(type, _unlockAllActiveSkills);
 }
 
 void GameDataItems::AddBoughtSkillId(std::string_view skillId) {
