@@ -161,6 +161,16 @@ TEST_F(Console, TestPushesComeAfterTheirDelayAlsoWhenItIsShort) {
     EXPECT_THAT(PushNotificationsManager::Instance()->pending(), testing::IsEmpty()) << "kept in no list";
 }
 
+TEST_F(Console, ATestPopupWaitsForTheGameClock) {
+    Time::setScale(0);
+    type("npop2");
+    runSeconds(4);
+    EXPECT_THAT(journal("device", "dialog"), testing::IsEmpty());
+    Time::setScale(1);
+    runSeconds(3.2f);
+    EXPECT_THAT(journal("device", "dialog"), ElementsAre(testing::HasSubstr("Lorem ipsum test message")));
+}
+
 TEST_F(Console, AchievementOffersComeByIndexOrName) {
     type("addach 3");
     type("addachs AchievementOfferEventTop3");
