@@ -15,6 +15,8 @@ constexpr float kRowHeight = 40;
 constexpr float kButtonWidth = 120;
 /// Rows at the foot for each variable, and one for closing.
 constexpr float kFootRows = 2;
+/// Dark enough for the white lines, and the game still shows through.
+constexpr Color kBackground{0.04f, 0.06f, 0.1f, 0.88f};
 constexpr Color kWarningColor{1, 0.8f, 0.3f, 1};
 constexpr Color kErrorColor{1, 0.4f, 0.4f, 1};
 
@@ -53,6 +55,7 @@ void LogConsole::onDebugGui() {
     const float footHeight = (static_cast<float>(variables.size()) + kFootRows) * kRowHeight;
 
     DebugGui gui;
+    gui.color = kBackground;
     gui.fill(window);
     gui.beginScroll({window.x, window.y, window.width, window.height - footHeight}, _scroll);
     for (const std::string& line : _lines) {
