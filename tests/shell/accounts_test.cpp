@@ -51,7 +51,7 @@ TEST_F(Accounts, SigningOutInsideTheAchievementsLastsUntilTheButtonSignsIn) {
     EXPECT_TRUE(SceneObject::findByName("achievement_hunter/Unlocked"));
     EXPECT_TRUE(SceneObject::findByName("achievement_rookie/Locked"));
     press("SignOut");
-    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(takeErrors().empty());
 
     enterMenu();
     EXPECT_FALSE(GameServicesManager::isAuthenticated());

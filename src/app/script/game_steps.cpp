@@ -1,5 +1,6 @@
 #include "app/script/autoplay.h"
 #include "app/script/crowd_keeper.h"
+#include "app/script/monkey.h"
 #include "app/script/script_run.h"
 #include "app/script/words.h"
 #include "backend/backend_operator.h"
@@ -184,6 +185,7 @@ void addGameSteps(StepReaders& readers) {
                     {"enemy", readEnemy},
                     {"gear", readGear},
                     {"mission", readMission},
+                    {"monkey", readMonkey},
                     {"service", readService},
                     {"skip-tutorial", readSkipTutorial},
                     {"upgrade", readUpgrade}});

@@ -15,7 +15,9 @@ std::optional<Vec2> centreOnScreen(const SceneObject& object) {
     return centre && Rect::fromMinMax({}, Screen::size()).contains(*centre) ? centre : std::nullopt;
 }
 
-Aim aimAtObject(const SceneObject& object) {
+}  // namespace
+
+Aim aimAt(const SceneObject& object) {
     const std::optional<Vec2> centre = centreOnScreen(object);
     if (!centre) return {{}, object.path() + " is off screen"};
     if (DebugGui::covers(*centre)) return {*centre, "a debug control takes the touch meant for " + object.path()};
@@ -26,12 +28,10 @@ Aim aimAtObject(const SceneObject& object) {
     return {*centre, taker->path() + " takes the touch meant for " + object.path()};
 }
 
-}  // namespace
-
 Aim aimAt(const std::string& objectName) {
     Aim aim{{}, "no active object is named " + objectName};
     for (const Ref<SceneObject>& object : SceneObject::findAllByName(objectName)) {
-        aim = aimAtObject(*object);
+        aim = aimAt(*object);
         if (aim.obstacle.empty()) break;
     }
     return aim;

@@ -37,6 +37,7 @@ void ScriptRun::play(const std::function<void()>& startGame, std::function<void(
         frame();
         for (const Script::Line& line : script.lines) {
             place = line.place;
+            moment.clear();
             if (Engine::isQuitting()) throw std::runtime_error("the game has quit");
             line.action(*this);
             if (firstFailure) throw std::runtime_error(*firstFailure);
@@ -102,7 +103,7 @@ void ScriptRun::onTextShown(const Text& text) {
 }
 
 void ScriptRun::fail(const std::string& reason) {
-    if (!firstFailure) firstFailure = place + "\n  " + reason;
+    if (!firstFailure) firstFailure = place + (moment.empty() ? "" : "\n  at " + moment) + "\n  " + reason;
 }
 
 }  // namespace corvane

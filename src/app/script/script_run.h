@@ -31,6 +31,8 @@ public:
     void runFor(float seconds);
     void saveShot(const std::string& fileName) const;
     bool wasLogged(std::string_view text) const;
+    /// Where inside the current step the run is, for a step that makes many inputs; a failure names it after the line.
+    void setMoment(std::string text) { moment = std::move(text); }
 
     /// Raised before each frame, for steps that go on in the background.
     Event<> beforeFrame;
@@ -47,6 +49,7 @@ private:
     const Script& script;
     std::function<void()> runOneFrame;
     std::string place = "before the first step";
+    std::string moment;
     std::vector<std::string> messages;
     std::optional<std::string> firstFailure;
 };

@@ -53,7 +53,8 @@ void GameServicesManager::UnlockAchievement(std::string_view achID) const {
 void GameServicesManager::ShowAchievements() const {
     service<GameService>().showAchievements([](GameServiceStatus status) {
         if (status != GameServiceStatus::NotAuthorized) return;
-        Debug::LogError("The achievements screen is not authorised: signing out");
+        // The player signed out inside the screen, which is a choice and no failure.
+        Debug::LogWarning("The achievements screen is not authorised: signing out");
         GameServicesManager().Logout();
     });
 }
