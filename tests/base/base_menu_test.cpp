@@ -182,6 +182,19 @@ TEST_F(BaseMenu, TheCollectPartOffersCratesTheBalancePaysForAndItsPictureEvenBey
     EXPECT_EQ(popup().ChestIconFor(3), last);
 }
 
+// Through the popup itself, with four affordable offers for its three pictures.
+TEST_F(BaseMenu, MoreAffordableCratesThanPicturesShowTheLastPicture) {
+    relaunch(
+        R"({"BaseBuilding": {"CratePanelSlots": "RareChest:10:1_H,RareChest:10:1_H,RareChest:10:1_H,RareChest:10:1_H"}})");
+    standing({});
+    hub().addCrystals(100, "Base");
+    openMenu();
+    openPopup();
+    EXPECT_EQ(textOf("BaseDetails/Window/Content/Collect/Amount"), "4 / 3");
+    EXPECT_EQ(named("BaseDetails/Window/Content/Collect/Picture").find<Image>()->sprite,
+              Resources::load<Sprite>("Sprites/Chests/Galactic"));
+}
+
 TEST_F(BaseMenu, AReadyCrateIsHintedAndItsCollectButtonEntersTheBaseToCraft) {
     relaunch(kCrateOffers);
     standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
