@@ -13,6 +13,7 @@
 #include "shell/localization/localizer.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "ui/mission/pause_screen_handler.h"
 
 namespace corvane {
 namespace {
@@ -376,6 +377,16 @@ TEST_F(BasePanels, TheBackKeyWithNothingOpenAsksWhetherToLeaveTheBase) {
     step("back");
     EXPECT_FALSE(base.ExitToMenuPopupScreen->IsOpened());
     expectSettled();
+
+    // A pause screen of the base's own, once shown, takes the key instead: it resumes.
+    const auto pause = spawn("{name: PauseBase, from: Prefabs/Screens/Pause, active: true, rect: {size: 400}}")
+                           ->find<PauseScreenHandler>();
+    pause->togglePause();
+    runFrames();
+    ASSERT_TRUE(pause->isPaused());
+    step("back");
+    EXPECT_FALSE(pause->isPaused());
+    EXPECT_FALSE(base.ExitToMenuPopupScreen->IsOpened());
 }
 
 TEST_F(BasePanels, TheHerosButtonsGoAndComeBack) {
