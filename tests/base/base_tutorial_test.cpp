@@ -316,6 +316,16 @@ TEST_F(BaseTutorial, TheBarTheHandAndTheClockServeSceneBindings) {
 
     running.TurnOffTalkingPortraits();
     EXPECT_FALSE(isShown("TalkingPortraits"));
+
+    // The controller's locks, as a button of the scene sets them.
+    ASSERT_TRUE(base().GetIsTutorialTapLocked());
+    spawn(R"({name: Locks, Button: {onClick: [
+                {target: /BaseController, call: BaseController.SetIsTutorialTapLocked, with: false},
+                {target: /BaseController, call: BaseController.SetTutorialActiveBuilding, with: BUILDING_STANDARD_E}]}})")
+        ->find<Button>()
+        ->click();
+    EXPECT_FALSE(base().GetIsTutorialTapLocked());
+    EXPECT_EQ(base().GetTutorialActiveBuilding(), BUILDING_STANDARD_E);
 }
 
 TEST_F(BaseTutorial, TheUnlockIsSavedAtOnce) {

@@ -84,7 +84,8 @@ void BaseController::describe(Type<BaseController>& type) {
                      CancelBuilding, ClaimCurrentlyGrindedCrystals, PauseBase, ResumeBase, ShowExitToMenuPopup,
                      DoNotExitToMenu, ExitToMenu, ShowBuildingsList, ShowUpgradePanel,
                      HideBuildingListByClickingOutside, HideUpgradePanelByClickingOutside, HideMaxPanel,
-                     HideUpgradeInProgressPanelByClickingOutside, ClearSLideAction);
+                     HideUpgradeInProgressPanelByClickingOutside, ClearSLideAction, SetIsTutorialTapLocked,
+                     SetIsTutorialSwipeLocked, SetTutorialActiveBuilding);
     DESCRIBE_METHODS(type, ShowGemsShop, HideGemsShop, ShowShopForCrystalsFromTopbar, ShowShopForGemsFromTopbar,
                      HideCurrenciesPanel, RestoreCurrenciesPanel);
 }
