@@ -2,6 +2,9 @@
 
 #include "engine/core/text.h"
 #include "rewards/chests/chests_config.h"
+#include "skills/catalogue/skill.h"
+#include "skills/gear/skill_config.h"
+#include "skills/weapons/weapon_config.h"
 
 namespace corvane {
 
@@ -21,6 +24,16 @@ CustomReward::CustomReward(std::string_view text) : rewardName(text) {
 
 std::string CustomReward::getChestFilename() const {
     return std::string(ChestsConfig::kDefaultFolder) + trim(rewardName);
+}
+
+AssetRef<Skill> CustomReward::getItem() const {
+    if (rewardType == CustomRewardType::SKILL) {
+        if (const SkillSpecs* gear = SkillConfig::getSpecs(SkillConfig::getIdByName(rewardName))) return gear->skill;
+    } else if (rewardType == CustomRewardType::WEAPON) {
+        const WeaponSpecs* weapon = WeaponConfig::getSpecs(WeaponConfig::getIdByStringId(rewardName));
+        if (weapon) return weapon->WeaponSkill;
+    }
+    return {};
 }
 
 }  // namespace corvane

@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "engine/core/enum.h"
+#include "engine/data/asset.h"
 
 namespace corvane {
+
+class Skill;
 
 CORVANE_ENUM(CustomRewardType, NONE, CHEST, GEMS, SKILL, COINS, WEAPON = 6);
 
@@ -17,6 +20,8 @@ struct CustomReward {
 
     /// The resource path of a chest reward.
     std::string getChestFilename() const;
+    /// The catalogue's gear item or weapon of a skill or weapon reward; none for any other reward.
+    AssetRef<Skill> getItem() const;
 
     CustomRewardType rewardType = CustomRewardType::NONE;
     /// The text as it was given.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/hero/character_traits.h"
-#include "combat/hero/player_controller.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "leaderboards/player_name_generator.h"
@@ -46,7 +45,7 @@ void GhostController::spawnGhost() {
     record->level = hub->getPlayerLevel();
     record->playerClass = static_cast<EPlayerClassType>(hub->GetCorvaneClassEquipped());
     record->weaponId = weapon ? weapon->id : WeaponIds::WEAPON_PLAYER_DEFAULT;
-    record->teamID = hero->find<PlayerController>()->teamID;
+    record->teamID = hub->getSessionGhostCount() + 1;
     record->ghostSkills = heroSkills(*hero);
     hub->addSessionGhost(record);
     spawnGhost(*record, hero->position());

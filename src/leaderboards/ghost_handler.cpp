@@ -29,9 +29,10 @@ void GhostHandler::onStart() {
     const Ref<PlayerController> controller = find<PlayerController>();
     controller->setShowingEndResults(false);
     controller->setPlayerName(record->name);
-    controller->setPlayerColor(record->teamID);
     if (const Ref<PlayerLevelupHandler> model = find<PlayerLevelupHandler>())
         model->SpawnCorvaneModel(record->playerClass);
+    // On the model of its class.
+    controller->setPlayerColor(record->teamID);
     if (const Ref<PlayerShootingHandler> gun = find<PlayerShootingHandler>()) {
         gun->setActiveWeapon(WeaponConfig::getSpecs(record->weaponId));
         gun->setAutoAttack(true);

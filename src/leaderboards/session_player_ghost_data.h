@@ -19,6 +19,7 @@ struct SessionPlayerGhostData {
     int level = 0;
     EPlayerClassType playerClass = EPlayerClassType::PLAYER_CLASS_STANDARD;
     WeaponIds weaponId = WeaponIds::WEAPON_PLAYER_DEFAULT;
+    /// Its team colour: the hero's is 0, and each bot has one of its own from 1 on.
     int teamID = 0;
     /// Its place among the match's bots, which the hub sets when it adds the record.
     int index_ = 0;

@@ -1,10 +1,12 @@
 #include "live_events/live_event_results_screen.h"
 
 #include "engine/core/format.h"
+#include "engine/core/maths.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
+#include "leaderboards/leaderboard_controller.h"
 #include "live_events/live_event.h"
 #include "shell/audio/audio_manager.h"
 #include "state/game_data.h"
@@ -48,8 +50,11 @@ void LiveEventResultsScreen::recordMatch(bool success) {
     const float time = hub.getSessionLength();
     hub.increaseLiveEventPlayedCount();
     const float best = hub.getLiveEventBestTime(event.tournamentId);
-    if (success && (best < 0 || time < best)) hub.setLiveEventBestTime(time, event.tournamentId);
-    // TODO(leaderboards): submit the time to the event's board through LeaderboardController.
+    if (success && (best < 0 || time < best)) {
+        hub.setLiveEventBestTime(time, event.tournamentId);
+        // The board holds the best time, in whole seconds.
+        LeaderboardController::SubmitLiveEventScore(event, roundToInt(time));
+    }
     hub.savePlayerData();
 
     timeText->setText(Utils::formatTime(time, true));

@@ -1,7 +1,10 @@
 #include "leaderboards/ghost_controller.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_health_handler.h"
+#include "combat/hero/player_levelup_handler.h"
 #include "combat/hero/third_person_character.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "leaderboards/ghost_ai.h"
 #include "leaderboards/ghost_beacon.h"
@@ -77,6 +80,36 @@ TEST_F(Ghosts, ABotIsMadeAtTheHeroFromARecordOfItsOwnAndStartsATenthOfASecondLat
     // The hero keeps what is his.
     EXPECT_FALSE(hero().find<PlayerSkillsData>()->isBot());
     EXPECT_FALSE(hero().find<GhostHandler>());
+}
+
+TEST_F(Ghosts, EachBotWearsATeamColourOfItsOwnAndNotTheHeros) {
+    play();
+    spawner().spawnGhost();
+    spawner().spawnGhost();
+    runSeconds(0.2f);
+    const auto trimOf = [](const SceneObject& player) {
+        return player.find<PlayerLevelupHandler>()->getMesh()->material()->textureOffset.y;
+    };
+    std::vector<int> teams{hero().find<PlayerController>()->teamID};
+    std::vector<float> trims{trimOf(hero())};
+    for (const Ref<SceneObject>& ghost : spawner().getSpawnedGhosts()) {
+        teams.push_back(ghost->find<PlayerController>()->teamID);
+        trims.push_back(trimOf(*ghost));
+    }
+    EXPECT_EQ(teams, (std::vector{0, 1, 2}));
+    EXPECT_NE(trims[1], trims[0]);
+    EXPECT_NE(trims[2], trims[1]);
+}
+
+TEST_F(Ghosts, ABotThatJoinsLeavesTheHerosGearLockAsItWas) {
+    hub().setActiveSkill(0, PLAYER_SKILL_GRENADE);
+    play();
+    // As while the hero runs an item that takes him over.
+    SkillSlot::isAnyItemActive() = true;
+    joined();
+    EXPECT_TRUE(SkillSlot::isAnyItemActive());
+    level().getSlot(0)->activated();
+    EXPECT_FALSE(level().getSlot(0)->isInCooldown());
 }
 
 TEST_F(Ghosts, ALevelWithoutASpawnerHasNone) {

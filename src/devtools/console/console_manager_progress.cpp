@@ -9,6 +9,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "leaderboards/rank_up_reward_panel.h"
 #include "shell/transitions/transition_manager.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/price_list_config.h"
@@ -169,9 +170,7 @@ void ConsoleManager::showRankUp(const std::string& text) {
     if (*rank < 1 || hub().getRankPointsToLevel(*rank) == std::numeric_limits<int>::max()) {
         return ConsoleArguments::refuse("rankup", text, "a rank of the ladder");
     }
-    // TODO(leaderboards): RankUpRewardPanel::testRankUp(text), which hands out the rank before, adds the points of
-    // this one and shows the rank-up panel.
-    Debug::LogWarning("rankup: the rank-up panel is not in the game yet");
+    RankUpRewardPanel::testRankUp(text);
 }
 
 /// Plenty of everything, the next levels, and every skill with the cards for most of its levels.

@@ -77,7 +77,9 @@ bool& SkillSlot::isAnyItemActive() { return runState<GearLock>().isHeld; }
 
 void SkillSlot::onCreate() {
     _button = find<Button>();
-    isAnyItemActive() = false;
+    // The lock starts afresh with the mission's HUD. A bot's slots come later, while the hero may be using an item
+    // that holds it.
+    if (skillIndex >= 0) isAnyItemActive() = false;
 }
 
 void SkillSlot::onDisable() {

@@ -6,8 +6,6 @@
 #include "shell/attribution/attribution_integration.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "skills/catalogue/skill.h"
-#include "skills/gear/skill_config.h"
-#include "skills/weapons/weapon_config.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
 #include "state/utils.h"
@@ -18,18 +16,6 @@ namespace {
 
 /// The share of its price that a reward item is worth in gems to a player who has already bought it.
 constexpr float kRefundShare = 0.125f;
-
-/// None for a reward that is no item.
-AssetRef<Skill> itemOf(const CustomReward& reward) {
-    if (reward.rewardType == CustomRewardType::SKILL) {
-        const SkillSpecs* gear = SkillConfig::getSpecs(SkillConfig::getIdByName(reward.rewardName));
-        if (gear) return gear->skill;
-    } else if (reward.rewardType == CustomRewardType::WEAPON) {
-        const WeaponSpecs* weapon = WeaponConfig::getSpecs(WeaponConfig::getIdByStringId(reward.rewardName));
-        if (weapon) return weapon->WeaponSkill;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -74,7 +60,7 @@ CustomReward GameDataRanks::getPlayerRankReward(int rankLevel, bool /*checkPlaye
     if (rankLevel < 1 || rankLevel > std::ssize(_playerRankRewards)) return {};
 
     const CustomReward reward(_playerRankRewards[rankLevel - 1]);
-    const AssetRef<Skill> item = itemOf(reward);
+    const AssetRef<Skill> item = reward.getItem();
     if (!item || !item->IsBoughtBefourUnlock()) return reward;
     return CustomReward(toText(toInt(static_cast<float>(item->BuyCost) * kRefundShare)) + " GEMS");
 }
@@ -87,7 +73,7 @@ Routine GameDataRanks::catchUpWithRemoteTables() {
     readTablesIfNeeded();
     addPlayerRankPoints(0);
     for (int rank = 1; rank <= getPlayerRankLevel() && rank <= std::ssize(_playerRankRewards); ++rank) {
-        const AssetRef<Skill> item = itemOf(CustomReward(_playerRankRewards[rank - 1]));
+        const AssetRef<Skill> item = CustomReward(_playerRankRewards[rank - 1]).getItem();
         if (item && item->IsLocked()) hub().AddBoughtSkillId(item->Id);
     }
 }

@@ -131,8 +131,8 @@ void GameDataSession::addSessionGhost(std::shared_ptr<SessionPlayerGhostData> in
 }
 
 void GameDataSession::addSessionGhost(std::string name, int level, EPlayerClassType type) {
-    addSessionGhost(std::make_shared<SessionPlayerGhostData>(std::move(name), level, type,
-                                                             WeaponIds::WEAPON_PLAYER_DEFAULT, getSessionGhostCount()));
+    addSessionGhost(std::make_shared<SessionPlayerGhostData>(
+        std::move(name), level, type, WeaponIds::WEAPON_PLAYER_DEFAULT, getSessionGhostCount() + 1));
 }
 
 void GameDataSession::sessionStarted() {

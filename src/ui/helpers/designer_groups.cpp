@@ -3,7 +3,9 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "leaderboards/showcase_handlers.h"
 #include "live_events/live_event_chest_switch_handler.h"
+#include "skills/preview/skills_3d_preview_manager.h"
 
 namespace corvane {
 

@@ -6,8 +6,11 @@
 
 namespace corvane {
 
+class Chests3DHandler;
+class Currency3DHandler;
 class Image;
 class LiveEventChestSwitchHandler;
+class Skills3DPreviewManager;
 class Text;
 
 /// The 3D showcases of a menu, gathered in one place for designers.
@@ -15,9 +18,11 @@ class Groups3DObjects : public Component {
 public:
     static void describe(Type<Groups3DObjects>& type);
 
-    // TODO(leaderboards): hold the currency and chest showcases by their own classes once they exist.
-    Ref<SceneObject> Skills, Currencies, Chests, Shop;
+    Ref<Skills3DPreviewManager> Skills;
+    Ref<Currency3DHandler> Currencies;
+    Ref<Chests3DHandler> Chests;
     Ref<LiveEventChestSwitchHandler> HordeChests;
+    Ref<SceneObject> Shop;
 };
 
 /// A localisation key that an object carries for whoever describes its content.
