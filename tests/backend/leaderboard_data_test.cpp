@@ -5,6 +5,8 @@
 #include "backend/other_player.h"
 #include "engine/core/text.h"
 #include "leaderboards/kvel_leaderboard_data.h"
+#include "leaderboards/leaderboard_controller.h"
+#include "live_events/live_event.h"
 
 namespace corvane {
 namespace {
@@ -72,12 +74,28 @@ TEST_F(LeaderboardData, ABoardThatThePlayerHasNotJoinedRefusesTheScoreButStillAn
     EXPECT_EQ(rowsOf([&](auto answer) { boards.GetScores(1000, 0, 50, answer); }), "");
 }
 
+TEST_F(LeaderboardData, AnEventsScoreGoesToTheBoardOfItsTournamentInThePlayersLeagueAndReplacesTheLastOne) {
+    hub().setTournamentLeagueIndex("HORDE", 0, 2);
+    const LiveEvent horde{.eventType = "HORDE", .tournamentId = 1, .eventLevel = 0};
+    ASSERT_TRUE(LeaderboardController::SubmitLiveEventScore(horde, 312));
+    runSeconds(1);
+    const auto joined = ask<GetTournamentAsk>([](auto& get) { get.TournamentID = 1; });
+    EXPECT_EQ(joined->Result_Tournament.LeagueId(), 3);
+    const int board = joined->Result_Tournament.BoardId();
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "0 me 312");
+
+    ASSERT_TRUE(LeaderboardController::SubmitLiveEventScore(horde, 250));
+    runSeconds(1);
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "0 me 250");
+}
+
 TEST_F(LeaderboardData, WithoutAClientNothingIsAskedAndNothingAnswers) {
     launch("phone", R"("ProfileSyncEnabled": "false")");
     ASSERT_FALSE(SocialSDK::Instance());
     bool answered = false;
     boards.GetPlayerScore(1, KVELLeaderboardData::ScoresResponse::unowned([&](GetScoresAsk&) { answered = true; }));
     boards.SetScore(1, 5, KVELLeaderboardData::ScoreResponse::unowned([&](AddScoresAskBase&) { answered = true; }));
+    EXPECT_FALSE(LeaderboardController::SubmitLiveEventScore(LiveEvent{.tournamentId = 1}, 5));
     runSeconds(1);
     EXPECT_FALSE(answered);
 }
