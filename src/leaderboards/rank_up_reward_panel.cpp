@@ -103,12 +103,7 @@ Routine RankUpRewardPanel::intro() {
 Routine RankUpRewardPanel::revealAfter(float delay) {
     co_await seconds(delay);
     revealReward();
-    co_await WaitUtils::General::WaitFor1200Ms;
-    rewardPanel->visualScaleAndMoveChest();
-    co_await WaitUtils::General::WaitFor800Ms;
-    rewardPanel->setDescription(static_cast<bool>(rewardedSkill), rewardedSkill);
-    co_await WaitUtils::General::WaitFor1000Ms;
-    rewardPanel->showContinueButtonAndEnableFadeButton();
+    co_await rewardPanel->finishReveal(rewardedSkill);
 }
 
 /// A currency shows its card with the amount, an item its model; a chest is opened by Continue.

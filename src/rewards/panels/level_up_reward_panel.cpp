@@ -106,12 +106,7 @@ Routine LevelUpRewardPanel::intro() {
 Routine LevelUpRewardPanel::DelayedRewardCoroutine(float delay) {
     co_await seconds(delay);
     revealReward();
-    co_await WaitUtils::General::WaitFor1200Ms;
-    rewardPanel->visualScaleAndMoveChest();
-    co_await WaitUtils::General::WaitFor800Ms;
-    rewardPanel->setDescription(static_cast<bool>(rewardedSkill), rewardedSkill);
-    co_await WaitUtils::General::WaitFor1000Ms;
-    rewardPanel->showContinueButtonAndEnableFadeButton();
+    co_await rewardPanel->finishReveal(rewardedSkill);
 }
 
 void LevelUpRewardPanel::revealReward() {

@@ -17,6 +17,7 @@
 #include "skills/preview/skills_3d_preview.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "state/wait_utils.h"
 #include "ui/motion/sine_movement.h"
 
 namespace corvane {
@@ -187,6 +188,15 @@ void RewardPanelHandler::setDescription(bool isSkillAwarded, const AssetRef<Skil
 void RewardPanelHandler::showContinueButtonAndEnableFadeButton() {
     ContinueButton->object().setActive(true);
     FadeButton->setEnabled(true);
+}
+
+Routine RewardPanelHandler::finishReveal(AssetRef<Skill> awardedSkill) {
+    co_await WaitUtils::General::WaitFor1200Ms;
+    visualScaleAndMoveChest();
+    co_await WaitUtils::General::WaitFor800Ms;
+    setDescription(static_cast<bool>(awardedSkill), awardedSkill);
+    co_await WaitUtils::General::WaitFor1000Ms;
+    showContinueButtonAndEnableFadeButton();
 }
 
 }  // namespace corvane

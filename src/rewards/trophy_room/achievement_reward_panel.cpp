@@ -167,12 +167,7 @@ Routine AchievementRewardPanel::delayedShow3DReward(float delay) {
     tween(reward).scaleTo(1).local().timing(kRewardEntrance);
     rewardPanel->RewardParticles->object().setActive(true);
     rewardPanel->SetCorvaneSkillModel(true, rewardedSkill);
-    co_await WaitUtils::General::WaitFor1200Ms;
-    rewardPanel->visualScaleAndMoveChest();
-    co_await WaitUtils::General::WaitFor800Ms;
-    rewardPanel->setDescription(true, rewardedSkill);
-    co_await WaitUtils::General::WaitFor1000Ms;
-    rewardPanel->showContinueButtonAndEnableFadeButton();
+    co_await rewardPanel->finishReveal(rewardedSkill);
 }
 
 void AchievementRewardPanel::ContinueClicked() {
