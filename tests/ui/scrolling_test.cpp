@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "leaderboards/local_leaderboard_handler.h"
 #include "support/game_test.h"
 #include "ui/scrolling/drag_sender.h"
 #include "ui/scrolling/scroll_rect_extended.h"
@@ -92,17 +93,17 @@ TEST_F(ScrollingTest, AutoScrollStopsShortOfTheBottomAndStartsOverWhenShown) {
     EXPECT_FLOAT_EQ(the<ScrollView>("View").normalizedPosition().y, 1);
 }
 
-struct Listener : Component, DragHandler, ISnapParent {
+struct Listener : Component, DragHandler {
     void onDrag(const PointerEvent&) override { ++moves; }
-    Ref<UiRect> GetSnapParent() override { return find<UiRect>(); }
     int moves = 0;
 };
 
-TEST_F(ScrollingTest, AnIconIsPinnedWhileItsGroupPassesTheSnapRectangle) {
+TEST_F(ScrollingTest, AnIconIsPinnedWhileItsGroupPassesTheSnapRectangleOfTheLeagueList) {
     show(
-        "{name: Snap, rect: {size: 50}}, {name: Group, rect: {size: 400}, SnapGroup: {parent: ., trophy: ./Icon}, "
-        "children: [{name: Icon, rect: {size: 80}}]}");
-    the<SnapGroup>("Group").snapParent = named("Snap").add<Listener>();
+        "{name: List, LocalLeaderboardHandler: {snapParent: ./Snap}, children: [{name: Snap, rect: {size: 50}}]}, "
+        "{name: Group, rect: {size: 400}, SnapGroup: {parent: ., trophy: ./Icon}, children: [{name: Icon, rect: {size: "
+        "80}}]}");
+    the<SnapGroup>("Group").snapParent = Ref<LocalLeaderboardHandler>(&the<LocalLeaderboardHandler>("List"));
     runFrames();
     EXPECT_EQ(named("Icon").parent()->name(), "Snap");
     named("Group").setLocalPosition({0, 300, 0});
