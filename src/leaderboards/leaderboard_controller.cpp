@@ -4,37 +4,68 @@
 #include "engine/core/format.h"
 #include "leaderboards/kvel_leaderboard_data.h"
 #include "live_events/live_event.h"
+#include "shell/crash_reports/crash_report_helper.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 
 namespace corvane {
 namespace {
 
+/// Also for the crash reports.
+void warnOfFailedAsk(const std::string& what) {
+    CrashReportHelper::SetKeyValue("LiveEventAsksProblems", true);
+    Debug::LogWarning(what);
+}
+
 void reportScore(int tournament, AddScoresAskBase& sent) {
-    if (!sent.Result_Succeded)
-        return Debug::LogWarning(formatText("Tournament {0} did not take the score", tournament));
+    if (!sent.Result_Succeded) return warnOfFailedAsk(formatText("Tournament {0} did not take the score", tournament));
+    CrashReportHelper::SetKeyValue("PlayerScoreSent", true);
     const SCAddScoreData score = sent.Result_Scores.GetArrayElementCopy(0);
     Debug::Log(formatText("Tournament {0} has the score {1} at place {2}", tournament, score.Value(),
                           score.NewPosition() + 1));
 }
 
+/// None when the player has no row on the board yet.
+std::optional<int> ownScoreIn(GetScoresAsk& answer) {
+    for (const SCGetScoresResponse& response : answer.Result_ScoreResponses) {
+        for (const SCBoardPlayer& row : response.GetBoardsCopy().GetArrayElementCopy(0).GetPlayerDataCopy()) {
+            return static_cast<int>(row.ScoreValue());
+        }
+    }
+    return std::nullopt;
+}
+
+void submitIfShorter(int tournament, int board, int seconds) {
+    KVELLeaderboardData().GetPlayerScore(
+        board, KVELLeaderboardData::ScoresResponse::unowned([=](GetScoresAsk& own) {
+            if (!own.Result_Status) {
+                return Debug::LogWarning(formatText("Tournament {0} did not give the player's row", tournament));
+            }
+            if (const std::optional<int> best = ownScoreIn(own); best && *best <= seconds) {
+                return Debug::Log(formatText("Tournament {0} keeps the shorter time {1}", tournament, *best));
+            }
+            KVELLeaderboardData().SetScore(board, seconds,
+                                           KVELLeaderboardData::ScoreResponse::unowned(
+                                               [=](AddScoresAskBase& sent) { reportScore(tournament, sent); }));
+        }));
+}
+
 }  // namespace
 
-bool LeaderboardController::SubmitLiveEventScore(const LiveEvent& event, int score) {
+bool LeaderboardController::SubmitLiveEventTime(const LiveEvent& event, int seconds) {
     if (!SocialSDK::Instance()) {
-        Debug::LogWarning("There is no backend to hand the score to");
+        Debug::LogWarning("There is no backend to hand the time to");
         return false;
     }
     const int tournament = event.tournamentId;
     // Leagues count from 1 on the backend, and from 0 in the profile.
     const int league = GameData::Instance()->getTournamentLeagueIndex(event.eventType, event.eventLevel) + 1;
-    const auto joined = [tournament, score](JoinTournamentAsk& ask) {
+    const auto joined = [tournament, seconds](JoinTournamentAsk& ask) {
         if (!ask.Result_Succeded) {
-            return Debug::LogWarning(formatText("Tournament {0} could not be joined for its score", tournament));
+            return warnOfFailedAsk(formatText("Tournament {0} could not be joined for its score", tournament));
         }
-        KVELLeaderboardData().SetScore(ask.Result_Tournament.BoardId(), score,
-                                       Callback<AddScoresAskBase&>::unowned(
-                                           [tournament](AddScoresAskBase& sent) { reportScore(tournament, sent); }));
+        CrashReportHelper::SetKeyValue("PlayerJoinedTournament", true);
+        submitIfShorter(tournament, ask.Result_Tournament.BoardId(), seconds);
     };
     SocialSDK::RunAsk<JoinTournamentAsk>(
         [&](JoinTournamentAsk& ask) {

@@ -8,9 +8,9 @@ struct LiveEvent;
 class LeaderboardController {
 public:
     /// Joins the player to the current period of the event's tournament, in his league for the event, and puts the
-    /// score on that room's board in place of what he had there. The outcome is logged. False when there is no
-    /// backend to ask.
-    static bool SubmitLiveEventScore(const LiveEvent& event, int score);
+    /// time of a won match, in whole seconds, on that room's board unless he has a shorter one there already. The
+    /// outcome is logged. False when there is no backend to ask.
+    static bool SubmitLiveEventTime(const LiveEvent& event, int seconds);
 };
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "rewards/chests/token_currency_chest.h"
 #include "rewards/panels/reward_panel_handler.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/crash_reports/crash_report_helper.h"
 #include "shell/localization/localizer.h"
 #include "skills/catalogue/skill.h"
 #include "skills/preview/skills_3d_preview.h"
@@ -63,6 +64,7 @@ void RankUpRewardPanel::onEnable() {
     const Ref<GameData> hub = GameData::Instance();
     if (!hub->shouldShowRankUpPopup() || hub->DebugDisableRankUpPopup) return Hide();
 
+    CrashReportHelper::SetKeyValue("PlayerRankedTo", getRewardedRank());
     reward = hub->getPlayerRankReward(getRewardedRank());
     rewardedSkill = reward.getItem();
     rewardPanel->FlagHeaderText->setText(Localizer::text("RANK_UP"));

@@ -50,11 +50,9 @@ void LiveEventResultsScreen::recordMatch(bool success) {
     const float time = hub.getSessionLength();
     hub.increaseLiveEventPlayedCount();
     const float best = hub.getLiveEventBestTime(event.tournamentId);
-    if (success && (best < 0 || time < best)) {
-        hub.setLiveEventBestTime(time, event.tournamentId);
-        // The board holds the best time, in whole seconds.
-        LeaderboardController::SubmitLiveEventScore(event, roundToInt(time));
-    }
+    if (success && (best < 0 || time < best)) hub.setLiveEventBestTime(time, event.tournamentId);
+    // Each period of the tournament has a board of its own, which keeps the player's shortest time in it.
+    if (success) LeaderboardController::SubmitLiveEventTime(event, roundToInt(time));
     hub.savePlayerData();
 
     timeText->setText(Utils::formatTime(time, true));

@@ -74,19 +74,21 @@ TEST_F(LeaderboardData, ABoardThatThePlayerHasNotJoinedRefusesTheScoreButStillAn
     EXPECT_EQ(rowsOf([&](auto answer) { boards.GetScores(1000, 0, 50, answer); }), "");
 }
 
-TEST_F(LeaderboardData, AnEventsScoreGoesToTheBoardOfItsTournamentInThePlayersLeagueAndReplacesTheLastOne) {
+TEST_F(LeaderboardData, AnEventsTimeGoesToTheBoardOfItsTournamentInThePlayersLeagueAndOnlyAShorterOneReplacesIt) {
     hub().setTournamentLeagueIndex("HORDE", 0, 2);
     const LiveEvent horde{.eventType = "HORDE", .tournamentId = 1, .eventLevel = 0};
-    ASSERT_TRUE(LeaderboardController::SubmitLiveEventScore(horde, 312));
+    ASSERT_TRUE(LeaderboardController::SubmitLiveEventTime(horde, 312));
     runSeconds(1);
     const auto joined = ask<GetTournamentAsk>([](auto& get) { get.TournamentID = 1; });
     EXPECT_EQ(joined->Result_Tournament.LeagueId(), 3);
     const int board = joined->Result_Tournament.BoardId();
     EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "0 me 312");
 
-    ASSERT_TRUE(LeaderboardController::SubmitLiveEventScore(horde, 250));
-    runSeconds(1);
-    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "0 me 250");
+    for (const auto& [seconds, kept] : {std::pair{400, "0 me 312"}, {250, "0 me 250"}}) {
+        ASSERT_TRUE(LeaderboardController::SubmitLiveEventTime(horde, seconds));
+        runSeconds(1);
+        EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), kept) << seconds;
+    }
 }
 
 TEST_F(LeaderboardData, WithoutAClientNothingIsAskedAndNothingAnswers) {
@@ -95,7 +97,7 @@ TEST_F(LeaderboardData, WithoutAClientNothingIsAskedAndNothingAnswers) {
     bool answered = false;
     boards.GetPlayerScore(1, KVELLeaderboardData::ScoresResponse::unowned([&](GetScoresAsk&) { answered = true; }));
     boards.SetScore(1, 5, KVELLeaderboardData::ScoreResponse::unowned([&](AddScoresAskBase&) { answered = true; }));
-    EXPECT_FALSE(LeaderboardController::SubmitLiveEventScore(LiveEvent{.tournamentId = 1}, 5));
+    EXPECT_FALSE(LeaderboardController::SubmitLiveEventTime(LiveEvent{.tournamentId = 1}, 5));
     runSeconds(1);
     EXPECT_FALSE(answered);
 }

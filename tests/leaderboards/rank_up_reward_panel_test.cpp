@@ -46,6 +46,7 @@ TEST_F(RankUpReward, TheCommandClimbsToTheRankAndItsRewardIsPaidOnContinue) {
     EXPECT_EQ(hub().getPlayerRankRewardGiven(), 1);
     EXPECT_FALSE(isShown());
     EXPECT_FALSE(hub().getAndroidBackButton());
+    EXPECT_THAT(journal("crash-reports", "key"), testing::Contains(R"({"name":"PlayerRankedTo","value":"1"})"));
 }
 
 TEST_F(RankUpReward, EachRankClimbedIsPaidInTurn) {
