@@ -9,6 +9,7 @@
 #include "devtools/console/log_console.h"
 #include "devtools/console/qa_automation_hooks.h"
 #include "devtools/trophies/debug_trophy_room_display.h"
+#include "devtools/windows/kvel_debug_window.h"
 
 namespace corvane {
 
@@ -19,6 +20,7 @@ void registerDevtoolsTypes() {
                   VTObjectElement, VTScreen, VTButtonProvider, VTButtonListProvider, VTButtonListElement,
                   VTWorldObjectElement, VTWorldButtonProvider, VTWorldButtonListProvider, VTWorldButtonListElement,
                   VTTextBoxProvider>();
+    registerTypes<KVELDebugWindow>();
 }
 
 }  // namespace corvane

@@ -29,10 +29,15 @@ Aim aimAt(const SceneObject& object) {
 }
 
 Aim aimAt(const std::string& objectName) {
-    Aim aim{{}, "no active object is named " + objectName};
-    for (const Ref<SceneObject>& object : SceneObject::findAllByName(objectName)) {
+    Aim aim{{}, "no active object or debug button is named " + objectName};
+    const std::vector<Ref<SceneObject>> objects = SceneObject::findAllByName(objectName);
+    for (const Ref<SceneObject>& object : objects) {
         aim = aimAt(*object);
         if (aim.obstacle.empty()) break;
+    }
+    // Debug buttons are no objects, so a script names them by their captions.
+    if (objects.empty()) {
+        if (const std::optional<Vec2> centre = DebugGui::buttonCentre(objectName)) aim = {*centre, {}};
     }
     return aim;
 }

@@ -8,11 +8,13 @@
 
 namespace corvane {
 
-/// What the backend's developer window shows. The window owns it; `KVELManager` fills it in.
+/// What the backend's developer window shows. The windows share one for the run; `KVELManager` fills it in.
 struct KVELDebugInfo : Tracked {
     std::string UDID;
     int AccountID = 0;
     std::string DeviceID;
+    /// Not filled in.
+    std::string CarrierID;
     DateTime ServerTime;
     std::string KVELConnectionState;
     std::string LastKVELSocialEvent;

@@ -5,6 +5,7 @@
 #include "combat/camera/camera_main.h"
 #include "devtools/console/console_arguments.h"
 #include "devtools/console/console_manager.h"
+#include "devtools/windows/kvel_debug_window.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -123,9 +124,11 @@ void ConsoleManager::enableObject(const std::string& name) {
     found->setActive(true);
 }
 
+/// Each use opens one more window.
 void ConsoleManager::showBackendDebug() {
-    // TODO(devtools): add a KVELDebugWindow to the object of CameraMain::main().
-    Debug::LogWarning("kveldebug: the backend's debug window is not in the game yet");
+    const Ref<Camera> camera = CameraMain::main();
+    if (!camera) return Debug::LogWarning("kveldebug: there is no main camera to show the window on");
+    camera->object().add<KVELDebugWindow>();
 }
 
 /// 0 stops the game's clock.

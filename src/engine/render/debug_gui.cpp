@@ -32,9 +32,16 @@ public:
         ImGui::PushStyleColor(ImGuiCol_Text, toGui(gui.color));
         ImGui::GetFont()->Scale = gui.fontSize * gui.scale / ImGui::GetFont()->FontSize;
         ImGui::PushFont(ImGui::GetFont());
+        // The gaps grow with the scale too, so that a scaled layout is the same layout, larger.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            {style.FramePadding.x * gui.scale, style.FramePadding.y * gui.scale});
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
+                            {style.ItemSpacing.x * gui.scale, style.ItemSpacing.y * gui.scale});
     }
     Control(const Control&) = delete;
     ~Control() {
+        ImGui::PopStyleVar(2);
         ImGui::PopFont();
         ImGui::PopStyleColor();
         ImGui::PopID();
@@ -42,10 +49,15 @@ public:
 };
 
 DebugGui::~DebugGui() {
-    while (_openScrolls > 0) endScroll();
+    while (!_openChildren.empty()) closeChild();
 }
 
 bool DebugGui::covers(Vec2 pixel) { return Engine::hasDebugGui() && runState<DebugGuiPass>().covers(pixel); }
+
+std::optional<Vec2> DebugGui::buttonCentre(std::string_view caption) {
+    if (!Engine::hasDebugGui()) return std::nullopt;
+    return runState<DebugGuiPass>().buttonCentre(caption);
+}
 
 void DebugGui::fill(const Rect& area) {
     ImGui::GetWindowDrawList()->AddRectFilled(toGui(origin() + area.min() * scale),
@@ -77,6 +89,7 @@ bool DebugGui::button(std::string_view caption, float width) { return addButton(
 bool DebugGui::addButton(std::string_view caption, Vec2 size) {
     const Control control(*this);
     const bool isReleased = ImGui::Button(std::string(caption).c_str(), toGui(size * scale));
+    runState<DebugGuiPass>().noteLastButton(caption);
     claimTaps();
     return isReleased;
 }
@@ -99,17 +112,31 @@ bool DebugGui::editText(std::string& text, float width) {
 
 void DebugGui::sameRow() { ImGui::SameLine(); }
 
-void DebugGui::beginScroll(const Rect& area, Vec2& scroll, Vec2 contentSize) {
+void DebugGui::beginArea(const Rect& area) {
     moveTo(area);
-    ImGui::SetNextWindowContentSize(toGui(contentSize * scale));
-    openScroll(area.size() * scale, scroll);
+    ImGui::BeginChild(
+        runState<DebugGuiPass>().nextControlId(), toGui(area.size() * scale), false,
+        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground);
+    _openChildren.push_back(false);
 }
 
-void DebugGui::beginScroll(Vec2& scroll) { openScroll({}, scroll); }
+void DebugGui::endArea() {
+    if (!_openChildren.empty() && !_openChildren.back()) closeChild();
+}
 
-void DebugGui::openScroll(Vec2 size, Vec2& scroll) {
-    ImGui::BeginChild(runState<DebugGuiPass>().nextControlId(), toGui(size), false,
-                      ImGuiWindowFlags_HorizontalScrollbar);
+void DebugGui::beginScroll(const Rect& area, Vec2& scroll, Vec2 contentSize, Bars bars) {
+    moveTo(area);
+    ImGui::SetNextWindowContentSize(toGui(contentSize * scale));
+    openScroll(area.size() * scale, scroll, bars);
+}
+
+void DebugGui::beginScroll(Vec2& scroll, Bars bars) { openScroll({}, scroll, bars); }
+
+void DebugGui::openScroll(Vec2 size, Vec2& scroll, Bars bars) {
+    ImGuiWindowFlags flags = ImGuiWindowFlags_HorizontalScrollbar;
+    if (bars == Bars::AlwaysVertical) flags |= ImGuiWindowFlags_AlwaysVerticalScrollbar;
+    ImGui::BeginChild(runState<DebugGuiPass>().nextControlId(), toGui(size), false, flags);
+    _openChildren.push_back(true);
     ++_openScrolls;
 
     // The caller's value wins only where the caller has changed it since the last frame.
@@ -123,9 +150,15 @@ void DebugGui::openScroll(Vec2 size, Vec2& scroll) {
 }
 
 void DebugGui::endScroll() {
-    if (_openScrolls == 0) return;
-    --_openScrolls;
+    if (!_openChildren.empty() && _openChildren.back()) closeChild();
+}
+
+void DebugGui::closeChild() {
+    const bool isScroll = _openChildren.back();
+    _openChildren.pop_back();
     ImGui::EndChild();
+    if (!isScroll) return;
+    --_openScrolls;
     claimTaps();
 }
 

@@ -58,6 +58,7 @@ void DebugGuiPass::run() {
     feedInput();
     _controlCount = 0;
     _claimedAreas.clear();
+    _buttons.clear();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
@@ -70,15 +71,28 @@ void DebugGuiPass::run() {
     fillDrawList(*ImGui::GetDrawData());
 }
 
-void DebugGuiPass::claimLastControl() {
+Rect DebugGuiPass::lastControlArea() {
     const ImVec2 topLeft = ImGui::GetItemRectMin();
     const ImVec2 bottomRight = ImGui::GetItemRectMax();
     const float height = ImGui::GetIO().DisplaySize.y;
-    _claimedAreas.push_back(Rect::fromMinMax({topLeft.x, height - bottomRight.y}, {bottomRight.x, height - topLeft.y}));
+    return Rect::fromMinMax({topLeft.x, height - bottomRight.y}, {bottomRight.x, height - topLeft.y});
 }
+
+void DebugGuiPass::claimLastControl() { _claimedAreas.push_back(lastControlArea()); }
 
 bool DebugGuiPass::covers(Vec2 pixel) const {
     return std::ranges::any_of(_claimedAreas, [pixel](const Rect& area) { return area.contains(pixel); });
+}
+
+void DebugGuiPass::noteLastButton(std::string_view caption) {
+    _buttons.emplace_back(std::string(caption), lastControlArea());
+}
+
+std::optional<Vec2> DebugGuiPass::buttonCentre(std::string_view caption) const {
+    const auto found =
+        std::ranges::find_if(_buttons, [caption](const auto& button) { return button.first == caption; });
+    if (found == _buttons.end()) return std::nullopt;
+    return found->second.center();
 }
 
 void DebugGuiPass::feedInput() {

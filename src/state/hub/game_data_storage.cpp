@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 
 #include "engine/data/base64.h"
 #include "engine/data/binary.h"
@@ -36,6 +37,18 @@ bool isEarlierStateOfSameAccount(const PlayerData& download, const PlayerData& c
     const std::string& account = download.lastVerifiedSocialNetworkID;
     if (account.empty() || account != current.lastVerifiedSocialNetworkID) return false;
     return download.level < current.level || download.highestCompletedLevelIndex < current.highestCompletedLevelIndex;
+}
+
+/// The downloaded record, or none with the reason in `refusal`.
+std::optional<PlayerData> readDownload(std::string_view text, const PlayerData& current, std::string& refusal) {
+    try {
+        PlayerData download = ProfileFormat::read(text, ProfileFormat::Accept::JsonOnly);
+        if (!isEarlierStateOfSameAccount(download, current)) return download;
+        refusal = "it is an earlier state of this account";
+    } catch (const std::exception& problem) {
+        refusal = formatText("it cannot be read: {0}", problem.what());
+    }
+    return std::nullopt;
 }
 
 void writeToDataFolder(std::string_view name, std::string_view text, std::ios::openmode mode) {
@@ -87,13 +100,23 @@ std::string GameDataStorage::getPlayerDataAsBase64() {
     return settings().getText(profileKey);
 }
 
+std::string GameDataStorage::refusalOfPlayerData(std::string_view text) const {
+    std::string refusal;
+    readDownload(text, profile(), refusal);
+    return refusal;
+}
+
 bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
+    std::string refusal;
+    std::optional<PlayerData> download = readDownload(text, profile(), refusal);
     try {
-        PlayerData download = ProfileFormat::read(text, ProfileFormat::Accept::JsonOnly);
-        if (isEarlierStateOfSameAccount(download, profile())) return false;
-        resume(std::move(download));
+        if (download) resume(std::move(*download));
     } catch (const std::exception& problem) {
-        Debug::LogWarning(formatText("The downloaded profile cannot be read: {0}", problem.what()));
+        refusal = formatText("it cannot be taken: {0}", problem.what());
+        download.reset();
+    }
+    if (!download) {
+        Debug::LogWarning(formatText("The downloaded profile is refused, as {0}", refusal));
         return false;
     }
     storeProfileText(text);

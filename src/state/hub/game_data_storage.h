@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/ordered_map.h"
 #include "state/hub/accessor_family.h"
 
@@ -31,6 +34,9 @@ public:
     /// Replaces the stored and the live profile by a downloaded one. False, with nothing changed, when that cannot be
     /// read or is an earlier state of the same account.
     bool setPlayerDataFromBase64(std::string_view text);
+    /// Why `setPlayerDataFromBase64` would refuse that text just now, such as "it is an earlier state of this
+    /// account"; empty when it would take it. Changes nothing.
+    std::string refusalOfPlayerData(std::string_view text) const;
     /// One entry, "data": Base64 of the profile's binary form.
     OrderedMap<std::string, std::string> getPlayerDataAsDictionary() const;
     /// Writes the profile to two files in the data folder: as XML, and in its stored form.
