@@ -236,6 +236,16 @@ TEST_F(BackendWindow, KeepsTheGameFromTouchesUntilLetOrLeftAndLeavesAloneWhatWas
     EXPECT_FALSE(first);
     EXPECT_TRUE(inputIs(true));
     EXPECT_FALSE(backdrop.takesTaps);
+
+    // One that goes with its scene leaves the UI that outlives the scene able to take taps.
+    const Ref<SceneObject> keptUi = spawn("{name: KeptUi, Canvas: {}}");
+    keptUi->keepAcrossScenes();
+    const Ref<KVELDebugWindow> third = open();
+    EXPECT_FALSE(keptUi->find<Canvas>()->takesTaps);
+    loadScene("- {name: Empty}");
+    runFrames();
+    ASSERT_FALSE(third);
+    EXPECT_TRUE(keptUi->find<Canvas>()->takesTaps);
 }
 
 TEST_F(BackendWindow, ShowsAMadeUpSocialIdUntilTheLoginAndAgainAfterARename) {

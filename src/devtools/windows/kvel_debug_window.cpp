@@ -116,7 +116,12 @@ void KVELDebugWindow::onUpdate() {
     }
 }
 
+/// A window that goes with its scene, rather than by its button, still gives the UI that outlives the scene its taps
+/// back. Only the flags are set here, since components of the scene may be going too.
 void KVELDebugWindow::onDestroy() {
+    for (const Ref<Component>& part : input) {
+        if (auto* canvas = dynamic_cast<Canvas*>(part.get())) canvas->takesTaps = true;
+    }
     if (listenedClient) listenedClient->SetLogLevel(static_cast<ESCLogLevel>(levelBeforeListening));
 }
 
