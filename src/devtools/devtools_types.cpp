@@ -8,8 +8,13 @@
 #include "devtools/console/keyboard_input.h"
 #include "devtools/console/log_console.h"
 #include "devtools/console/qa_automation_hooks.h"
-#include "devtools/trophies/debug_trophy_room_display.h"
+#include "devtools/windows/debug_console.h"
+#include "devtools/windows/debug_trophy_room_display.h"
+#include "devtools/windows/difficulty_debug_display.h"
 #include "devtools/windows/kvel_debug_window.h"
+#include "devtools/windows/memory_checker.h"
+#include "devtools/windows/show_mesh_bounds.h"
+#include "devtools/windows/tolv_console.h"
 
 namespace corvane {
 
@@ -21,6 +26,7 @@ void registerDevtoolsTypes() {
                   VTWorldObjectElement, VTWorldButtonProvider, VTWorldButtonListProvider, VTWorldButtonListElement,
                   VTTextBoxProvider>();
     registerTypes<KVELDebugWindow>();
+    registerTypes<TolvConsole, DebugConsole, DifficultyDebugDisplay, MemoryChecker, ShowMeshBounds>();
 }
 
 }  // namespace corvane

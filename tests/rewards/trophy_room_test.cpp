@@ -1,4 +1,4 @@
-#include "devtools/trophies/debug_trophy_room_display.h"
+#include "devtools/windows/debug_trophy_room_display.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/ui/image.h"

@@ -6,6 +6,8 @@
 #include "devtools/console/console_arguments.h"
 #include "devtools/console/console_manager.h"
 #include "devtools/windows/kvel_debug_window.h"
+#include "devtools/windows/memory_checker.h"
+#include "devtools/windows/tolv_console.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -167,10 +169,7 @@ Routine ConsoleManager::showTestPopup(bool twoButtons) {
     }
 }
 
-void ConsoleManager::spawnMemoryChecker() {
-    // TODO(devtools): MemoryChecker::Spawn(), the "MEMORY CHECKER" object with its overlay.
-    Debug::LogWarning("memchk: the memory checker is not in the game yet");
-}
+void ConsoleManager::spawnMemoryChecker() { MemoryChecker::Spawn(); }
 
 void ConsoleManager::logCpuInfo() {
     CPUInfo::PrintCPUInfo();
@@ -190,8 +189,7 @@ void ConsoleManager::logTextureMemory() {
 }
 
 void ConsoleManager::showExplorer() {
-    // TODO(devtools): TolvConsole::WakeUp(), and ShowConsole() on the console that it gives.
-    Debug::LogWarning("explorer: the debug explorer is not in the game yet");
+    if (const Ref<TolvConsole> explorer = TolvConsole::WakeUp()) explorer->ShowConsole();
 }
 
 }  // namespace corvane

@@ -70,8 +70,13 @@ void DebugGui::label(const Rect& area, std::string_view text, Align align) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
     const Vec2 spare = area.size() * scale - Vec2{size.x, size.y};
     const Vec2 share{align == Align::Center ? 0.5f : 0, align == Align::TopLeft ? 0 : 0.5f};
-    ImGui::GetWindowDrawList()->AddText(toGui(origin() + area.min() * scale + spare * share),
-                                        ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size());
+    const Vec2 place = origin() + area.min() * scale + spare * share;
+    const auto draw = [&](Vec2 at) {
+        ImGui::GetWindowDrawList()->AddText(toGui(at), ImGui::GetColorU32(ImGuiCol_Text), text.data(),
+                                            text.data() + text.size());
+    };
+    draw(place);
+    if (bold) draw(place + Vec2{1, 0});
 }
 
 void DebugGui::label(std::string_view text) {
@@ -108,6 +113,16 @@ bool DebugGui::editText(std::string& text, float width) {
         ImGui::InputText("", text.data(), text.capacity() + 1, ImGuiInputTextFlags_CallbackResize, resizeText, &text);
     claimTaps();
     return isChanged;
+}
+
+void DebugGui::textArea(const Rect& area, std::string_view text) {
+    moveTo(area);
+    const Control control(*this);
+    // The field edits a copy, which is thrown away.
+    std::string shown(text);
+    ImGui::InputTextMultiline("", shown.data(), shown.size() + 1, toGui(area.size() * scale),
+                              ImGuiInputTextFlags_ReadOnly);
+    claimTaps();
 }
 
 void DebugGui::sameRow() { ImGui::SameLine(); }

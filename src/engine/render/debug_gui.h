@@ -47,6 +47,9 @@ public:
     bool textField(const Rect& area, std::string& text);
     bool textField(std::string& text);
 
+    /// Many lines to read, scrolled within the area. What is typed into it is not kept.
+    void textArea(const Rect& area, std::string_view text);
+
     /// Puts the next control without a rectangle beside the last one.
     void sameRow();
 
@@ -64,6 +67,8 @@ public:
     Color color;
     float scale = 1;
     float fontSize = 16;
+    /// Of labels with a rectangle, drawn twice, a pixel apart.
+    bool bold = false;
 
 private:
     /// Styles the next control, and gives it an identity that does not depend on its caption.

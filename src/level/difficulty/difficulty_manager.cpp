@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/model/galaxy_campaign.h"
+#include "devtools/windows/difficulty_debug_display.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
@@ -119,12 +120,13 @@ DifficultyManager::Chart DifficultyManager::chartFor(const std::string& argument
 
 void DifficultyManager::showDebugDifficultyChart(const std::string& arguments) {
     hideDebugDifficultyChart();
-    // TODO(devtools): add a DifficultyDebugDisplay and hand this to its SetDifficultyCurve.
-    chartFor(arguments);
+    Chart chart = chartFor(arguments);
+    object().add<DifficultyDebugDisplay>()->SetDifficultyCurve(std::move(chart.values), chart.firstMission,
+                                                               chart.targetMission);
 }
 
 void DifficultyManager::hideDebugDifficultyChart() {
-    // TODO(devtools): destroy this object's DifficultyDebugDisplay.
+    for (const Ref<DifficultyDebugDisplay>& chart : object().findAll<DifficultyDebugDisplay>()) destroy(chart);
 }
 
 }  // namespace corvane

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "devtools/trophies/debug_trophy_room_display.h"
+#include "devtools/windows/debug_trophy_room_display.h"
 #include "engine/core/format.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"

@@ -1,0 +1,180 @@
+#include "devtools/windows/component_reflection.h"
+#include "devtools/windows/debug_console.h"
+#include "devtools/windows/tolv_console.h"
+#include "engine/core/date_time.h"
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
+#include "state/console_command_manager.h"
+#include "support/game_test.h"
+
+namespace corvane {
+namespace {
+
+class DebugConsoles : public GameTest {
+protected:
+    DebugConsoles() { Screen::setDisplaySize(1920, 1080); }
+
+    static TolvConsole& explorer() { return *TolvConsole::Instance(); }
+    static DebugConsole& logWindow() {
+        const Ref<SceneObject> window = explorer().object().findChild("LogWindow");
+        window->setActive(true);
+        return *window->find<DebugConsole>();
+    }
+
+    void tapAt(Vec2 fromTopLeft) {
+        const Vec2 pixel{fromTopLeft.x, Screen::size().y - fromTopLeft.y};
+        InputFeed::fingerDown(0, pixel);
+        runFrames();
+        InputFeed::fingerUp(0, pixel);
+        runFrames();
+    }
+    void pressKey(Key key) {
+        InputFeed::keyDown(key);
+        runFrames();
+        InputFeed::keyUp(key);
+        runFrames();
+    }
+};
+
+/// A component that says what it holds and what it can do.
+class Probe : public Component {
+public:
+    static void describe(Type<Probe>& type) {
+        DESCRIBE_FIELDS(type, count, target);
+        DESCRIBE_METHODS(type, reset, bump, setCount);
+    }
+    void bump() { ++count; }
+    void reset() { count = 0; }
+    void setCount(int value) { count = value; }
+
+    int count = 2;
+    Ref<SceneObject> target;
+};
+
+TEST_F(DebugConsoles, ACapturedLineIsTheTimeTheKindAndTheTextWithEveryLogPrefixTakenOut) {
+    WallClock::simulate(DateTime{2027, 1, 15, 9, 5, 1}.toUnix());
+    const struct {
+        LogKind kind;
+        std::string_view text;
+        std::string_view line;
+    } cases[] = {
+        {LogKind::Warning, "careful", "09:05:01.000: Warning:careful"},
+        {LogKind::Error, "broken", "09:05:01.000: Error:broken"},
+        {LogKind::Info, "plain", "09:05:01.000: plain"},
+        {LogKind::Info, "Log: twice", "09:05:01.000:  twice"},
+    };
+    for (const auto& [kind, text, line] : cases) {
+        TolvConsole::ApplicationOnLogMessageReceived(text, "Managers/Hub", kind);
+        EXPECT_EQ(TolvConsole::messages().back(), line);
+    }
+    TolvConsole::ApplicationOnLogMessageReceived("thrown", "Managers/Hub", LogKind::Exception);
+    EXPECT_EQ(TolvConsole::messages().back(), "09:05:01.000: Exception:thrown");
+    EXPECT_EQ(TolvConsole::exceptions().back(), "09:05:01.000: thrown#@#Managers/Hub");
+}
+
+TEST_F(DebugConsoles, EachCapturedListKeepsItsOwnNewest500) {
+    for (int index = 0; index < 600; ++index) {
+        TolvConsole::ApplicationOnLogMessageReceived("message " + toText(index), "", LogKind::Info);
+    }
+    TolvConsole::ApplicationOnLogMessageReceived("thrown", "", LogKind::Exception);
+    EXPECT_EQ(TolvConsole::messages().size(), 500u);
+    EXPECT_THAT(TolvConsole::messages().front(), testing::EndsWith(" message 101"));
+    EXPECT_EQ(TolvConsole::exceptions().size(), 1u) << "messages do not push exceptions out";
+}
+
+TEST_F(DebugConsoles, TrimKeepsFiftyCharactersAndTheProfileSizeIsInKilobytes) {
+    EXPECT_EQ(TolvConsole::Trim(std::string(50, 'a')), std::string(50, 'a'));
+    EXPECT_EQ(TolvConsole::Trim(std::string(51, 'a')), std::string(50, 'a'));
+    EXPECT_EQ(TolvConsole::Trim(""), "");
+    EXPECT_EQ(TolvConsole::profileSizeText(2048), "Profile Size: 2.000 kB");
+    EXPECT_EQ(TolvConsole::profileSizeText(1'536'100), "Profile Size: 1,500.098 kB");
+}
+
+TEST_F(DebugConsoles, ExplorerShowsTheConsoleOverDeafScreensAndTheBackKeyHidesIt) {
+    ConsoleCommandManager::CallConsoleCommand("explorer");
+    runFrames();
+    EXPECT_TRUE(explorer().isShown());
+    EXPECT_EQ(explorer().CurrentMenu, "Menu");
+    EXPECT_FALSE(Ui::areEventsEnabled());
+
+    pressKey(Key::Escape);
+    EXPECT_FALSE(explorer().isShown());
+    EXPECT_EQ(explorer().CurrentMenu, "");
+    EXPECT_TRUE(Ui::areEventsEnabled());
+}
+
+TEST_F(DebugConsoles, TheBrowserEntersAnObjectAndItsFirstRowGoesBackToTheRoots) {
+    explorer().ShowConsole();
+    explorer().CurrentMenu = "Browser";
+    runFrames();
+    // The first row of the body, below the tab strip, which is a tenth of the screen.
+    const Vec2 firstRow{40, 16 + 108 + 16 + 8};
+    tapAt(firstRow);
+    ASSERT_TRUE(explorer().browsedObject());
+    EXPECT_EQ(explorer().browsedObject(), Scenes::topLevelObjects().front());
+    tapAt(firstRow);
+    EXPECT_FALSE(explorer().browsedObject());
+}
+
+TEST_F(DebugConsoles, TheCloseTabHidesTheExplorer) {
+    explorer().ShowConsole();
+    runFrames();
+    // The last of the second row of three tabs.
+    tapAt({1800, 16 + 54 + 20});
+    EXPECT_FALSE(explorer().isShown());
+}
+
+TEST_F(DebugConsoles, AComponentShowsItsFieldsAndTheActionsThatTakeNoArgument) {
+    registerTypes<Probe>();
+    const Ref<Probe> probe = spawnWith<Probe>("Shown");
+    SceneObject::create("Hidden")->add<Probe>()->object().setActive(false);
+
+    EXPECT_EQ(ComponentReflection::describeFields(*probe), probe->type().name + "\ncount : 2\ntarget : null\n");
+    std::vector<std::string_view> actions;
+    for (const MethodInfo* action : ComponentReflection::actions(probe->type())) actions.push_back(action->name);
+    EXPECT_THAT(actions, testing::ElementsAre("bump", "reset"));
+    ComponentReflection::actions(probe->type()).front()->call(instanceOf(*probe), nullptr);
+    EXPECT_EQ(probe->count, 3);
+
+    const auto found = ComponentReflection::findLive(probe->type().name);
+    ASSERT_TRUE(found);
+    EXPECT_THAT(*found, testing::ElementsAre(Ref<Component>(probe)));
+    EXPECT_FALSE(ComponentReflection::findLive("NoSuchType"));
+    EXPECT_FALSE(ComponentReflection::findLive(""));
+}
+
+TEST_F(DebugConsoles, TheLogWindowCollectsWhileHiddenAndTheBackquoteKeyOrItsButtonOpensIt) {
+    DebugConsole& window = logWindow();
+    window.HandleLog("first", "Managers/Hub", LogKind::Warning);
+    window.StackTrace = true;
+    window.HandleLog("second", "Managers/Hub", LogKind::Info);
+    EXPECT_THAT(window.shownLog(), testing::EndsWith("first\nsecond\nManagers/Hub\n"));
+    EXPECT_THAT(window.GetLogs(), testing::EndsWith("first\nManagers/Hub\nsecond\nManagers/Hub\n"));
+
+    window.Show = false;
+    pressKey(Key::Backquote);
+    EXPECT_TRUE(window.isExpanded());
+    pressKey(Key::Backquote);
+    EXPECT_FALSE(window.isExpanded());
+    window.Show = true;
+    tapAt(window.ButtonRect.center());
+    EXPECT_TRUE(window.isExpanded()) << "by its Console button";
+}
+
+TEST_F(DebugConsoles, TheLogWindowDropsWholeOldLinesBeyondItsBound) {
+    DebugConsole& window = logWindow();
+    for (int index = 0; index < 10'000; ++index) window.HandleLog(formatText("line {0:D5}", index), "", LogKind::Info);
+    EXPECT_LE(window.shownLog().size(), DebugConsole::kMostLogCharacters);
+    EXPECT_GT(window.shownLog().size(), DebugConsole::kMostLogCharacters - 12);
+    EXPECT_TRUE(window.shownLog().starts_with("line "));
+    EXPECT_TRUE(window.shownLog().ends_with("line 09999\n"));
+    EXPECT_LE(window.GetLogs().size(), DebugConsole::kMostFullLogCharacters);
+}
+
+}  // namespace
+}  // namespace corvane
