@@ -121,6 +121,27 @@ TEST_F(DebugConsoles, TheBrowserEntersAnObjectAndItsFirstRowGoesBackToTheRoots) 
     EXPECT_FALSE(explorer().browsedObject());
 }
 
+TEST_F(DebugConsoles, TheObjectFinderListsTheLiveComponentsOfATypeAndKeepsThemForANameThatIsNone) {
+    registerTypes<Probe>();
+    const Ref<Probe> probe = spawnWith<Probe>("Shown");
+    explorer().ShowConsole();
+    explorer().CurrentMenu = "Objects";
+    runFrames();
+    // The field takes the left half of the body's first row, and Search stands beside it.
+    const Vec2 field{100, 150};
+    const Vec2 search{1000, 150};
+    const auto searchFor = [&](std::string_view name) {
+        tapAt(field);
+        InputFeed::text(name);
+        runFrames();
+        tapAt(search);
+    };
+    searchFor(probe->type().name);
+    EXPECT_THAT(explorer().foundObjects(), testing::ElementsAre(Ref<Component>(probe)));
+    searchFor("Nothing");  // after the name, which then names no type
+    EXPECT_THAT(explorer().foundObjects(), testing::ElementsAre(Ref<Component>(probe)));
+}
+
 TEST_F(DebugConsoles, TheCloseTabHidesTheExplorer) {
     explorer().ShowConsole();
     runFrames();

@@ -70,6 +70,9 @@ TEST_F(DeveloperOverlays, ChartPointsSpanThePaddedScreenAndRisesAreMarkedFiftyTo
     EXPECT_EQ(chart->pointOf(1), Vec2(1014, 804));
     EXPECT_EQ(chart->pointOf(2), Vec2(1938, 90));
 
+    chart->SetDifficultyCurve({0.5f, 0.5f}, 1, 1);
+    EXPECT_EQ(chart->pointOf(1), Vec2(1938, 1042)) << "a flat curve lies on the chart's foot";
+
     const struct {
         float from;
         float to;

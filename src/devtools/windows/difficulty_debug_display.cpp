@@ -89,9 +89,15 @@ void DifficultyDebugDisplay::fillInfos() {
              formatText("Perf. difficulty modifier {0}", performance)};
 }
 
+/// A flat curve lies along the foot of the chart rather than off it.
+float DifficultyDebugDisplay::unitHeight() const {
+    const float span = curveMaxValue - curveMinValue;
+    return span > 0 ? chartSize.y / span : 0;
+}
+
 Vec2 DifficultyDebugDisplay::pointOf(int index) const {
-    const float count = static_cast<float>(difficultyCurve.size());
-    const float step = chartSize.y / (curveMaxValue - curveMinValue);
+    const float count = std::max(static_cast<float>(difficultyCurve.size()), 2.0f);
+    const float step = unitHeight();
     const float value = difficultyCurve.at(static_cast<std::size_t>(index));
     return padding +
            Vec2{chartSize.x / (count - 1) * static_cast<float>(index), chartSize.y - step * (value - curveMinValue)} -
@@ -108,13 +114,13 @@ void DifficultyDebugDisplay::onDebugGui() {
     gui.fill(rectAt(padding / 2, chartSize + padding));
 
     gui.color = kGrid;
-    const float step = chartSize.y / (curveMaxValue - curveMinValue);
+    const float step = unitHeight();
     for (float whole = std::ceil(curveMinValue); whole <= curveMaxValue; ++whole) {
         gui.fill(rectAt(padding + Vec2{0, chartSize.y - step * (whole - curveMinValue)},
                         {chartSize.x, kGridBarHeight * screenScale}));
     }
 
-    if (const int target = targetLevel - startingLevel; target >= 0) {
+    if (const int target = targetLevel - startingLevel; target >= 0 && target < std::ssize(difficultyCurve)) {
         gui.color = kTarget;
         gui.fill(rectAt(pointOf(target) - dotSize * 2, dotSize * 4));
     }

@@ -44,6 +44,8 @@ private:
     void onDebugGui() override;
 
     void fillInfos();
+    /// Pixels for a difference of 1 in value.
+    float unitHeight() const;
     void drawRises(DebugGui& gui) const;
     void drawValues(DebugGui& gui) const;
 

@@ -35,6 +35,8 @@ public:
     bool isShown() const { return showConsole; }
     /// The object whose children the game browser lists; none for the scenes' top objects.
     Ref<SceneObject> browsedObject() const { return browsingSceneObject; }
+    /// What the object finder found last.
+    const std::vector<Ref<Component>>& foundObjects() const { return foundObjs; }
 
     /// Captured lines, the newest last: every message as "HH:mm:ss.fff: Kind:text" without "Log:", and exceptions
     /// with their origin after "#@#".
