@@ -99,7 +99,7 @@ TEST_F(DebugConsoles, ExplorerShowsTheConsoleOverDeafScreensAndTheBackKeyHidesIt
     ConsoleCommandManager::CallConsoleCommand("explorer");
     runFrames();
     EXPECT_TRUE(explorer().isShown());
-    EXPECT_EQ(explorer().CurrentMenu, "Menu");
+    EXPECT_EQ(explorer().CurrentMenu, "Actions");
     EXPECT_FALSE(Ui::areEventsEnabled());
 
     pressKey(Key::Escape);
@@ -110,7 +110,7 @@ TEST_F(DebugConsoles, ExplorerShowsTheConsoleOverDeafScreensAndTheBackKeyHidesIt
 
 TEST_F(DebugConsoles, TheBrowserEntersAnObjectAndItsFirstRowGoesBackToTheRoots) {
     explorer().ShowConsole();
-    explorer().CurrentMenu = "Browser";
+    explorer().CurrentMenu = "Game browser";
     runFrames();
     // The first row of the body, below the tab strip, which is a tenth of the screen.
     const Vec2 firstRow{40, 16 + 108 + 16 + 8};
@@ -125,7 +125,7 @@ TEST_F(DebugConsoles, TheObjectFinderListsTheLiveComponentsOfATypeAndKeepsThemFo
     registerTypes<Probe>();
     const Ref<Probe> probe = spawnWith<Probe>("Shown");
     explorer().ShowConsole();
-    explorer().CurrentMenu = "Objects";
+    explorer().CurrentMenu = "Object finder";
     runFrames();
     // The field takes the left half of the body's first row, and Search stands beside it.
     const Vec2 field{100, 150};

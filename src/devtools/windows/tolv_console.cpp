@@ -31,8 +31,13 @@ constexpr float kMargin = 16;
 /// The tab strip takes this share of the screen's height, with this many tabs to a row.
 constexpr float kTabStripShare = 0.1f;
 constexpr int kTabColumns = 3;
-constexpr std::array<std::string_view, 6> kTabs{"Menu", "Objects", "Browser", "Profile", "Log", "Close"};
-constexpr std::string_view kFirstTab = "Menu";
+constexpr std::string_view kActions = "Actions";
+constexpr std::string_view kObjectFinder = "Object finder";
+constexpr std::string_view kGameBrowser = "Game browser";
+constexpr std::string_view kProfile = "Profile";
+constexpr std::string_view kCapturedLog = "Captured log";
+constexpr std::string_view kClose = "Close explorer";
+constexpr std::array kTabs{kActions, kObjectFinder, kGameBrowser, kProfile, kCapturedLog, kClose};
 /// Of the screen's height, so that the text stays legible on a tall screen.
 constexpr float kFontShare = 1.0f / 40;
 constexpr float kLeastFontSize = 16;
@@ -151,18 +156,18 @@ void TolvConsole::onDebugGui() {
     const float tabStrip = screen.y * kTabStripShare;
     const Rect body{window.x + kMargin, window.y + tabStrip + kMargin, window.width - 2 * kMargin,
                     window.height - tabStrip - 2 * kMargin};
-    const bool isListed = CurrentMenu == "Objects" || CurrentMenu == "Browser";
+    const bool isListed = CurrentMenu == kObjectFinder || CurrentMenu == kGameBrowser;
     gui.beginScroll(body, isListed ? lScroll : _otherScroll);
-    if (CurrentMenu == "Objects") ObjectFinder();
-    if (CurrentMenu == "Browser") GameBrowser();
-    if (CurrentMenu == "Profile") ViewProfile();
-    if (CurrentMenu == "Log") drawLog();
-    if (CurrentMenu == "Menu") drawMenu();
+    if (CurrentMenu == kObjectFinder) ObjectFinder();
+    if (CurrentMenu == kGameBrowser) GameBrowser();
+    if (CurrentMenu == kProfile) ViewProfile();
+    if (CurrentMenu == kCapturedLog) drawLog();
+    if (CurrentMenu == kActions) drawMenu();
     gui.endScroll();
 }
 
 void TolvConsole::drawTabs(float width) {
-    if (CurrentMenu.empty()) CurrentMenu = kFirstTab;
+    if (CurrentMenu.empty()) CurrentMenu = kActions;
     const float rowHeight = Screen::size().y * kTabStripShare / 2;
     const float tabWidth = width / kTabColumns;
     DebugGui gui;
@@ -173,7 +178,7 @@ void TolvConsole::drawTabs(float width) {
         gui.color = kTabs[index] == CurrentMenu ? kSelected : kText;
         const Rect tab{kMargin + column * tabWidth + 4, kMargin + row * rowHeight + 4, tabWidth - 8, rowHeight - 8};
         if (!gui.button(tab, kTabs[index])) continue;
-        if (kTabs[index] == "Close") return HideConsole();
+        if (kTabs[index] == kClose) return HideConsole();
         CurrentMenu = kTabs[index];
     }
 }
