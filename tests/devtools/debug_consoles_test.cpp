@@ -77,6 +77,12 @@ TEST_F(DebugConsoles, ACapturedLineIsTheTimeTheKindAndTheTextWithEveryLogPrefixT
     EXPECT_EQ(TolvConsole::exceptions().back(), "09:05:01.000: thrown#@#Managers/Hub");
 }
 
+TEST_F(DebugConsoles, TheExplorerCapturesTheGamesLog) {
+    Log::warning("careful now");
+    ASSERT_FALSE(TolvConsole::messages().empty());
+    EXPECT_THAT(TolvConsole::messages().back(), testing::EndsWith(": Warning:careful now"));
+}
+
 TEST_F(DebugConsoles, EachCapturedListKeepsItsOwnNewest500) {
     for (int index = 0; index < 600; ++index) {
         TolvConsole::ApplicationOnLogMessageReceived("message " + toText(index), "", LogKind::Info);

@@ -34,7 +34,7 @@ constexpr int kTabColumns = 3;
 constexpr std::string_view kActions = "Actions";
 constexpr std::string_view kObjectFinder = "Object finder";
 constexpr std::string_view kGameBrowser = "Game browser";
-constexpr std::string_view kProfile = "Profile";
+constexpr std::string_view kProfile = "Saved profile";
 constexpr std::string_view kCapturedLog = "Captured log";
 constexpr std::string_view kClose = "Close explorer";
 constexpr std::array kTabs{kActions, kObjectFinder, kGameBrowser, kProfile, kCapturedLog, kClose};
