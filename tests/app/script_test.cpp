@@ -88,6 +88,28 @@ TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
         << complaint;
 }
 
+TEST_F(Program, AMonkeyThatFindsNoWayOutNamesTheSeedAndInputThatRepeatIt) {
+    // Open puts up a cover that takes every tap and has nothing on it: no back key or button leads back.
+    std::filesystem::create_directories(file("extra/Scenes"));
+    folder.write("extra/Scenes/Trap.yaml", R"(objects:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Open
+        from: Prefabs/Buttons/Secondary
+        Button: {onClick: [{target: ../Cover, call: setActive, with: true}]}
+      - {name: Cover, from: Prefabs/UI/Panel, rect: {anchor: fill}, active: false})");
+    const auto complaintWith = [&](const std::string& seed) {
+        EXPECT_EQ(playInYard("content extra\nfirst-scene Trap\nmonkey out Open\nmonkey 400", {"--seed", seed}), 1);
+        const std::size_t at = complaint.find("at monkey input");
+        return at == std::string::npos ? complaint : complaint.substr(at, complaint.find('\n', at) - at);
+    };
+    const std::string first = complaintWith("3");
+    EXPECT_THAT(first, HasSubstr("of the run with --seed 3: "));
+    EXPECT_THAT(complaint, HasSubstr("no way out: after 30 back keys and taps on buttons, none of Open can be tapped"));
+    EXPECT_EQ(complaintWith("3"), first);
+}
+
 TEST_F(Program, WhatAScriptRemembersCanBeSummedAtTheNextLaunch) {
     EXPECT_EQ(playInYard("remember one Open:scale.x"), 0) << complaint;
     EXPECT_EQ(playInYard("expect Open:scale.x == $one + $one - 1"), 0) << complaint;

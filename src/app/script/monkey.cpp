@@ -285,6 +285,7 @@ std::string Monkey::screenSignature() const {
 void Monkey::describeMoment(ScriptRun& run, const std::string& what) {
     moment = fmt::format("monkey input {} of the run with --seed {}: {}", inputNumber, seed, what);
     run.setMoment(moment);
+    if (isTracing) fmt::print("{}\n", moment);
     const std::string line = "\n" + moment + "\n";
     const std::size_t length = std::min(line.size(), momentForCrashes.size() - 1);
     std::copy_n(line.data(), length, momentForCrashes.data());
@@ -319,6 +320,9 @@ ScriptAction readMonkey(Words& words) {
     }
     if (words.takeIf("avoid")) {
         return [names = takeNames(words)](ScriptRun&) { runState<Monkey>().setAvoided(names); };
+    }
+    if (words.takeIf("trace")) {
+        return [](ScriptRun&) { runState<Monkey>().traceInputs(); };
     }
     if (words.takeIf("way-out")) {
         return [](ScriptRun& run) { runState<Monkey>().findWayOut(run); };

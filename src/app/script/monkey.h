@@ -28,6 +28,8 @@ public:
     void setAvoided(std::vector<std::string> names) { avoided = std::move(names); }
     /// Inputs between two searches for a way out. Each step also ends with one.
     void setSearchInterval(int inputs) { searchInterval = inputs; }
+    /// Prints each input as it is made, to follow a run up to its failure.
+    void traceInputs() { isTracing = true; }
 
     /// That many inputs, then a search for a way out. Throws, naming the seed and the input, at the first fault.
     void play(ScriptRun& run, int inputs);
@@ -78,13 +80,14 @@ private:
     RandomGenerator random;
     std::uint64_t seed = 0;
     bool isSeeded = false;
+    bool isTracing = false;
     long inputNumber = 0;
     std::string moment;
     Totals totals;
 };
 
-/// Reads "monkey INPUTS", "monkey way-out", "monkey out OBJECT...", "monkey avoid OBJECT..." or
-/// "monkey search-every INPUTS".
+/// Reads "monkey INPUTS", "monkey way-out", "monkey out OBJECT...", "monkey avoid OBJECT...",
+/// "monkey search-every INPUTS" or "monkey trace".
 ScriptAction readMonkey(Words& words);
 
 }  // namespace corvane
