@@ -203,8 +203,10 @@ void Monkey::searchWayOut(ScriptRun& run) {
          isTransitioning() && Time::realNow() < deadline;) {
         run.frame();
     }
-    // Each screen is left first by the back key, then by each of its controls in turn.
+    // Each screen is left first by the back key, then by each of what takes taps on it once: first what was not on
+    // the screen before, such as the buttons of a popup that has just opened, since they are what the screen is for.
     std::map<std::string, std::set<std::string>> tried;
+    std::set<std::string> before;
     for (int made = 0; !isWayOutOpen(); ++made) {
         if (made == kSearchInputs) {
             failWith(
@@ -215,14 +217,18 @@ void Monkey::searchWayOut(ScriptRun& run) {
         ++inputNumber;
         ++totals.searchInputs;
         std::set<std::string>& done = tried[screenSignature()];
-        std::vector<Target> untried;
-        for (const Target& target : reachableTargets()) {
-            if (!done.contains(target.path)) untried.push_back(target);
+        const std::vector<Target> targets = reachableTargets();
+        std::vector<Target> untried, fresh;
+        for (const Target& target : targets) {
+            if (done.contains(target.path)) continue;
+            (before.contains(target.path) ? untried : fresh).push_back(target);
         }
-        if (done.insert("").second || untried.empty()) {
+        before.clear();
+        for (const Target& target : targets) before.insert(target.path);
+        if (done.insert("").second || (untried.empty() && fresh.empty())) {
             pressBack(run);
         } else {
-            const Target& target = random.pick(untried);
+            const Target& target = random.pick(fresh.empty() ? untried : fresh);
             done.insert(target.path);
             tapTarget(run, target);
         }
