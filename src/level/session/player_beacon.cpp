@@ -45,7 +45,7 @@ constexpr float kPushRadius = 10;
 
 void PlayerBeacon::describe(Type<PlayerBeacon>& type) {
     DESCRIBE_FIELDS(type, player, collisionEffect, warpEffect, trail, cameraScript, levelController,
-                    activatePlayerDelay, activateWarpDelay, beaconSpeed, HidePlayerBeacon);
+                    activatePlayerDelay, activateWarpDelay, beaconSpeed, HidePlayerBeacon, heroStepsOutBy);
     DESCRIBE_STATE(type, _playerSpawned, _allowLeaving, _isLeaving);
 }
 
@@ -103,7 +103,7 @@ Routine PlayerBeacon::activateWarp() {
 
 Routine PlayerBeacon::activatePlayer() {
     co_await seconds(activatePlayerDelay);
-    player->setPosition(object().position());
+    player->setPosition(object().position() + heroStepsOutBy);
     player->lookAlong(kTowardsCamera);
     player->setActive(true);
     if (cameraScript) start(cameraScript->SetCameraGameOffset());
