@@ -117,8 +117,9 @@ void Monkey::prepare() {
     if (isSeeded) return;
     isSeeded = true;
     seed = static_cast<std::uint64_t>(Engine::options().seed.value_or(1));
-    // Another sequence than the game's own generator, which starts from the same seed.
-    random = RandomGenerator(seed * 0x9E3779B97F4A7C15ULL + 0x5851F42D4C957F2DULL);
+    // Another sequence than the game's own generator, which starts from the same seed. The seed is scrambled first:
+    // the generator's states for seeds 1, 2, 3 would be one step apart, and their runs the same but for the start.
+    random = RandomGenerator(RandomGenerator(seed ^ 0x5851F42D4C957F2DULL).next());
     tellCrashesTheMoment();
 }
 
