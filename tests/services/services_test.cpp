@@ -1,5 +1,8 @@
 #include "services/services.h"
 
+#include <array>
+#include <memory>
+
 #include "services/analytics/analytics_service.h"
 #include "services/device/desktop.h"
 #include "support/service_test.h"
@@ -109,6 +112,13 @@ TEST(Desktop, ReadsTheLanguageOfALocale) {
                                                             {"kok_IN", Unknown},
                                                             {"C.UTF-8", Unknown}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(desktop::languageOfLocale(locale), language) << locale;
+}
+
+TEST(Desktop, TheHeapReadingFollowsAnAllocation) {
+    const std::int64_t before = desktop::allocatedBytes();
+    auto block = std::make_unique<std::array<char, 8 << 20>>();
+    block->fill(1);
+    EXPECT_GE(desktop::allocatedBytes() - before, std::int64_t{8 << 20}) << "the memory checker would see no change";
 }
 
 }  // namespace

@@ -7,6 +7,18 @@
 #include <cstdlib>
 #include <fstream>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_CHECKED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_CHECKED_HEAP 1
+#endif
+#ifdef CORVANE_CHECKED_HEAP
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "engine/core/text.h"
 
 namespace corvane::desktop {
@@ -20,8 +32,13 @@ std::string operatingSystem() {
 int memoryMegabytes() { return SDL_GetSystemRAM(); }
 
 std::int64_t allocatedBytes() {
+#ifdef CORVANE_CHECKED_HEAP
+    // The checked build's allocator keeps the heap itself, and the C library's figures stay at 0.
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 int processorCount() { return SDL_GetCPUCount(); }
