@@ -96,10 +96,7 @@ Routine RankUpRewardPanel::intro() {
     RankNameText->object().setActive(true);
     co_await WaitUtils::General::WaitFor500Ms;
     rewardPanel->visualMoveInfo();
-    co_await WaitUtils::General::WaitFor500Ms;
-    rewardPanel->ChestParent->setActive(true);
-    co_await WaitUtils::General::WaitFor250Ms;
-    rewardPanel->TapToOpenButton->object().setActive(true);
+    co_await rewardPanel->presentChest();
 }
 
 Routine RankUpRewardPanel::revealAfter(float delay) {

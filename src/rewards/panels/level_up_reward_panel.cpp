@@ -97,10 +97,7 @@ Routine LevelUpRewardPanel::intro() {
     rewardPanel->visualScaleAndPunch(number->object());
     co_await WaitUtils::General::WaitFor500Ms;
     rewardPanel->visualMoveInfo();
-    co_await WaitUtils::General::WaitFor500Ms;
-    rewardPanel->ChestParent->setActive(true);
-    co_await WaitUtils::General::WaitFor250Ms;
-    rewardPanel->TapToOpenButton->object().setActive(true);
+    co_await rewardPanel->presentChest();
 }
 
 Routine LevelUpRewardPanel::DelayedRewardCoroutine(float delay) {

@@ -190,6 +190,13 @@ void RewardPanelHandler::showContinueButtonAndEnableFadeButton() {
     FadeButton->setEnabled(true);
 }
 
+Routine RewardPanelHandler::presentChest() {
+    co_await WaitUtils::General::WaitFor500Ms;
+    ChestParent->setActive(true);
+    co_await WaitUtils::General::WaitFor250Ms;
+    TapToOpenButton->object().setActive(true);
+}
+
 Routine RewardPanelHandler::finishReveal(AssetRef<Skill> awardedSkill) {
     co_await WaitUtils::General::WaitFor1200Ms;
     visualScaleAndMoveChest();

@@ -38,6 +38,8 @@ public:
     void visualScaleAndMoveChest();
     void setDescription(bool isSkillAwarded, const AssetRef<Skill>& skill);
     void showContinueButtonAndEnableFadeButton();
+    /// The chest comes after a short pause, then the button that opens it.
+    Routine presentChest();
     /// What follows the reward's entrance: the chest goes, the description of an awarded skill comes, then Continue.
     Routine finishReveal(AssetRef<Skill> awardedSkill);
     virtual void ContinueClicked() { ContinueClickedAction(); }

@@ -147,10 +147,7 @@ Routine AchievementRewardPanel::presentation() {
     rewardPanel->HeaderUpText->object().setActive(false);
     rewardPanel->RankIcon->object().setActive(false);
     rewardPanel->InfoParent->setActive(false);
-    co_await WaitUtils::General::WaitFor500Ms;
-    rewardPanel->ChestParent->setActive(true);
-    co_await WaitUtils::General::WaitFor250Ms;
-    rewardPanel->TapToOpenButton->object().setActive(true);
+    co_await rewardPanel->presentChest();
 }
 
 Routine AchievementRewardPanel::delayedShow3DReward(float delay) {
