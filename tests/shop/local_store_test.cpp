@@ -1,5 +1,6 @@
 #include "app/all_types.h"
 #include "engine/core/time.h"
+#include "engine/data/settings.h"
 #include "services/service_screen.h"
 #include "services/services.h"
 #include "services/store/store_service.h"
@@ -112,6 +113,42 @@ TEST_F(LocalStore, KeepsWhatIsPaidForUntilItIsConfirmed) {
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_TRUE(delivered[0].isRestore);
     EXPECT_EQ(delivered[0].product.id, kWeapon);
+}
+
+TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {
+    Services::steer("store", "pay-always");
+    store().buy(kGems);
+    runFrames(2);
+    ASSERT_EQ(delivered.size(), 1u);
+    const std::string paid = delivered[0].product.transactionId;
+    // The paid purchase beside one that cannot be read, and a count of purchases that is no number.
+    std::string partly = settings().getText("store.state");
+    partly.insert(partly.find("[{") + 1, R"({"id":"LOCAL.000007","product":"x","time":"soon"},)");
+    partly.replace(partly.find(R"("lastTransaction":1)"), 19, R"("lastTransaction":"many")");
+    const std::string damaged[] = {
+        "not a record",
+        "[1, 2]",
+        R"({"pending": 5, "owned": {"id": 1}, "lastTransaction": "many", "subscription": {"product": 3}})",
+        partly,
+    };
+
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        settings().setText("store.state", text);
+        settings().flush();
+        relaunch();
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("store.state.damaged")));
+        EXPECT_EQ(settings().getText("store.state.damaged"), text);
+        settings().remove("store.state.damaged");
+
+        Services::steer("store", "pay-next");
+        store().buy(kGems);
+        runFrames(2);
+        ASSERT_FALSE(delivered.empty());
+        EXPECT_NE(delivered.back().product.transactionId, paid) << "a new purchase takes no id of an earlier one";
+        for (const StorePurchase& purchase : delivered) store().confirm(purchase.product);
+    }
+    EXPECT_EQ(delivered.front().product.transactionId, paid) << "the purchase that could be read is delivered again";
 }
 
 TEST_F(LocalStore, FailsToInitialiseOrBuyWhenTold) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/next_frame.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -326,24 +327,64 @@ private:
 
     // What the store keeps between runs.
 
+    /// What cannot be read of a damaged record is skipped, and the record itself is kept under another key first, since
+    /// the next save replaces it and a payment that is forgotten is money lost.
     void load() {
-        const std::optional<DataNode> state = tryParseJson(settings().getText(kStateSetting, "{}"));
-        if (!state || !state->isMap()) return;
-        const auto transactions = [&](std::string_view key) {
-            std::vector<Transaction> read;
-            if (const DataNode* list = state->find(key)) {
-                for (const DataNode& entry : list->items()) read.push_back(Transaction::fromNode(entry));
+        const std::string text = settings().getText(kStateSetting, "{}");
+        bool isWhole = true;
+        const auto readPart = [&](const auto& read) {
+            try {
+                read();
+            } catch (const DataError&) {
+                isWhole = false;
             }
-            return read;
         };
-        pending = transactions("pending");
-        owned = transactions("owned");
-        if (const DataNode* last = state->find("lastTransaction")) lastTransaction = last->asInt();
-        if (const DataNode* trial = state->find("hadTrial")) hadTrial = trial->asBool();
-        if (const DataNode* saved = state->find("subscription")) {
+        const std::optional<DataNode> state = tryParseJson(text);
+        if (state && state->isMap()) {
+            const auto transactions = [&](std::string_view key) {
+                std::vector<Transaction> read;
+                if (const DataNode* list = state->find(key)) {
+                    readPart([&] {
+                        for (const DataNode& entry : list->items()) {
+                            readPart([&] { read.push_back(Transaction::fromNode(entry)); });
+                        }
+                    });
+                }
+                return read;
+            };
+            pending = transactions("pending");
+            owned = transactions("owned");
+            readPart([&] { readState(*state); });
+        } else {
+            isWhole = false;
+        }
+        if (isWhole) return;
+        keepDamaged(text);
+        // The game keeps the ids of the purchases it has granted, and would take a new purchase under an old id for
+        // one granted already. Numbers from the clock on are new.
+        lastTransaction = std::max(lastTransaction, WallClock::now());
+    }
+
+    void readState(const DataNode& state) {
+        if (const DataNode* last = state.find("lastTransaction")) lastTransaction = last->asInt64();
+        if (const DataNode* trial = state.find("hadTrial")) hadTrial = trial->asBool();
+        if (const DataNode* saved = state.find("subscription")) {
             subscription = {saved->at("product").asText(), saved->at("start").asInt64(),
                             saved->at("trialEnd").asInt64(), saved->at("cancelledAt").asInt64()};
         }
+    }
+
+    static void keepDamaged(const std::string& text) {
+        std::string key = fmt::format("{}.damaged", kStateSetting);
+        for (int number = 2; settings().has(key) && settings().getText(key) != text; ++number) {
+            key = fmt::format("{}.damaged-{}", kStateSetting, number);
+        }
+        settings().setText(key, text);
+        settings().flush();
+        Log::error(
+            fmt::format("The store's record of purchases is damaged, and what can be read of it is used. It is "
+                        "kept as the setting \"{}\".",
+                        key));
     }
 
     /// At once, since a payment that is forgotten is money lost.
@@ -376,7 +417,7 @@ private:
     std::set<std::string, std::less<>> unlisted;
     Ref<ServiceScreen> screen;
 
-    int lastTransaction = 0;
+    std::int64_t lastTransaction = 0;
     bool hadTrial = false;
     std::vector<Transaction> pending;
     std::vector<Transaction> owned;
