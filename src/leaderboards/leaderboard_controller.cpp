@@ -1,5 +1,7 @@
 #include "leaderboards/leaderboard_controller.h"
 
+#include <algorithm>
+
 #include "backend/client/social_sdk.h"
 #include "engine/core/format.h"
 #include "leaderboards/kvel_leaderboard_data.h"
@@ -11,6 +13,9 @@
 namespace corvane {
 namespace {
 
+/// Far longer than any match: more than eleven days.
+constexpr int kTimeAllowance = 1'000'000;
+
 /// Also for the crash reports.
 void warnOfFailedAsk(const std::string& what) {
     CrashReportHelper::SetKeyValue("LiveEventAsksProblems", true);
@@ -21,15 +26,16 @@ void reportScore(int tournament, AddScoresAskBase& sent) {
     if (!sent.Result_Succeded) return warnOfFailedAsk(formatText("Tournament {0} did not take the score", tournament));
     CrashReportHelper::SetKeyValue("PlayerScoreSent", true);
     const SCAddScoreData score = sent.Result_Scores.GetArrayElementCopy(0);
-    Debug::Log(formatText("Tournament {0} has the score {1} at place {2}", tournament, score.Value(),
+    Debug::Log(formatText("Tournament {0} has the time {1} s at place {2}", tournament,
+                          LeaderboardController::timeOfScore(static_cast<int>(score.Value())),
                           score.NewPosition() + 1));
 }
 
 /// None when the player has no row on the board yet.
-std::optional<int> ownScoreIn(GetScoresAsk& answer) {
+std::optional<int> ownTimeIn(GetScoresAsk& answer) {
     for (const SCGetScoresResponse& response : answer.Result_ScoreResponses) {
         for (const SCBoardPlayer& row : response.GetBoardsCopy().GetArrayElementCopy(0).GetPlayerDataCopy()) {
-            return static_cast<int>(row.ScoreValue());
+            return LeaderboardController::timeOfScore(static_cast<int>(row.ScoreValue()));
         }
     }
     return std::nullopt;
@@ -41,16 +47,20 @@ void submitIfShorter(int tournament, int board, int seconds) {
             if (!own.Result_Status) {
                 return Debug::LogWarning(formatText("Tournament {0} did not give the player's row", tournament));
             }
-            if (const std::optional<int> best = ownScoreIn(own); best && *best <= seconds) {
-                return Debug::Log(formatText("Tournament {0} keeps the shorter time {1}", tournament, *best));
+            if (const std::optional<int> best = ownTimeIn(own); best && *best <= seconds) {
+                return Debug::Log(formatText("Tournament {0} keeps the shorter time {1} s", tournament, *best));
             }
-            KVELLeaderboardData().SetScore(board, seconds,
+            KVELLeaderboardData().SetScore(board, LeaderboardController::scoreOfTime(seconds),
                                            KVELLeaderboardData::ScoreResponse::unowned(
                                                [=](AddScoresAskBase& sent) { reportScore(tournament, sent); }));
         }));
 }
 
 }  // namespace
+
+int LeaderboardController::scoreOfTime(int seconds) { return std::clamp(kTimeAllowance - seconds, 0, kTimeAllowance); }
+
+int LeaderboardController::timeOfScore(int score) { return kTimeAllowance - score; }
 
 bool LeaderboardController::SubmitLiveEventTime(const LiveEvent& event, int seconds) {
     if (!SocialSDK::Instance()) {

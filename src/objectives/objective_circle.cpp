@@ -7,7 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
-#include "level/session/level_controller.h"
+#include "leaderboards/ghost_controller.h"
 
 namespace corvane {
 namespace {
@@ -34,7 +34,11 @@ bool ObjectiveCircle::isPlayerInCircle(float radius) const {
         return health && !health->isDead();
     };
     const Ref<SceneObject> hero = GetPlayer();
-    return hero && (standsInside(hero) || std::ranges::any_of(LevelController::Instance()->getPlayers(), standsInside));
+    if (!hero) return false;
+    if (standsInside(hero)) return true;
+    // A bot player holds the circle for the hero.
+    const Ref<GhostController> bots = GhostController::Instance();
+    return bots && std::ranges::any_of(bots->getSpawnedGhosts(), standsInside);
 }
 
 void ObjectiveCircle::SetEnableCircle(bool enable) {

@@ -52,6 +52,11 @@ protected:
         return rows.value_or("no answer");
     }
 
+    /// A row as `rowsOf` writes it, for a match won in that time.
+    static std::string rowOf(int place, std::string_view name, int seconds) {
+        return fmt::format("{} {} {}", place, name, LeaderboardController::scoreOfTime(seconds));
+    }
+
     KVELLeaderboardData boards;
 };
 
@@ -82,13 +87,28 @@ TEST_F(LeaderboardData, AnEventsTimeGoesToTheBoardOfItsTournamentInThePlayersLea
     const auto joined = ask<GetTournamentAsk>([](auto& get) { get.TournamentID = 1; });
     EXPECT_EQ(joined->Result_Tournament.LeagueId(), 3);
     const int board = joined->Result_Tournament.BoardId();
-    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "0 me 312");
+    const auto ownRow = [&] { return rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }); };
+    EXPECT_EQ(ownRow(), rowOf(0, "me", 312));
 
-    for (const auto& [seconds, kept] : {std::pair{400, "0 me 312"}, {250, "0 me 250"}}) {
+    for (const auto& [seconds, kept] : {std::pair{400, 312}, {250, 250}}) {
         ASSERT_TRUE(LeaderboardController::SubmitLiveEventTime(horde, seconds));
         runSeconds(1);
-        EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), kept) << seconds;
+        EXPECT_EQ(ownRow(), rowOf(0, "me", kept)) << seconds;
     }
+}
+
+TEST_F(LeaderboardData, AQuickerWonMatchRanksAboveASlowerOne) {
+    const LiveEvent horde{.eventType = "HORDE", .tournamentId = 1, .eventLevel = 0};
+    ASSERT_TRUE(LeaderboardController::SubmitLiveEventTime(horde, 300));
+    runSeconds(1);
+    const int board = ask<GetTournamentAsk>([](auto& get) { get.TournamentID = 1; })->Result_Tournament.BoardId();
+    OtherPlayer("bob", backendFile()).score(1, 1, board, LeaderboardController::scoreOfTime(500));
+    OtherPlayer("ann", backendFile()).score(1, 1, board, LeaderboardController::scoreOfTime(200));
+
+    EXPECT_EQ(rowsOf([&](auto answer) { boards.GetScores(board, 0, 50, answer); }),
+              rowOf(0, "ann", 200) + ", " + rowOf(1, "me", 300) + ", " + rowOf(2, "bob", 500));
+    EXPECT_EQ(LeaderboardController::scoreOfTime(-5), LeaderboardController::scoreOfTime(0));
+    EXPECT_EQ(LeaderboardController::scoreOfTime(100'000'000), 0);
 }
 
 TEST_F(LeaderboardData, WithoutAClientNothingIsAskedAndNothingAnswers) {

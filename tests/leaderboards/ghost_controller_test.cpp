@@ -1,4 +1,5 @@
 #include "leaderboards/ghost_controller.h"
+#include "combat/attack/overheat_handler.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_health_handler.h"
 #include "combat/hero/player_levelup_handler.h"
@@ -156,6 +157,20 @@ TEST_F(Ghosts, TheBrainUsesGearOnlyWithAnEnemyInReach) {
     EXPECT_EQ(profile().usedItems, 0);
     runSeconds(3);
     EXPECT_TRUE(enemy->hasTakenDamage());
+}
+
+TEST_F(Ghosts, ABotWithoutGearShootsAnEnemyInReachWithItsOwnGun) {
+    for (int slot = 0; slot < 3; ++slot) hub().setActiveSkill(slot, PLAYER_SKILL_NONE);
+    play();
+    SceneObject& ghost = joined();
+    ASSERT_TRUE(ghost.find<GhostHandler>()->getActivableSkillSlots().empty());
+    hero().setPosition(ghost.position() - Vec3{2, 0, 0});
+    const Ref<HealthHandler> enemy = enemyAt(ghost.position() + Vec3{0, 0, 5});
+
+    ASSERT_TRUE(runUntil([&] { return enemy->hasTakenDamage(); }, 3));
+    EXPECT_EQ(enemy->getLastAttackerNotCleared(), Ref<SceneObject>(&ghost));
+    EXPECT_GT(ghost.find<OverheatHandler>()->WeaponTemperature(), 0);
+    EXPECT_EQ(hero().find<OverheatHandler>()->WeaponTemperature(), 0);
 }
 
 TEST_F(Ghosts, ABotFollowsTheHero) {

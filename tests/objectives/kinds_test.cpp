@@ -1,6 +1,7 @@
 #include "enemies/enemy_config.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/text.h"
+#include "leaderboards/ghost_controller.h"
 #include "level/map/level_generator.h"
 #include "objectives/kinds/objective_capture_area.h"
 #include "objectives/kinds/objective_kill_count.h"
@@ -80,16 +81,21 @@ TEST_F(Objectives, ThePassiveAndTheLightRobotSpeedACaptureUp) {
     EXPECT_NEAR(handler(0).GetProgress(), 0.55f, 0.004f);
 }
 
-TEST_F(Objectives, ACircleSensesLivingPlayersAndCanLatch) {
+TEST_F(Objectives, ACircleSensesALivingBotForTheHeroAndCanLatch) {
     play({"CaptureArea"});
-    const Ref<SceneObject> bot = spawn("HealthHandler: {type: TYPE_FRIENDLY, healthBase: 50}");
-    bot->setPosition(objectOf(0).position() + kInside);
-    level().registerPlayer(bot);
+    GhostController::Instance()->spawnGhost();
+    runSeconds(0.2f);
+    SceneObject& bot = *GhostController::Instance()->getSpawnedGhosts().at(0);
     circle().canBeDeactivated = false;
-    runFrames(2);
+    // The hero stays well away, and the bot, which would follow him, is held inside.
+    for (int frame = 0; frame < 2; ++frame) {
+        hero().setPosition(handler(0).GetCapturePosition() + kOutside * 3);
+        bot.setPosition(handler(0).GetCapturePosition() + kInside);
+        runFrames();
+    }
     EXPECT_TRUE(circle().isActivated());
 
-    bot->find<HealthHandler>()->setHealth(0);
+    bot.find<HealthHandler>()->setHealth(0);
     runFrames(2);
     EXPECT_TRUE(circle().isActivated());
     circle().ChangeToCanBeDeactivate();

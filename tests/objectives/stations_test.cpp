@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "leaderboards/ghost_controller.h"
 #include "objectives/objective_test.h"
 
 namespace corvane {
@@ -20,8 +21,9 @@ protected:
     /// The hero at one station and, at the same time, a bot player at another; then both well away.
     void holdTogether(std::string_view heroStation, std::string_view botStation, float duration) {
         if (!bot) {
-            bot = spawn("HealthHandler: {type: TYPE_FRIENDLY, healthBase: 50}");
-            level().registerPlayer(bot);
+            GhostController::Instance()->spawnGhost();
+            runSeconds(0.2f);
+            bot = GhostController::Instance()->getSpawnedGhosts().at(0);
         }
         for (int frame = 0; frame < roundToInt(duration * 30); ++frame) {
             hero().setPosition(heroStation.empty() ? kAway : stationOf(heroStation));
