@@ -127,6 +127,15 @@ TEST_F(Console, TheAnalyticsCommandLeavesTheRobotTierAlone) {
 
 TEST_F(Console, CrashBringsTheGameDown) { EXPECT_EXIT(type("crash now"), testing::KilledBySignal(SIGABRT), ""); }
 
+// A test crash leaves the game running and marks the crash reports, which say what came before it.
+TEST_F(Console, ATestCrashMarksTheCrashReports) {
+    type("ccrash");
+    ASSERT_TRUE(runUntil([&] { return !journal("crash-reports", "key").empty(); }));
+    EXPECT_THAT(journal("crash-reports", "key"), testing::Contains(R"({"name":"test_crash","value":"True"})"));
+    EXPECT_THAT(journal("crash-reports", "log"),
+                testing::Contains(testing::HasSubstr("A test crash was asked for from the developer console")));
+}
+
 TEST_F(Console, StarsFillFromTheFirstMissionOrOnTheOneNamed) {
     type("setStarsOnMission 5 3");
     EXPECT_TRUE(hub().isMissionStarObtained(2, 2)) << "at most three";

@@ -3,6 +3,7 @@
 #include "devtools/windows/tolv_console.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
+#include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -97,6 +98,12 @@ TEST_F(DebugConsoles, TrimKeepsFiftyCharactersAndTheProfileSizeIsInKilobytes) {
     EXPECT_EQ(TolvConsole::Trim(std::string(50, 'a')), std::string(50, 'a'));
     EXPECT_EQ(TolvConsole::Trim(std::string(51, 'a')), std::string(50, 'a'));
     EXPECT_EQ(TolvConsole::Trim(""), "");
+    const auto letters = [](int count) {
+        std::string text;
+        for (int letter = 0; letter < count; ++letter) text += "é";
+        return text;
+    };
+    EXPECT_EQ(TolvConsole::Trim(letters(51)), letters(50)) << "letters, not bytes";
     EXPECT_EQ(TolvConsole::profileSizeText(2048), "Profile Size: 2.000 kB");
     EXPECT_EQ(TolvConsole::profileSizeText(1'536'100), "Profile Size: 1,500.098 kB");
 }
@@ -122,7 +129,10 @@ TEST_F(DebugConsoles, TheBrowserEntersAnObjectAndItsFirstRowGoesBackToTheRoots) 
     const Vec2 firstRow{40, 16 + 108 + 16 + 8};
     tapAt(firstRow);
     ASSERT_TRUE(explorer().browsedObject());
-    EXPECT_EQ(explorer().browsedObject(), Scenes::topLevelObjects().front());
+    const std::vector<Ref<SceneObject>> kept = Scenes::keptTopLevelObjects();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_FALSE(contains(kept, explorer().browsedObject())) << "the scene's own objects come before those kept";
+    EXPECT_EQ(explorer().browsedObject(), Scenes::topLevelObjects().at(kept.size()));
     tapAt(firstRow);
     EXPECT_FALSE(explorer().browsedObject());
 }
@@ -191,6 +201,17 @@ TEST_F(DebugConsoles, TheLogWindowCollectsWhileHiddenAndTheBackquoteKeyOrItsButt
     window.Show = true;
     tapAt(window.ButtonRect.center());
     EXPECT_TRUE(window.isExpanded()) << "by its Console button";
+}
+
+// The log window's button lies where the explorer's first tab would be, and a tap there would reach the tab.
+TEST_F(DebugConsoles, TheExplorerLeavesTheLogWindowsButtonClear) {
+    DebugConsole& window = logWindow();
+    explorer().ShowConsole();
+    explorer().CurrentMenu = "Captured log";
+    runFrames();
+    tapAt(window.ButtonRect.center());
+    EXPECT_TRUE(window.isExpanded());
+    EXPECT_EQ(explorer().CurrentMenu, "Captured log");
 }
 
 TEST_F(DebugConsoles, TheLogWindowDropsWholeOldLinesBeyondItsBound) {

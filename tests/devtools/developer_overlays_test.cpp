@@ -4,6 +4,7 @@
 #include "devtools/windows/show_mesh_bounds.h"
 #include "engine/render/screen.h"
 #include "level/difficulty/difficulty_manager.h"
+#include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophy.h"
 #include "state/console_command_manager.h"
 #include "support/game_test.h"
@@ -131,6 +132,14 @@ TEST_F(DeveloperOverlays, ATrophyRowNumbersItAndLeavesOutTheTrophyPrefixOfItsId)
     Trophy trophy;
     trophy.TargetValueProgress = 10;
     EXPECT_EQ(DebugTrophyRoomDisplay::progressAndHolders(3, trophy, 12.5f), "3/10        12.5% PLAYERS");
+}
+
+// The grey in which the table's backdrop is drawn tints its rows as well.
+TEST_F(DeveloperOverlays, ACompletedTrophysRowIsGreenUnderTheTablesGrey) {
+    const AssetRef<Trophy> trophy = hub().getTrophies()->TrophiesDictionary.values().front();
+    EXPECT_EQ(DebugTrophyRoomDisplay::rowColor(*trophy), Color(0, 0, 0, 1));
+    hub().SetTrophyProgress(*trophy, trophy->TargetValueProgress);
+    EXPECT_EQ(DebugTrophyRoomDisplay::rowColor(*trophy), Color(0, 0.35f, 0, 1));
 }
 
 TEST_F(DeveloperOverlays, MeshBoundsBoxTheMeshInItsOwnSpaceAndTheRendererInTheWorld) {

@@ -148,6 +148,47 @@ TEST_F(BackendWindow, UploadsTheProfileAndDownloadsItBackAfterACountdown) {
     EXPECT_TRUE(TransitionManager::Instance()->isTransitioning());
 }
 
+TEST_F(BackendWindow, LeavingDuringTheCountdownKeepsTheLocalProfile) {
+    storeOnBackend(hub().getPlayerDataAsBase64());
+    hub().addCoins(500, "test", false);
+    const Ref<KVELDebugWindow> window = open();
+    press("Download remote profile from KVEL");
+    ASSERT_TRUE(statusBecomes(*window, "Game reset in 4 ..."));
+    press("EXIT");
+    runSeconds(5);
+    EXPECT_EQ(hub().getCoins(), 500);
+    EXPECT_FALSE(TransitionManager::Instance()->isTransitioning());
+}
+
+// Each window hears the client's log, and the first still open keeps each line; the client is asked for its log
+// while any window is open, and told as before once the last has gone, in whichever order they go.
+TEST_F(BackendWindow, TwoWindowsShowEachClientLineOnceAndLeaveTheClientsLogAsItWas) {
+    SocialSDK& client = *SocialSDK::Instance();
+    const ESCLogLevel before = client.LogLevel();
+    const Ref<KVELDebugWindow> first = open();
+    const Ref<KVELDebugWindow> second = open();
+    runFrames();
+    const auto successes = [] {
+        return std::ranges::count(KVELDebugWindow::debugInfo().KVELLog, "A request succeeded");
+    };
+    const auto sendProfile = [&] {
+        bool isSent = false;
+        KVELManager::Instance()->UploadProfileToRemote(hub().getPlayerDataAsBase64(),
+                                                       Callback<>::unowned([&] { isSent = true; }), {});
+        EXPECT_TRUE(runUntil([&] { return isSent; }));
+        runFrames();
+    };
+    const auto heard = successes();
+    sendProfile();
+    EXPECT_EQ(successes(), heard + 1);
+
+    destroyNow(first);
+    sendProfile();
+    EXPECT_EQ(successes(), heard + 2) << "the second window goes on hearing";
+    destroyNow(second);
+    EXPECT_EQ(client.LogLevel(), before);
+}
+
 // A profile that the loader refuses must not be announced as a reset, whether it is refused on arrival or at the end
 // of the countdown because the player has moved on meanwhile.
 TEST_F(BackendWindow, ADownloadThatTheLoaderRefusesSaysSoAndLeavesTheProfileAndTheMenu) {

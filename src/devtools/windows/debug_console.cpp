@@ -9,6 +9,8 @@ namespace {
 
 /// Room for the text area's scroll bar inside the content.
 constexpr float kScrollBarRoom = 50;
+/// Nearly opaque, so that the text stays legible over the explorer or a busy screen.
+constexpr Color kBackdrop{0.043f, 0.07f, 0.149f, 0.96f};
 
 void appendKeepingTail(std::string& text, std::string_view more, std::size_t most) {
     text += more;
@@ -54,6 +56,9 @@ void DebugConsole::onDebugGui() {
     if (gui.button(ButtonRect, "Console")) _expand = !_expand;
     if (!_expand) return;
     gui.beginScroll(PosRect, _scrollPos, ViewRect.size());
+    gui.color = kBackdrop;
+    gui.fill({_scrollPos.x, _scrollPos.y, PosRect.width, PosRect.height});
+    gui.color = Color::white();
     gui.textArea({0, 0, ViewRect.width - kScrollBarRoom, ViewRect.height}, _log);
     gui.endScroll();
 }

@@ -22,7 +22,8 @@ constexpr float kProgressColumn = 900;
 /// The word that most trophy ids begin with, which the table leaves out. The daily tasks' counters begin otherwise,
 /// and keep their whole ids.
 constexpr std::string_view kIdPrefix = "TROPHY_";
-constexpr Color kBackground{0.5f, 0.5f, 0.5f, 1};
+/// The table's backdrop is white in this tint, which darkens its text as well.
+constexpr Color kTint{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kCompleted{0, 0.7f, 0, 1};
 constexpr Color kInk{0, 0, 0, 1};
 
@@ -51,6 +52,10 @@ std::string DebugTrophyRoomDisplay::progressAndHolders(int progress, const Troph
     return formatText("{0}/{1,-10}{2}% PLAYERS", progress, trophy.TargetValueProgress, holdersPercent);
 }
 
+Color DebugTrophyRoomDisplay::rowColor(const Trophy& trophy) {
+    return kTint * (trophy.IsProgressCompleted() ? kCompleted : kInk);
+}
+
 void DebugTrophyRoomDisplay::onDebugGui() {
     const Ref<GameData> hub = GameData::Instance();
     const auto& trophies = hub->getTrophies()->TrophiesDictionary;
@@ -58,7 +63,7 @@ void DebugTrophyRoomDisplay::onDebugGui() {
     DebugGui gui;
     gui.fontSize = static_cast<float>(textSize);
     gui.bold = true;
-    gui.color = kBackground;
+    gui.color = kTint;
     gui.fill(chartRect);
     // The content is no wider than the view, so the table scrolls up and down only.
     const float contentHeight = labelSize.y * static_cast<float>(trophies.size()) + 2 * padding.y;
@@ -66,7 +71,7 @@ void DebugTrophyRoomDisplay::onDebugGui() {
     int row = 0;
     for (const auto& [id, trophy] : trophies) {
         const float top = padding.y + labelSize.y * static_cast<float>(row);
-        gui.color = trophy->IsProgressCompleted() ? kCompleted : kInk;
+        gui.color = rowColor(*trophy);
         gui.label({padding.x, top, labelSize.x, labelSize.y}, numberAndName(row, id), DebugGui::Align::MiddleLeft);
         gui.label({padding.x + kProgressColumn * screenScale, top, labelSize.x, labelSize.y},
                   progressAndHolders(hub->GetTrophyProgress(*trophy), *trophy,

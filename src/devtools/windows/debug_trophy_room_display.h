@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/vector.h"
 #include "engine/scene/component.h"
@@ -20,6 +21,8 @@ public:
     /// The two texts of a row, counted from 0.
     static std::string numberAndName(int row, const std::string& trophyId);
     static std::string progressAndHolders(int progress, const Trophy& trophy, float holdersPercent);
+    /// Green for a completed trophy, black otherwise, both under the table's grey.
+    static Color rowColor(const Trophy& trophy);
 
     float screenScale = 1;
     Vec2 padding;

@@ -44,7 +44,16 @@ constexpr int kShownLogLevels = static_cast<int>(ESCLogLevel::ConnectionState) |
 
 struct SharedDebugRecord {
     std::unique_ptr<KVELDebugInfo> info;
+    /// The client whose log the open windows hear, the log level it had before the first of them, and how many of
+    /// them hear it, so that the level goes back only when the last one goes.
+    Ref<SocialSDK> raisedClient;
+    int levelBeforeRaising = 0;
+    int listeningWindows = 0;
+    /// Every window hears each line, and this one keeps it in the shared record, so that it is there once.
+    Ref<KVELDebugWindow> lineKeeper;
 };
+
+SharedDebugRecord& shared() { return runState<SharedDebugRecord>(); }
 
 /// Hashed the same way on every run, so that a name always gives the same id.
 std::string madeUpSocialNetworkId(std::string_view name) {
@@ -63,7 +72,7 @@ void KVELDebugWindow::describe(Type<KVELDebugWindow>& type) {
 }
 
 KVELDebugInfo& KVELDebugWindow::debugInfo() {
-    std::unique_ptr<KVELDebugInfo>& info = runState<SharedDebugRecord>().info;
+    std::unique_ptr<KVELDebugInfo>& info = shared().info;
     if (!info) {
         info = std::make_unique<KVELDebugInfo>();
         info->MaxLogMessageCount = kMostLogLines;
@@ -122,20 +131,33 @@ void KVELDebugWindow::onDestroy() {
     for (const Ref<Component>& part : input) {
         if (auto* canvas = dynamic_cast<Canvas*>(part.get())) canvas->takesTaps = true;
     }
-    if (listenedClient) listenedClient->SetLogLevel(static_cast<ESCLogLevel>(levelBeforeListening));
+    SharedDebugRecord& record = shared();
+    if (listenedClient && listenedClient == record.raisedClient && --record.listeningWindows == 0) {
+        listenedClient->SetLogLevel(static_cast<ESCLogLevel>(record.levelBeforeRaising));
+        record.raisedClient = {};
+    }
 }
 
-/// The client says nothing unless asked to, so the window asks while it is open.
+/// The client says nothing unless asked to, so the client is asked while any window is open.
 void KVELDebugWindow::listenToClientLog() {
     const Ref<SocialSDK> client = SocialSDK::Instance();
     if (!client || client == listenedClient) return;
     listenedClient = client;
-    levelBeforeListening = static_cast<int>(client->LogLevel());
-    client->SetLogLevel(static_cast<ESCLogLevel>(levelBeforeListening | kShownLogLevels));
+    SharedDebugRecord& record = shared();
+    if (record.raisedClient != client) {
+        record.raisedClient = client;
+        record.levelBeforeRaising = static_cast<int>(client->LogLevel());
+        record.listeningWindows = 0;
+        client->SetLogLevel(static_cast<ESCLogLevel>(record.levelBeforeRaising | kShownLogLevels));
+    }
+    ++record.listeningWindows;
     client->OnLog.add(this, &KVELDebugWindow::keepLogLine);
 }
 
 void KVELDebugWindow::keepLogLine(const std::string& line) {
+    Ref<KVELDebugWindow>& keeper = shared().lineKeeper;
+    if (!keeper) keeper = Ref<KVELDebugWindow>(this);
+    if (keeper.get() != this) return;
     KVELDebugInfo& info = debugInfo();
     info.KVELLog.push_back(line);
     while (std::ssize(info.KVELLog) > std::max(info.MaxLogMessageCount, 0)) info.KVELLog.pop_front();

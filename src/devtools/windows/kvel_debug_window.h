@@ -74,9 +74,8 @@ private:
     bool allowInGameInput = false;
     Vec2 scroll;
 
-    /// The client whose log lines the window keeps, and the log level it had before.
+    /// The client whose log lines the window hears.
     Ref<SocialSDK> listenedClient;
-    int levelBeforeListening = 0;
 };
 
 }  // namespace corvane

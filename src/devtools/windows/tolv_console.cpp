@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devtools/windows/debug_console.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/core/run_state.h"
@@ -25,7 +26,8 @@ struct CapturedLog {
     std::deque<std::string> exceptions;
 };
 
-constexpr std::size_t kTrimmedLength = 50;
+/// Characters, not bytes, so that a name is never cut inside a letter.
+constexpr int kTrimmedLength = 50;
 constexpr std::string_view kExceptionSeparator = "#@#";
 constexpr float kMargin = 16;
 /// The tab strip takes this share of the screen's height, with this many tabs to a row.
@@ -131,7 +133,7 @@ Routine TolvConsole::TestDeeplink(std::string deeplink) {
     }
 }
 
-std::string TolvConsole::Trim(std::string_view s) { return std::string(s.substr(0, kTrimmedLength)); }
+std::string TolvConsole::Trim(std::string_view s) { return substring(s, 0, kTrimmedLength); }
 
 std::string TolvConsole::profileSizeText(std::size_t storedCharacters) {
     return formatText("Profile Size: {0:N3} kB", static_cast<double>(storedCharacters) / 1024);
@@ -142,18 +144,29 @@ void TolvConsole::style(DebugGui& gui) {
     gui.color = kText;
 }
 
+/// Below the log window's button while that is shown, since the button would lie over the first tab, and a tap on it
+/// would reach the tab, which is drawn first.
+Rect TolvConsole::windowArea() const {
+    const Vec2 screen = Screen::size();
+    float top = kMargin;
+    if (logWindow->isActive()) {
+        const Ref<DebugConsole> log = logWindow->find<DebugConsole>();
+        if (log && log->Show) top = std::max(top, log->ButtonRect.y + log->ButtonRect.height + kMargin);
+    }
+    return {kMargin, top, screen.x - 2 * kMargin, screen.y - top - kMargin};
+}
+
 void TolvConsole::onDebugGui() {
     if (!showConsole) return;
-    const Vec2 screen = Screen::size();
-    const Rect window{kMargin, kMargin, screen.x - 2 * kMargin, screen.y - 2 * kMargin};
+    const Rect window = windowArea();
     DebugGui gui;
     style(gui);
     gui.color = kWindowColor;
     gui.fill(window);
-    drawTabs(window.width);
+    drawTabs(window);
     if (!showConsole) return;
 
-    const float tabStrip = screen.y * kTabStripShare;
+    const float tabStrip = Screen::size().y * kTabStripShare;
     const Rect body{window.x + kMargin, window.y + tabStrip + kMargin, window.width - 2 * kMargin,
                     window.height - tabStrip - 2 * kMargin};
     const bool isListed = CurrentMenu == kObjectFinder || CurrentMenu == kGameBrowser;
@@ -166,17 +179,17 @@ void TolvConsole::onDebugGui() {
     gui.endScroll();
 }
 
-void TolvConsole::drawTabs(float width) {
+void TolvConsole::drawTabs(const Rect& window) {
     if (CurrentMenu.empty()) CurrentMenu = kActions;
     const float rowHeight = Screen::size().y * kTabStripShare / 2;
-    const float tabWidth = width / kTabColumns;
+    const float tabWidth = window.width / kTabColumns;
     DebugGui gui;
     style(gui);
     for (std::size_t index = 0; index < kTabs.size(); ++index) {
         const float column = static_cast<float>(index % kTabColumns);
         const float row = static_cast<float>(index / kTabColumns);
         gui.color = kTabs[index] == CurrentMenu ? kSelected : kText;
-        const Rect tab{kMargin + column * tabWidth + 4, kMargin + row * rowHeight + 4, tabWidth - 8, rowHeight - 8};
+        const Rect tab{window.x + column * tabWidth + 4, window.y + row * rowHeight + 4, tabWidth - 8, rowHeight - 8};
         if (!gui.button(tab, kTabs[index])) continue;
         if (kTabs[index] == kClose) return HideConsole();
         CurrentMenu = kTabs[index];

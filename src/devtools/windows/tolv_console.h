@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "engine/core/vector.h"
 #include "engine/scene/routine.h"
@@ -62,8 +63,11 @@ private:
 
     /// The explorer's text size, in white.
     static void style(DebugGui& gui);
+    /// The scenes' top objects in scene order, then those that outlive scene loads; or the browsed object's children.
+    std::vector<Ref<SceneObject>> listedObjects() const;
     void capture(const LogMessage& message);
-    void drawTabs(float width);
+    Rect windowArea() const;
+    void drawTabs(const Rect& window);
     void drawMenu();
     void drawLog();
     void MenuAction(std::string_view caption, const std::function<void()>& action);

@@ -1,6 +1,7 @@
 #include "devtools/windows/component_reflection.h"
 #include "devtools/windows/tolv_console.h"
 #include "engine/core/format.h"
+#include "engine/core/lists.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
@@ -51,9 +52,19 @@ void TolvConsole::ObjectFinder() {
     if (detailObject) gui.label(ComponentReflection::describeFields(*detailObject));
 }
 
+std::vector<Ref<SceneObject>> TolvConsole::listedObjects() const {
+    if (browsingSceneObject) return browsingSceneObject->children();
+    const std::vector<Ref<SceneObject>> kept = Scenes::keptTopLevelObjects();
+    std::vector<Ref<SceneObject>> listed;
+    for (const Ref<SceneObject>& top : Scenes::topLevelObjects()) {
+        if (!contains(kept, top)) listed.push_back(top);
+    }
+    listed.insert(listed.end(), kept.begin(), kept.end());
+    return listed;
+}
+
 void TolvConsole::GameBrowser() {
-    std::vector<Ref<SceneObject>> listed =
-        browsingSceneObject ? browsingSceneObject->children() : Scenes::topLevelObjects();
+    std::vector<Ref<SceneObject>> listed = listedObjects();
     std::erase_if(listed, [](const Ref<SceneObject>& object) { return !object; });
 
     DebugGui gui;

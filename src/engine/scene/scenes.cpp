@@ -155,8 +155,10 @@ Event<const std::string&>& Scenes::loaded() { return scenes().loaded; }
 
 Event<const std::string&, const std::string&>& Scenes::activeChanged() { return scenes().activeChanged; }
 
+std::vector<Ref<SceneObject>> Scenes::keptTopLevelObjects() { return world().persistentRoot().children(); }
+
 std::vector<Ref<SceneObject>> Scenes::topLevelObjects() {
-    std::vector<Ref<SceneObject>> objects = world().persistentRoot().children();
+    std::vector<Ref<SceneObject>> objects = keptTopLevelObjects();
     for (const Ref<SceneObject>& root : scenes().roots) {
         objects.insert(objects.end(), root->childrenInPlace().begin(), root->childrenInPlace().end());
     }

@@ -52,6 +52,8 @@ public:
 
     /// The top-level objects of every scene, active or not, those that survive loads first.
     static std::vector<Ref<SceneObject>> topLevelObjects();
+    /// Only those that survive loads.
+    static std::vector<Ref<SceneObject>> keptTopLevelObjects();
 
     /// Builds a scene without bringing it to life, and throws `DataError` for what is wrong with it.
     static void check(std::string_view path);
