@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "app/launch.h"
@@ -48,6 +50,8 @@ TEST_F(Program, AScriptThatDoesNotParseNamesItsLineAndNeverStarts) {
         {"key hyper", "there is no key 'hyper'"},
         {"include test.play", "includes itself"},
         {"include missing.play", "cannot read the script"},
+        {"include missing.play times 1.5", "expected a whole number of times"},
+        {"ledger open 3", "expected start or print"},
     };
     for (const auto& [step, message] : cases) {
         EXPECT_EQ(playInYard("shot ran.png  # a comment\n" + std::string(step)), 1);
@@ -114,6 +118,14 @@ TEST_F(Program, WhatAScriptRemembersCanBeSummedAtTheNextLaunch) {
     EXPECT_EQ(playInYard("remember one Open:scale.x"), 0) << complaint;
     EXPECT_EQ(playInYard("expect Open:scale.x == $one + $one - 1"), 0) << complaint;
     EXPECT_EQ(playInYard("expect Open:scale.x == $one + $one"), 1);
+}
+
+TEST_F(Program, AnIncludedScriptRunsAsOftenAsTold) {
+    folder.write("part.play", "print Open:scale.x\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(playInYard("include part.play times 3"), 0) << complaint;
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 3) << printed;
 }
 
 TEST_F(Program, TextIsComparedAsThePlayerReadsIt) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/script/condition.h"
+#include "app/script/fingers.h"
 #include "app/script/pointing.h"
 #include "app/script/readings.h"
 #include "app/script/script_run.h"
@@ -22,26 +23,11 @@ constexpr float kDefaultPatience = 20;
 constexpr float kDefaultDragSeconds = 0.3f;
 /// About three thousand years, which leaves the wall clock's milliseconds far from overflowing.
 constexpr std::int64_t kLongestClockJump = 100'000'000'000;
-/// `press` has a finger of its own, so that it can stay down during a tap or a drag.
-constexpr int kFinger = 1;
 constexpr int kPressingFinger = 2;
 
 float checkedSeconds(float seconds) {
     if (seconds < 0) throw std::invalid_argument("a time cannot be negative");
     return seconds;
-}
-
-Vec2 landOn(ScriptRun& run, const std::string& objectName, int finger = kFinger) {
-    const Aim aim = aimAt(objectName);
-    if (!aim.obstacle.empty()) throw std::runtime_error(aim.obstacle);
-    InputFeed::fingerDown(finger, aim.pixel);
-    run.frame();
-    return aim.pixel;
-}
-
-void lift(ScriptRun& run, Vec2 pixel, int finger = kFinger) {
-    InputFeed::fingerUp(finger, pixel);
-    run.frame();
 }
 
 Key takeKey(Words& words) {
@@ -77,7 +63,7 @@ ScriptAction readTapThrough(Words& words) {
     return readRepeatUntil(words, [names](ScriptRun& run) {
         const auto isTappable = [](const std::string& name) { return aimAt(name).obstacle.empty(); };
         if (const auto found = std::ranges::find_if(names, isTappable); found != names.end()) {
-            lift(run, landOn(run, *found));
+            tapOn(run, *found);
         }
         run.frame();
     });
@@ -108,7 +94,7 @@ ScriptAction readPrint(Words& words) {
 }
 
 ScriptAction readTap(Words& words) {
-    return [name = words.takeRest("an object")](ScriptRun& run) { lift(run, landOn(run, name)); };
+    return [name = words.takeRest("an object")](ScriptRun& run) { tapOn(run, name); };
 }
 
 ScriptAction readHold(Words& words) {
@@ -127,14 +113,7 @@ ScriptAction readDrag(Words& words) {
     offset.y = words.takeLastNumber("pixels up");
     offset.x = words.takeLastNumber("pixels to the right");
     return [rest, seconds, offset, name = words.takeRest("an object")](ScriptRun& run) {
-        const Vec2 start = landOn(run, name);
-        const int frames = std::max(1, roundToInt(seconds * static_cast<float>(Time::frameCap())));
-        for (int frame = 1; frame <= frames; ++frame) {
-            InputFeed::fingerMove(kFinger, start + offset * (static_cast<float>(frame) / static_cast<float>(frames)));
-            run.frame();
-        }
-        run.runFor(rest);
-        lift(run, start + offset);
+        dragOn(run, name, offset, seconds, rest);
     };
 }
 

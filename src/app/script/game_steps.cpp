@@ -1,7 +1,15 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/script/autoplay.h"
+#include "app/script/campaign_ledger.h"
 #include "app/script/crowd_keeper.h"
+#include "app/script/fingers.h"
 #include "app/script/monkey.h"
 #include "app/script/script_run.h"
+#include "app/script/upgrade_buyer.h"
 #include "app/script/words.h"
 #include "backend/backend_operator.h"
 #include "campaign/mission_launch.h"
@@ -139,6 +147,53 @@ ScriptAction readAutoplay(Words& words) {
     };
 }
 
+/// A final "past OBJECT...": what a step taps away when it comes in the way, such as the close buttons of popups.
+std::vector<std::string> takeObstacles(Words& words) {
+    std::vector<std::string> names;
+    if (words.takeIf("past")) {
+        while (!words.empty()) names.push_back(words.take("an object"));
+    }
+    return names;
+}
+
+/// The map opens on the player's chapter, where the planet after the last one won is the first that is not won yet.
+ScriptAction readNextPlanet(Words& words) {
+    return [obstacles = takeObstacles(words)](ScriptRun& run) {
+        constexpr float kPatience = 20;
+        const GameData& hub = *GameData::Instance();
+        const GalaxyCampaign& campaign = *hub.getCampaign();
+        const int planet = campaign.GetPlayerCurrentMissionNumber();
+        if (planet != hub.topMissionNumber() + 1) {
+            throw std::runtime_error(fmt::format("{} stars do not open chapter {}", hub.getStarsCount(),
+                                                 campaign.GetMissionChapterNumber(hub.topMissionNumber() + 1)));
+        }
+        const int place = planet - campaign.GetChapterFirstPlanetNumber(campaign.GetMissionChapterNumber(planet)) + 1;
+        tapWhenTappable(run, fmt::format("Center/ChapterMap/Planet {}/Select", place), kPatience, obstacles);
+    };
+}
+
+ScriptAction readBuyUpgrades(Words& words) {
+    return [obstacles = takeObstacles(words)](ScriptRun& run) { UpgradeBuyer(run, obstacles).buyAll(); };
+}
+
+ScriptAction readLedger(Words& words) {
+    if (words.takeIf("print")) {
+        return [](ScriptRun&) {
+            const std::string table = runState<CampaignLedger>().table();
+            fmt::print("{}", table);
+            std::ofstream(std::filesystem::path(Engine::options().dataFolder) / "campaign.txt") << table;
+        };
+    }
+    if (!words.takeIf("start")) throw std::invalid_argument("expected start or print");
+    const int retries = toInt(words.takeNumber("the retries allowed on a planet"));
+    return [retries](ScriptRun& run) {
+        CampaignLedger& ledger = runState<CampaignLedger>();
+        ledger.open(retries);
+        run.beforeFrame.removeOwnedBy(ledger);
+        run.beforeFrame.add(&ledger, &CampaignLedger::watch);
+    };
+}
+
 ScriptAction readCrowd(Words& words) {
     const int enemies = toInt(words.takeNumber("enemies"));
     const int shots = toInt(words.takeNumber("shots"));
@@ -180,12 +235,15 @@ ScriptAction readService(Words& words) {
 
 void addGameSteps(StepReaders& readers) {
     readers.insert({{"autoplay", readAutoplay},
+                    {"buy-upgrades", readBuyUpgrades},
                     {"console", readConsole},
                     {"crowd", readCrowd},
                     {"enemy", readEnemy},
                     {"gear", readGear},
+                    {"ledger", readLedger},
                     {"mission", readMission},
                     {"monkey", readMonkey},
+                    {"next-planet", readNextPlanet},
                     {"service", readService},
                     {"skip-tutorial", readSkipTutorial},
                     {"upgrade", readUpgrade}});

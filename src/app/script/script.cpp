@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -51,7 +52,11 @@ private:
         if (words.empty()) return;
         const std::string step = words.take("a step");
         if (step == "include") {
-            readFile((folder / words.takeRest("a file")).lexically_normal());
+            const float times = words.takeSuffix("times").value_or(1);
+            if (times < 1 || times != std::floor(times))
+                throw std::invalid_argument("expected a whole number of times");
+            const fs::path file = (folder / words.takeRest("a file")).lexically_normal();
+            for (int time = 0; time < static_cast<int>(times); ++time) readFile(file);
         } else if (step == "content") {
             script.contentFolders.push_back(folder / words.takeRest("a folder"));
         } else if (step == "first-scene") {
