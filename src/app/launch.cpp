@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/text.h"
 #include "engine/scene/content_check.h"
+#include "shell/localization/language_check.h"
 
 namespace corvane {
 namespace {
@@ -22,7 +23,8 @@ EngineOptions forTool(EngineOptions options) {
 
 bool reportContent(const CommandLine& line) {
     const Engine engine(forTool(line.engine));
-    const ContentReport report = checkContent();
+    ContentReport report = checkContent();
+    for (std::string& error : checkLanguageFiles()) report.errors.push_back(std::move(error));
     if (!report.unusedTypes.empty()) fmt::print("Used by no content: {}\n", join(report.unusedTypes, ", "));
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
     fmt::print("Checked {} resources: {} errors\n", report.resourceCount, report.errors.size());

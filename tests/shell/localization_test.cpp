@@ -1,14 +1,17 @@
 #include "engine/data/content.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui.h"
+#include "shell/localization/language_check.h"
 #include "shell/localization/localizer.h"
 #include "support/game_test.h"
 
 namespace corvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class Localization : public GameTest {
 protected:
@@ -64,14 +67,31 @@ TEST_F(Localization, LabelsAreLocalisedOnceEvenWhenCopied) {
     EXPECT_EQ(spawn("{Text: {text: '<{A}>'}, LocalizeMultiple: {}}")->find<Text>()->text(), "<one\\Ntwo>");
 }
 
-TEST_F(Localization, EveryLanguageHasTheEnglishKeysAndCanBeDrawn) {
-    const Localizer::Table english = Localizer::readTable("en");
-    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
-        const Localizer::Table table = Localizer::readTable(language.ShortName);
-        EXPECT_TRUE(table.keys() == english.keys()) << language.ShortName << ": run tools/sync-languages";
-        for (const char32_t character : toCharacters(toUpper(language.LocalName) + join(table.values(), "")))
-            ASSERT_TRUE(Ui::hasGlyph(character)) << language.ShortName << " " << fromCharacters({&character, 1});
+TEST_F(Localization, EveryLanguageFilePassesTheContentCheck) { EXPECT_THAT(checkLanguageFiles(), IsEmpty()); }
+
+TEST_F(Localization, TheContentCheckFindsWhatALanguageFileBreaks) {
+    // Lines 2 and 3 of a file whose English has the keys BACK and TIME_LEFT.
+    Content::addFile("Localization/en.txt", "KEY;TEXT\nBACK;BACK\nTIME_LEFT;<color=#{0}>{1}</color> left\n");
+    const struct {
+        const char* german;
+        const char* error;
+    } breakages[] = {
+        {"BACK;ZURÜCK\n", "de.txt: the key 'TIME_LEFT' is missing"},
+        {"BACK;ZURÜCK\nTIME_LEFT;\nEXIT;BEENDEN\n", "de.txt:4: the key 'EXIT' is not in English"},
+        {"BACK;ZURÜCK\nBACK;\nTIME_LEFT;\n", "de.txt:3: the key 'BACK' is there twice"},
+        {"TIME_LEFT;\nBACK;\n", "de.txt: the keys are not in English's order"},
+        {"BACK;\nTIME_LEFT;noch {1}\n",
+         "de.txt:3: 'TIME_LEFT' has the placeholders {1} where English has </color> <color=#{0}> {1}"},
+        {"BACK;\nTIME_LEFT;<color=#{1}>{0}</color> übrig\n", "de.txt:3: 'TIME_LEFT' has the placeholders"},
+        {"BACK;ZURÜCK 😀\nTIME_LEFT;\n", "de.txt:2: 'BACK' has '😀' (U+1F600), which no font can draw"},
+    };
+    for (const auto& [german, error] : breakages) {
+        Content::addFile("Localization/de.txt", std::string("KEY;TEXT\n") + german);
+        EXPECT_THAT(checkLanguageFiles(), Contains(HasSubstr(error))) << german;
     }
+    // The untranslated texts of the other languages, all empty, pass: English fills them.
+    Content::addFile("Localization/de.txt", "KEY;TEXT\nBACK;\nTIME_LEFT;{1} übrig <color=#{0}></color>\n");
+    EXPECT_THAT(checkLanguageFiles(), Not(Contains(HasSubstr("de.txt"))));
 }
 
 }  // namespace

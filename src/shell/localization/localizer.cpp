@@ -128,15 +128,25 @@ std::string Localizer::currentLanguage() {
     return chosen.empty() ? deviceLanguageCode() : chosen;
 }
 
-Localizer::Table Localizer::readTable(std::string_view languageId) {
-    Table table;
-    const std::vector<std::string> lines = split(readLanguageFile(languageId).value_or(""), '\n');
-    for (const std::string& line : std::span(lines).subspan(1)) {
-        std::vector<std::string> fields = split(line, ';');
+std::optional<std::vector<Localizer::Entry>> Localizer::readEntries(std::string_view languageId) {
+    const std::optional<std::string> file = readLanguageFile(languageId);
+    if (!file) return {};
+    std::vector<Entry> entries;
+    const std::vector<std::string> lines = split(*file, '\n');
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        std::vector<std::string> fields = split(lines[line], ';');
         if (fields.size() < 2) continue;
         std::erase(fields[1], '\r');
-        if (!table.insert(fields[0], std::move(fields[1])))
-            Debug::LogErrorFormat("Localization/{0} has the key '{1}' twice", std::string(languageId), fields[0]);
+        entries.push_back({static_cast<int>(line) + 1, std::move(fields[0]), std::move(fields[1])});
+    }
+    return entries;
+}
+
+Localizer::Table Localizer::readTable(std::string_view languageId) {
+    Table table;
+    for (Entry& entry : readEntries(languageId).value_or(std::vector<Entry>{})) {
+        if (!table.insert(entry.key, std::move(entry.text)))
+            Debug::LogErrorFormat("Localization/{0} has the key '{1}' twice", std::string(languageId), entry.key);
     }
     return table;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "state/persistent.h"
@@ -23,6 +24,12 @@ class Localizer : public Persistent<Localizer> {
 public:
     using Locales = OrderedMap<DeviceLanguage, LanguageName>;
     using Table = OrderedMap<std::string, std::string>;
+    /// One line of a language file.
+    struct Entry {
+        int line = 0;
+        std::string key;
+        std::string text;
+    };
 
     static constexpr std::string_view LOCALIZATION_NOTFOUND = "#NOTFOUND#";
 
@@ -42,6 +49,8 @@ public:
     static std::string currentLanguage();
     /// A language file as it stands. Empty when there is no such file.
     static Table readTable(std::string_view languageId);
+    /// Its lines after the header, doubled keys included; none when there is no such file.
+    static std::optional<std::vector<Entry>> readEntries(std::string_view languageId);
 
     std::string getLocalizedText(std::string_view id) const;
     bool hasLocalizationFor(std::string_view id) const { return localizedTexts.contains(id); }
