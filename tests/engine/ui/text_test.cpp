@@ -47,6 +47,15 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndBetweenIdeographs) {
     EXPECT_FALSE(layOut("ภาษาไทยภาษาไทย").arrange(300).splitsWord);
 }
 
+TEST_F(TextTest, ThaiBreaksAtASpaceBeforeInsideAWord) {
+    // Thai runs its words together, so a break between two of its letters may cut a word: a space comes first.
+    const float roomForASyllableMore = layOut("ภาษาไทย ภา").arrange(kInfinity).size.x + 1;
+    const std::size_t word = layOut("ภาษาไทย").pieces().size();
+    EXPECT_THAT(lineLengths("ภาษาไทย ภาษาไทย", roomForASyllableMore), ElementsAre(word + 1, word));
+    // Unless the space would leave the line less than half full.
+    EXPECT_THAT(lineLengths("ภา ษาไทยภาษาไทย", roomForASyllableMore).front(), testing::Gt(word));
+}
+
 TEST_F(TextTest, FitShrinksRatherThanSplitAWord) {
     const TextLayout layout = layOut("CONTINUE");
     const float width = layout.arrange(kInfinity).size.x;

@@ -14,6 +14,8 @@ constexpr float kCapitalCentre = 0.325f;
 constexpr float kPictureAdvance = 1.15f;
 
 constexpr float kFitStep = 0.04f;
+/// A line breaks at a space rather than inside a Thai word when that leaves it at least this full.
+constexpr float kFullEnoughForASpace = 0.5f;
 constexpr float kTolerance = 0.01f;
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u200B'; }
@@ -72,7 +74,9 @@ void TextLayout::addCharacters(FontLibrary& fonts, std::size_t span, char32_t& p
             Piece piece{.glyph = shaped.glyph, .span = span, .size = size, .offset = shaped.offset * size};
             if (character == U'\n') piece.role = Piece::Role::LineFeed;
             if (isSpace(character)) piece.role = Piece::Role::Space;
-            piece.mayStartLine = startsCluster && mayBreakBetween(index ? characters[index - 1] : previous, character);
+            const char32_t before = index ? characters[index - 1] : previous;
+            piece.mayStartLine = startsCluster && mayBreakBetween(before, character);
+            piece.insideWord = piece.mayStartLine && isThai(before) && isThai(character);
             // Thai marks hang from the letter before them and must not be pushed away from it.
             piece.advance = (shaped.advance + (isThai(character) ? 0 : style.letterSpacing)) * size;
             allPieces.push_back(piece);
@@ -99,12 +103,19 @@ void TextLayout::addPicture(FontLibrary& fonts, std::size_t span) {
 std::size_t TextLayout::endOfLine(std::size_t begin, float width, bool& splitsWord) const {
     float pen = 0;
     std::size_t lastBreak = begin;
+    std::size_t lastSpaceBreak = begin;
+    float penAtSpaceBreak = 0;
     for (std::size_t i = begin; i < allPieces.size(); ++i) {
         const Piece& piece = allPieces[i];
         if (piece.role == Piece::Role::LineFeed) return i + 1;
         if (piece.mayStartLine) lastBreak = i;
+        if (piece.mayStartLine && !piece.insideWord) {
+            lastSpaceBreak = i;
+            penAtSpaceBreak = pen;
+        }
         pen += piece.advance;
         if (piece.role == Piece::Role::Ink && piece.advance > 0 && i > begin && pen > width + kTolerance) {
+            if (lastSpaceBreak > begin && penAtSpaceBreak >= width * kFullEnoughForASpace) return lastSpaceBreak;
             if (lastBreak > begin) return lastBreak;
             splitsWord = true;
             return i;

@@ -24,6 +24,8 @@ public:
 
         Role role = Role::Ink;
         bool mayStartLine = false;
+        /// Between two Thai letters, which may be inside a word: a line breaks there only when no space would do.
+        bool insideWord = false;
         Glyph glyph;
         std::size_t span = 0;
         float size = 0;
