@@ -27,7 +27,6 @@ namespace corvane {
 void registerAllTypes() {
     registerEngineTypes();
     registerTypes<RandomStart, RangeMaster, TriggerCounter>();
-    registerTypes<RandomStart, TriggerCounter>();
     registerServiceTypes();
     registerShellTypes();
     registerShopTypes();

@@ -81,6 +81,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--seed", engine.seed, "First seed of the random numbers");
     app.add_option("--clock", engine.clock, "Wall clock at launch")->type_name("UNIXTIME");
     app.add_option("--stats", line.statsFile, "Write the run's figures at exit, as JSON")->type_name("FILE");
+    app.add_option("--types", line.typesFile, "Write at exit which types that content can name have started")
+        ->type_name("FILE");
     app.add_flag("--check-content", line.checkContent, "Load and check every content file");
     app.add_option("--wav", line.wav, "Write a sound to a WAV file")->expected(2)->take_all()->type_name("SOUND FILE");
     addSheetOptions(app, line.sheet);

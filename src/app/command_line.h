@@ -16,6 +16,7 @@ struct CommandLine {
     std::string remoteFile;
     std::string scriptFile;
     std::string statsFile;
+    std::string typesFile;
     bool checkContent = false;
     /// A sound's resource path and the file to write.
     std::vector<std::string> wav;

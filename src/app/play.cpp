@@ -50,6 +50,7 @@ public:
 
     void writeStats() const {
         if (stats) stats->write(line.statsFile);
+        if (!line.typesFile.empty()) writeTypesStarted(line.typesFile);
     }
 
 private:

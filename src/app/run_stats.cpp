@@ -8,11 +8,13 @@
 #include <fstream>
 
 #include "app/script/profile_view.h"
+#include "engine/core/lists.h"
 #include "engine/data/json.h"
+#include "engine/data/type.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
 
 namespace corvane {
 namespace {
@@ -87,7 +89,7 @@ void RunStats::measureFrame(Engine& engine, double realSeconds) {
 
 void RunStats::write(const std::string& file) const {
     DataNode typesStarted = DataNode::list();
-    for (const TypeInfo* type : world().startedTypes()) typesStarted.items().emplace_back(type->name);
+    for (const TypeInfo* type : Types::started()) typesStarted.items().emplace_back(type->name);
 
     std::ofstream out(file);
     out << toJson(DataNode::map({{"frames", simulationMs.size()},
@@ -103,4 +105,12 @@ void RunStats::write(const std::string& file) const {
     if (!out) throw std::runtime_error("Cannot write the statistics to " + file);
 }
 
+void writeTypesStarted(const std::string& file) {
+    const std::vector<const TypeInfo*> started = Types::started();
+    std::ofstream out(file);
+    for (const TypeInfo* type : Types::all()) {
+        if (type->create) out << (contains(started, type) ? "+ " : "- ") << type->name << '\n';
+    }
+    if (!out) throw std::runtime_error("Cannot write the types to " + file);
+}
 }  // namespace corvane

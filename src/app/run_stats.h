@@ -29,4 +29,8 @@ private:
     int mostTriangles = 0;
 };
 
+/// What `--types` asks for: each type that content can name, one a line, after "+" if it started in this run and
+/// after "-" if not. Throws when the file cannot be written.
+void writeTypesStarted(const std::string& file);
+
 }  // namespace corvane

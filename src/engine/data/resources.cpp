@@ -25,6 +25,7 @@ public:
         const std::shared_ptr<Asset> asset(static_cast<Asset*>(type.create()));
         asset->assetType = &type;
         asset->assetName = std::move(name);
+        Types::markStarted(type);
         return asset;
     }
 

@@ -21,6 +21,8 @@ std::map<std::string, const TypeInfo*, std::less<>>& registry() {
 
 struct TypeUse {
     std::set<const TypeInfo*> byContent;
+    /// By `TypeInfo::index`: a start is marked often, and must cost next to nothing.
+    std::vector<const TypeInfo*> startedByIndex;
 };
 
 }  // namespace
@@ -146,5 +148,20 @@ std::vector<const TypeInfo*> Types::all() {
 void Types::markUsedByContent(const TypeInfo& type) { runState<TypeUse>().byContent.insert(&type); }
 
 bool Types::isUsedByContent(const TypeInfo& type) { return runState<TypeUse>().byContent.contains(&type); }
+
+void Types::markStarted(const TypeInfo& type) {
+    std::vector<const TypeInfo*>& started = runState<TypeUse>().startedByIndex;
+    if (type.index >= started.size()) started.resize(type.index + 1);
+    started[type.index] = &type;
+}
+
+std::vector<const TypeInfo*> Types::started() {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : runState<TypeUse>().startedByIndex) {
+        if (type) types.push_back(type);
+    }
+    std::ranges::sort(types, {}, &TypeInfo::name);
+    return types;
+}
 
 }  // namespace corvane

@@ -222,6 +222,11 @@ public:
 
     static void markUsedByContent(const TypeInfo& type);
     static bool isUsedByContent(const TypeInfo& type);
+
+    /// A component type starts with the first `onStart` of one of its kind, an asset type when one is made.
+    static void markStarted(const TypeInfo& type);
+    /// The types that have started in this run, sorted by name, registered or not.
+    static std::vector<const TypeInfo*> started();
 };
 
 /// Makes component and asset types known to content. Each folder calls this from its one `register...Types()`.

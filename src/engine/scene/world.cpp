@@ -47,15 +47,6 @@ World::TypeRecord& World::recordOf(const TypeInfo& type) {
     return *record;
 }
 
-std::vector<const TypeInfo*> World::startedTypes() const {
-    std::vector<const TypeInfo*> types;
-    for (const std::unique_ptr<TypeRecord>& record : typeRecords) {
-        if (record && record->hasStarted) types.push_back(record->type);
-    }
-    std::ranges::sort(types, {}, &TypeInfo::name);
-    return types;
-}
-
 // Building.
 
 SceneObject& World::makeSceneRoot(std::string_view sceneName) {
@@ -249,7 +240,7 @@ void World::runStarts() {
         if (!component->isRunning || (!doomed.empty() && isDoomed(*component))) continue;
 
         component->hasStarted = true;
-        recordOf(component->type()).hasStarted = true;
+        Types::markStarted(component->type());
         joinSteps(*component);
         component->guarded([&] { component->onStart(); });
     }

@@ -59,8 +59,6 @@ public:
     detail::Label& label(std::string_view text);
     detail::Label* existingLabel(std::string_view text);
     const std::vector<detail::ActiveList<Component>*>& activeComponentsByType() const { return typeListsInOrder; }
-    /// The types of which a component has started in this run.
-    std::vector<const TypeInfo*> startedTypes() const;
     std::vector<Component*>& scratch() { return scratchStack; }
 
 private:
@@ -72,7 +70,6 @@ private:
     struct TypeRecord {
         const TypeInfo* type;
         detail::ActiveList<Component> active;
-        bool hasStarted = false;
     };
 
     TypeRecord& recordOf(const TypeInfo& type);

@@ -1,3 +1,5 @@
+#include "engine/core/lists.h"
+#include "engine/data/asset.h"
 #include "engine/data/content.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
@@ -187,6 +189,20 @@ TEST(Steps, AreJoinedOnlyByComponentsThatOverrideThem) {
     struct InheritsUpdate : Probe {};
     EXPECT_EQ(typeInfo<Idle>().steps, 0u);
     EXPECT_EQ(typeInfo<InheritsUpdate>().steps, Hooks::bit(Step::Update));
+}
+
+TEST_F(LifeCycle, ATypeCountsAsStartedWhenAComponentOfItStartsOrAnAssetOfItIsMade) {
+    const auto hasStarted = [](const TypeInfo& type) { return contains(Types::started(), &type); };
+    const Ref<SceneObject> a = spawn("{name: A, active: false, Probe: {}}");
+    runFrames();
+    EXPECT_FALSE(hasStarted(typeInfo<Probe>()));
+    a->setActive(true);
+    runFrames();
+    EXPECT_TRUE(hasStarted(typeInfo<Probe>()));
+
+    EXPECT_FALSE(hasStarted(typeInfo<TextAsset>()));
+    makeAsset<TextAsset>();
+    EXPECT_TRUE(hasStarted(typeInfo<TextAsset>()));
 }
 
 }  // namespace
