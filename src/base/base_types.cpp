@@ -19,7 +19,6 @@
 #include "base/ui/base_building_currencies_panel_handler.h"
 #include "base/ui/base_building_fly_to_topbar_handler.h"
 #include "base/ui/base_building_panel.h"
-#include "base/ui/base_building_panel_tap_area.h"
 #include "base/ui/base_building_pinch_to_zoom_and_slide_to_move.h"
 #include "base/ui/base_building_rendered_textures.h"
 #include "base/ui/base_building_shop_gems_tile_handler.h"
@@ -53,8 +52,7 @@ void registerBaseTypes() {
                   BaseBuildingObjectivesTracker, BaseBuildingObjectiveArrow, BaseBuildingEnemySpawner>();
     registerTypes<BaseBuildingPanel, BaseBuildingBuildingScrollHandler, BaseBuildingSmallBuildIconHandler,
                   BaseBuildingUpgradePanelHandler, BaseBuildingMaxLevelPanelHandler, BaseBuildingCompleteNowPanel,
-                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingPanelTapArea,
-                  BaseBuildingObjectivePopup>();
+                  BaseBuildingButtonsHandler, BaseBuildingBackButtonHandler, BaseBuildingObjectivePopup>();
     registerTypes<BaseBuildingMenuNotificationHintHandler, SpaceBaseButtonUpdater, MenuSpaceBaseHandler,
                   BaseDetailsPopupHandler, BaseDetails3dRandomBuilding>();
     registerTypes<BaseBuildingCurrenciesPanelHandler, BaseBuildingCrystalProgressHandler, BaseShpPanelSnapHandler>();

@@ -203,6 +203,22 @@ TEST_F(BasePanels, DuringTheFirstVisitTapsAroundAndTheBackKeyLeaveThePanelsOpenA
     EXPECT_FALSE(cameraHeld);
 }
 
+// The slot button opens a list in some steps of the first visit, and the visit's next step lets every slot go; nothing
+// around a list closes it then, so it must go with its slot.
+TEST_F(BasePanels, DuringTheFirstVisitAListGoesWithItsSlot) {
+    BaseController& base = open(false);
+    select(kEmpty);
+    base.ShowBuildingsList();  // as the slot button does
+    runFrames();
+    ASSERT_TRUE(list().isActiveSelf());
+    ASSERT_TRUE(cameraHeld);
+    base.DeactivateAllSlots();
+    runFrames();
+    EXPECT_FALSE(list().isActiveSelf());
+    EXPECT_FALSE(base.GetBuildingListPanelIsActive());
+    expectSettled();
+}
+
 TEST_F(BasePanels, ABuildFromTheListTakesItsPriceAndKeepsTheSlotSelected) {
     BaseController& base = open();
     hub().addCrystals(250, "Test");

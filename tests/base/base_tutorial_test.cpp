@@ -231,19 +231,67 @@ TEST_F(BaseTutorial, ATakenTutorialSlotGivesWayToAFreeOne) {
     EXPECT_TRUE(playToTheEnd());
 }
 
+// While the list or the upgrade panel is open, taps over the base, and in the strips beside and below the panel, land
+// on the area around it and do nothing: a tap that reached the generator behind the list used to open its upgrade panel
+// over the list, so that the generator could go up on its own and leave the visit with no step to go on to.
+TEST_F(BaseTutorial, TapsAroundTheListAndTheUpgradePanelDoNothing) {
+    BaseController& base = enterBase();
+    // Every building and slot in sight that the panel does not cover, and the edges of the screen.
+    const auto tapAround = [&](std::string_view panel, int selected) {
+        const Ref<SceneObject> body = SceneObject::findByName(std::string(panel) + "/Panel");
+        const auto beside = [&](Vec2 pixel) {
+            const Ref<SceneObject> target = Ui::tapTargetAt(pixel);
+            return pixel.x >= 0 && pixel.y >= 0 && pixel.x < Screen::size().x && pixel.y < Screen::size().y &&
+                   !(target && (target == body || target->isInside(*body)));
+        };
+        const Camera& camera = *SceneObject::findByName("BaseCamera")->find<Camera>();
+        std::vector<Vec2> taps;
+        for (const BaseSlot& other : base.SlotList) {
+            if (other.Id != selected) taps.push_back(camera.worldToScreenPoint(other.Position).xy());
+        }
+        std::erase_if(taps, [&](Vec2 pixel) { return !beside(pixel); });
+        EXPECT_FALSE(taps.empty()) << "some of the base is in sight";
+        const Vec2 corner = Screen::size() - Vec2{2, 2};
+        for (const Vec2 edge : {Vec2{2, corner.y}, corner, Vec2{2, corner.y - 100}, Vec2{corner.x / 2, corner.y}})
+            if (beside(edge)) taps.push_back(edge);
+        for (const Vec2 pixel : taps) tapAt(pixel);
+        runSeconds(0.5f);
+    };
+
+    ASSERT_TRUE(playUntil([] { return step() == 210; }));
+    ASSERT_NE(slot(generatorSlot()).Object, nullptr);
+    tapAround("BuildingList", kFirstSlot);
+    EXPECT_EQ(step(), 210);
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), kFirstSlot);
+    EXPECT_TRUE(isShown("BuildingList"));
+    EXPECT_FALSE(isShown("UpgradePanel"));
+
+    ASSERT_TRUE(playUntil([] { return step() == 235; }));
+    tapAround("UpgradePanel", generatorSlot());
+    EXPECT_EQ(step(), 235);
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), generatorSlot());
+    EXPECT_TRUE(isShown("UpgradePanel"));
+    EXPECT_EQ(slot(generatorSlot()).State, STATE_COMPLETE);
+    EXPECT_TRUE(playToTheEnd());
+}
+
+// The complete-now panel may be closed at any time, and lets its slot go: the step that waited for the list or the
+// upgrade panel leads back to the slot.
 TEST_F(BaseTutorial, LettingTheSlotOrTheGeneratorGoLeadsBackToIt) {
     BaseController& base = enterBase();
     ASSERT_TRUE(playUntil([] { return step() == 210; }));
-    tapSlot(kFirstSlot);  // a second tap lets it go
+    base.PerformFakeTapOnSelectedSlotToUnselectIt();
     runSeconds(0.5f);
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
     EXPECT_EQ(step(), 206);
+    EXPECT_FALSE(isShown("BuildingList")) << "the list of a slot let go closes";
     ASSERT_TRUE(playUntil([] { return step() == 208; }));
 
     ASSERT_TRUE(playUntil([] { return step() == 235; }));
-    tapWorld(slot(generatorSlot()).Position);
+    base.PerformFakeTapOnSelectedSlotToUnselectIt();
     runSeconds(0.5f);
     EXPECT_EQ(step(), 233) << "the generator must be tapped again, not skipped";
+    EXPECT_FALSE(isShown("UpgradePanel"));
     EXPECT_TRUE(playToTheEnd());
 }
 

@@ -211,7 +211,8 @@ void BaseBuildingInGameTutorial::openBuildingList(const BuildingLesson& lesson) 
 void BaseBuildingInGameTutorial::pointAtBuildButton(const BuildingLesson& lesson) {
     corvane::BaseController& base = *BaseController;
     if (!base.GetTimeGatesEnabled()) base.SetIsTutorialSwipeLocked(true);
-    // The slot was let go, which closes the list: back to showing it, or no build button could be pressed.
+    // The slot was let go, as closing the complete-now panel that stood in for the list does: back to showing it, or
+    // no build button could be pressed.
     const int slot = lesson.building == BUILDING_STANDARD_A ? FirstSlotId : SecondSlotId;
     if (base.GetSlotIndexSelectedByPlayer() != slot) {
         CurrentTutorialText.clear();

@@ -61,6 +61,8 @@ void BaseBuildingButtonsHandler::UpdateButtons() {
     if (!S || !S->Object) {
         object().setActive(false);
         BC.HideUpgradePanel();
+        // A list whose slot was let go serves nothing, and during the first visit nothing around it would close it.
+        if (BC.BuildingsScroll && BC.BuildingsScroll->isActiveSelf()) BC.HideBuildingsList(true);
         return;
     }
     object().setActive(true);
