@@ -43,7 +43,7 @@ constexpr std::array kTabs{kActions, kObjectFinder, kGameBrowser, kProfile, kCap
 /// Of the screen's height, so that the text stays legible on a tall screen.
 constexpr float kFontShare = 1.0f / 40;
 constexpr float kLeastFontSize = 16;
-constexpr Color kWindowColor{0.043f, 0.07f, 0.149f, 0.94f};
+constexpr Color kWindowColor{0.043f, 0.07f, 0.149f, 0.97f};
 constexpr Color kText{0.92f, 0.95f, 1, 1};
 constexpr Color kQuietText{0.56f, 0.64f, 0.78f, 1};
 constexpr Color kSelected{1, 0.69f, 0.125f, 1};
@@ -156,19 +156,20 @@ Rect TolvConsole::windowArea() const {
     return {kMargin, top, screen.x - 2 * kMargin, screen.y - top - kMargin};
 }
 
+/// In an area of its own, which lies over what other overlays draw on the screen itself.
 void TolvConsole::onDebugGui() {
     if (!showConsole) return;
     const Rect window = windowArea();
     DebugGui gui;
     style(gui);
+    gui.beginArea(window);
     gui.color = kWindowColor;
-    gui.fill(window);
-    drawTabs(window);
+    gui.fill({0, 0, window.width, window.height});
+    drawTabs(window.width);
     if (!showConsole) return;
 
     const float tabStrip = Screen::size().y * kTabStripShare;
-    const Rect body{window.x + kMargin, window.y + tabStrip + kMargin, window.width - 2 * kMargin,
-                    window.height - tabStrip - 2 * kMargin};
+    const Rect body{kMargin, tabStrip + kMargin, window.width - 2 * kMargin, window.height - tabStrip - 2 * kMargin};
     const bool isListed = CurrentMenu == kObjectFinder || CurrentMenu == kGameBrowser;
     gui.beginScroll(body, isListed ? lScroll : _otherScroll);
     if (CurrentMenu == kObjectFinder) ObjectFinder();
@@ -179,17 +180,17 @@ void TolvConsole::onDebugGui() {
     gui.endScroll();
 }
 
-void TolvConsole::drawTabs(const Rect& window) {
+void TolvConsole::drawTabs(float width) {
     if (CurrentMenu.empty()) CurrentMenu = kActions;
     const float rowHeight = Screen::size().y * kTabStripShare / 2;
-    const float tabWidth = window.width / kTabColumns;
+    const float tabWidth = width / kTabColumns;
     DebugGui gui;
     style(gui);
     for (std::size_t index = 0; index < kTabs.size(); ++index) {
         const float column = static_cast<float>(index % kTabColumns);
         const float row = static_cast<float>(index / kTabColumns);
         gui.color = kTabs[index] == CurrentMenu ? kSelected : kText;
-        const Rect tab{window.x + column * tabWidth + 4, window.y + row * rowHeight + 4, tabWidth - 8, rowHeight - 8};
+        const Rect tab{column * tabWidth + 4, row * rowHeight + 4, tabWidth - 8, rowHeight - 8};
         if (!gui.button(tab, kTabs[index])) continue;
         if (kTabs[index] == kClose) return HideConsole();
         CurrentMenu = kTabs[index];

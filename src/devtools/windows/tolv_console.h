@@ -67,7 +67,7 @@ private:
     std::vector<Ref<SceneObject>> listedObjects() const;
     void capture(const LogMessage& message);
     Rect windowArea() const;
-    void drawTabs(const Rect& window);
+    void drawTabs(float width);
     void drawMenu();
     void drawLog();
     void MenuAction(std::string_view caption, const std::function<void()>& action);
