@@ -155,6 +155,10 @@ TEST_F(DeveloperOverlays, MeshBoundsBoxTheMeshInItsOwnSpaceAndTheRendererInTheWo
     ASSERT_TRUE(green);
     EXPECT_EQ(green->position(), Vec3(3, 0, 0));
     EXPECT_EQ(green->localScale(), Vec3(2, 2, 1));
+
+    destroy(crate);
+    runFrames();
+    EXPECT_FALSE(green) << "the boxes go with their object";
 }
 
 }  // namespace

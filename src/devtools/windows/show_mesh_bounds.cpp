@@ -42,6 +42,11 @@ void ShowMeshBounds::onCreate() {
     m_RendererBounds->setLocalRotation({});
 }
 
+/// The green box stands at the scene's root, so it would outlive the object that it boxes.
+void ShowMeshBounds::onDestroy() {
+    if (m_RendererBounds) destroy(m_RendererBounds);
+}
+
 void ShowMeshBounds::onLateUpdate() {
     if (m_Mesh) {
         const Bounds& own = m_Mesh->bounds();

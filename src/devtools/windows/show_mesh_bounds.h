@@ -17,6 +17,7 @@ public:
 private:
     void onCreate() override;
     void onLateUpdate() override;
+    void onDestroy() override;
 
     Ref<SceneObject> m_MeshBounds;
     Ref<SceneObject> m_RendererBounds;
