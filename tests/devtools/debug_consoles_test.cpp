@@ -6,6 +6,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +35,16 @@ protected:
         InputFeed::fingerUp(0, pixel);
         runFrames();
     }
+    /// A button of the explorer by its caption, the first of that caption.
+    void press(std::string_view caption) {
+        runFrames();
+        const std::optional<Vec2> centre = DebugGui::buttonCentre(caption);
+        ASSERT_TRUE(centre) << "no button " << caption;
+        InputFeed::fingerDown(0, *centre);
+        runFrames();
+        InputFeed::fingerUp(0, *centre);
+        runFrames();
+    }
     void pressKey(Key key) {
         InputFeed::keyDown(key);
         runFrames();
@@ -42,11 +53,13 @@ protected:
     }
 };
 
+CORVANE_ENUM(ProbeMode, Idle, Busy);
+
 /// A component that says what it holds and what it can do.
 class Probe : public Component {
 public:
     static void describe(Type<Probe>& type) {
-        DESCRIBE_FIELDS(type, count, target);
+        DESCRIBE_FIELDS(type, count, target, isOn, mode);
         DESCRIBE_METHODS(type, reset, bump, setCount);
     }
     void bump() { ++count; }
@@ -55,6 +68,8 @@ public:
 
     int count = 2;
     Ref<SceneObject> target;
+    bool isOn = true;
+    ProbeMode mode = ProbeMode::Busy;
 };
 
 TEST_F(DebugConsoles, ACapturedLineIsTheTimeTheKindAndTheTextWithEveryLogPrefixTakenOut) {
@@ -137,6 +152,20 @@ TEST_F(DebugConsoles, TheBrowserEntersAnObjectAndItsFirstRowGoesBackToTheRoots) 
     EXPECT_FALSE(explorer().browsedObject());
 }
 
+TEST_F(DebugConsoles, TheBrowsersDetailGivesAButtonForEachActionOfEachComponent) {
+    registerTypes<Probe>();
+    const Ref<SceneObject> holder = spawn("{name: Holder}");
+    const Ref<Probe> probe = SceneObject::create("Shown", holder)->add<Probe>();
+    explorer().ShowConsole();
+    explorer().CurrentMenu = "Game browser";
+    press("Holder [1]");
+    ASSERT_EQ(explorer().browsedObject(), holder);
+    press("@");  // the child's, since the row that goes back up has none
+    press("bump");
+    EXPECT_EQ(probe->count, 3);
+    EXPECT_FALSE(DebugGui::buttonCentre("setCount")) << "an action that takes an argument has no button";
+}
+
 TEST_F(DebugConsoles, TheObjectFinderListsTheLiveComponentsOfATypeAndKeepsThemForANameThatIsNone) {
     registerTypes<Probe>();
     const Ref<Probe> probe = spawnWith<Probe>("Shown");
@@ -171,7 +200,8 @@ TEST_F(DebugConsoles, AComponentShowsItsFieldsAndTheActionsThatTakeNoArgument) {
     const Ref<Probe> probe = spawnWith<Probe>("Shown");
     SceneObject::create("Hidden")->add<Probe>()->object().setActive(false);
 
-    EXPECT_EQ(ComponentReflection::describeFields(*probe), probe->type().name + "\ncount : 2\ntarget : null\n");
+    EXPECT_EQ(ComponentReflection::describeFields(*probe),
+              probe->type().name + "\ncount : 2\ntarget : null\nisOn : True\nmode : Busy\n");
     std::vector<std::string_view> actions;
     for (const MethodInfo* action : ComponentReflection::actions(probe->type())) actions.push_back(action->name);
     EXPECT_THAT(actions, testing::ElementsAre("bump", "reset"));

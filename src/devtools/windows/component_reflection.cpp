@@ -2,18 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/core/enum.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
 namespace corvane {
+namespace {
+
+/// As the game writes such values in its texts: an enum by its name, a flag as "True" or "False".
+std::string valueText(const FieldInfo& field, const DataNode& value) {
+    if (value.isNull()) return "null";
+    if (value.kind() == DataNode::Kind::Bool) return value.asBool() ? "True" : "False";
+    if (field.ops->enumNames && value.kind() == DataNode::Kind::Int)
+        return field.ops->enumNames().nameOf(value.asInt());
+    return value.toDisplayText();
+}
+
+}  // namespace
 
 std::string ComponentReflection::describeFields(const Component& component) {
     const TypeInfo& type = component.type();
     std::string text = type.name + "\n";
     for (const FieldInfo& field : type.fields) {
-        const DataNode value = field.ops->write(field.in(instanceOf(component)));
-        text += std::string(field.name) + " : " + (value.isNull() ? "null" : value.toDisplayText()) + "\n";
+        text += std::string(field.name) + " : " + valueText(field, field.ops->write(field.in(instanceOf(component)))) +
+                "\n";
     }
     return text;
 }

@@ -43,7 +43,7 @@ constexpr std::array kTabs{kActions, kObjectFinder, kGameBrowser, kProfile, kCap
 /// Of the screen's height, so that the text stays legible on a tall screen.
 constexpr float kFontShare = 1.0f / 40;
 constexpr float kLeastFontSize = 16;
-constexpr Color kWindowColor{0.043f, 0.07f, 0.149f, 0.97f};
+constexpr Color kWindowColor{0.043f, 0.07f, 0.149f, 1};
 constexpr Color kText{0.92f, 0.95f, 1, 1};
 constexpr Color kQuietText{0.56f, 0.64f, 0.78f, 1};
 constexpr Color kSelected{1, 0.69f, 0.125f, 1};
