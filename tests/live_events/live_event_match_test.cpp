@@ -6,6 +6,8 @@
 #include "live_events/horde_mode_controller.h"
 #include "live_events/live_event_match_controllers.h"
 #include "live_events/live_events_controller.h"
+#include "rewards/xp/xp_level_progress_handler.h"
+#include "state/session_data.h"
 #include "support/mission_test.h"
 
 namespace corvane {
@@ -68,6 +70,16 @@ TEST_F(HordeMatch, EndsLostWhenTheHeroFallsAndKeepsNoTime) {
     EXPECT_TRUE(screenPart("LiveEventResults/Lost")->isActive());
     EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
     EXPECT_EQ(hub().getLiveEventBestTime(horde()->tournamentId), -1);
+}
+
+TEST_F(HordeMatch, ScalesTheXpOfItsCreaturesByTheEventsFactor) {
+    auto event = std::make_shared<LiveEvent>(*horde());
+    event->xpMultiplierForEnemies = 1.5f;
+    startMatch(event);
+    hub().sessionData().enemyXpAmount = 100;
+    const Ref<SceneObject> screen = spawn("{Canvas: {}, children: [{from: Prefabs/Screens/Success}]}");
+    screen->findChild("Success")->setActive(true);
+    EXPECT_EQ(screen->findInChildren<XpLevelProgressHandler>()->GetTotalXp(), 150);
 }
 
 TEST_F(HordeMatch, EveryMatchControllerIsNoneOutsideItsMatch) {
