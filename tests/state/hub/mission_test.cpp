@@ -67,6 +67,20 @@ TEST_F(HubMission, AMatchTakesItsEventsMapAndIsRefusedWithoutOne) {
     EXPECT_FALSE(hub().isLiveEventSession() || hub().isHordeSession() || hub().isMultiplayerSession());
 }
 
+TEST_F(HubMission, ACoopMatchPlacesItsTeamWhereItsMapSays) {
+    Content::addFile("Test/Outpost.yaml",
+                     "{type: CoopEventLevelConfig, planetTypeId: PLANET_LAVA, mapSize: [20, 20], spawnersPositions: "
+                     "[{position: [4, 6], teamID: 0}, {position: [12, 6], teamID: 1}]}");
+    const auto event = std::make_shared<LiveEvent>(LiveEvent{.eventType = "COOP", .mapConfig = "Test/Outpost"});
+    ASSERT_TRUE(hub().setCoopEventSession(event));
+    EXPECT_TRUE(hub().isLiveEventCoop() && !hub().isHordeSession());
+    EXPECT_EQ(hub().getSessionPlanet(), PlanetIds::PLANET_LAVA);
+    const std::vector<PlayerSpawnPoint>& spawns = hub().GetCurrentMission()->spawnPositions;
+    ASSERT_EQ(spawns.size(), 2u);
+    EXPECT_EQ(spawns[1].position, Vec2(12, 6));
+    EXPECT_EQ(spawns[1].teamID, 1);
+}
+
 TEST_F(HubMission, ARetryStartsWithCleanCountsAndStarConditions) {
     hub().recordRobotDeath();
     hub().recordOverheat();
