@@ -7,6 +7,7 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "leaderboards/leaderboard_controller.h"
+#include "level/session/level_info.h"
 #include "live_events/live_event.h"
 #include "shell/audio/audio_manager.h"
 #include "state/game_data.h"
@@ -30,6 +31,8 @@ void LiveEventResultsScreen::showResults(bool success) {
     isSuccess = success;
     GameData::Instance()->disableAndroidBackButton();
     recordMatch(success);
+    // The match is over: what still stands of it leaves the field, as at the end of a mission.
+    if (const Ref<LevelInfo> registry = LevelInfo::Instance()) registry->cleanup();
 
     object().setActive(true);
     setHudShown(false);

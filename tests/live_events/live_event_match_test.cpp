@@ -59,6 +59,9 @@ TEST_F(HordeMatch, EndsWonOnItsOwnResultsAndLeavesTheCampaignAlone) {
     EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
     EXPECT_GE(hub().getLiveEventBestTime(horde()->tournamentId), 3);
     EXPECT_EQ(hub().getHighestCompletedLevel(), -1);
+    // What still stood of the match has left the field.
+    EXPECT_TRUE(std::ranges::none_of(LevelInfo::Instance()->getObjects(),
+                                     [](const ObjectInfo& unit) { return unit.obj && unit.obj->isActive(); }));
 }
 
 TEST_F(HordeMatch, EndsLostWhenTheHeroFallsAndKeepsNoTime) {
