@@ -1,5 +1,7 @@
+#include "engine/core/run_state.h"
 #include "engine/data/content.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/font_library.h"
 #include "shell/localization/language_check.h"
 #include "shell/localization/localizer.h"
 #include "support/game_test.h"
@@ -65,6 +67,18 @@ TEST_F(Localization, LabelsAreLocalisedOnceEvenWhenCopied) {
     const Ref<SceneObject> label = spawn("{Text: {text: A}, LocalizeThis: {}}");
     EXPECT_EQ(instantiate(label)->find<Text>()->text(), "one\ntwo");
     EXPECT_EQ(spawn("{Text: {text: '<{A}>'}, LocalizeMultiple: {}}")->find<Text>()->text(), "<one\\Ntwo>");
+}
+
+TEST_F(Localization, JapaneseKoreanAndHongKongTextsTakeTheirOwnFormsOfTheIdeographs) {
+    const auto faceOfIdeograph = [] { return runState<FontLibrary>().faceFor(U'直', false); };
+    localizer().loadStrings("zhCN");
+    const auto simplified = faceOfIdeograph();
+    for (const char* code : {"ja", "ko", "zhHK"}) {
+        localizer().loadStrings(code);
+        EXPECT_NE(faceOfIdeograph(), simplified) << code;
+    }
+    localizer().loadStrings("de");
+    EXPECT_EQ(faceOfIdeograph(), simplified);
 }
 
 TEST_F(Localization, EveryLanguageFilePassesTheContentCheck) { EXPECT_THAT(checkLanguageFiles(), IsEmpty()); }

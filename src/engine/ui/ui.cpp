@@ -54,4 +54,6 @@ Event<const Text&>& Ui::textShown() { return runState<LayoutQueue>().textShown; 
 
 bool Ui::hasGlyph(char32_t character) { return runState<FontLibrary>().faceFor(character, false).has_value(); }
 
+void Ui::preferCjkForms(std::string_view region) { runState<FontLibrary>().preferCjk(region); }
+
 }  // namespace corvane

@@ -40,6 +40,9 @@ public:
     static Event<const Text&>& textShown();
     /// Whether any of the fonts can draw the character.
     static bool hasGlyph(char32_t character);
+    /// Whose forms of the ideographs that Chinese, Japanese and Korean share the texts laid out from now on take:
+    /// "SC", "TC", "HK", "JP" or "KR".
+    static void preferCjkForms(std::string_view region);
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/data/content.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/ui.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/transitions/transition_manager.h"
@@ -49,6 +50,14 @@ std::string firstAvailableLanguage(const std::string& wanted) {
         if (readLanguageFile(code)) return code;
     }
     return kEnglish;
+}
+
+/// Whose forms of the shared ideographs a language's texts take; Simplified Chinese's by default.
+std::string_view cjkFormsOf(std::string_view code) {
+    if (code == "ja") return "JP";
+    if (code == "ko") return "KR";
+    if (code == "zhHK") return "HK";
+    return "SC";
 }
 
 std::string asciiOnly(std::string text) {
@@ -152,7 +161,9 @@ Localizer::Table Localizer::readTable(std::string_view languageId) {
 }
 
 void Localizer::loadStrings(std::string languageId) {
-    localizedTexts = readTable(firstAvailableLanguage(languageId));
+    const std::string shown = firstAvailableLanguage(languageId);
+    localizedTexts = readTable(shown);
+    Ui::preferCjkForms(cjkFormsOf(shown));
     GameData::Instance()->SetPlayerLanguage(languageId);
 
     const Table& english = runState<EnglishTexts>().table;

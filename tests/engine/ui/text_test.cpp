@@ -56,6 +56,20 @@ TEST_F(TextTest, ThaiBreaksAtASpaceBeforeInsideAWord) {
     EXPECT_THAT(lineLengths("ภา ษาไทยภาษาไทย", roomForASyllableMore).front(), testing::Gt(word));
 }
 
+TEST_F(TextTest, IdeographsTakeTheFormsOfThePreferredLanguage) {
+    // 直 is drawn differently in Chinese and in Japanese; kana and Latin letters keep their faces.
+    const auto simplified = fonts.faceFor(U'直', false);
+    const auto kana = fonts.faceFor(U'の', false);
+    const auto latin = fonts.faceFor(U'a', false);
+    fonts.preferCjk("JP");
+    EXPECT_NE(fonts.faceFor(U'直', false), simplified);
+    EXPECT_EQ(fonts.faceFor(U'の', false), fonts.faceFor(U'直', false));
+    EXPECT_EQ(fonts.faceFor(U'a', false), latin);
+    fonts.preferCjk("klingon");
+    EXPECT_EQ(fonts.faceFor(U'直', false), simplified);
+    EXPECT_EQ(fonts.faceFor(U'の', false), kana);
+}
+
 TEST_F(TextTest, FitShrinksRatherThanSplitAWord) {
     const TextLayout layout = layOut("CONTINUE");
     const float width = layout.arrange(kInfinity).size.x;

@@ -17,8 +17,19 @@
 namespace corvane {
 namespace {
 
-// Faces are numbered family by family, regular before bold.
-constexpr std::array kFamilies = {"Play", "Noto Sans", "Noto Sans Thai", "Noto Sans CJK SC", "Material Design Icons"};
+// Faces are numbered family by family, regular before bold. The ideographs that Chinese, Japanese and Korean share
+// are drawn differently in each, so each has a family, and the one that the language prefers is asked first.
+constexpr std::array kFamilies = {"Play",
+                                  "Noto Sans",
+                                  "Noto Sans Thai",
+                                  "Noto Sans CJK SC",
+                                  "Noto Sans CJK TC",
+                                  "Noto Sans CJK HK",
+                                  "Noto Sans CJK JP",
+                                  "Noto Sans CJK KR",
+                                  "Material Design Icons"};
+constexpr std::uint8_t kFirstCjkFamily = 3;
+constexpr std::uint8_t kCjkFamilies = 5;
 constexpr std::uint8_t kIconFace = (kFamilies.size() - 1) * 2;
 
 template <auto release>
@@ -112,11 +123,24 @@ FontLibrary::FontLibrary() : faces(std::make_unique<Faces>()) {}
 FontLibrary::~FontLibrary() = default;
 
 std::optional<std::uint8_t> FontLibrary::faceFor(char32_t character, bool bold) {
-    for (std::uint8_t number = bold ? 1 : 0; number < kIconFace; number += 2) {
+    const std::uint8_t preferred = kFirstCjkFamily + cjkChoice;
+    for (std::uint8_t asked = 0; asked < kIconFace / 2; ++asked) {
+        // The preferred family of ideographs is asked before the others, in the place of the first.
+        std::uint8_t family = asked;
+        if (asked == kFirstCjkFamily) family = preferred;
+        if (asked == preferred) family = kFirstCjkFamily;
+        const auto number = static_cast<std::uint8_t>(family * 2 + (bold ? 1 : 0));
         const Face* face = faces->get(number);
         if (face && FT_Get_Char_Index(face->outlines.get(), character) != 0) return number;
     }
     return std::nullopt;
+}
+
+void FontLibrary::preferCjk(std::string_view region) {
+    cjkChoice = 0;
+    for (std::uint8_t choice = 0; choice < kCjkFamilies; ++choice) {
+        if (std::string_view(kFamilies.at(kFirstCjkFamily + choice)).ends_with(region)) cjkChoice = choice;
+    }
 }
 
 std::optional<Glyph> FontLibrary::icon(std::string_view name) {

@@ -43,8 +43,11 @@ public:
     FontLibrary();
     ~FontLibrary();
 
-    /// The first face that can draw the character.
+    /// The first face that can draw the character, among those of Chinese, Japanese and Korean the preferred one.
     std::optional<std::uint8_t> faceFor(char32_t character, bool bold);
+    /// "SC" (the first), "TC", "HK", "JP" or "KR": whose forms of the shared ideographs texts laid out from now on
+    /// take.
+    void preferCjk(std::string_view region);
     std::optional<Glyph> icon(std::string_view name);
     std::vector<std::string> iconNames();
     std::vector<ShapedGlyph> shape(std::uint8_t face, std::u32string_view characters);
@@ -55,6 +58,7 @@ public:
 private:
     struct Faces;
     std::unique_ptr<Faces> faces;
+    std::uint8_t cjkChoice = 0;
 };
 
 }  // namespace corvane
