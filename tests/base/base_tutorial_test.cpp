@@ -232,8 +232,9 @@ TEST_F(BaseTutorial, ATakenTutorialSlotGivesWayToAFreeOne) {
 }
 
 // While the list or the upgrade panel is open, taps over the base, and in the strips beside and below the panel, land
-// on the area around it and do nothing: a tap that reached the generator behind the list used to open its upgrade panel
-// over the list, so that the generator could go up on its own and leave the visit with no step to go on to.
+// on the area around it and do nothing. A tap that reached the generator behind the list used to open its upgrade panel
+// over the list, so that the generator could go up on its own and leave the visit with no step to go on to; one on an
+// empty slot took the selection and left the list standing while the robot asked for the slot again.
 TEST_F(BaseTutorial, TapsAroundTheListAndTheUpgradePanelDoNothing) {
     BaseController& base = enterBase();
     // Every building and slot in sight that the panel does not cover, and the edges of the screen.
@@ -265,6 +266,11 @@ TEST_F(BaseTutorial, TapsAroundTheListAndTheUpgradePanelDoNothing) {
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), kFirstSlot);
     EXPECT_TRUE(isShown("BuildingList"));
     EXPECT_FALSE(isShown("UpgradePanel"));
+
+    ASSERT_TRUE(playUntil([] { return step() == 222; }));
+    tapAround("BuildingList", kSecondSlot);
+    EXPECT_EQ(step(), 222);
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), kSecondSlot);
 
     ASSERT_TRUE(playUntil([] { return step() == 235; }));
     tapAround("UpgradePanel", generatorSlot());
