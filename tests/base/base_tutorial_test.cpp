@@ -281,6 +281,22 @@ TEST_F(BaseTutorial, TapsAroundTheListAndTheUpgradePanelDoNothing) {
     EXPECT_TRUE(playToTheEnd());
 }
 
+// Without build times a build finishes in the frame of its press. Until the robot shows the next slot, the buildings
+// that stand take no tap: an upgrade panel opened then could not be closed during the visit, and the workshop's second
+// level asks for a player level that a new player does not have, so its upgrade button stays locked.
+TEST_F(BaseTutorial, WithoutBuildTimesTheBuildingsTakeNoTapsBetweenTheSlots) {
+    quitAndReturn(R"({"BaseBuilding": {"TimeGatesEnabled": "false"}})");
+    for (const int at : {215, 231}) {
+        ASSERT_TRUE(playUntil([at] { return step() == at; }));
+        tapSlot(kFirstSlot);
+        tapSlot(kSecondSlot);
+        runSeconds(0.25f);
+        EXPECT_EQ(base().GetSlotIndexSelectedByPlayer(), -1) << at;
+        EXPECT_FALSE(isShown("UpgradePanel")) << at;
+    }
+    EXPECT_TRUE(playToTheEnd());
+}
+
 // The complete-now panel may be closed at any time, and lets its slot go: the step that waited for the list or the
 // upgrade panel leads back to the slot.
 TEST_F(BaseTutorial, LettingTheSlotOrTheGeneratorGoLeadsBackToIt) {

@@ -260,7 +260,12 @@ void BaseBuildingInGameTutorial::pointAtCompleteNow(const BuildingLesson& lesson
 }
 
 void BaseBuildingInGameTutorial::waitForCompleteNow(int next) {
-    if (!BaseController->GetTimeGatesEnabled()) _tutorialState = next;
+    if (BaseController->GetTimeGatesEnabled()) return;
+    // The build finished in the frame of its press, before the step that points at complete-now and locks the taps
+    // could run. They are locked here instead: until the next slot is shown, a tap on a standing building would open
+    // an upgrade panel that nothing closes during the visit, and whose upgrade the player's level may not allow yet.
+    BaseController->SetIsTutorialTapLocked(true);
+    _tutorialState = next;
 }
 
 void BaseBuildingInGameTutorial::deselectAll(int next) {
