@@ -15,6 +15,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "services/device/device_service.h"
+#include "services/services.h"
 
 namespace corvane {
 namespace {
@@ -62,6 +64,9 @@ DataNode summary(std::vector<float> samples) {
     return DataNode::map({{"median", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}});
 }
 
+/// The game's own reading of its heap, as the memory checker shows it.
+long heapMegabytes() { return static_cast<long>(service<DeviceService>().allocatedBytes() >> 20); }
+
 long peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -98,6 +103,7 @@ void RunStats::write(const std::string& file) const {
                                  {"drawCalls", mostDrawCalls},
                                  {"triangles", mostTriangles},
                                  {"peakRssMb", peakMegabytes()},
+                                 {"heapMb", heapMegabytes()},
                                  {"stateHash", hashOfState()},
                                  {"typesStarted", typesStarted}}),
                   JsonLayout::Indented)
