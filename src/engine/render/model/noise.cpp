@@ -36,18 +36,21 @@ float smoothNoise(std::uint32_t seed, Vec3 point) {
     const Vec3 low{std::floor(point.x), std::floor(point.y), std::floor(point.z)};
     const Vec3 share{smoothStep(0, 1, point.x - low.x), smoothStep(0, 1, point.y - low.y),
                      smoothStep(0, 1, point.z - low.z)};
+    // On a plane through whole numbers, such as the ground, the far corners along that axis weigh nothing.
+    const auto cornersAlong = [](float axisShare) { return axisShare == 0 ? 1 : 2; };
     // The corners are whole numbers, which need no rounding; their seeds are mixed as cellSeed mixes them, one axis
     // at a time, so that corners share the axes they have in common.
     const auto whole = [](float corner) { return static_cast<std::uint32_t>(static_cast<std::int64_t>(corner)); };
     float sum = 0;
-    for (const float x : {0.f, 1.f}) {
+    for (int i = 0; i < cornersAlong(share.x); ++i) {
+        const float x = static_cast<float>(i);
         const std::uint32_t seedX = mixSeeds(seed, whole(low.x + x));
-        for (const float y : {0.f, 1.f}) {
+        for (int j = 0; j < cornersAlong(share.y); ++j) {
+            const float y = static_cast<float>(j);
             const std::uint32_t seedY = mixSeeds(seedX, whole(low.y + y));
-            for (const float z : {0.f, 1.f}) {
+            for (int k = 0; k < cornersAlong(share.z); ++k) {
+                const float z = static_cast<float>(k);
                 const float weight = std::abs((1 - x - share.x) * (1 - y - share.y) * (1 - z - share.z));
-                // A point on a plane through whole numbers, such as the ground, gives half the corners no weight.
-                if (weight == 0) continue;
                 sum += weight * signedNoise(mixSeeds(seedY, whole(low.z + z)), 0);
             }
         }
