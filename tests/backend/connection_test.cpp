@@ -215,15 +215,6 @@ TEST_F(Connection, AShortLossOfTheNetworkHealsWithoutAnError) {
     EXPECT_EQ(connection().ServerErrorMessage, "");
 }
 
-TEST_F(Connection, ADamagedFileIsAConnectionErrorAndIsLeftAsItIs) {
-    const std::string garbage(5000, 'x');
-    folder.write("shared.db", garbage);
-    launch();
-    ASSERT_TRUE(reaches(WaitingForManualReconnect));
-    EXPECT_EQ(connection().ServerErrorMessage, Localizer::text("MAINTENANCE_SERVER"));
-    EXPECT_EQ(folder.read("shared.db"), garbage);
-}
-
 TEST_F(Connection, AFileThatConnectsButCannotCheckInRunsOutOfRetries) {
     launchAndCheckIn();
     stopEngine();
@@ -244,6 +235,20 @@ TEST_F(Connection, ALockedFileIsAConnectionErrorUntilItIsFree) {
     sqlite3_close(locker);
     manager().StartReconnect();
     EXPECT_TRUE(reaches(CheckedIn));
+}
+
+TEST_F(Connection, ADamagedFileIsSetAsideUntouchedAndANewOneServes) {
+    const std::string damaged[] = {"x", "not a database at all", std::string(5000, 'x')};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        launchAndCheckIn();
+        stopEngine();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(backendFile() + suffix);
+        folder.write("shared.db", damaged[i]);
+
+        launchAndCheckIn();
+        EXPECT_EQ(sdk().AccountID(), 1) << "a new file has a new first account";
+        EXPECT_TRUE(folder.read(fmt::format("shared.db.damaged-{}", i + 1)) == damaged[i]) << i;
+    }
 }
 
 TEST_F(Connection, AnIdleClientDoesNotReadTheFile) {

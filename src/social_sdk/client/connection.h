@@ -13,7 +13,9 @@ namespace social_sdk {
 /// and stopping on a critical error. Commands change the state at once; the work they ask for is done in `advance`.
 class Connection {
 public:
-    Connection(Host& machine, Outbox& callbacks) : host(machine), outbox(callbacks) {}
+    Connection(Host& machine, Outbox& callbacks) : host(machine), outbox(callbacks) {
+        host.warn = [this](const std::string& line) { outbox.log(ESCLogLevel::Errors, line); };
+    }
 
     void configure(SDKSettingsData newSettings);
     void setAutoCheckIn(SCNetworkData network);

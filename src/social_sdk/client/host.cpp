@@ -18,6 +18,22 @@ std::filesystem::path fileIn(const std::filesystem::path& folder, const char* na
     return folder / name;
 }
 
+/// Renames the file, with its log and bell, to the first free `<name>.damaged-<n>`, and gives that path.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path kept;
+    for (int n = 1; kept.empty() || std::filesystem::exists(kept, error); ++n) {
+        kept = file.string() + ".damaged-" + std::to_string(n);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal", "-bell", ""}) {
+        std::filesystem::rename(file.string() + suffix, kept.string() + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw ServerError("cannot set aside the damaged file " + file.string() + ": " + error.message());
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 int64_t Host::systemTime() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
@@ -42,10 +58,22 @@ std::shared_ptr<Server> Host::connect(const std::string& address) {
 }
 
 std::shared_ptr<EmbeddedServer> Host::openEmbeddedServer() {
-    if (!backendFile.empty()) return std::make_shared<EmbeddedServer>(backendFile, localTime);
-    if (!cacheFolder.empty()) return std::make_shared<EmbeddedServer>(fileIn(cacheFolder, kBackendFileName), localTime);
+    if (!backendFile.empty()) return openFile(backendFile);
+    if (!cacheFolder.empty()) return openFile(fileIn(cacheFolder, kBackendFileName));
     if (!inMemory) inMemory = std::make_shared<EmbeddedServer>(std::filesystem::path(), localTime);
     return inMemory;
+}
+
+std::shared_ptr<EmbeddedServer> Host::openFile(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<EmbeddedServer>(file, localTime);
+    } catch (const DamagedServerFile& damage) {
+        // Without its file the backend starts afresh: the install gets a new account, and the game's own profile stays.
+        const std::filesystem::path kept = setAside(file);
+        warn("The backend file " + file.string() + " cannot be read (" + damage.what() + "). It is kept as " +
+             kept.string() + ", and a new one is started.");
+        return std::make_shared<EmbeddedServer>(file, localTime);
+    }
 }
 
 }  // namespace social_sdk

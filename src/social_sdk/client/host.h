@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,14 +24,18 @@ public:
 
     /// Throws `ServerError` when there is no such server or it cannot be reached.
     std::shared_ptr<Server> connect(const std::string& address);
+    /// A damaged file is first set aside as `<name>.damaged-<n>`, and a new one begun.
     std::shared_ptr<EmbeddedServer> openEmbeddedServer();
 
     std::filesystem::path cacheFolder;  ///< When empty, the backend lives in memory until `CleanUp`.
     std::filesystem::path backendFile;  ///< When empty, a file in the cache folder.
     api::TimeSourceDelegate localTime = systemTime;
     bool online = true;  ///< Cleared by the operator to stand in for a broken network.
+    std::function<void(const std::string&)> warn = [](const std::string&) {};
 
 private:
+    std::shared_ptr<EmbeddedServer> openFile(const std::filesystem::path& file);
+
     std::shared_ptr<EmbeddedServer> inMemory;
 };
 

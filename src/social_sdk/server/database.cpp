@@ -11,12 +11,18 @@ namespace {
 constexpr int kBusyTimeoutMs = 100;
 
 void check(int result, sqlite3* connection) {
-    if (result != SQLITE_OK) throw ServerError(sqlite3_errmsg(connection));
+    if (result == SQLITE_OK) return;
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedServerFile(sqlite3_errmsg(connection));
+    throw ServerError(sqlite3_errmsg(connection));
 }
 
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
+    // SQLite would take a file of one byte for an empty one, and overwrite it.
+    std::error_code missing;
+    if (!file.empty() && std::filesystem::file_size(file, missing) == 1) throw DamagedServerFile("the file is cut off");
+
     sqlite3* opened = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened, flags, nullptr);

@@ -14,6 +14,11 @@ struct ServerError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The embedded server's file holds something else than a database, or a damaged one.
+struct DamagedServerFile : ServerError {
+    using ServerError::ServerError;
+};
+
 struct ServiceStatus {
     bool inMaintenance = false;
     std::string maintenanceMessage;
