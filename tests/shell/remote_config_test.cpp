@@ -80,6 +80,20 @@ TEST_F(RemoteConfig, ConvertsTextsAndFallsBackOnThoseThatDoNotFit) {
                 ElementsAre(HasSubstr("R one"), HasSubstr("R huge"), HasSubstr("R gap"), HasSubstr("R wide")));
 }
 
+TEST_F(RemoteConfig, ANumberOutOfItsRangeOrAHugeCountIsRefused) {
+    download(R"({"R": {"low": "-3", "high": "11", "fits": "10", "Count": "2147483647", "Negative": "-5"}})");
+    EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "fits", 1.0f, 0.0f, 10.0f), 10.0f);
+    EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "missing", -1, 1, 100), -1) << "the default may lie outside";
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "low", 1, 0, 10), 1);
+    EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "high", 1.0f, 0.0f, 10.0f), 1.0f);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("out of range: R low"), HasSubstr("out of range: R high")));
+
+    EXPECT_EQ(Remote::GetRecordCount("R", "Count"), 5) << "no more records than the resource has attributes";
+    EXPECT_EQ(Remote::GetRecordCount("R", "Negative"), 0);
+    EXPECT_EQ(Remote::GetRecordCount("Missing", "Count"), 0);
+}
+
 TEST_F(RemoteConfig, VariantsNeverFallBackAndAnUnknownCountryIsNotTierOne) {
     download(R"({"Ads": {"Cap": "1", "Plain": "1"}, "Ads_Android": {"Cap": "2"}, "Ads_Tier1_Android": {"Cap": "3"},
                  "Countries": {"Tier1": "US,,DE"}})");

@@ -16,6 +16,8 @@ using enum BaseBuildingType;
 constexpr std::string_view kResource = "BaseBuilding";
 constexpr int kDefaultUnlockLevel = 7;
 constexpr int kVisualTierOfAddedLevels = 3;
+/// A building has six levels; remote configuration may add more, but not so many that the tables fill the memory.
+constexpr int kMostBuildLevels = 100;
 /// A remote list of prices, times or bonuses that is shorter counts as absent.
 constexpr std::size_t kShortestList = 2;
 
@@ -144,7 +146,7 @@ void BaseBuildingConfig::ReadRemoteConfiguration() {
 }
 
 void BaseBuildingConfig::ReadBuildLevelForRemoteBuildingAttribute(const std::string& name) {
-    const int maximum = RemoteConfigManager::GetResourceAttribute(kResource, name, -1);
+    const int maximum = RemoteConfigManager::GetResourceAttributeWithin(kResource, name, -1, 1, kMostBuildLevels);
     if (maximum < 1) return;
     for (BuildingConfig* building : buildingsOfType(GetRemoteNameBuildingType(name))) {
         const int added = std::max(maximum - std::exchange(building->MaximumBuildLevel, maximum), 0);

@@ -83,7 +83,7 @@ void MissionsGenerator::UpdateVariables() {
     const int stars = Remote::GetResourceAttribute(kRemoteResource, "GeneratedChaptersStarsRequirement", 0);
     if (stars >= 1) GeneratedChaptersStarsRequirement = stars;
 
-    const int count = Remote::GetResourceAttribute(kRemoteResource, "Count", 0);
+    const int count = Remote::GetRecordCount(kRemoteResource, "Count");
     const int highestSlot = Remote::GetResourceAttribute(kRemoteResource, "MaxSlots", 0);
     if (count <= 0 || highestSlot < 0) return;
     // Slots past the three stars are never read, so a huge number must not make a huge table.

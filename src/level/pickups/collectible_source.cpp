@@ -49,10 +49,10 @@ void CollectibleSource::describe(Type<CollectibleSource>& type) {
 
 void CollectibleSource::onCreate() {
     _healthHandler = find<HealthHandler>();
-    coinsMultiplierFromObjectives =
-        RemoteConfigManager::GetResourceAttribute("Gameplay", "CoinsMultiplierForObjectives", 1.0f);
-    coinsMultiplierFromEnemies =
-        RemoteConfigManager::GetResourceAttribute("Gameplay", "CoinsMultiplierForEnemies", 1.0f);
+    coinsMultiplierFromObjectives = RemoteConfigManager::GetResourceAttributeWithin(
+        "Gameplay", "CoinsMultiplierForObjectives", 1.0f, 0.0f, kLargestRemoteMultiplier);
+    coinsMultiplierFromEnemies = RemoteConfigManager::GetResourceAttributeWithin(
+        "Gameplay", "CoinsMultiplierForEnemies", 1.0f, 0.0f, kLargestRemoteMultiplier);
     if (const Ref<LevelController> level = LevelController::Instance()) {
         CollectiblePooler = level->find<CollectibleSourcesPoolHandler>();
     }

@@ -1,6 +1,7 @@
 #include "rewards/chests/token_currency_chest.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "engine/render/texture.h"
@@ -63,19 +64,24 @@ void TokenCurrencyChest::updateVariables() {
     RareTokenFrequency = Remote::GetResourceAttribute(resource, "RareTokenFrequency", RareTokenFrequency);
     EpicTokenFrequency = Remote::GetResourceAttribute(resource, "EpicTokenFrequency", EpicTokenFrequency);
     GalacticTokenFrequency = Remote::GetResourceAttribute(resource, "GalacticTokenFrequency", GalacticTokenFrequency);
-    GemsCost = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "GemsCost" + name(), GemsCost);
-    CoinsCost = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "CoinsCost" + name(), CoinsCost);
+    // A negative price would pay the player for the chest.
+    GemsCost = Remote::GetResourceAttributeWithin("ShopItems_Android", "GemsCost" + name(), GemsCost, 0, INT_MAX);
+    CoinsCost = Remote::GetResourceAttributeWithin("ShopItems_Android", "CoinsCost" + name(), CoinsCost, 0, INT_MAX);
 }
 
 void TokenCurrencyChest::readRemoteRows(const std::string& resource) {
     const auto column = [&](std::string_view attribute) {
         return Remote::GetResourceAttributeArray<int>(resource, attribute, {});
     };
+    // A negative amount would take from the player what the chest gives.
+    const auto amounts = [&](std::string_view attribute) {
+        return Remote::GetResourceAttributeArrayWithin<int>(resource, attribute, {}, 0, INT_MAX);
+    };
     std::vector<int> levels = column("CorvaneLevel");
     std::vector<int> planets = column("PlanetNumber");
-    const std::vector<int> cards = column("DisplayedCardsAmount");
-    const std::vector<int> coins = column("CoinsAmount");
-    const std::vector<int> tokens = column("TotalTokenAmount");
+    const std::vector<int> cards = amounts("DisplayedCardsAmount");
+    const std::vector<int> coins = amounts("CoinsAmount");
+    const std::vector<int> tokens = amounts("TotalTokenAmount");
 
     const std::size_t rows = std::max(levels.size(), planets.size());
     if (rows == 0 || cards.size() != rows || coins.size() != rows || tokens.size() != rows) return;

@@ -1,5 +1,7 @@
 #include "rewards/daily/daily_records.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "rewards/daily/daily_reward.h"
 #include "shell/remote_config/remote_config_manager.h"
@@ -22,6 +24,9 @@ std::optional<std::int64_t> calendarStartTime(std::string_view dayAndMonth, int 
 }
 
 std::vector<RemoteRecord> remoteRecords(std::string_view resource, std::string_view prefix, int count) {
+    // A resource holds no more records than attributes, so a huge count must not make a huge table.
+    const RemoteConfigResource* attributes = RemoteConfigManager::getResource(resource);
+    count = std::min(count, attributes ? static_cast<int>(attributes->attributeCount()) : 0);
     std::vector<RemoteRecord> records;
     for (int i = 0; i < count; ++i) {
         records.push_back(
@@ -32,7 +37,7 @@ std::vector<RemoteRecord> remoteRecords(std::string_view resource, std::string_v
 
 std::vector<RemoteRecord> remoteRecords(std::string_view resource, std::string_view prefix,
                                         std::string_view countAttribute) {
-    return remoteRecords(resource, prefix, RemoteConfigManager::GetResourceAttribute(resource, countAttribute, 0));
+    return remoteRecords(resource, prefix, RemoteConfigManager::GetRecordCount(resource, countAttribute));
 }
 
 void readRemoteChests(std::vector<DailyRewardChest>& chests, std::string_view resource, std::string_view prefix) {

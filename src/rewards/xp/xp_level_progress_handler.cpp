@@ -34,11 +34,11 @@ void XpLevelProgressHandler::describe(Type<XpLevelProgressHandler>& type) {
 
 void XpLevelProgressHandler::onCreate() {
     const std::shared_ptr<LiveEvent>& event = GameData::Instance()->getSessionLiveEvent();
-    _xpMultiplierForEnemies =
-        event ? event->xpMultiplierForEnemies
-              : RemoteConfigManager::GetResourceAttribute("Gameplay", "XpMultiplierForEnemies", 1.0f);
-    _xpMultiplierForObjectives =
-        RemoteConfigManager::GetResourceAttribute("Gameplay", "XpMultiplierForObjectives", 1.0f);
+    _xpMultiplierForEnemies = event ? event->xpMultiplierForEnemies
+                                    : RemoteConfigManager::GetResourceAttributeWithin(
+                                          "Gameplay", "XpMultiplierForEnemies", 1.0f, 0.0f, kLargestRemoteMultiplier);
+    _xpMultiplierForObjectives = RemoteConfigManager::GetResourceAttributeWithin(
+        "Gameplay", "XpMultiplierForObjectives", 1.0f, 0.0f, kLargestRemoteMultiplier);
 }
 
 int XpLevelProgressHandler::GetTotalXp() const {

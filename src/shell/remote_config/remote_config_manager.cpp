@@ -54,6 +54,18 @@ void RemoteConfigManager::refreshResourcesDictionary() {
     }
 }
 
+void RemoteConfigManager::logRemoteRangeError(std::string_view resourceId, std::string_view attributeName) {
+    Log::error("Remote configuration value out of range: " + std::string(resourceId) + " " +
+               std::string(attributeName));
+}
+
+int RemoteConfigManager::GetRecordCount(std::string_view resourceId, std::string_view countAttribute) {
+    const RemoteConfigResource* resource = getResource(resourceId);
+    if (!resource) return 0;
+    const int count = resource->GetAttribute(countAttribute, 0);
+    return std::clamp(count, 0, static_cast<int>(resource->attributeCount()));
+}
+
 bool RemoteConfigManager::isInitializedAndDownloadedResources() {
     return Instance() && !Instance()->userResources.empty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "state/persistent.h"
 
 namespace corvane {
+
+/// The most that a remote multiplier of the coins or XP of a mission may be: a larger one would drop more pickups than
+/// a frame can hold.
+inline constexpr float kLargestRemoteMultiplier = 10;
 
 /// The game's tunables, downloaded once a run. Until they arrive, and for anything missing, a read gives the caller's
 /// default. Reads parse text, so code that needs a value every frame keeps a copy.
@@ -46,12 +51,39 @@ public:
     static std::vector<T> GetResourceAttributeArray(std::string_view resourceId, std::string_view attributeName,
                                                     std::vector<T> defaultValue);
 
+    /// The attribute when it lies from `lowest` to `highest`. One outside logs an error and gives the default, which
+    /// may lie outside.
+    template <class T>
+    static T GetResourceAttributeWithin(std::string_view resourceId, std::string_view attributeName, T defaultValue,
+                                        T lowest, T highest) {
+        const T value = GetResourceAttribute(resourceId, attributeName, defaultValue);
+        if (value == defaultValue || (value >= lowest && value <= highest)) return value;
+        logRemoteRangeError(resourceId, attributeName);
+        return defaultValue;
+    }
+
+    /// The array when every item lies from `lowest` to `highest`. One outside logs an error and gives the default.
+    template <RemoteValue T>
+    static std::vector<T> GetResourceAttributeArrayWithin(std::string_view resourceId, std::string_view attributeName,
+                                                          std::vector<T> defaultValue, T lowest, T highest) {
+        std::vector<T> values = GetResourceAttributeArray(resourceId, attributeName, defaultValue);
+        if (std::ranges::all_of(values, [&](const T& value) { return value >= lowest && value <= highest; }))
+            return values;
+        logRemoteRangeError(resourceId, attributeName);
+        return defaultValue;
+    }
+
+    /// A count of the records that a resource numbers from 0, read from `countAttribute`. It is never more than the
+    /// resource has attributes, so that a huge number makes no huge table, and never below 0.
+    static int GetRecordCount(std::string_view resourceId, std::string_view countAttribute);
+
     static bool isInitializedAndDownloadedResources();
     /// Null when there is none. A '.' in the id reads as '_'.
     static const RemoteConfigResource* getResource(std::string_view resourceId);
 
 private:
     static bool isTier1Player();
+    static void logRemoteRangeError(std::string_view resourceId, std::string_view attributeName);
 
     void onCreate() override;
     void handOverDefaults();

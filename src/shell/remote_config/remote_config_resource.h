@@ -33,6 +33,8 @@ public:
         return GetAttribute<std::string>(attributeName, defaultValue);
     }
 
+    std::size_t attributeCount() const { return attributes.size(); }
+
 private:
     std::string id;
     StringMap<std::string> attributes;

@@ -1,5 +1,7 @@
 #include "shop/subscription/subscription_data.h"
 
+#include <climits>
+
 #include "engine/scene/describe.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/utils.h"
@@ -14,7 +16,8 @@ constexpr int kDefaultClaimPeriod = 84600;
 void SubscriptionData::describe(Type<SubscriptionData>& type) { DESCRIBE_FIELDS(type, claimTimestamp, isOpened); }
 
 int SubscriptionData::TimeBetweenClaimReward() {
-    return RemoteConfigManager::GetResourceAttribute("Subscription", "TimeBetweenClaimReward", kDefaultClaimPeriod);
+    return RemoteConfigManager::GetResourceAttributeWithin("Subscription", "TimeBetweenClaimReward",
+                                                           kDefaultClaimPeriod, 0, INT_MAX);
 }
 
 SubscriptionData SubscriptionData::claimedNow() {

@@ -1,5 +1,7 @@
 #include "skills/catalogue/price_list_config.h"
 
+#include <climits>
+
 #include "engine/scene/scenes.h"
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
@@ -49,7 +51,9 @@ void PriceListConfig::onStart() {
 void PriceListConfig::updateVariables() {
     for (PriceListSpecs& row : specs) {
         const auto read = [&](std::string_view attribute, std::vector<int>& list) {
-            list = RemoteConfigManager::GetResourceAttributeArray("CardsRarity_" + row.name, attribute, list);
+            // A negative price, count or share would pay the player for an upgrade, or take away XP.
+            list = RemoteConfigManager::GetResourceAttributeArrayWithin("CardsRarity_" + row.name, attribute, list, 0,
+                                                                        INT_MAX);
         };
         read("UpgradePrices", row.upgradePrices);
         read("RequiredTokens", row.requiredTokens);

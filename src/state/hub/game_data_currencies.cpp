@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "shell/analytics/analytics_manager.h"
@@ -99,7 +101,8 @@ void GameDataCurrencies::AddUsableRevives(int amountToAdd) {
     int& revives = profile().revivesToUse;
     if (wouldOverflow(revives, amountToAdd)) return;
 
-    const int cap = RemoteConfigManager::GetResourceAttribute("Subscription", "MaxRevives", kDefaultMaxRevives);
+    const int cap =
+        RemoteConfigManager::GetResourceAttributeWithin("Subscription", "MaxRevives", kDefaultMaxRevives, 0, INT_MAX);
     revives = clamp(wrappingAdd(revives, amountToAdd), 0, cap);
     RevivesAmountChanged(amountToAdd);
     AnalyticsManager::SendEvent("revives_given",
