@@ -323,6 +323,17 @@ TEST_F(CrateScreensBefore, OffersThatDoNotReadLeaveTheirSlotsOut) {
     EXPECT_TRUE(slots[2]->DoubleChestEnabled);
 }
 
+TEST_F(CrateScreensBefore, SlotsPastAShortListOfOffersAreLeftOut) {
+    relaunch(R"({"BaseBuilding": {"CratePanelSlots": "VaultCrate:300:2_H"}})");
+    standing({{kSlotOfCrateBuilder, BUILDING_STANDARD_G}}, 6);
+    enterBase();
+    base().OpenBaseBuildingCrateCraftingPopup();
+    const auto& slots = base().BaseBuildingCrateCraftingPopup->CrateSlots;
+    ASSERT_GT(slots.size(), 1u);
+    EXPECT_TRUE(slots[0]->object().isActiveSelf());
+    for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]->object().isActiveSelf()) << i;
+}
+
 TEST_F(CrateScreensBefore, TheMenusRequestOpensThePopupUnlessTheOfferShows) {
     for (const bool offerDue : {false, true}) {
         relaunch();

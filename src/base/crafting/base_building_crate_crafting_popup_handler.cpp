@@ -43,6 +43,8 @@ void BaseBuildingCrateCraftingPopupHandler::ReadCrateSlotsConfiguration() {
     const std::size_t count =
         std::min({offers.size(), static_cast<std::size_t>(std::max(NumberOfCrateSlots, 0)), CrateSlots.size()});
     for (std::size_t i = 0; i < count; ++i) CrateSlots[i]->Setup(offers[i], flagsApply && doubleChests[i]);
+    // A slot without an offer has no chest to craft.
+    for (std::size_t i = count; i < CrateSlots.size(); ++i) CrateSlots[i]->object().setActive(false);
 }
 
 void BaseBuildingCrateCraftingPopupHandler::Close() { BaseControllerRef->CloseBaseBuildingCrateCraftingPopup(); }
