@@ -66,7 +66,7 @@ public:
     Ref<Text> TextHint;
     Ref<SceneObject> RobotFrameRoot, RobotImage;
     ETutorialHintPortraitSide CurrentPortraitSide = ETutorialHintPortraitSide::HINT_PORTRAIT_SIDE_LEFT;
-    /// Optional, and set by nothing yet: what a tap on the fade does.
+    /// Optional, and set by nothing in the game: what a tap on the fade does.
     Callback<> onFadeClicked;
 
 private:
