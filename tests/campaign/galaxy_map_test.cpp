@@ -161,6 +161,24 @@ TEST_F(GalaxyMapTest, AClosedChapterSaysWhy) {
     }
 }
 
+TEST_F(GalaxyMapTest, TheNextChapterBoxNamesTheChapterThatWantsMoreStarsEachTimeItShows) {
+    completePlanets(3, 0);
+    const Ref<SceneObject> box = spawn(R"(
+        name: Next
+        active: false
+        NextLockedChapterUIHandler: {ChapterLockedText: ./Chapter, StarsAmountText: ./Stars}
+        children: [{name: Chapter, from: Prefabs/UI/Label}, {name: Stars, from: Prefabs/UI/Label}])");
+    box->setActive(true);
+    EXPECT_EQ(textOf("Next/Chapter"), Localizer::text("CHAPTER") + " 2");
+    EXPECT_EQ(textOf("Next/Stars"), "0/3");
+
+    hub().setMissionStar(0, 0);
+    hub().setMissionStar(1, 0);
+    box->setActive(false);
+    box->setActive(true);
+    EXPECT_EQ(textOf("Next/Stars"), "2/3");
+}
+
 TEST_F(GalaxyMapTest, EveryPlanetHasAPictureInItsPopup) {
     openMenu();
     const Ref<PlanetDetailsPopup> popup = the<GalaxyMapPanel>("Map").PlanetDetailsPopup;

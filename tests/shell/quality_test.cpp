@@ -38,6 +38,21 @@ TEST_F(Quality, TheLowestTierHalvesTheScreenOnceAndDropsEffects) {
     EXPECT_EQ(Screen::size(), Vec2(960, 540));
 }
 
+TEST_F(Quality, MenuEffectsForFastDevicesComeOnAboveTheLowestTier) {
+    for (const auto& [graphics, tier] : {std::pair{"Mali-400", 0}, {"Mali-G51", 1}, {"Mali-G72 MP3", 2}}) {
+        Services::steer("device", "graphics", graphics);
+        QualityManager::CalculateQualitySettings();
+        ASSERT_EQ(QualityManager::GetSelectedQuality(), tier);
+        const Ref<SceneObject> menu = spawn(
+            "{AdjustingMenuEffectsToPerformance: {EffectsOnlyForHighPerformance: [./Sparks, ./Glow]}, "
+            "children: [{name: Sparks, active: false}, {name: Glow, active: false}]}");
+        runFrames();
+        EXPECT_EQ(menu->findChild("Sparks")->isActiveSelf(), tier > 0) << tier;
+        EXPECT_EQ(menu->findChild("Glow")->isActiveSelf(), tier > 0) << tier;
+        destroyNow(menu);
+    }
+}
+
 }  // namespace
 
 }  // namespace corvane

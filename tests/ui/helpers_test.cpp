@@ -1,7 +1,11 @@
+#include "campaign/map/chapter_hints.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "skills/catalogue/skill_views.h"
 #include "support/game_test.h"
 #include "ui/buttons/on_off_toggle_handler.h"
 #include "ui/helpers/designer_groups.h"
@@ -171,6 +175,30 @@ TEST_F(Helpers, ContentInfoIsAddedOnce) {
     info->LocalizedFromId = "SHOP";
     EXPECT_EQ(ContentInfo::AddOrGet(item)->LocalizedFromId, "SHOP");
     EXPECT_EQ(item->findAll<ContentInfo>().size(), 1u);
+}
+
+// These hold what a designer gives them, for screens that this game does not have; content can still set all of it.
+TEST_F(Helpers, DesignerHoldersTakeEveryReferenceThatContentGives) {
+    const auto quest = spawn(R"(
+        QuestResultItem: {baseName: ./Name, statusImage: ./Status, xpRewardText: ./Xp, coinRewardText: ./Coins}
+        children: [{name: Name, Text: {}}, {name: Status, Image: {}}, {name: Xp, Text: {}}, {name: Coins, Text: {}}])");
+    const auto item = quest->find<QuestResultItem>();
+    EXPECT_EQ(item->coinRewardText, quest->findChild("Coins")->find<Text>());
+    EXPECT_EQ(item->statusImage, quest->findChild("Status")->find<Image>());
+
+    const auto marker = spawn(R"(
+        MapIcon: {iconBg: ./Back, iconImg: ./Picture, text: ./Label}
+        children: [{name: Back, Image: {}}, {name: Picture, Image: {}}, {name: Label, Text: {}}])");
+    EXPECT_EQ(marker->find<MapIcon>()->text, marker->findChild("Label")->find<Text>());
+
+    const auto stats = spawn(R"(
+        SkillStatsContainer:
+          {skillCurrentText: ./Now, skillNextText: ./Next, startWidth: 240, rectTrans: ., isActive: true}
+        children: [{name: Now, Text: {}}, {name: Next, Text: {}}])");
+    const auto container = stats->find<SkillStatsContainer>();
+    EXPECT_EQ(container->skillNextText, stats->findChild("Next")->find<Text>());
+    EXPECT_EQ(container->startWidth, 240);
+    EXPECT_EQ(container->rectTrans, stats);
 }
 
 }  // namespace
