@@ -1,10 +1,16 @@
 #include "support/engine_test.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/data/content.h"
+#include "engine/data/type.h"
 #include "engine/data/yaml.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_description.h"
@@ -14,6 +20,33 @@
 namespace corvane {
 
 std::string projectFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "../.."; }
+
+namespace {
+
+/// With CORVANE_TEST_TYPES naming a folder, each test program leaves there the names of the types that its tests made,
+/// for tools/check-types to see that a test runs each type that no play script starts.
+class StartedTypes {
+public:
+    void note() {
+        for (const TypeInfo* type : Types::started()) names.insert(type->name);
+        for (const TypeInfo* type : world().madeTypes()) names.insert(type->name);
+    }
+
+    ~StartedTypes() {
+        const char* folder = std::getenv("CORVANE_TEST_TYPES");
+        if (!folder || names.empty()) return;
+        const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").filename();
+        std::ofstream out(std::filesystem::path(folder) / (program.string() + "-" + std::to_string(getpid()) + ".txt"));
+        for (const std::string& name : names) out << name << '\n';
+    }
+
+private:
+    std::set<std::string> names;
+};
+
+StartedTypes startedTypes;
+
+}  // namespace
 
 EngineTest::EngineTest()
     : options{.contentFolders = {projectFolder() + "/content", projectFolder() + "/tests/content"},
@@ -27,7 +60,13 @@ EngineTest::~EngineTest() {
     EXPECT_THAT(errors, testing::IsEmpty()) << "Errors were logged";
 }
 
+void EngineTest::stopEngine() {
+    if (engine) startedTypes.note();
+    engine.reset();
+}
+
 void EngineTest::restartEngine() {
+    stopEngine();
     engine.emplace(options);
     Log::silenceTerminal();
     Log::messages().add(Callback<const LogMessage&>::unowned([this](const LogMessage& message) {

@@ -29,7 +29,7 @@ protected:
 
     /// Ends the run and begins another with `options`, as a relaunch would.
     void restartEngine();
-    void stopEngine() { engine.reset(); }
+    void stopEngine();
 
     void runFrames(int count = 1);
     /// Real seconds, rounded to whole frames.

@@ -149,10 +149,13 @@ void Types::markUsedByContent(const TypeInfo& type) { runState<TypeUse>().byCont
 
 bool Types::isUsedByContent(const TypeInfo& type) { return runState<TypeUse>().byContent.contains(&type); }
 
+// A kind of a type is that type too, so its bases start with it.
 void Types::markStarted(const TypeInfo& type) {
     std::vector<const TypeInfo*>& started = runState<TypeUse>().startedByIndex;
-    if (type.index >= started.size()) started.resize(type.index + 1);
-    started[type.index] = &type;
+    for (const TypeInfo* kind = &type; kind; kind = kind->base) {
+        if (kind->index >= started.size()) started.resize(kind->index + 1);
+        started[kind->index] = kind;
+    }
 }
 
 std::vector<const TypeInfo*> Types::started() {

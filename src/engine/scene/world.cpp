@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/lists.h"
+
 namespace corvane {
 namespace {
 
@@ -47,6 +49,17 @@ World::TypeRecord& World::recordOf(const TypeInfo& type) {
     return *record;
 }
 
+std::vector<const TypeInfo*> World::madeTypes() const {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : madeByIndex) {
+        for (const TypeInfo* kind = type; kind; kind = kind->base) {
+            if (!contains(types, kind)) types.push_back(kind);
+        }
+    }
+    std::ranges::sort(types, {}, &TypeInfo::name);
+    return types;
+}
+
 // Building.
 
 SceneObject& World::makeSceneRoot(std::string_view sceneName) {
@@ -73,6 +86,8 @@ Component& World::makeComponent(SceneObject& object, const TypeInfo& type, bool 
     component->componentType = &type;
     component->enabled = enabled;
     object.components.push_back(component);
+    if (type.index >= madeByIndex.size()) madeByIndex.resize(type.index + 1);
+    madeByIndex[type.index] = &type;
     object.hasMoveListeners |= (type.steps & Hooks::kMoved) != 0;
     return *component;
 }

@@ -59,6 +59,8 @@ public:
     detail::Label& label(std::string_view text);
     detail::Label* existingLabel(std::string_view text);
     const std::vector<detail::ActiveList<Component>*>& activeComponentsByType() const { return typeListsInOrder; }
+    /// The types of which a component has been made in this run, whether it started or not, and their bases.
+    std::vector<const TypeInfo*> madeTypes() const;
     std::vector<Component*>& scratch() { return scratchStack; }
 
 private:
@@ -107,6 +109,8 @@ private:
     std::vector<std::unique_ptr<Tracked>> destroyed;
     std::vector<Component*> scratchStack;
     CopyMap copies;
+    /// By `TypeInfo::index`, null for those not made.
+    std::vector<const TypeInfo*> madeByIndex;
 };
 
 inline World& world() { return runState<World>(); }

@@ -4,6 +4,7 @@
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 
 namespace corvane {
 namespace {
@@ -191,18 +192,34 @@ TEST(Steps, AreJoinedOnlyByComponentsThatOverrideThem) {
     EXPECT_EQ(typeInfo<InheritsUpdate>().steps, Hooks::bit(Step::Update));
 }
 
-TEST_F(LifeCycle, ATypeCountsAsStartedWhenAComponentOfItStartsOrAnAssetOfItIsMade) {
-    const auto hasStarted = [](const TypeInfo& type) { return contains(Types::started(), &type); };
+class Shelf : public Component {
+public:
+    static void describe(Type<Shelf>&) {}
+};
+
+class TallShelf : public Shelf {};
+
+TEST_F(LifeCycle, ATypeIsMadeWithItsFirstComponentAndStartsWithItsFirstStartAndSoDoItsBases) {
+    const auto has = [](const std::vector<const TypeInfo*>& types, const TypeInfo& type) {
+        return contains(types, &type);
+    };
     const Ref<SceneObject> a = spawn("{name: A, active: false, Probe: {}}");
     runFrames();
-    EXPECT_FALSE(hasStarted(typeInfo<Probe>()));
+    EXPECT_TRUE(has(world().madeTypes(), typeInfo<Probe>()));
+    EXPECT_FALSE(has(Types::started(), typeInfo<Probe>()));
     a->setActive(true);
     runFrames();
-    EXPECT_TRUE(hasStarted(typeInfo<Probe>()));
+    EXPECT_TRUE(has(Types::started(), typeInfo<Probe>()));
 
-    EXPECT_FALSE(hasStarted(typeInfo<TextAsset>()));
+    spawnWith<TallShelf>();
+    EXPECT_TRUE(has(world().madeTypes(), typeInfo<Shelf>()));
+    EXPECT_FALSE(has(Types::started(), typeInfo<Shelf>()));
+    runFrames();
+    EXPECT_TRUE(has(Types::started(), typeInfo<Shelf>()));
+
+    EXPECT_FALSE(has(Types::started(), typeInfo<TextAsset>()));
     makeAsset<TextAsset>();
-    EXPECT_TRUE(hasStarted(typeInfo<TextAsset>()));
+    EXPECT_TRUE(has(Types::started(), typeInfo<TextAsset>()));
 }
 
 }  // namespace
