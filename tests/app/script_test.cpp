@@ -157,6 +157,21 @@ TEST_F(Program, TheBackendsRandomInstallIdLeavesNoMarkOnTheState) {
     EXPECT_EQ(hashOfFreshInstall(), hashOfFreshInstall());
 }
 
+TEST_F(Program, ALedgerStopsTheRunOnceAPlanetIsLostMoreOftenThanAllowed) {
+    folder.write("lose.play",
+                 "ledger start 0\n"
+                 "include " +
+                     projectFolder() +
+                     "/tests/play/common/new-profile.play\n"
+                     "mission 1\n"
+                     "until visible Player\n"
+                     "console debugendgame false\n"
+                     "until visible Retry within 30\n");
+    EXPECT_EQ(run({"--script", file("lose.play"), "--seed", "1", "--clock", "1800000000"}), 1);
+    EXPECT_THAT(complaint, HasSubstr("planet 2 was lost 1 times, and 0 retries are allowed"));
+    EXPECT_THAT(complaint, testing::ContainsRegex("\n +2 +1  lost +1\n0 planets won, 1 retries"));
+}
+
 TEST_F(Program, BadArgumentsAndFoldersGiveAMessageAndExitCodeOne) {
     EXPECT_EQ(run({"--size", "big"}), 1);
     EXPECT_THAT(complaint, HasSubstr("expected a size such as 1280x720"));

@@ -26,6 +26,7 @@ TEST_F(Difficulty, AChapterOfOnePlanetIsAtTheStartOfTheCurve) {
 }
 
 TEST_F(Difficulty, PastChaptersShiftTheCurveByAtMostHalf) {
+    applyRemote(R"({"DifficultyBalance": {"GoodSectorPerformanceMultiplier": "0.25"}})");
     DifficultyData data;
     for (const auto [first, second] : {std::pair{1.0f, 0.4f}, {0.6f, 0.6f}, {0.9f, 0.9f}, {0.1f, 0.2f}}) {
         data.RegisterPlayerPerformance(first);

@@ -79,10 +79,12 @@ std::string CampaignLedger::table() const {
     for (const Attempt& attempt : attempts) {
         gameSeconds += attempt.gameSeconds;
         wallSeconds += attempt.wallSeconds;
-        if (!attempt.isWon) continue;
+        if (!attempt.isWon) {
+            retries += attempt.isOver ? 1 : 0;
+            continue;
+        }
         ++wins;
         const int lost = losses(attempt.planet);
-        retries += lost;
         text += fmt::format("{:>6} {:>7}  {:<10} {:>8}  {:>8.0f} s  {:>7.1f} s  {:>10}  {:>8.2f}  {:>8.2f}\n",
                             attempt.planet, attempt.chapter, "won", lost, attempt.gameSeconds, attempt.wallSeconds,
                             attempt.heroLevel, attempt.healthFactor, attempt.damageFactor);

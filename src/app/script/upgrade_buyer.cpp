@@ -11,6 +11,7 @@
 #include "app/script/script_run.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "shop/screen/shop_card_handler.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/price_list_config.h"
@@ -34,8 +35,11 @@ constexpr float kScrollSeconds = 0.3f;
 /// An upgrade in the menu gives XP, which may open a level's reward; so the purchases have an end even then.
 constexpr int kMostPurchases = 40;
 constexpr int kShopSlots = 5;
-constexpr float kToShopCards = -1230;
-constexpr float kShopScrollSeconds = 1;
+/// The shop's row scrolls on after a finger lifts, so it is dragged slowly and held still before the lift.
+constexpr float kShopScrollPixels = 480;
+constexpr float kShopScrollSeconds = 0.5f;
+/// A card's button is tapped only well inside the screen, where the row's edges cannot hide it.
+constexpr float kShopMargin = 0.15f;
 constexpr float kShopScrollRest = 0.3f;
 
 EPlayerClassType equippedClass(const GameData& hub) {
@@ -117,11 +121,11 @@ void UpgradeBuyer::buyCards() {
     run.setMoment("the shop's cards");
     tap("ShopButton");
     run.runFor(kPanelOpening);
-    // The cards come after the offers, in the row's second screen.
-    dragOn(run, "Shop/Content/Row", {kToShopCards, 0}, kShopScrollSeconds, kShopScrollRest);
     for (Ref<ShopCardHandler> card = cardToBuy(); card; card = cardToBuy()) {
         const int coins = GameData::Instance()->getCoins();
-        tap(card->object().path() + "/Buy");
+        const std::string button = card->object().path() + "/Buy";
+        scrollShopTo(button);
+        tap(button);
         if (GameData::Instance()->getCoins() >= coins) throw std::runtime_error("the card was not sold");
     }
     tap("GalaxyButton");
@@ -149,6 +153,19 @@ void UpgradeBuyer::buy(const Choice& choice) {
 }
 
 void UpgradeBuyer::tap(const std::string& objectName) { tapWhenTappable(run, objectName, kPatience, obstacles); }
+
+void UpgradeBuyer::scrollShopTo(const std::string& button) {
+    // The offers lead the row, and some of their tiles come and go; so the cards lie further or nearer.
+    for (int scroll = 0; scroll < kMostScrolls; ++scroll) {
+        const Aim aim = aimAt(button);
+        const float share = aim.pixel.x / static_cast<float>(Screen::width());
+        const bool isOffScreen = contains(aim.obstacle, "off screen");
+        if (!isOffScreen && share > kShopMargin && share < 1 - kShopMargin) return;
+        const bool isLeftOfView = !isOffScreen && share <= kShopMargin;
+        dragOn(run, "Shop/Content/Row", {isLeftOfView ? kShopScrollPixels : -kShopScrollPixels, 0}, kShopScrollSeconds,
+               kShopScrollRest);
+    }
+}
 
 void UpgradeBuyer::bringIntoView(const std::string& panel, const std::string& button) {
     // Until the panel has opened and laid out its row, every button of it is off screen.

@@ -40,6 +40,8 @@ private:
     std::vector<Choice> candidates() const;
     std::optional<Choice> cheapest() const;
     void buy(const Choice& choice);
+    /// Scrolls the shop's row until the card's button is well inside the screen.
+    void scrollShopTo(const std::string& button);
     /// Scrolls the panel's row until the item's button is on screen.
     void bringIntoView(const std::string& panel, const std::string& button);
 

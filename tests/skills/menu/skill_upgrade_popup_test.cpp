@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SkillUpgrades, AnUpgradeSpendsCardsAndCoinsAndGivesTheXpOnShow) {
     hub().SetGDPRAnalyticsAndSupport(true);
-    rifleAt(0, 3);
+    rifleAt(0, 2);
     hub().addCoins(30, "test", false);
     openOn("WeaponsButton");
     EXPECT_THAT(price(), HasSubstr("20"));
@@ -68,7 +68,7 @@ TEST_F(SkillUpgrades, AnUpgradeSpendsCardsAndCoinsAndGivesTheXpOnShow) {
 
     upgrade();
     EXPECT_EQ(level(), 1);
-    EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE"), 2);
+    EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE"), 1);
     EXPECT_EQ(hub().getCoins(), 10);
     EXPECT_EQ(hub().getPlayerXp(), xp + 350);
     EXPECT_EQ(
@@ -78,7 +78,7 @@ TEST_F(SkillUpgrades, AnUpgradeSpendsCardsAndCoinsAndGivesTheXpOnShow) {
     EXPECT_EQ(event.at("weaponName").asText(), "AssaultRifle");
     EXPECT_EQ(event.at("skillLevel").asText(), "0");
     EXPECT_EQ(event.at("coinsSpent").asText(), "20");
-    // Two cards of the three that the next level needs.
+    // One card of the two that the next level needs.
     EXPECT_FALSE(SceneObject::findByName("SkillUpgrade/Window/Buttons/Upgrade")->find<DisableableButton>()->GetState());
 }
 
