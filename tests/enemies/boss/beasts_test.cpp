@@ -1,5 +1,7 @@
 #include "combat/attack/attack_handler.h"
 #include "engine/animation/animator.h"
+#include "level/difficulty/difficulty_manager.h"
+#include "state/game_data.h"
 #include "support/boss_test.h"
 
 namespace corvane {
@@ -112,12 +114,14 @@ TEST_F(Beasts, TheBreathBurnsThroughItsAfterglowButNotThroughAWall) {
 }
 
 TEST_F(Beasts, TheStompFallsOffWithDistance) {
+    // The stomp grows with the difficulty curve's own factor for damage.
+    const float factor = GameData::Instance()->GetDifficultyManager()->GetDamageCurveMultiplier();
     for (const auto& [gap, damage] : {std::pair{6.5f, 24.0f}, {8.5f, 14.4f}, {9.2f, 0.0f}}) {
         resetHero();
         const Ref<SceneObject> rhino = spawnRhino(gap);
         perform(rhino, action("Config/BossActions/Rhino/Stomp"));
         ASSERT_TRUE(runToEnd(rhino));
-        EXPECT_NEAR(damageToHero(), damage * 1.4f, 0.1f) << gap;
+        EXPECT_NEAR(damageToHero(), damage * factor, 0.1f) << gap;
         destroyNow(rhino);
     }
 }
