@@ -12,12 +12,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "state/console_command_manager.h"
-#include "support/game_test.h"
+#include "support/debug_gui_test.h"
 
 namespace corvane {
 namespace {
 
-class DebugConsoles : public GameTest {
+class DebugConsoles : public DebugGuiTest {
 protected:
     DebugConsoles() { Screen::setDisplaySize(1920, 1080); }
 
@@ -28,23 +28,7 @@ protected:
         return *window->find<DebugConsole>();
     }
 
-    void tapAt(Vec2 fromTopLeft) {
-        const Vec2 pixel{fromTopLeft.x, Screen::size().y - fromTopLeft.y};
-        InputFeed::fingerDown(0, pixel);
-        runFrames();
-        InputFeed::fingerUp(0, pixel);
-        runFrames();
-    }
-    /// A button of the explorer by its caption, the first of that caption.
-    void press(std::string_view caption) {
-        runFrames();
-        const std::optional<Vec2> centre = DebugGui::buttonCentre(caption);
-        ASSERT_TRUE(centre) << "no button " << caption;
-        InputFeed::fingerDown(0, *centre);
-        runFrames();
-        InputFeed::fingerUp(0, *centre);
-        runFrames();
-    }
+    void tapAt(Vec2 fromTopLeft) { tap({fromTopLeft.x, Screen::size().y - fromTopLeft.y}); }
     void pressKey(Key key) {
         InputFeed::keyDown(key);
         runFrames();

@@ -16,7 +16,7 @@
 #include "shell/social/social_network_manager.h"
 #include "shell/transitions/transition_manager.h"
 #include "state/console_command_manager.h"
-#include "support/game_test.h"
+#include "support/debug_gui_test.h"
 
 namespace corvane {
 namespace {
@@ -25,7 +25,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-class BackendWindow : public GameTest {
+class BackendWindow : public DebugGuiTest {
 protected:
     BackendWindow() {
         Screen::setDisplaySize(1280, 720);
@@ -53,25 +53,10 @@ protected:
         return findEvery<KVELDebugWindow>().back();
     }
 
-    /// Taps a button of the windows by its caption, in the next frame, as a finger would.
-    void press(std::string_view caption) {
-        runFrames();
-        const std::optional<Vec2> centre = DebugGui::buttonCentre(caption);
-        ASSERT_TRUE(centre) << "no button " << caption;
-        InputFeed::fingerDown(0, *centre);
-        runFrames();
-        InputFeed::fingerUp(0, *centre);
-        runFrames();
-    }
-
     /// Replaces the text of the field just left of that button.
     void typeBefore(std::string_view caption, std::string_view text) {
         runFrames();
-        const Vec2 field = DebugGui::buttonCentre(caption).value() - Vec2{kIntoTheField, 0};
-        InputFeed::fingerDown(0, field);
-        runFrames();
-        InputFeed::fingerUp(0, field);
-        runFrames();
+        tap(DebugGui::buttonCentre(caption).value() - Vec2{kIntoTheField, 0});
         InputFeed::keyDown(Key::End);
         runFrames();
         InputFeed::keyUp(Key::End);
