@@ -12,12 +12,13 @@
 #include "shell/audio/audio_manager.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "ui/mission/failure_screen_handler.h"
 #include "ui/popups/popup_handler.h"
 
 namespace corvane {
 
 void LiveEventResultsScreen::describe(Type<LiveEventResultsScreen>& type) {
-    DESCRIBE_FIELDS(type, wonVerdict, lostVerdict, timeText, killsText, bestTimeText, objectsToHide);
+    DESCRIBE_FIELDS(type, wonVerdict, continueButton, failureScreen, timeText, killsText, bestTimeText, objectsToHide);
     DESCRIBE_STATE(type, isShown, isSuccess);
     DESCRIBE_METHODS(type, continuePressed);
 }
@@ -37,11 +38,14 @@ void LiveEventResultsScreen::showResults(bool success) {
     object().setActive(true);
     setHudShown(false);
     wonVerdict->setActive(success);
-    lostVerdict->setActive(!success);
-    springIn(success ? *wonVerdict : *lostVerdict);
+    continueButton->setActive(success);
     if (success) {
+        failureScreen->object().setActive(false);
+        springIn(*wonVerdict);
         playSound(SoundIds::SOUND_VICTORY_PANEL);
     } else {
+        failureScreen->showWithoutRevives();
+        springIn(failureScreen->object());
         AudioManager::Instance()->playMusic(SoundIds::MUSIC_FAIL_JINGLE);
     }
 }

@@ -6,10 +6,12 @@
 
 namespace corvane {
 
+class FailureScreenHandler;
 class Text;
 
 /// The screen that ends a live-event match: whether the hero held out, how long it took, how many fell, and the way
-/// back to the events.
+/// back to the events. A lost match shows the failure panel of a lost mission, with its retry and its way to the
+/// menu, but with no revive on offer.
 class LiveEventResultsScreen : public Component {
 public:
     static void describe(Type<LiveEventResultsScreen>& type);
@@ -25,7 +27,10 @@ private:
     void setHudShown(bool shown);
 
     Ref<SceneObject> wonVerdict;
-    Ref<SceneObject> lostVerdict;
+    /// Only for a won match: a lost one leaves by the failure panel's own buttons.
+    Ref<SceneObject> continueButton;
+    /// A child of this screen.
+    Ref<FailureScreenHandler> failureScreen;
     Ref<Text> timeText;
     Ref<Text> killsText;
     Ref<Text> bestTimeText;

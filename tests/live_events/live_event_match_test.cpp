@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_spawner.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "level/session/level_info.h"
 #include "live_events/horde_mode_controller.h"
 #include "live_events/live_event_match_controllers.h"
@@ -54,7 +55,7 @@ TEST_F(HordeMatch, EndsWonOnItsOwnResultsAndLeavesTheCampaignAlone) {
     ASSERT_TRUE(runUntil(isScreenShown, 10));
 
     EXPECT_TRUE(screenPart("LiveEventResults/Won")->isActive());
-    EXPECT_FALSE(screenPart("LiveEventResults/Lost")->isActive());
+    EXPECT_FALSE(screenPart("LiveEventResults/Failure")->isActive());
     EXPECT_FALSE(screenPart("Results")->isActive());
     EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
     EXPECT_GE(hub().getLiveEventBestTime(horde()->tournamentId), 3);
@@ -70,9 +71,39 @@ TEST_F(HordeMatch, EndsLostWhenTheHeroFallsAndKeepsNoTime) {
     level().debugEndGame(false);
     ASSERT_TRUE(runUntil(isScreenShown, 10));
 
-    EXPECT_TRUE(screenPart("LiveEventResults/Lost")->isActive());
+    EXPECT_TRUE(screenPart("LiveEventResults/Failure")->isActive());
+    EXPECT_FALSE(screenPart("LiveEventResults/Won")->isActive());
     EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
     EXPECT_EQ(hub().getLiveEventBestTime(horde()->tournamentId), -1);
+}
+
+// A player who owns revives and has the gems for one would be offered a revive by a lost mission. A lost match is
+// over, so its panel offers none, and Retry plays the same event again from its start.
+TEST_F(HordeMatch, ALostMatchOffersNoReviveAndItsRetryPlaysTheEventAgain) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    hub().AddUsableRevives(2);
+    hub().addGems(50, "Test");
+    startMatch(horde());
+    land();
+    level().debugEndGame(false);
+    ASSERT_TRUE(runUntil(isScreenShown, 10));
+
+    for (const char* offer : {"ReviveForVideo", "ReviveForGems", "ReviveForRevive"}) {
+        EXPECT_FALSE(screenPart("LiveEventResults/Failure/Choices")->findChild(offer)->isActive()) << offer;
+    }
+    EXPECT_FALSE(screenPart("LiveEventResults/Continue")->isActive());
+    EXPECT_TRUE(screenPart("LiveEventResults/Failure/Choices/Leave/Decline")->isActive());
+    EXPECT_TRUE(hub().getAndroidBackButton()) << "the back key declines";
+
+    instantiate(loadTemplate("Prefabs/Managers/TransitionManager"));
+    const Ref<LevelController> lost = LevelController::Instance();
+    screenPart("LiveEventResults/Failure/Choices/Leave/Retry")->find<Button>()->click();
+    ASSERT_TRUE(runUntil(
+        [&] { return LevelController::Instance() && LevelController::Instance() != lost && hero().isActive(); }, 30));
+    EXPECT_TRUE(HordeModeController::Instance());
+    EXPECT_FALSE(isScreenShown());
+    EXPECT_EQ(hub().getUsableRevives(), 2);
+    EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
 }
 
 TEST_F(HordeMatch, ScalesTheXpOfItsCreaturesByTheEventsFactor) {

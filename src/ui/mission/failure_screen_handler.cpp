@@ -35,17 +35,26 @@ void FailureScreenHandler::describe(Type<FailureScreenHandler>& type) {
 }
 
 void FailureScreenHandler::showFailureScreen() {
+    open();
     const Ref<GameData> hub = GameData::Instance();
-    hub->setAndroidBackButtonAction({this, &FailureScreenHandler::continuePressed});
-    hub->setRootWindowOnStack(object());
-    object().setActive(true);
-
-    withdrawOffers();
     // No revive can win a mission whose objective is lost.
     if (!MissionController::Instance()->isLost()) chooseOffer();
     const bool isHeroDead = LevelController::Instance()->player->find<HealthHandler>()->isDead();
     if (!hub->isTutorialCompleted() || !isHeroDead) hideReviveButtons();
     hub->IncrementFailureCountInCurrentMission();
+}
+
+void FailureScreenHandler::showWithoutRevives() {
+    open();
+    GameData::Instance()->IncrementFailureCountInCurrentMission();
+}
+
+void FailureScreenHandler::open() {
+    const Ref<GameData> hub = GameData::Instance();
+    hub->setAndroidBackButtonAction({this, &FailureScreenHandler::continuePressed});
+    hub->setRootWindowOnStack(object());
+    object().setActive(true);
+    withdrawOffers();
 }
 
 void FailureScreenHandler::onUpdate() {

@@ -18,6 +18,9 @@ public:
     static void describe(Type<FailureScreenHandler>& type);
 
     void showFailureScreen();
+    /// The panel of a lost live-event match, which offers no revive at all: the match is over once it is lost, and
+    /// a hero brought back would fight on with nothing left to end it.
+    void showWithoutRevives();
     /// Those for a video and for gems. A revive that the player owns stays on offer.
     void hideReviveButtons();
 
@@ -31,6 +34,7 @@ public:
 private:
     void onUpdate() override;
 
+    void open();
     void withdrawOffers();
     void chooseOffer();
     void offerGems();
