@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/data/json.h"
 #include "engine/render/camera.h"
+#include "shell/analytics/analytics_manager.h"
 #include "shell/notifications/push_notifications_manager.h"
 #include "shop/store_test.h"
 #include "state/console_command_manager.h"
@@ -119,9 +120,13 @@ TEST_F(Console, FlagsFlipWithoutArgumentAndFollowANumber) {
     EXPECT_FALSE(console().godModeRobo) << "the robot's starts on";
 }
 
-TEST_F(Console, TheAnalyticsCommandLeavesTheRobotTierAlone) {
+TEST_F(Console, TheAnalyticsCommandSendsTheHeldEventsAndLeavesTheRobotTierAlone) {
+    hub().SetGDPRAnalyticsAndSupport(true);
+    AnalyticsManager::SendEvent("held");
+    EXPECT_THAT(journal("analytics", "event"), testing::IsEmpty());
     type("roboTier 3");
     type("analyticsFlush 1");
+    EXPECT_THAT(journal("analytics", "event"), ElementsAre(testing::HasSubstr("held")));
     EXPECT_EQ(hub().robotTier, 3);
 }
 

@@ -96,6 +96,34 @@ TEST_F(LocalServices, OnlyWebAndMailAddressesAreOpened) {
                                                           R"({"address":"file:///tmp/run.sh","opened":false})"));
 }
 
+TEST_F(LocalServices, AnalyticsHoldEventsBackUntilABatchFillsOrItsOldestHasWaitedHalfAMinute) {
+    AnalyticsService& analytics = service<AnalyticsService>();
+    for (const char* name : {"first", "second"}) analytics.logEvent(name, {{"level", std::int64_t{3}}});
+    runSeconds(29);
+    EXPECT_THAT(journal("analytics", "event"), testing::IsEmpty());
+    runSeconds(1.5f);
+    EXPECT_THAT(journal("analytics", "event"), ElementsAre(R"({"name":"first","parameters":{"level":3}})",
+                                                           R"({"name":"second","parameters":{"level":3}})"));
+
+    for (int event = 0; event < 24; ++event) analytics.logEvent("many", {});
+    EXPECT_THAT(journal("analytics", "batch"), ElementsAre(R"({"events":2})"));
+    analytics.logEvent("many", {});
+    EXPECT_THAT(journal("analytics", "batch"), ElementsAre(R"({"events":2})", R"({"events":25})"));
+}
+
+TEST_F(LocalServices, AnalyticsKeepABatchThatFailedToGoAndSendWhatTheyHoldAsTheRunEnds) {
+    Services::steer("analytics", "fail-next");
+    service<AnalyticsService>().logEvent("kept", {});
+    service<AnalyticsService>().flush();
+    EXPECT_THAT(journal("analytics", "event"), testing::IsEmpty());
+    service<AnalyticsService>().flush();
+    EXPECT_THAT(journal("analytics", "event"), ElementsAre(HasSubstr("kept")));
+
+    service<AnalyticsService>().logEvent("last", {});
+    restartEngine();
+    EXPECT_THAT(journal("analytics", "event"), ElementsAre(HasSubstr("kept"), HasSubstr("last")));
+}
+
 TEST_F(LocalServices, AnalyticsCollectNothingOnceSwitchedOffEvenAfterARestart) {
     service<AnalyticsService>().logEvent("before", {});
     service<AnalyticsService>().setCollectionEnabled(false);

@@ -1,3 +1,4 @@
+#include "engine/scene/engine.h"
 #include "services/services.h"
 #include "shell/analytics/analytics_manager.h"
 #include "shell/attribution/attribution_integration.h"
@@ -25,7 +26,10 @@ protected:
         restartEngine();
         launch();
     }
-    std::vector<std::string> events() const { return journal("analytics", "event"); }
+    std::vector<std::string> events() const {
+        AnalyticsManager::SendHeldEvents();
+        return journal("analytics", "event");
+    }
 };
 
 TEST_F(Reporting, CrashCallsWaitInOrderUntilTheReporterIsReady) {
@@ -114,6 +118,14 @@ TEST_F(Reporting, TheFirstLaunchIsReportedOnceWithItsCampaign) {
     runSeconds(7);
     EXPECT_THAT(events(), ElementsAre(AllOf(HasSubstr("first_time_launch"), HasSubstr(id), HasSubstr("Non-organic")),
                                       HasSubstr("general_sessionEnd")));
+}
+
+TEST_F(Reporting, APauseSendsTheEventsHeldBack) {
+    launch();
+    AnalyticsManager::SendEvent("held");
+    EXPECT_THAT(journal("analytics", "event"), IsEmpty());
+    Engine::notifyPause(true);
+    EXPECT_THAT(journal("analytics", "event"), ElementsAre(HasSubstr("held")));
 }
 
 TEST_F(Reporting, AFirstLaunchWithoutConsentIsNeverReported) {

@@ -5,6 +5,7 @@
 
 #include "app/all_types.h"
 #include "engine/scene/templates.h"
+#include "services/analytics/analytics_service.h"
 #include "services/services.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/game_data.h"
@@ -41,9 +42,10 @@ protected:
     static void addManagers() { instantiate(loadTemplate("Prefabs/Managers/Managers")); }
     void awaitRemoteConfig() { EXPECT_TRUE(runUntil(&RemoteConfigManager::isInitializedAndDownloadedResources)); }
 
-    /// The parameters of each event of that name that a service ("analytics", "attribution") has received.
-    /// Analytics needs `hub().SetGDPRAnalyticsAndSupport(true)` first.
+    /// The parameters of each event of that name that a service ("analytics", "attribution") has received. The
+    /// analytics service first sends the events that it holds back. It needs `hub().SetGDPRAnalyticsAndSupport(true)`.
     std::vector<DataNode> eventsSent(std::string_view service, std::string_view name) const {
+        if (service == "analytics") corvane::service<AnalyticsService>().flush();
         std::vector<DataNode> events;
         for (const std::string& line : journal(service, "event")) {
             DataNode event = parseJson(line);

@@ -11,6 +11,7 @@
 #include "live_events/live_events_panel_handler.h"
 #include "services/services.h"
 #include "services/store/store_service.h"
+#include "shell/analytics/analytics_manager.h"
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/deep_links/deeplink.h"
 #include "shell/notifications/push_notifications_manager.h"
@@ -245,9 +246,7 @@ void ConsoleManager::enablePushes() {
 }
 
 /// The robot's tier is left alone: this once shared the handler of "roboTier".
-void ConsoleManager::sendBufferedAnalytics() {
-    Debug::Log("analyticsFlush: the analytics service sends every event as it comes, so none was held back");
-}
+void ConsoleManager::sendBufferedAnalytics() { AnalyticsManager::SendHeldEvents(); }
 
 void ConsoleManager::readAnalyticsConfig(const std::string& text) {
     const std::vector<std::string> words = split(trim(text), ' ');

@@ -19,15 +19,19 @@ struct AnalyticsParameter {
     bool operator==(const AnalyticsParameter&) const = default;
 };
 
-/// Collects what players do.
+/// Collects what players do. Events are held back and go to the server in batches: once enough have gathered, once
+/// the oldest has waited long enough, at `flush`, and at the end of the run.
 class AnalyticsService {
 public:
     static std::unique_ptr<AnalyticsService> create();
     virtual ~AnalyticsService() = default;
 
     virtual void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    /// Sends the events held back now. A batch that fails to go stays held for the next try.
+    virtual void flush() = 0;
     virtual void setUserProperty(std::string_view name, std::string_view value) = 0;
-    /// While collection is off, events and properties are dropped. The choice outlasts the run.
+    /// While collection is off, events and properties are dropped; those held from before still go. The choice
+    /// outlasts the run.
     virtual void setCollectionEnabled(bool enabled) = 0;
 
     /// The id of this installation; none on failure.

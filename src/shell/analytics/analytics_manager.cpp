@@ -130,6 +130,14 @@ void AnalyticsManager::onCreate() {
 
 void AnalyticsManager::onStart() { start(reportStartUp()); }
 
+void AnalyticsManager::SendHeldEvents() { service<AnalyticsService>().flush(); }
+
+/// A paused game may be closed by the system without a word, and what it held would be lost.
+void AnalyticsManager::onAppPause(bool isPaused) {
+    if (isPaused) SendHeldEvents();
+}
+
+/// The service sends what is still held when the run ends, after whatever the rest of the game reports on quitting.
 void AnalyticsManager::onAppQuit() { SendEvent("general_sessionEnd"); }
 
 Routine AnalyticsManager::fetchInstanceId() {

@@ -29,6 +29,8 @@ public:
 
     /// Call this after changing a balance, the level, the rank or the campaign's progress.
     static void UpdateUserProperties();
+    /// The service holds events back and sends them in batches; this sends those held now.
+    static void SendHeldEvents();
 
     /// The id of this installation; empty until the service has supplied it.
     static std::string GetUserId();
@@ -37,6 +39,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onAppPause(bool isPaused) override;
     void onAppQuit() override;
 
     Routine fetchInstanceId();
