@@ -5,6 +5,7 @@
 #include "base_support.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "shell/transitions/transition_manager.h"
@@ -106,6 +107,27 @@ TEST_F(BaseLeaving, AFakeButtonTapsItsSlotAndOneWithoutASlotNothing) {
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 3);
     button(3)->FakeButtonClick();
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+}
+
+TEST_F(BaseLeaving, FakeButtonsHeldTogetherTapTheirSlotsWhenPressed) {
+    standing({});
+    BaseController& base = enterBase();
+    const auto pick = [](int slotId) {
+        return formatText(
+            "{{name: Pick{0}, BaseBuildingFakeButtonHandler: {{BaseControllerRef: /BaseController, "
+            "AssignedSlotId: {0}}}, Button: {{onClick: [{{target: ., call: "
+            "BaseBuildingFakeButtonHandler.FakeButtonClick}}]}}}}",
+            slotId);
+    };
+    spawn(
+        "{name: Picker, BaseBuildingFakeButtonsHandler: {BaseControllerRef: /BaseController, FakeButtons: [./Pick3, "
+        "./Pick0]}, children: [" +
+        pick(3) + ", " + pick(0) + "]}");
+    SceneObject::findByName("Picker/Pick3")->find<Button>()->click();
+    runFrames(3);
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 3) << "the holder leaves its buttons' taps alone";
+    SceneObject::findByName("Picker/Pick0")->find<Button>()->click();
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), 0);
 }
 
 TEST_F(BaseLeaving, TheListWithAHintOpensOnTheFreeSlotWithOnlyThatEntryOpen) {

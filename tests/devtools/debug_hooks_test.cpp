@@ -4,8 +4,13 @@
 #include "devtools/console/debug_canvas_handler.h"
 #include "devtools/console/qa_automation_hooks.h"
 #include "devtools/console/qa_automation_sdk.h"
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "engine/data/json.h"
+#include "engine/data/type.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "shop/ads/tolv_ads.h"
 #include "skills/gear/skill_config.h"
@@ -58,6 +63,85 @@ TEST_F(DebugHooks, QaAutomationObjectsGoAtOnceAndItsKitAnswersAsAbsent) {
     screen.AddOptions({"shop", "map"});
     EXPECT_TRUE(screen.HasOption("map"));
     EXPECT_FALSE(screen.HasOption("base"));
+}
+
+/// A designer may put these tags on any button or screen: each keeps what content sets, stays with its object and
+/// leaves the button it tags working, unlike the kit's own hooks, which take their objects away.
+TEST_F(DebugHooks, QaAutomationTagsKeepTheirFieldsAndLeaveTheirButtonsWorking) {
+    const struct {
+        std::string_view type;
+        /// In the form that content reads and that the type writes back.
+        std::string_view fields;
+    } tags[] = {
+        {"TolvRATButton", R"({"buttonName": "Play", "buttonSuffix": "_menu", "id": 7, "dontUseTextID": true})"},
+        {"VTCommandHandler", "{}"},
+        {"VTObjectElement", "{}"},
+        {"VTScreen", R"({"ScreenName": "MainMenu"})"},
+        {"VTButtonProvider", "{}"},
+        {"VTButtonListProvider", R"({"ListName": "Levels"})"},
+        {"VTButtonListElement", "{}"},
+        {"VTWorldObjectElement", R"({"CheckVisibility": true})"},
+        {"VTWorldButtonProvider", R"({"CheckVisibility": true})"},
+        {"VTWorldButtonListProvider", R"({"ListName": "Planets"})"},
+        {"VTWorldButtonListElement", "{}"},
+    };
+    for (const auto& [type, fields] : tags) {
+        const Ref<SceneObject> tagged = spawn(formatText(
+            "{{name: Tagged, {0}: {1}, Button: {{onClick: [{{target: ./Hint, call: setActive, with: false}}]}}, "
+            "children: [{{name: Hint}}]}}",
+            type, fields));
+        runFrames(2);
+        ASSERT_TRUE(tagged) << type;
+        const auto components = tagged->componentsInPlace();
+        const auto tag = std::ranges::find_if(components, [&](const Component* c) { return c->type().name == type; });
+        ASSERT_NE(tag, components.end()) << type;
+        EXPECT_EQ(toJson((*tag)->type().write(instanceOf(**tag))), toJson(parseJson(fields))) << type;
+
+        tagged->find<Button>()->click();
+        EXPECT_FALSE(tagged->children().front()->isActiveSelf()) << type;
+        destroyNow(tagged);
+    }
+}
+
+/// The store tells too little of a subscription to fill the panel, so it shows what its scene wrote, however often it
+/// is shown or refreshed.
+TEST_F(DebugHooks, TheSubscriptionPanelKeepsTheTextsOfItsScene) {
+    const std::string_view names[] = {"isSubscribed", "isExpired",    "cancelDate", "purchaseDate",
+                                      "isFreeTrial",  "remainedTime", "revives"};
+    std::string panel = "{name: Panel, SubscriptionDebug: {";
+    std::string texts;
+    for (const std::string_view name : names) {
+        panel += formatText("{0}: ./{0}, ", name);
+        texts += formatText("{{name: {0}, Text: {{text: \"{0}?\"}}}}, ", name);
+    }
+    panel += "}, children: [" + texts +
+             "{name: Refresh, Button: {onClick: [{target: .., call: SubscriptionDebug.UpdateDebug}]}}]}";
+    const Ref<SceneObject> shown = spawn(panel);
+    runFrames();
+    shown->setActive(false);
+    shown->setActive(true);
+    SceneObject::findByName("Panel/Refresh")->find<Button>()->click();
+    runFrames();
+    for (const std::string_view name : names) {
+        EXPECT_EQ(SceneObject::findByName(formatText("Panel/{0}", name))->find<Text>()->text(),
+                  std::string(name) + "?");
+    }
+}
+
+/// Frames a second are the device's, so a paused or slowed game shows the rate at which it is drawn.
+TEST_F(DebugHooks, TheFrameRateFollowsTheFramesDrawnWhateverTheGameSpeed) {
+    const Ref<SceneObject> display = spawn("{FPSDisplay: {fpstext: ./Rate}, children: [{name: Rate, Text: {}}]}");
+    const struct {
+        int framesASecond;
+        float gameSpeed;
+    } cases[] = {{30, 1}, {60, 1}, {30, 0.5f}, {20, 0}, {30, 1}};
+    for (const auto& [framesASecond, gameSpeed] : cases) {
+        Time::setFrameCap(framesASecond);
+        Time::setScale(gameSpeed);
+        runFrames(100);
+        EXPECT_EQ(display->findInChildren<Text>()->text(), formatText("{0} FPS", framesASecond))
+            << framesASecond << " frames a second at the speed " << gameSpeed;
+    }
 }
 
 struct TextId : Component, velta::ILocalizationIDProvider {

@@ -15,8 +15,8 @@ private:
     void onStart() override;
 };
 
-/// A panel of seven texts for the facts of a subscription. The game has no subscription facts to show there yet, so
-/// it stays as the scene made it.
+/// A panel of seven texts for the facts of a subscription. The store tells too little of a subscription to fill them
+/// (neither when it was bought nor when it was cancelled), so the panel stays as the scene made it.
 class SubscriptionDebug : public Component {
 public:
     static void describe(Type<SubscriptionDebug>& type);
@@ -27,7 +27,8 @@ private:
     Ref<Text> isSubscribed, isExpired, cancelDate, purchaseDate, isFreeTrial, remainedTime, revives;
 };
 
-/// Writes the frames a second on its text, smoothed over the last frames.
+/// Writes the frames a second on its text, smoothed over the last frames. It counts the frames drawn, so a paused or
+/// slowed game shows the device's rate, not that of the game's time.
 class FPSDisplay : public Component {
 public:
     static void describe(Type<FPSDisplay>& type);
@@ -36,6 +37,8 @@ private:
     void onUpdate() override;
 
     Ref<Text> fpstext;
+    /// Seconds; 0 before the first frame.
+    float smoothFrameTime = 0;
 };
 
 }  // namespace corvane
