@@ -190,8 +190,10 @@ void SceneObject::refreshWorldPose() const {
 
 Vec3 SceneObject::worldScale() const {
     if (isTopLevel) return local.scale;
-    const Mat4& matrix = worldMatrix();
-    return {dot(matrix.column(0), right()), dot(matrix.column(1), up()), dot(matrix.column(2), forward())};
+    const WorldPose& pose = worldPose();
+    const Mat4& matrix = pose.matrix;
+    return {dot(matrix.column(0), pose.rotation * Vec3::right()), dot(matrix.column(1), pose.rotation * Vec3::up()),
+            dot(matrix.column(2), pose.rotation * Vec3::forward())};
 }
 
 void SceneObject::setWorldScale(const Vec3& scale) {

@@ -30,6 +30,16 @@ struct Witness : Component {
     Vec3 normal;
 };
 
+/// Hears only the start of a trigger contact, or only its stays.
+struct EnterCounter : Component {
+    void onTriggerEnter(Collider&) override { ++count; }
+    int count = 0;
+};
+struct StayCounter : Component {
+    void onTriggerStay(Collider&) override { ++count; }
+    int count = 0;
+};
+
 class ContactTest : public EngineTest {
 protected:
     Ref<Witness> watched(std::string_view yaml) { return spawn(yaml)->add<Witness>(); }
@@ -48,6 +58,20 @@ TEST_F(ContactTest, ATriggerMovedByHandTellsBothSidesEvenADisabledComponent) {
     }
     EXPECT_EQ(shot->story, "+=-");
     EXPECT_EQ(wall->story, "+=-");
+}
+
+TEST_F(ContactTest, EachComponentHearsTheStagesThatItHasHooksFor) {
+    const Ref<SceneObject> wall = spawn("{name: Wall, components: {BoxCollider: {}}}");
+    const auto enters = wall->add<EnterCounter>();
+    const auto stays = wall->add<StayCounter>();
+    const auto shot = watched("{name: Shot, at: [-3, 0, 0], components: {SphereCollider: {trigger: true}}}");
+    for (int i = 0; i < 15; ++i) {
+        runFrames();
+        shot->object().moveBy({0.4f, 0, 0});
+    }
+    EXPECT_EQ(shot->story, "+=-");
+    EXPECT_EQ(enters->count, 1);
+    EXPECT_EQ(stays->count, shot->stays);
 }
 
 TEST_F(ContactTest, ASleeperStaysInATriggerAtEveryStepUntilTheirLayersPart) {

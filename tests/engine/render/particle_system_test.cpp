@@ -50,16 +50,21 @@ TEST_F(ParticleSystemTest, APooledEffectWaitsForItsChildrenAndPlaysAgainWhereItI
     EXPECT_EQ(particles[0].position, (Vec3{5, 0, 0}));
 }
 
-TEST_F(ParticleSystemTest, AConeFollowsTheObjectsTurnAndScale) {
+TEST_F(ParticleSystemTest, AConeFollowsItsDirectionAndTheObjectsTurnAndScale) {
     const auto system = spawnEffect("A: {shape: cone, angle: 30, speed: 3, size: 1, maxParticles: 50}");
     system->object().setEulerAngles({0, 90, 0});
     system->object().setLocalScale({2, 2, 2});
-    system->emit(80);
-    ASSERT_EQ(system->particleCount(), 50);
-    for (const Particle& particle : system->particles()) {
-        EXPECT_LE(angle(particle.velocity, Vec3::right()), 30.01f);
-        EXPECT_NEAR(particle.velocity.length(), 6, 1e-3f);
-        EXPECT_NEAR(particle.size, 2, 1e-3f);
+    // The object's forward is the world's right; a new direction takes effect at the next emission.
+    for (const auto& [direction, inWorld] : {std::pair{Vec3::forward(), Vec3::right()}, {Vec3::up(), Vec3::up()}}) {
+        system->clear();
+        system->direction = direction;
+        system->emit(80);
+        ASSERT_EQ(system->particleCount(), 50);
+        for (const Particle& particle : system->particles()) {
+            EXPECT_LE(angle(particle.velocity, inWorld), 30.01f);
+            EXPECT_NEAR(particle.velocity.length(), 6, 1e-3f);
+            EXPECT_NEAR(particle.size, 2, 1e-3f);
+        }
     }
 }
 

@@ -25,12 +25,17 @@ bool listens(const Fixture& fixture, unsigned hooks) {
     return listens(&fixture.owner.object(), hooks) || listens(carrierOf(fixture), hooks);
 }
 
+/// The bits of `TypeInfo::steps` that a component has when it has a hook for the stage.
+unsigned hooksFor(ContactStage stage, bool isTrigger) {
+    const unsigned stayHook = isTrigger ? Hooks::kTriggerStay : Hooks::kCollisionStay;
+    return stage == ContactStage::Stay ? stayHook : Hooks::kContacts;
+}
+
 }  // namespace
 
 void ContactReports::add(ContactStage stage, const Fixture& first, const Fixture& second, const Gap& gap) {
     const bool isTrigger = first.isTrigger() || second.isTrigger();
-    const unsigned stayHook = isTrigger ? Hooks::kTriggerStay : Hooks::kCollisionStay;
-    const unsigned hooks = stage == ContactStage::Stay ? stayHook : Hooks::kContacts;
+    const unsigned hooks = hooksFor(stage, isTrigger);
     if (!listens(first, hooks) && !listens(second, hooks)) return;
 
     const auto side = [](const Fixture& fixture) { return Side{fixture.owner, carrierOf(fixture), fixture.life}; };
@@ -52,10 +57,14 @@ void ContactReports::deliver() {
     reports.clear();
 }
 
+// Only the components with a hook for the stage are called: the others' hooks do nothing, and most reports of a
+// crowded fight would reach only those.
 void ContactReports::tell(SceneObject& object, const Report& report, const Collision& collision) {
+    const unsigned hooks = hooksFor(report.stage, report.isTrigger);
+    if (!listens(&object, hooks)) return;
     const auto stage = static_cast<std::size_t>(report.stage);
     object.forEach<Component>([&](Component& component) {
-        if (!object.isActive()) return;
+        if (!object.isActive() || !(component.type().steps & hooks)) return;
         if (report.isTrigger) {
             (component.*kTriggerHooks[stage])(collision.other);
         } else {

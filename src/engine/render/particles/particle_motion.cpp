@@ -41,9 +41,10 @@ Ray launchOf(const EmitterSettings& settings, RandomGenerator& random, unsigned 
 
 }  // namespace
 
-Particle makeParticle(const EmitterSettings& settings, RandomGenerator& random, unsigned serial) {
+Quat aimOf(const EmitterSettings& settings) { return Quat::fromTo(Vec3::forward(), settings.direction); }
+
+Particle makeParticle(const EmitterSettings& settings, const Quat& aim, RandomGenerator& random, unsigned serial) {
     const Ray launch = launchOf(settings, random, serial);
-    const Quat aim = Quat::fromTo(Vec3::forward(), settings.direction);
     Particle particle{.position = settings.offset + aim * launch.origin,
                       .velocity = aim * launch.direction * draw(settings.speed, random),
                       .color = settings.color * settings.colorVariety.evaluate(random.value()),

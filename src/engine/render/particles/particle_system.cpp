@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "engine/core/run_state.h"
@@ -202,8 +203,9 @@ void ParticleSystem::emitShifted(int count, Vec3 shift) {
     if (count <= 0) return;
     wake();
     const Mat4& toWorld = object().worldMatrix();
+    const Quat& aimed = aim();
     for (int i = 0; i < count; ++i) {
-        Particle& particle = live.emplace_back(makeParticle(*this, random, emitted++));
+        Particle& particle = live.emplace_back(makeParticle(*this, aimed, random, emitted++));
         if (local) continue;
         particle.position = toWorld.point(particle.position) + shift;
         particle.velocity = toWorld.direction(particle.velocity);
@@ -239,6 +241,15 @@ bool ParticleSystem::finishStep() {
 }
 
 float ParticleSystem::worldScale() const { return object().worldMatrix().column(0).length(); }
+
+const Quat& ParticleSystem::aim() {
+    // Compared bit by bit: a zero's sign can turn the aim.
+    if (!aimedDirection || std::memcmp(&*aimedDirection, &direction, sizeof direction) != 0) {
+        aimOfDirection = aimOf(*this);
+        aimedDirection = direction;
+    }
+    return aimOfDirection;
+}
 
 AssetRef<Material> ParticleSystem::defaultMaterial() const {
     ParticleWorld& world = runState<ParticleWorld>();

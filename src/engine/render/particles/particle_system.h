@@ -76,11 +76,15 @@ private:
     /// Does what `whenDone` says once all has played out. False when the system needs no more steps.
     bool finishStep();
     float worldScale() const;
+    /// `aimOf` this system, worked out again only when `direction` changes.
+    const Quat& aim();
 
     std::vector<Particle> live;
     RandomGenerator random;
     std::optional<std::uint32_t> fixedSeed;
     std::optional<Vec3> lastPosition;
+    std::optional<Vec3> aimedDirection;
+    Quat aimOfDirection;
     float clock = 0;
     unsigned emitted = 0;
     /// The fractions of a particle that `rate` and `perUnit` have not yet paid out.
