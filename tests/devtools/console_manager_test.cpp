@@ -127,6 +127,7 @@ TEST_F(Console, TheAnalyticsCommandSendsTheHeldEventsAndLeavesTheRobotTierAlone)
     type("roboTier 3");
     type("analyticsFlush 1");
     EXPECT_THAT(journal("analytics", "event"), ElementsAre(testing::HasSubstr("held")));
+    EXPECT_TRUE(wasLogged("analyticsFlush: 1 held events sent"));
     EXPECT_EQ(hub().robotTier, 3);
 }
 

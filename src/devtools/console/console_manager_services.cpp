@@ -246,7 +246,9 @@ void ConsoleManager::enablePushes() {
 }
 
 /// The robot's tier is left alone: this once shared the handler of "roboTier".
-void ConsoleManager::sendBufferedAnalytics() { AnalyticsManager::SendHeldEvents(); }
+void ConsoleManager::sendBufferedAnalytics() {
+    Debug::Log(formatText("analyticsFlush: {0} held events sent", AnalyticsManager::SendHeldEvents()));
+}
 
 void ConsoleManager::readAnalyticsConfig(const std::string& text) {
     const std::vector<std::string> words = split(trim(text), ' ');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,8 +28,8 @@ public:
     virtual ~AnalyticsService() = default;
 
     virtual void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
-    /// Sends the events held back now. A batch that fails to go stays held for the next try.
-    virtual void flush() = 0;
+    /// Sends the events held back now, and says how many went. A batch that fails to go stays held for the next try.
+    virtual std::size_t flush() = 0;
     virtual void setUserProperty(std::string_view name, std::string_view value) = 0;
     /// While collection is off, events and properties are dropped; those held from before still go. The choice
     /// outlasts the run.

@@ -35,15 +35,17 @@ public:
         if (held.size() >= kFullBatch) flush();
     }
 
-    void flush() override {
-        if (held.empty()) return;
+    std::size_t flush() override {
+        if (held.empty()) return 0;
         if (!succeeds()) {
             heldSince = Time::realNow();
-            return;
+            return 0;
         }
-        record("batch", DataNode::map({{"events", static_cast<std::int64_t>(held.size())}}));
+        const std::size_t count = held.size();
+        record("batch", DataNode::map({{"events", static_cast<std::int64_t>(count)}}));
         for (const DataNode& event : held) record("event", event);
         held.clear();
+        return count;
     }
 
     void setUserProperty(std::string_view property, std::string_view value) override {

@@ -130,7 +130,7 @@ void AnalyticsManager::onCreate() {
 
 void AnalyticsManager::onStart() { start(reportStartUp()); }
 
-void AnalyticsManager::SendHeldEvents() { service<AnalyticsService>().flush(); }
+int AnalyticsManager::SendHeldEvents() { return static_cast<int>(service<AnalyticsService>().flush()); }
 
 /// A paused game may be closed by the system without a word, and what it held would be lost.
 void AnalyticsManager::onAppPause(bool isPaused) {

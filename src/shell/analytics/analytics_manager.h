@@ -29,8 +29,8 @@ public:
 
     /// Call this after changing a balance, the level, the rank or the campaign's progress.
     static void UpdateUserProperties();
-    /// The service holds events back and sends them in batches; this sends those held now.
-    static void SendHeldEvents();
+    /// The service holds events back and sends them in batches; this sends those held now, and says how many went.
+    static int SendHeldEvents();
 
     /// The id of this installation; empty until the service has supplied it.
     static std::string GetUserId();
