@@ -4,8 +4,12 @@
 
 namespace corvane {
 
+class FullScreenCountDownHandler;
+class PlayerController;
+
 /// Runs a horde match on the scene "Game": the planet's creatures come in the ordinary waves, and the match ends with
-/// the mission's objectives. Outside a horde match it does nothing.
+/// the mission's objectives. Once the hero is out of his pod, the waves wait for a count of three and the event's name.
+/// Outside a horde match it does nothing.
 class HordeModeController : public LiveEventMatch<HordeModeController> {
 public:
     static void describe(Type<HordeModeController>& type);
@@ -14,6 +18,14 @@ public:
 
 private:
     void onStart() override;
+    void playerHasBeenSpawned(PlayerController& player);
+    Routine countInTheWaves();
+
+    Ref<FullScreenCountDownHandler> countDown;
+    int countFrom = 3;
+    float secondsPerCount = 1;
+    /// The numbers stay until the next one; the event's name fades.
+    float nameFadeSeconds = 1.5f;
 };
 
 }  // namespace corvane

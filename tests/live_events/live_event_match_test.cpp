@@ -3,6 +3,7 @@
 #include "enemies/enemy_spawner.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "level/session/level_info.h"
 #include "live_events/horde_mode_controller.h"
 #include "live_events/live_event_match_controllers.h"
@@ -42,7 +43,17 @@ TEST_F(HordeMatch, FieldsThePlanetsCreaturesInTheOrdinaryWavesThoughThePlayerIsN
     EXPECT_FALSE(VersusModeController::Instance());
     EXPECT_EQ(hub().getSessionPlanet(), PlanetIds::PLANET_DESERT);
     EXPECT_FALSE(SceneObject::findByName("SafeArea")->findChild("RewardProgress")->isActive());
-    EXPECT_TRUE(level().object().find<EnemySpawner>()->isActive());
+    // The waves hold while the match is counted in, from the hero's landing.
+    const auto countIn = [] { return SceneObject::findByName("CountDown")->findInChildren<Text>()->text(); };
+    const Ref<EnemySpawner> spawner = level().object().find<EnemySpawner>();
+    EXPECT_FALSE(spawner->isActive());
+    EXPECT_EQ(countIn(), "3");
+    runSeconds(2.5f);
+    EXPECT_EQ(countIn(), "1");
+    EXPECT_FALSE(spawner->isActive());
+    runSeconds(0.6f);
+    EXPECT_EQ(countIn(), "HORDE");
+    EXPECT_TRUE(spawner->isActive());
     // In a match, being in combat means that some creature is about.
     EXPECT_TRUE(runUntil([] { return LevelInfo::Instance()->isInCombat(); }, 60));
 }
@@ -50,7 +61,7 @@ TEST_F(HordeMatch, FieldsThePlanetsCreaturesInTheOrdinaryWavesThoughThePlayerIsN
 TEST_F(HordeMatch, EndsWonOnItsOwnResultsAndLeavesTheCampaignAlone) {
     startMatch(horde());
     land();
-    runSeconds(3);
+    runSeconds(6);
     level().debugEndGame(true);
     ASSERT_TRUE(runUntil(isScreenShown, 10));
 

@@ -3,6 +3,7 @@
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "ui/badges/notification_handler.h"
 #include "ui/scrolling/scroll_to_object_handler.h"
 
@@ -91,7 +92,9 @@ void ScrollViewNotification::describe(Type<ScrollViewNotification>& type) {
     DESCRIBE_METHODS(type, animateNotification);
 }
 
-void ScrollViewNotification::onCreate() {
+void ScrollViewNotification::onStart() {
+    // The badge's place in the list counts from where the list's layout puts its tile.
+    Ui::settleLayout();
     object().setParent(ScrollViewContent->object());
     initialPosition = object().localPosition();
     showArrow(*LeftArrow, false);

@@ -48,7 +48,7 @@ public:
 private:
     enum class Side { Left, InView, Right };
 
-    void onCreate() override;
+    void onStart() override;
     void onLateUpdate() override;
 
     Ref<UiRect> ScrollViewContent;

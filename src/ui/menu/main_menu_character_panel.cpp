@@ -9,10 +9,10 @@ void MainMenuCharacterPanel::describe(Type<MainMenuCharacterPanel>& type) {
     DESCRIBE_METHODS(type, showSkills, hideSkills);
 }
 
-void MainMenuCharacterPanel::onStart() {
-    animator = find<Animator>();
-    animator->setEnabled(true);
-}
+// Taken as soon as the panel exists, since the button that opens it asks for the skills in the same tap.
+void MainMenuCharacterPanel::onCreate() { animator = find<Animator>(); }
+
+void MainMenuCharacterPanel::onStart() { animator->setEnabled(true); }
 
 void MainMenuCharacterPanel::showSkills() { animator->play("show_skill_selection"); }
 

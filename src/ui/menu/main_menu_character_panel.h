@@ -15,6 +15,7 @@ public:
     void hideSkills();
 
 private:
+    void onCreate() override;
     void onStart() override;
 
     Ref<Animator> animator;

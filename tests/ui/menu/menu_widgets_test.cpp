@@ -100,6 +100,35 @@ children:
     EXPECT_EQ(part("Content/Sticky/Right")->localScale().y, 0);
 }
 
+TEST_F(MenuWidgets, ABadgeInALaidOutRowSticksFromWhereTheLayoutPutsItsTile) {
+    const auto view = spawn(R"(
+rect: {size: [400, 200], pivot: top-left}
+children:
+  - name: Content
+    rect: {anchor: left-edge, pivot: left}
+    RowLayout: {spacing: 0, align: left}
+    SizeFitter: {width: true}
+    children:
+      - {name: First, rect: {size: [500, 200]}}
+      - name: Second
+        rect: {size: [500, 200]}
+        children:
+          - name: Badge
+            rect: {anchor: left, pivot: left, size: 10}
+            LayoutItem: {ignored: true}
+            ScrollViewNotification: {ScrollViewContent: ../.., LeftArrow: ./Left, RightArrow: ./Right}
+            children: [{name: Left}, {name: Right}]
+)");
+    runSeconds(1.1f);
+    // The second tile starts 500 into the row, beyond the right edge of the view.
+    const Ref<SceneObject> badge = view->findChild("Content/Badge");
+    EXPECT_EQ(badge->findChild("Right")->localScale().y, 1);
+    view->findChild("Content")->setLocalPosition({-300, 0, 0});
+    runSeconds(0.1f);
+    EXPECT_EQ(badge->findChild("Right")->localScale().y, 0);
+    EXPECT_NEAR(badge->localPosition().x, 500, 1);
+}
+
 struct Page : Component, IBrowsableElement {
     void SetActive(bool active) override { isShown = active; }
     void SetBrowsable(bool browsable) override { isOpen = browsable; }
@@ -139,9 +168,10 @@ TEST_F(MenuWidgets, TheBrowserTakesOneStepASwipeAndSkipsWhatIsNotBrowsable) {
 TEST_F(MenuWidgets, TheCharacterPanelWakesItsAnimatorAndPlaysItsStates) {
     const auto panel = spawn(R"({MainMenuCharacterPanel: {}, Animator: {enabled: false, controller:
         {clips: {from: Animations/Biped}, states: {Rest: {}, show_skill_selection: {}, hide_skill_selection: {}}}}})");
+    // The button that opens the panel asks for the skills in the same tap, before the panel's first frame.
+    panel->find<MainMenuCharacterPanel>()->showSkills();
     runFrames();
     EXPECT_TRUE(panel->find<Animator>()->isEnabled());
-    panel->find<MainMenuCharacterPanel>()->showSkills();
     EXPECT_TRUE(panel->find<Animator>()->isInState("show_skill_selection"));
     panel->find<MainMenuCharacterPanel>()->hideSkills();
     EXPECT_TRUE(panel->find<Animator>()->isInState("hide_skill_selection"));
