@@ -3,12 +3,18 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
 #include "leaderboards/ghost_controller.h"
 #include "leaderboards/session_player_ghost_data.h"
 #include "shell/audio/audio_manager.h"
 #include "state/debug.h"
 
 namespace corvane {
+namespace {
+
+constexpr float kLeavingSeconds = 0.35f;
+
+}  // namespace
 
 void GhostBeacon::describe(Type<GhostBeacon>& type) {
     DESCRIBE_FIELDS(type, collisionEffect, warpEffect, trail, beaconSpeed, spawnDelay, lingerSeconds);
@@ -44,6 +50,11 @@ Routine GhostBeacon::releaseGhost() {
     if (!spawner) Debug::LogError("A bot's pod has landed in a level without a bot controller");
     if (spawner && _ghostData) spawner->spawnGhost(*_ghostData, object().position());
     co_await seconds(lingerSeconds);
+    // It warps away as the hero's own pod does, shrinking into the flash rather than vanishing.
+    if (warpEffect) instantiate(warpEffect, object().position());
+    playSoundAt(SoundIds::SOUND_WARP_OUT, object());
+    tween(object()).scaleTo(0).seconds(kLeavingSeconds).ease(Ease::InBack);
+    co_await seconds(kLeavingSeconds);
     destroy(object());
 }
 
