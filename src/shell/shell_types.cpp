@@ -29,6 +29,7 @@
 #include "shell/support/customer_support.h"
 #include "shell/support/error_reporting.h"
 #include "shell/support/rate_us_popup_handler.h"
+#include "shell/support/save_failure_notice.h"
 #include "shell/transitions/fade_manager.h"
 #include "shell/transitions/transition_manager.h"
 
@@ -40,7 +41,8 @@ void registerShellTypes() {
     registerTypes<Localizer, LocalizeThis, LocalizeMultiple, LanguageSelectPopupHandler, LanguageButtonScript>();
     registerTypes<TransitionManager, FadeManager, InternetConnectionManager, CheckInternetConnection>();
     registerTypes<LoadSceneChange, LoadingScreenRobot, PopupHandlerGDPR, DataPrivacyButton, DataPrivacyText>();
-    registerTypes<ErrorReporting, TolvCustomerSupport, SupportButton, OpenWebsite, RateUsPopupHandler>();
+    registerTypes<ErrorReporting, TolvCustomerSupport, SupportButton, OpenWebsite, RateUsPopupHandler,
+                  SaveFailureNotice>();
     registerTypes<SocialManager, GameServicesLoginButton, GameServicesAchievementsButton, PushNotificationsManager>();
     registerTypes<Deeplink>();
     registerTypes<DeviceMemoryVerification, AdjustingMenuEffectsToPerformance>();

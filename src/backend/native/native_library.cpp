@@ -46,7 +46,8 @@ void prepareLibrary() {
     LibraryUse& use = runState<LibraryUse>();
     if (use.isPrepared) return;
 
-    NativeCoreFunctions::SetCacheRootDir(Engine::options().dataFolder);
+    // In a folder that cannot be written to, the backend keeps its records in memory for the run.
+    NativeCoreFunctions::SetCacheRootDir(Engine::isDataFolderReadOnly() ? "" : Engine::options().dataFolder);
     NativeEmbeddedFunctions::SetBackendFile(std::getenv(kBackendFileVariable));
     NativeTimeFunctions::SetTimeSource(&WallClock::now);
     use.isPrepared = true;

@@ -22,6 +22,9 @@ namespace {
                                    folder.string(), std::generic_category().message(error)));
 }
 
+/// The system's ways of saying that the folder may be read but not written.
+bool forbidsWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 /// The value of an environment variable, if it is an absolute path.
 std::filesystem::path pathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -33,20 +36,29 @@ std::filesystem::path pathFromEnvironment(const char* name) {
 DataFolder::DataFolder(const std::filesystem::path& path) : folder(path) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) failToUse(folder, error.value());
-    if (access(folder.c_str(), W_OK | X_OK) != 0) failToUse(folder, errno);
+    int refusal = error.value();
+    if (!refusal && access(folder.c_str(), W_OK | X_OK) != 0) refusal = errno;
+    if (refusal && !forbidsWriting(refusal)) failToUse(folder, refusal);
+    readOnly = refusal != 0;
 
     // Close-on-exec, so that a browser opened from the game does not keep the lock.
-    lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock < 0) failToUse(folder, errno);
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    if (!readOnly) {
+        lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (lock < 0 && !forbidsWriting(errno)) failToUse(folder, errno);
+        readOnly = lock < 0;
+    }
+    // A copy that only reads shares the lock, if there is one, so that it still keeps out a copy that writes.
+    if (readOnly) lock = open((folder / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock >= 0 && flock(lock, (readOnly ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         const int reason = errno;
         close(lock);
         failToUse(folder, reason);
     }
 }
 
-DataFolder::~DataFolder() { close(lock); }
+DataFolder::~DataFolder() {
+    if (lock >= 0) close(lock);
+}
 
 std::filesystem::path DataFolder::defaultPath() {
     if (const auto dataHome = pathFromEnvironment("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "corvane";

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
@@ -24,10 +26,7 @@ Settings::Settings() = default;
 Settings::~Settings() = default;
 
 void Settings::open(const std::filesystem::path& path) {
-    file.reset();
-    filePath.clear();
-    values.clear();
-    changedKeys.clear();
+    close();
     try {
         file = std::make_unique<SettingsFile>(path);
         values = file->readAll();
@@ -36,6 +35,30 @@ void Settings::open(const std::filesystem::path& path) {
         file = replaceDamaged(path, damage);
     }
     filePath = path;
+}
+
+void Settings::openReadOnly(const std::filesystem::path& path) {
+    close();
+    readOnly = true;
+    lastProblem = StorageProblem::readOnly;
+    std::error_code missing;
+    if (std::filesystem::exists(path, missing)) {
+        try {
+            values = SettingsFile(path, SettingsFile::Access::readOnly).readAll();
+        } catch (const StorageError& error) {
+            Log::warning(fmt::format("{}. The game starts without the values that it holds.", error.what()));
+        }
+    }
+    filePath = path;
+}
+
+void Settings::close() {
+    file.reset();
+    filePath.clear();
+    values.clear();
+    changedKeys.clear();
+    readOnly = false;
+    lastProblem = StorageProblem::none;
 }
 
 bool Settings::has(std::string_view key) const { return values.contains(key); }
@@ -73,13 +96,16 @@ void Settings::removeAll() {
 
 bool Settings::flush() {
     if (filePath.empty() || changedKeys.empty()) return true;
+    if (readOnly) return false;
     try {
         writeChanges();
     } catch (const StorageError& error) {
-        Log::error(fmt::format("Progress could not be saved. {}", error.what()));
+        if (std::exchange(lastProblem, error.problem) == StorageProblem::none)
+            Log::error(fmt::format("Progress could not be saved. {}", error.what()));
         return false;
     }
     changedKeys.clear();
+    if (std::exchange(lastProblem, StorageProblem::none) != StorageProblem::none) Log::info("Progress is saved again.");
     return true;
 }
 

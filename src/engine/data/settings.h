@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/data_folder.h"
+
 namespace corvane {
 
 class SettingsFile;
@@ -22,6 +24,9 @@ public:
     /// Replaces the values with those of the file, which is made if it is missing. A damaged file is renamed to
     /// `<name>.damaged-<n>` and the store starts empty. Throws `StorageError` if the file cannot be used.
     void open(const std::filesystem::path& path);
+    /// Replaces the values with those of the file, if there is one, and never writes to it: every flush of a change
+    /// fails quietly, as `StorageProblem::readOnly`. A file that cannot be read leaves the store empty.
+    void openReadOnly(const std::filesystem::path& path);
 
     bool has(std::string_view key) const;
     /// These give `fallback` when the key is missing or its value is of another kind.
@@ -35,10 +40,14 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
-    /// On failure it logs an error and gives false; the file keeps its previous values, and the next flush tries again.
+    /// On failure it gives false; the file keeps its previous values, and the next flush tries again. The first failure
+    /// after a write logs an error, and the first write after failures says so.
     bool flush();
+    /// What kept the last flush from writing, or none once one has written. Read-only, it is so from the start.
+    StorageProblem problem() const { return lastProblem; }
 
 private:
+    void close();
     void writeChanges();
     void markAllChanged();
 
@@ -46,6 +55,8 @@ private:
     std::set<std::string> changedKeys;
     std::filesystem::path filePath;
     std::unique_ptr<SettingsFile> file;
+    bool readOnly = false;
+    StorageProblem lastProblem = StorageProblem::none;
 };
 
 /// The store of this run, which the engine opens as `settings.db` in its data folder and flushes at the end.

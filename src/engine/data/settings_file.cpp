@@ -3,11 +3,38 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace corvane {
 namespace {
 
 /// How long to wait for a tool that has the file open.
 constexpr int kBusyMilliseconds = 250;
+
+/// A path as SQLite's file names read it, where '?' and '#' would end the path.
+std::string fileName(const std::filesystem::path& path) {
+    std::string name = "file:";
+    for (const char letter : path.string()) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            name += fmt::format("%{:02x}", letter);
+        } else {
+            name += letter;
+        }
+    }
+    return name;
+}
+
+/// The player's words for what kept a statement from writing. The system's error is only that of the last failed
+/// call, which is this statement's only if SQLite says that it failed in the system.
+StorageProblem problemOf(int result, int systemError) {
+    const int primary = result & 0xFF;
+    if (primary == SQLITE_FULL) return StorageProblem::diskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) return StorageProblem::readOnly;
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return StorageProblem::other;
+    if (systemError == ENOSPC || systemError == EDQUOT) return StorageProblem::diskFull;
+    if (systemError == EROFS || systemError == EACCES || systemError == EPERM) return StorageProblem::readOnly;
+    return StorageProblem::other;
+}
 
 std::string columnText(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -16,19 +43,25 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::filesystem::path& file) : path(file), database(nullptr, sqlite3_close) {
+SettingsFile::SettingsFile(const std::filesystem::path& file, Access access)
+    : path(file), database(nullptr, sqlite3_close) {
     // SQLite would take a file of one byte for an empty one, and overwrite it.
     std::error_code ignored;
     if (std::filesystem::file_size(path, ignored) == 1) throw DamagedFile(fmt::format("{} is cut off", path.string()));
+    if (access == Access::readOnly) {
+        openReadOnly();
+        return;
+    }
 
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open(path.c_str(), &handle);
     database.reset(handle);
     check(opened);
-    if (sqlite3_db_readonly(handle, "main")) throw StorageError(fmt::format("Cannot write to {}", path.string()));
+    if (sqlite3_db_readonly(handle, "main"))
+        throw StorageError(fmt::format("Cannot write to {}", path.string()), StorageProblem::readOnly);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
 
-    if (!run("PRAGMA integrity_check").contains("ok")) failAsDamaged("it fails its integrity check");
+    checkWhole();
     run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)");
     run("SELECT key, value FROM settings LIMIT 0");
 
@@ -36,6 +69,31 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) : path(file), data
     // for the disk, and a power cut can lose the last few saves but never damages the file.
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
+}
+
+void SettingsFile::openReadOnly() {
+    // The log that a crash left beside the file holds the last saves, and can be read where its index lies beside it
+    // too. Without them only the file itself can be read, which is then taken as it stands.
+    for (const char* options : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* handle = nullptr;
+        const int opened = sqlite3_open_v2((fileName(path) + options).c_str(), &handle,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        database.reset(handle);
+        try {
+            check(opened);
+            checkWhole();
+            run("SELECT key, value FROM settings LIMIT 0");
+            return;
+        } catch (const DamagedFile&) {
+            throw;
+        } catch (const StorageError&) {
+            if (std::string_view(options) != "?mode=ro") throw;
+        }
+    }
+}
+
+void SettingsFile::checkWhole() {
+    if (!run("PRAGMA integrity_check").contains("ok")) failAsDamaged("it fails its integrity check");
 }
 
 SettingsFile::Values SettingsFile::readAll() { return run("SELECT key, value FROM settings"); }
@@ -93,7 +151,8 @@ void SettingsFile::check(int result) {
     const std::string problem = sqlite3_errmsg(database.get());
     // The statements are fixed, so a general error means that the file's table is not the one they were written for.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) failAsDamaged(problem);
-    throw StorageError(fmt::format("Cannot use {}: {}", path.string(), problem));
+    throw StorageError(fmt::format("Cannot use {}: {}", path.string(), problem),
+                       problemOf(result, sqlite3_system_errno(database.get())));
 }
 
 void SettingsFile::failAsDamaged(std::string_view problem) {

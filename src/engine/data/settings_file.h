@@ -24,8 +24,11 @@ class SettingsFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    /// Checks the whole file before anything is written to it.
-    explicit SettingsFile(const std::filesystem::path& file);
+    enum class Access { readWrite, readOnly };
+
+    /// Checks the whole file before anything is written to it. Read-only, the file must exist, and is taken to stay as
+    /// it is while it is open, which needs neither a lock nor a journal beside it.
+    explicit SettingsFile(const std::filesystem::path& file, Access access = Access::readWrite);
 
     Values readAll();
     /// Stores the values of `keys` and deletes the keys that have none, in one transaction.
@@ -37,6 +40,8 @@ public:
 private:
     /// Runs one statement. Rows come back as a map from their first column to their second.
     Values run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    void openReadOnly();
+    void checkWhole();
     void check(int result);
     [[noreturn]] void failAsDamaged(std::string_view problem);
 

@@ -1,5 +1,7 @@
 #include "engine/scene/engine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -62,7 +64,14 @@ double advanceClock(double realSeconds) {
 
 /// The lock comes first: a second copy of the game must not touch the log or the settings of the first.
 void openDataFolder(const std::filesystem::path& path) {
-    state().dataFolder.emplace(path);
+    if (state().dataFolder.emplace(path).isReadOnly()) {
+        Log::warning(
+            fmt::format("The data folder {} cannot be written to: the game plays on what it holds, and saves "
+                        "nothing.",
+                        path.string()));
+        settings().openReadOnly(path / "settings.db");
+        return;
+    }
     Log::openFile(path / "corvane.log");
     settings().open(path / "settings.db");
 }
@@ -148,6 +157,8 @@ void Engine::runPhysicsSteps(double gameSeconds) {
 const EngineOptions& Engine::options() { return state().options; }
 
 void Engine::quit() { state().isQuitting = true; }
+
+bool Engine::isDataFolderReadOnly() { return state().dataFolder && state().dataFolder->isReadOnly(); }
 
 bool Engine::isQuitting() { return state().isQuitting; }
 

@@ -1,12 +1,10 @@
 #include "engine/data/settings.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "engine/data/data_folder.h"
 #include "support/engine_test.h"
+#include "support/storage_faults.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -15,30 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While it lives, SQLite's writes fail as on a full disk once the given number of them have been made.
-class FullDisk {
-public:
-    explicit FullDisk(int allowedWrites) {
-        writesLeft = allowedWrites;
-        replaceWrite(reinterpret_cast<sqlite3_syscall_ptr>(&write));
-    }
-    ~FullDisk() { replaceWrite(nullptr); }
-
-private:
-    static void replaceWrite(sqlite3_syscall_ptr replacement) {
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, replacement);
-    }
-
-    static ssize_t write(int file, const void* bytes, size_t count, off_t offset) {
-        if (writesLeft-- > 0) return pwrite(file, bytes, count, offset);
-        errno = ENOSPC;
-        return -1;
-    }
-
-    static inline int writesLeft = 0;
-};
 
 class SettingsTest : public EngineTest {
 protected:
@@ -123,6 +97,58 @@ TEST_F(SettingsTest, AFailureAtAnyWriteIsReportedAndKeepsThePreviousValues) {
     EXPECT_THAT(storedValues(), ElementsAre(after, "", "2"));
 }
 
+TEST_F(SettingsTest, AFullDiskIsReportedOnceUntilASaveWorksAgain) {
+    settings().setText("profile", "kept");
+    settings().flush();
+    {
+        const FullDisk disk(0);
+        for (const std::string profile : {"lost", "lost again"}) {
+            settings().setText("profile", profile);
+            EXPECT_FALSE(settings().flush());
+            EXPECT_EQ(settings().problem(), StorageProblem::diskFull);
+        }
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("disk is full")));
+    }
+    EXPECT_THAT(storedValues(), ElementsAre("kept", "", ""));
+    EXPECT_TRUE(settings().flush());
+    EXPECT_EQ(settings().problem(), StorageProblem::none);
+    EXPECT_THAT(storedValues(), ElementsAre("lost again", "", ""));
+}
+
+TEST_F(SettingsTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
+    settings().setText("profile", "kept");
+    stopEngine();
+    const std::string before = folder.read("settings.db");
+    {
+        const ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+        restartEngine();
+        EXPECT_EQ(settings().getText("profile"), "kept");
+        EXPECT_EQ(settings().problem(), StorageProblem::readOnly);
+        settings().setText("profile", "changed");
+        EXPECT_FALSE(settings().flush());
+        EXPECT_EQ(settings().problem(), StorageProblem::readOnly);
+        stopEngine();
+    }
+    EXPECT_TRUE(folder.read("settings.db") == before);
+    restartEngine();
+    EXPECT_EQ(settings().getText("profile"), "kept");
+    EXPECT_EQ(settings().problem(), StorageProblem::none);
+}
+
+TEST_F(SettingsTest, AReadOnlyFolderThatACrashLeftKeepsTheLastSaves) {
+    settings().setText("profile", "only in the log");
+    settings().flush();
+    // The copy is of the open files, as a crash leaves them.
+    const TempFolder crashed;
+    std::filesystem::copy(folder.path(), crashed.path());
+    const ReadOnlyFolder readOnly(crashed.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+    Settings stored;
+    stored.openReadOnly(crashed.path() / "settings.db");
+    EXPECT_EQ(stored.getText("profile"), "only in the log");
+}
+
 TEST_F(SettingsTest, AFullDiskAtLaunchIsNotMistakenForDamage) {
     settings().setText("profile", "kept");
     stopEngine();
@@ -178,8 +204,7 @@ TEST_F(SettingsTest, ASecondCopyIsRefusedAndTouchesNothing) {
 
 TEST_F(SettingsTest, AnUnusableDataFolderIsNamedInTheMessage) {
     folder.write("file", "");
-    for (const std::string path :
-         {folder.path() / "file", folder.path() / "file/below", std::filesystem::path("/proc")}) {
+    for (const std::string path : {folder.path() / "file", folder.path() / "file/below"}) {
         options.dataFolder = path;
         EXPECT_THAT([&] { restartEngine(); },
                     ThrowsMessage<StorageError>(HasSubstr("Cannot write to the data folder " + path)));

@@ -1,0 +1,41 @@
+#include "shell/support/save_failure_notice.h"
+
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "engine/data/settings.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/engine.h"
+#include "shell/localization/localizer.h"
+#include "ui/popups/popup_handler.h"
+
+namespace corvane {
+
+void SaveFailureNotice::describe(Type<SaveFailureNotice>& type) { DESCRIBE_FIELDS(type, popup); }
+
+const char* SaveFailureNotice::messageKey(StorageProblem problem) {
+    switch (problem) {
+        case StorageProblem::readOnly: return "SAVE_FAILED_READ_ONLY";
+        case StorageProblem::diskFull: return "SAVE_FAILED_DISK_FULL";
+        case StorageProblem::none:
+        case StorageProblem::other: break;
+    }
+    return "SAVE_FAILED_OTHER";
+}
+
+void SaveFailureNotice::onUpdate() {
+    // A save that works again ends the run of failures, so that the next failure is told too.
+    const StorageProblem problem = settings().problem();
+    if (problem == shownProblem) return;
+    shownProblem = problem;
+    if (problem != StorageProblem::none) show(problem);
+}
+
+void SaveFailureNotice::show(StorageProblem problem) {
+    popup->ShowPopup({.headerText = toUpper(Localizer::text("SAVE_FAILED_TITLE")),
+                      .popupText = formatText(Localizer::text(messageKey(problem)), Engine::options().dataFolder),
+                      .popupTitle = "SaveFailurePopup",
+                      .okButton = toUpper(Localizer::text("OK")),
+                      .onlyOkButton = true});
+}
+
+}  // namespace corvane
