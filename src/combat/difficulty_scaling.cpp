@@ -9,7 +9,8 @@ namespace {
 
 float multiplayerFactor(const GameData& hub, std::string_view attribute, float fallback) {
     if (!hub.isMultiplayerSession()) return 1;
-    return RemoteConfigManager::GetResourceAttribute("DifficultyBalance", attribute, fallback);
+    // A negative factor would give enemies negative health, or have their hits heal.
+    return RemoteConfigManager::GetNonNegativeResourceAttribute("DifficultyBalance", attribute, fallback);
 }
 
 float healthDifficulty(const GameData& hub) {

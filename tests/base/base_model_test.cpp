@@ -1,3 +1,4 @@
+#include "base/controller/base_controller.h"
 #include "base/model/base_builder_data.h"
 #include "base/model/base_building_config.h"
 #include "base/model/base_state.h"
@@ -57,6 +58,22 @@ TEST_F(BaseModel, RemoteListsExtendAndRewriteTheTables) {
     EXPECT_EQ(building(BUILDING_STANDARD_E).BuildTimes[1].TimeUnit, TimeUnit::TIMEUNIT_HOUR);
     EXPECT_LT(BaseBuildingConfig::Instance()->ArmoryIngameParams[0].XPBoost, 1);
     EXPECT_EQ(building(BUILDING_STANDARD_B).GrindLevels[0].AmountPerTime, 10);
+}
+
+TEST_F(BaseModel, NegativePricesRatesAndFactorsKeepTheDesignersOnes) {
+    createWithRemote(
+        R"("BuildCost_Multiplier": "-2", "BuildCost_CoinsMint": "-5,7,1,1,1,1", "ArmoryIngameParams": "-9_9,9_-9",
+        "HCAmountFromSecondsMultiplier": "-1", "CraftingHCAmountFromSecondsMultiplier": "-1", "ResourcePerHC": "0",
+        "InstantUpgradeResourcePerHC": "-40")");
+    EXPECT_EQ(BaseController::GetHCAmountFromSeconds(3600), 20);
+    EXPECT_EQ(BaseController::GetCraftingHCAmountFromSeconds(3600), 20);
+    EXPECT_EQ(BaseController::ResourceToHc(62), 2);
+    EXPECT_EQ(BaseController::InstantUpgradeGems(400), 10);
+    for (const auto& [type, config] : BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary) {
+        for (const BuildingPriceConfig& row : config.BuildPrices) EXPECT_GE(row.CrystalAmount, 0);
+    }
+    for (const auto& row : BaseBuildingConfig::Instance()->ArmoryIngameParams) EXPECT_GE(row.XPBoost, 0);
+    takeErrors();
 }
 
 TEST_F(BaseModel, AnAbsentListLeavesABuildingOfOneLevelAlone) {

@@ -88,6 +88,11 @@ TEST_F(RemoteConfig, ANumberOutOfItsRangeOrAHugeCountIsRefused) {
     EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "low", 1, 0, 10), 1);
     EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "high", 1.0f, 0.0f, 10.0f), 1.0f);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("out of range: R low"), HasSubstr("out of range: R high")));
+    EXPECT_EQ(Remote::GetNonNegativeResourceAttribute("R", "high", 1.0f), 11.0f);
+    EXPECT_EQ(Remote::GetNonNegativeResourceAttribute("R", "low", 1), 1);
+    EXPECT_THAT(Remote::GetNonNegativeResourceAttributeArray("R", "high", std::vector<int>{1}), ElementsAre(11));
+    EXPECT_THAT(Remote::GetNonNegativeResourceAttributeArray("R", "low", std::vector<int>{1}), ElementsAre(1));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("out of range: R low"), HasSubstr("out of range: R low")));
 
     EXPECT_EQ(Remote::GetRecordCount("R", "Count"), 5) << "no more records than the resource has attributes";
     EXPECT_EQ(Remote::GetRecordCount("R", "Negative"), 0);

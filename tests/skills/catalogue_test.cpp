@@ -71,6 +71,19 @@ TEST_F(Skills, RemoteListsReplaceValuesLevelsAndPrices) {
     EXPECT_FALSE(grenade.CanSkillBeUpgraded());
 }
 
+TEST_F(Skills, NegativeRemoteValuesAndPricesAreRefused) {
+    const Skill& armour = *skills().PlayerClassSkillStandard;
+    const float health = armour.GetSkillValue(skills().IncreasedHealthUpgrade, 0);
+    const int price = armour.BuyCost;
+    applyRemote(R"({"Skill_PlayerClassSkillStandard": {"IncreasedHealthUpgrade": "100,-1000", "BuyCost": "-1000",
+                                                       "LevelRequirement": "-1000"}})");
+    // A negative health started the hero dead, which left the base's first visit without its buttons.
+    EXPECT_EQ(armour.GetSkillValue(skills().IncreasedHealthUpgrade, 0), health);
+    EXPECT_EQ(armour.BuyCost, price);
+    EXPECT_GE(armour.LevelRequirement, 0);
+    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("out of range: Skill_PlayerClassSkillStandard")));
+}
+
 TEST_F(Skills, AModifyingSkillCutsValuesAtTheCharactersOwnLevel) {
     skills().PassiveRunner->skillUpgrades[0].Values = {20, 50};
     skills().Grenade->skillUpgrades[0].Values = {50};

@@ -84,6 +84,8 @@ public:
     /// What skipping that much build time costs in gems; -1 times the multiplier for a negative time.
     static int GetHCAmountFromSeconds(std::int64_t Seconds);
     static int ResourceToHc(int CrystalsAmount);
+    /// What finishing an upgrade at once costs in gems, for the crystals that its next level costs: at least 1.
+    static int InstantUpgradeGems(int CrystalsAmount);
     /// What the player pays to skip a time: never below 0, whatever the price says.
     static int ChargeFor(int price) { return price < 0 ? 0 : price; }
     static TimeUnit StringAbrevToTimeUnit(std::string_view abbreviation);

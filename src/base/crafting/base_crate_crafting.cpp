@@ -41,8 +41,9 @@ float BaseController::GetCraftingDecreeseTimeFactor() const {
 }
 
 int BaseController::GetCraftingHCAmountFromSeconds(std::int64_t Seconds) {
-    const float multiplier =
-        RemoteConfigManager::GetResourceAttribute("BaseBuilding", "CraftingHCAmountFromSecondsMultiplier", 1.0f);
+    // A negative multiplier would put a negative price on finishing a crate now.
+    const float multiplier = RemoteConfigManager::GetNonNegativeResourceAttribute(
+        "BaseBuilding", "CraftingHCAmountFromSecondsMultiplier", 1.0f);
     return roundToInt(gemsForTime(Seconds) * multiplier);
 }
 

@@ -33,6 +33,17 @@ std::vector<T> remoteList(std::string_view attribute) {
     return RemoteConfigManager::GetResourceAttributeArray<T>(kResource, attribute, {});
 }
 
+/// A list of prices, sizes or factors, which refuses a negative one: a price below 0 would pay for a build, and a
+/// factor below 0 would turn a bonus or a time around.
+template <class T>
+std::vector<T> remoteAmounts(std::string_view attribute) {
+    return RemoteConfigManager::GetNonNegativeResourceAttributeArray<T>(kResource, attribute, {});
+}
+
+float remoteFactor(std::string_view attribute) {
+    return RemoteConfigManager::GetNonNegativeResourceAttribute(kResource, attribute, 1.0f);
+}
+
 void logMalformed(std::string_view element) {
     Debug::LogErrorFormat("The remote base configuration has the malformed element '{0}'", element);
 }
@@ -76,7 +87,7 @@ void overrideBonuses(std::vector<Row>& rows, const std::vector<std::string>& ele
         const std::vector<std::string> parts = split(elements[i], '_');
         const std::optional<float> own = parseFloat(parts[0]);
         const std::optional<float> health = parts.size() < 2 ? std::nullopt : parseFloat(parts[1]);
-        if (own && health) {
+        if (own && health && *own >= 0 && *health >= 0) {
             rows[i].*ownBonus = *own;
             rows[i].HPBoost = *health;
         } else {
@@ -100,7 +111,7 @@ void setProduction(BuildingGrindConfig& row, const std::string& element) {
     const std::vector<std::string> parts = split(element, '_');
     const std::optional<float> amount = parseFloat(parts[0]);
     const std::optional<int> period = parts.size() < 3 ? std::nullopt : parseInt(parts[1]);
-    if (!amount || !period) return logMalformed(element);
+    if (!amount || !period || *amount < 0 || *period < 0) return logMalformed(element);
     row = {row.Level, *amount, *period, StringAbrevToTimeUnit(parts[2])};
 }
 
@@ -129,8 +140,8 @@ bool BaseBuildingConfig::fitsLevelsOf(BaseBuildingType buildingType, std::size_t
 void BaseBuildingConfig::ReadRemoteConfiguration() {
     BaseBuildingUnlockLevel =
         RemoteConfigManager::GetResourceAttribute(kResource, "BaseBuildingUnlockLevel", kDefaultUnlockLevel);
-    const float costMultiplier = RemoteConfigManager::GetResourceAttribute(kResource, "BuildCost_Multiplier", 1.0f);
-    const float timeMultiplier = RemoteConfigManager::GetResourceAttribute(kResource, "BuildTime_Multiplier", 1.0f);
+    const float costMultiplier = remoteFactor("BuildCost_Multiplier");
+    const float timeMultiplier = remoteFactor("BuildTime_Multiplier");
 
     for (const auto& [name, buildingType] : kRemoteNames) {
         // The research lab has no remote tables.
@@ -156,7 +167,7 @@ void BaseBuildingConfig::ReadBuildLevelForRemoteBuildingAttribute(const std::str
 
 void BaseBuildingConfig::ReadBuildCostForRemoteBuildingAttribute(const std::string& name, float multiplier) {
     for (BuildingConfig* building : buildingsOfType(GetRemoteNameBuildingType(name))) {
-        overrideByLevel(building->BuildPrices, remoteList<int>(name), [&](BuildingPriceConfig& row, int crystals) {
+        overrideByLevel(building->BuildPrices, remoteAmounts<int>(name), [&](BuildingPriceConfig& row, int crystals) {
             row.CrystalAmount = roundToInt(crystals * multiplier);
         });
     }
@@ -182,7 +193,7 @@ void BaseBuildingConfig::ReadRobotIngameParamsFromRemote() {
 }
 
 void BaseBuildingConfig::ReadCoinMintIngameParamsFromRemote() {
-    const auto bonuses = remoteList<float>("CoinDropBonusIngameParams");
+    const auto bonuses = remoteAmounts<float>("CoinDropBonusIngameParams");
     if (!fitsLevelsOf(BUILDING_STANDARD_C, bonuses.size())) return;
     extend(CoinDropBonusIngameParams, bonuses.size());
     for (std::size_t i = 0; i < bonuses.size(); ++i) CoinDropBonusIngameParams[i].CoinDropBonus = bonuses[i];
@@ -194,11 +205,11 @@ void BaseBuildingConfig::ReadStorageGrindAndCraftingLevels() {
                       setProduction);
     }
     for (BuildingConfig* builder : buildingsOfType(BUILDING_STANDARD_G)) {
-        rewriteLevels(*builder, builder->CraftLevels, remoteList<float>("CrateBuilderCraftLevels"),
+        rewriteLevels(*builder, builder->CraftLevels, remoteAmounts<float>("CrateBuilderCraftLevels"),
                       [](BuildingCraftConfig& row, float factor) { row.CraftingTimeDecreseFactorAmount = factor; });
     }
     for (BuildingConfig* storage : buildingsOfType(BUILDING_STANDARD_F)) {
-        rewriteLevels(*storage, storage->StorageLevels, remoteList<int>("CrystalsStorageLevels"),
+        rewriteLevels(*storage, storage->StorageLevels, remoteAmounts<int>("CrystalsStorageLevels"),
                       [](BuildingStorageConfig& row, int capacity) {
                           row = {row.Level, BuildingResourceType::RESOURCE_CRYSTAL, capacity};
                       });

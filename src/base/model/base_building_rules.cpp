@@ -1,6 +1,7 @@
 // The part of `BaseController` that puts buildings on slots, raises them, finishes them for gems, cancels them, and
 // prices time and crystals.
 
+#include <climits>
 #include <cmath>
 
 #include "base/controller/base_controller.h"
@@ -143,10 +144,8 @@ int BaseController::finishPrice(const BaseSlot& slot, const BaseSlotActivityHand
     if (!building || building->MaximumBuildLevel != std::ssize(building->BuildLevels) ||
         building->MaximumBuildLevel < slot.Level)
         return 0;
-    const int divisor = RemoteConfigManager::GetResourceAttribute(kResource, "InstantUpgradeResourcePerHC",
-                                                                  kInstantUpgradeCrystalsPerGem);
     const BuildingPriceConfig* row = activity.NextLevelPrice(slot.Level);
-    return row ? std::max(row->CrystalAmount / divisor, 1) : 0;
+    return row ? InstantUpgradeGems(row->CrystalAmount) : 0;
 }
 
 bool BaseController::payGemsToFinish(int price, bool ByButton) {
@@ -238,14 +237,24 @@ float BaseController::gemsForTime(std::int64_t Seconds) {
 }
 
 int BaseController::GetHCAmountFromSeconds(std::int64_t Seconds) {
+    // A negative multiplier would put a negative price on the complete-now buttons.
     const float multiplier =
-        RemoteConfigManager::GetResourceAttribute(kResource, "HCAmountFromSecondsMultiplier", 1.0f);
+        RemoteConfigManager::GetNonNegativeResourceAttribute(kResource, "HCAmountFromSecondsMultiplier", 1.0f);
     return roundToInt(gemsForTime(Seconds) * multiplier);
 }
 
+// Below, a rate of 0 would divide by 0, and a negative one would give gems for crystals.
+
 int BaseController::ResourceToHc(int CrystalsAmount) {
-    const int perGem = RemoteConfigManager::GetResourceAttribute(kResource, "ResourcePerHC", kCrystalsPerGem);
+    const int perGem =
+        RemoteConfigManager::GetResourceAttributeWithin(kResource, "ResourcePerHC", kCrystalsPerGem, 1, INT_MAX);
     return ceilToInt(static_cast<double>(CrystalsAmount) / perGem);
+}
+
+int BaseController::InstantUpgradeGems(int CrystalsAmount) {
+    const int perGem = RemoteConfigManager::GetResourceAttributeWithin(kResource, "InstantUpgradeResourcePerHC",
+                                                                       kInstantUpgradeCrystalsPerGem, 1, INT_MAX);
+    return std::max(CrystalsAmount / perGem, 1);
 }
 
 TimeUnit BaseController::StringAbrevToTimeUnit(std::string_view abbreviation) {

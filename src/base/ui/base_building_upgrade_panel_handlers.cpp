@@ -5,7 +5,6 @@
 #include "base/slots/base_slot_activity_handler.h"
 #include "base/ui/base_building_panel.h"
 #include "engine/scene/describe.h"
-#include "shell/remote_config/remote_config_manager.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 #include "ui/popups/android_back_button_manager.h"
@@ -13,7 +12,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kInstantUpgradeCrystalsPerGem = 40;
 constexpr int kFallbackBuildHours = 1;
 
 AndroidBackButtonManager& backKey() { return *AndroidBackButtonManager::Instance(); }
@@ -84,9 +82,7 @@ void BaseBuildingUpgradePanelHandler::ShowUpgradePanel() {
             panel.SetBuildTime(unit, amount);
             panel.SetCrystalsAmount(crystals);
             panel.SetCoinsAmount(coins);
-            const int perGem = RemoteConfigManager::GetResourceAttribute("BaseBuilding", "InstantUpgradeResourcePerHC",
-                                                                         kInstantUpgradeCrystalsPerGem);
-            panel.SetInstantGemsAmount(std::max(crystals / perGem, 1));
+            panel.SetInstantGemsAmount(BaseController::InstantUpgradeGems(crystals));
             panel.SetBuildingType(C->Type);
             panel.SetFirstBuild(false);
 

@@ -25,8 +25,9 @@ void BaseShopCrystalsForGemsTileHandler::describe(Type<BaseShopCrystalsForGemsTi
 void BaseShopCrystalsForGemsTileHandler::onStart() {
     GemsCost = ShopItem->GemsCost;
     CrystalsAmount = ShopItem->CrystalsAmount;
+    // A negative rate would take crystals for gems, or pay gems for crystals.
     const std::vector<int> remote =
-        RemoteConfigManager::GetResourceAttributeArray<int>("BaseBuilding", ShopItem->Name, {0});
+        RemoteConfigManager::GetNonNegativeResourceAttributeArray<int>("BaseBuilding", ShopItem->Name, {0});
     // Crystals given first, then gems asked; anything else keeps the goods' own rate.
     if (remote.size() == 2) {
         CrystalsAmount = remote[0];

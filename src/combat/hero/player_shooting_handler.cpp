@@ -83,8 +83,8 @@ float classFactor(const WeaponSpecs& row) {
 
 float versusFactor(const WeaponSpecs& row) {
     if (!GameData::Instance()->isLiveEventVersus()) return 1;
-    return RemoteConfigManager::GetResourceAttribute("Weapon_" + row.name, "DeathmatchDamageMultiplier",
-                                                     row.deathmatchDamageMultiplier);
+    return RemoteConfigManager::GetNonNegativeResourceAttribute("Weapon_" + row.name, "DeathmatchDamageMultiplier",
+                                                                row.deathmatchDamageMultiplier);
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ void ThirdPersonCharacter::onStart() {
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
     passiveSkillMovementMultiplier = classSpeedFactor();
     adrenalineSkillMultiplier = ownedShare(_skillsData, skillCatalogue().PassiveAdrenalineRush);
-    remoteSpeedMultiplier =
-        RemoteConfigManager::GetResourceAttribute("Gameplay", "CorvaneSpeedMultiplier", remoteSpeedMultiplier);
+    // A negative factor would run the hero away from the stick.
+    remoteSpeedMultiplier = RemoteConfigManager::GetNonNegativeResourceAttribute("Gameplay", "CorvaneSpeedMultiplier",
+                                                                                 remoteSpeedMultiplier);
 
     if (isBotPlayer(object())) return;
     ConsoleCommandManager::RegisterConsoleCommand("aitoggle1", {this, [this] { toggleAutopilot(false); }},

@@ -28,7 +28,8 @@ void GoblinSpawner::describe(Type<GoblinSpawner>& type) {
 }
 
 void GoblinSpawner::onStart() {
-    spawnPercent = RemoteConfigManager::GetResourceAttribute("Gameplay", "GoblinSpawnFrequency", spawnPercent);
+    spawnPercent =
+        RemoteConfigManager::GetNonNegativeResourceAttribute("Gameplay", "GoblinSpawnFrequency", spawnPercent);
     if (!goblinTemplate) return;
     _goblin = instantiate(goblinTemplate);
     measureGoblin();

@@ -42,16 +42,20 @@ void DifficultyManager::updateVariables() {
     LambdaSmoothingConstant = read("LambdaSmoothingConstant", kDefaultLambdaSmoothing);
     LambdaLogarithmBase = read("LambdaLogarithmBase", kDefaultLogarithmBase);
     SystemProgressionSmoothingConstant = read("SystemProgressionSmoothingConstant", kDefaultProgressionSmoothing);
-    damageCurveMultiplier = read("DamageCurveMultiplier", kDefaultDamageMultiplier);
-    healthCurveMultiplier = read("HealthCurveMultiplier", kDefaultHealthMultiplier);
+    // A negative factor would give enemies negative health, or have their hits heal.
+    const auto factor = [](std::string_view attribute, float fallback) {
+        return RemoteConfigManager::GetNonNegativeResourceAttribute(kRemoteResource, attribute, fallback);
+    };
+    damageCurveMultiplier = factor("DamageCurveMultiplier", kDefaultDamageMultiplier);
+    healthCurveMultiplier = factor("HealthCurveMultiplier", kDefaultHealthMultiplier);
     PlayerTargetPerformanceMax = read("PlayerTargetPerformanceMax", kDefaultGoodPerformance);
     PlayerTargetPerformanceMin = read("PlayerTargetPerformanceMin", kDefaultBadPerformance);
     GoodSectorPerformanceMultiplier = read("GoodSectorPerformanceMultiplier", kDefaultChapterModifier);
     BadSectorPerformanceMultiplier = read("BadSectorPerformanceMultiplier", kDefaultChapterModifier);
     bossDamageMultipliers =
-        RemoteConfigManager::GetResourceAttributeArray<float>(kRemoteResource, "BossDamageMultiplier", {1});
+        RemoteConfigManager::GetNonNegativeResourceAttributeArray<float>(kRemoteResource, "BossDamageMultiplier", {1});
     bossHealthMultipliers =
-        RemoteConfigManager::GetResourceAttributeArray<float>(kRemoteResource, "BossHealthMultiplier", {1});
+        RemoteConfigManager::GetNonNegativeResourceAttributeArray<float>(kRemoteResource, "BossHealthMultiplier", {1});
 }
 
 float DifficultyManager::calculateDifficultyCurve(int missionNumber) const {

@@ -40,7 +40,7 @@ void FreeChestsHandler::InitFreeChests() {
     // A list with an entry that is not a number is refused whole, with an error in the log.
     _spawnTimes = {0};
     std::ranges::copy(
-        RemoteConfigManager::GetResourceAttributeArray<int>("FreeChests", "SpawnTimes", kDefaultSpawnTimes),
+        RemoteConfigManager::GetNonNegativeResourceAttributeArray<int>("FreeChests", "SpawnTimes", kDefaultSpawnTimes),
         std::back_inserter(_spawnTimes));
 
     const Ref<GameData> hub = GameData::Instance();

@@ -60,10 +60,14 @@ void TokenCurrencyChest::updateVariables() {
 
     const std::string resource = "Chest_" + name();
     readRemoteRows(resource);
-    CommonTokenFrequency = Remote::GetResourceAttribute(resource, "CommonTokenFrequency", CommonTokenFrequency);
-    RareTokenFrequency = Remote::GetResourceAttribute(resource, "RareTokenFrequency", RareTokenFrequency);
-    EpicTokenFrequency = Remote::GetResourceAttribute(resource, "EpicTokenFrequency", EpicTokenFrequency);
-    GalacticTokenFrequency = Remote::GetResourceAttribute(resource, "GalacticTokenFrequency", GalacticTokenFrequency);
+    // The frequencies are weights of a draw, which a negative one would upset.
+    const auto weight = [&](std::string_view attribute, float fallback) {
+        return Remote::GetNonNegativeResourceAttribute(resource, attribute, fallback);
+    };
+    CommonTokenFrequency = weight("CommonTokenFrequency", CommonTokenFrequency);
+    RareTokenFrequency = weight("RareTokenFrequency", RareTokenFrequency);
+    EpicTokenFrequency = weight("EpicTokenFrequency", EpicTokenFrequency);
+    GalacticTokenFrequency = weight("GalacticTokenFrequency", GalacticTokenFrequency);
     // A negative price would pay the player for the chest.
     GemsCost = Remote::GetResourceAttributeWithin("ShopItems_Android", "GemsCost" + name(), GemsCost, 0, INT_MAX);
     CoinsCost = Remote::GetResourceAttributeWithin("ShopItems_Android", "CoinsCost" + name(), CoinsCost, 0, INT_MAX);

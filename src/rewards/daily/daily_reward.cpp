@@ -45,9 +45,11 @@ std::optional<DailyReward> parseGoods(const RemoteRecord& data, std::size_t firs
         Debug::LogWarning(formatText("The reward '{0}' of day {1} is no {2}", goods.reward, day, goods.rewardType->ID));
         return std::nullopt;
     }
+    // A negative amount would take from the player what the day gives.
     const std::optional<int> amount = parseInt(data[first + 2]);
-    if (!amount) {
-        Debug::LogWarning(formatText("The amount of {1} on day {0} is not a number", day, goods.rewardType->ID));
+    if (!amount || *amount < 0) {
+        Debug::LogWarning(
+            formatText("The amount of {1} on day {0} is not a number of 0 or more", day, goods.rewardType->ID));
         return std::nullopt;
     }
     goods.rewardAmount = *amount;

@@ -42,8 +42,8 @@ void LevelUpRewardPanel::describe(Type<LevelUpRewardPanel>& type) {
 }
 
 void LevelUpRewardPanel::onCreate() {
-    auto amounts =
-        RemoteConfigManager::GetResourceAttributeArray("Player", "RewardedCoinsAmounts", RewardedCoinsAmounts);
+    auto amounts = RemoteConfigManager::GetNonNegativeResourceAttributeArray("Player", "RewardedCoinsAmounts",
+                                                                             RewardedCoinsAmounts);
     auto thresholds = RemoteConfigManager::GetResourceAttributeArray("Player", "RewardedCoinsLevelThresholds",
                                                                      RewardedCoinsLevelThresholds);
     if (amounts.empty() || amounts.size() != thresholds.size()) return;

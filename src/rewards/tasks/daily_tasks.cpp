@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -11,6 +12,7 @@
 #include "rewards/trophies/trophy.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
 #include "state/utils.h"
@@ -23,11 +25,19 @@ using Remote = RemoteConfigManager;
 constexpr std::string_view kTasksResource = "DailyTasks";
 constexpr std::string_view kCalendarsResource = "DailyTasksCalendar";
 
-/// A list of another length changes nothing, and an item that is not a number gives 0.
+/// Prices and points. A list of another length, or with a negative item, changes nothing, and an item that is not a
+/// number gives 0.
 void readNumbers(std::string_view resource, std::string_view attribute, std::initializer_list<int*> fields) {
     const RemoteRecord items = Remote::GetResourceAttributeArray<std::string>(resource, attribute, {});
     if (items.size() != fields.size()) return;
-    for (auto item = items.begin(); int* field : fields) *field = parseInt(*item++).value_or(0);
+    std::vector<int> numbers;
+    for (const std::string& item : items) numbers.push_back(parseInt(item).value_or(0));
+    if (std::ranges::any_of(numbers, [](int number) { return number < 0; })) {
+        Debug::LogWarning(
+            formatText("The remote {0} of {1} has a negative number; the defaults apply", attribute, resource));
+        return;
+    }
+    for (auto number = numbers.begin(); int* field : fields) *field = *number++;
 }
 
 /// For a trophy that is about using or upgrading one skill, that skill, which is none if the catalogue lacks it.

@@ -47,7 +47,8 @@ void CorvaneTrophies::initialize() {
 
 void CorvaneTrophies::updateVariables() {
     for (CollectionsReward& reward : rewardsForCollection) {
-        reward.amount = RemoteConfigManager::GetResourceAttribute("TrophyRoomRewards", reward.skill->Id, reward.amount);
+        reward.amount =
+            RemoteConfigManager::GetNonNegativeResourceAttribute("TrophyRoomRewards", reward.skill->Id, reward.amount);
     }
 }
 

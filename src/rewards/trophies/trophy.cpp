@@ -21,9 +21,9 @@ void TrophyTier::describe(Type<TrophyTier>& type) {
 void TrophyTier::onLoad() { Scenes::activeChanged().add(this, &TrophyTier::updateVariables); }
 
 void TrophyTier::updateVariables() {
-    TokensRewarded =
-        RemoteConfigManager::GetResourceAttribute("TrophyRoomRewards", name() + "TokensRewarded", TokensRewarded);
-    TokensRewardedSecret = RemoteConfigManager::GetResourceAttribute(
+    TokensRewarded = RemoteConfigManager::GetNonNegativeResourceAttribute("TrophyRoomRewards",
+                                                                          name() + "TokensRewarded", TokensRewarded);
+    TokensRewardedSecret = RemoteConfigManager::GetNonNegativeResourceAttribute(
         "TrophyRoomRewards", name() + "TokensRewardedSecret", TokensRewardedSecret);
 }
 

@@ -48,8 +48,8 @@ void TrophiesManager::saveTrophyCompletionRedis(const std::string& trophyId,
 }
 
 void TrophiesManager::UpdateTrophiesSuccessfulPlayersAmounts() {
-    const int interval =
-        RemoteConfigManager::GetResourceAttribute("KVEL", "RedisTrophiesRequestsInterval", kDefaultSecondsBetweenReads);
+    const int interval = RemoteConfigManager::GetNonNegativeResourceAttribute("KVEL", "RedisTrophiesRequestsInterval",
+                                                                              kDefaultSecondsBetweenReads);
     if (GameData::Instance()->GetLastTrophiesRedisRequestTimestamp() >= Utils::getSystemTimestamp() - interval) return;
     callRedisCommand("HGETALL", &parseRedisGetAllResponse, {});
     noteRedisUse("Redis command HGETALL called");

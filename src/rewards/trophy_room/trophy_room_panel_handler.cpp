@@ -1,6 +1,7 @@
 #include "rewards/trophy_room/trophy_room_panel_handler.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "campaign/tutorials/tutorial_trophy_room.h"
@@ -64,10 +65,11 @@ void TrophyRoomPanelHandler::onEnable() {
         start(initTutorialOnceShown());
     }
     TrophiesManager::TrophyClaimed().add(this, &TrophyRoomPanelHandler::TrophyClaimed);
-    trophyOfferFrequency1 =
-        RemoteConfigManager::GetPlatformSpecificResourceAttribute("SpecialOffer", "TrophyOfferFrequency1", 3);
-    trophyOfferFrequency2 =
-        RemoteConfigManager::GetPlatformSpecificResourceAttribute("SpecialOffer", "TrophyOfferFrequency2", 5);
+    // Counts of claims between offers; a negative one would bring an offer at every claim.
+    trophyOfferFrequency1 = RemoteConfigManager::GetPlatformSpecificResourceAttributeWithin(
+        "SpecialOffer", "TrophyOfferFrequency1", 3, 0, INT_MAX);
+    trophyOfferFrequency2 = RemoteConfigManager::GetPlatformSpecificResourceAttributeWithin(
+        "SpecialOffer", "TrophyOfferFrequency2", 5, 0, INT_MAX);
     showTrophyOfferIfNeeded();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,31 @@ public:
         if (value == defaultValue || (value >= lowest && value <= highest)) return value;
         logRemoteRangeError(resourceId, attributeName);
         return defaultValue;
+    }
+
+    /// For a price, amount, count, time or factor: the attribute unless it is negative, which logs an error and gives
+    /// the default.
+    template <class T>
+    static T GetNonNegativeResourceAttribute(std::string_view resourceId, std::string_view attributeName,
+                                             T defaultValue) {
+        return GetResourceAttributeWithin(resourceId, attributeName, defaultValue, T{0}, std::numeric_limits<T>::max());
+    }
+
+    /// The array unless one of its items is negative, as `GetNonNegativeResourceAttribute` reads one.
+    template <RemoteValue T>
+    static std::vector<T> GetNonNegativeResourceAttributeArray(std::string_view resourceId,
+                                                               std::string_view attributeName,
+                                                               std::vector<T> defaultValue) {
+        return GetResourceAttributeArrayWithin(resourceId, attributeName, std::move(defaultValue), T{0},
+                                               std::numeric_limits<T>::max());
+    }
+
+    /// `GetResourceAttributeWithin` of the resource's "_Android" variant.
+    template <class T>
+    static T GetPlatformSpecificResourceAttributeWithin(std::string_view resourceId, std::string_view attributeName,
+                                                        T defaultValue, T lowest, T highest) {
+        return GetResourceAttributeWithin(std::string(resourceId) + "_Android", attributeName, defaultValue, lowest,
+                                          highest);
     }
 
     /// The array when every item lies from `lowest` to `highest`. One outside logs an error and gives the default.

@@ -1,6 +1,7 @@
 #include "shop/offers/shop_cards_bundle_offer_generator.h"
 
 #include <array>
+#include <climits>
 
 #include "engine/core/enum.h"
 #include "engine/core/format.h"
@@ -117,18 +118,19 @@ void ShopCardsBundleOfferGenerator::UpdateVariables() {
     cardRaritiesValuesCents.clear();
     for (const Rarity& rarity : kRarities) {
         cardRaritiesAmounts[rarity.id] = getCardsRaritiesAmounts(rarity.amounts);
-        cardRaritiesValuesCents[rarity.id] =
-            Remote::GetPlatformSpecificResourceAttribute("ItemsValues", rarity.value, rarity.defaultValue);
+        cardRaritiesValuesCents[rarity.id] = Remote::GetPlatformSpecificResourceAttributeWithin(
+            "ItemsValues", rarity.value, rarity.defaultValue, 0, INT_MAX);
     }
     offerValueThresholdsCents = {0};
     offersCoinsAmounts.clear();
     for (std::size_t index = 0; index < kProducts.size(); ++index) {
         if (index > 0) {
-            offerValueThresholdsCents.push_back(Remote::GetPlatformSpecificResourceAttribute(
-                kBundles, kThresholdAttributes[index], kDefaultThresholds[index]));
+            offerValueThresholdsCents.push_back(Remote::GetPlatformSpecificResourceAttributeWithin(
+                kBundles, kThresholdAttributes[index], kDefaultThresholds[index], 0, INT_MAX));
         }
-        offersCoinsAmounts[std::string(kProducts[index])] = Remote::GetPlatformSpecificResourceAttribute(
-            kBundles, kCoinsAttributes[index], kDefaultCoinsAmounts[index]);
+        // Negative coins in a bundle would take coins away.
+        offersCoinsAmounts[std::string(kProducts[index])] = Remote::GetPlatformSpecificResourceAttributeWithin(
+            kBundles, kCoinsAttributes[index], kDefaultCoinsAmounts[index], 0, INT_MAX);
     }
 }
 

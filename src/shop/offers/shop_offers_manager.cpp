@@ -28,6 +28,7 @@ constexpr std::string_view kPicturedOffer = "3dAchievementOffer";
 constexpr std::string_view kDefaultGoods = "CoinsL";
 constexpr std::string_view kDefaultOfferId = "spe_off_s";
 constexpr int kDefaultDiscount = 50;
+constexpr int kWholePercent = 100;
 
 struct Band {
     std::string_view productSuffix;
@@ -71,6 +72,11 @@ std::vector<std::string> remoteGoodsNames(std::string_view resource) {
 /// The start of the period that holds now, on the grid of periods counted from the old start.
 std::int64_t realigned(std::int64_t now, std::int64_t oldStart, std::int64_t period) {
     return now - ((now - oldStart) % period);
+}
+
+/// A share of the full price off, which an offer shows: nothing below none, nor above the whole.
+int discount(std::string_view resource) {
+    return Remote::GetResourceAttributeWithin(resource, "DiscountPercentage", kDefaultDiscount, 0, kWholePercent);
 }
 
 }  // namespace
@@ -296,7 +302,7 @@ std::optional<ShopOffer> ShopOffersManager::remoteCustomOffer() const {
     ShopOffer offer;
     offer.SetTransactionIdSuffix(Remote::GetResourceAttribute(resource, "OfferId", std::string(kDefaultOfferId)));
     offer.ShopItems = *goods;
-    offer.DiscountPercentage = Remote::GetResourceAttribute(resource, "DiscountPercentage", kDefaultDiscount);
+    offer.DiscountPercentage = discount(resource);
     offer.Name = "GALACTIC_OFFER";
     offer.Rendered3DPrefabName = kPicturedOffer;
     return offer;
@@ -330,7 +336,7 @@ std::optional<ShopOffer> ShopOffersManager::GenerateAchievementOffer(std::string
         Remote::GetResourceAttribute(achievementOfferId, "OfferId", std::string(kDefaultOfferId)));
     offer.ShopItems = *goods;
     offer.Rendered3DPrefabName = Remote::GetResourceAttribute(achievementOfferId, "Prefab3dName", std::string());
-    offer.DiscountPercentage = Remote::GetResourceAttribute(achievementOfferId, "DiscountPercentage", kDefaultDiscount);
+    offer.DiscountPercentage = discount(achievementOfferId);
 
     const std::string key =
         Remote::GetResourceAttribute(achievementOfferId, "LockitId", std::string(kSpecialOfferName));

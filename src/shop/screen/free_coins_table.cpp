@@ -37,7 +37,8 @@ void FreeCoinsTable::updateVariables() {
         amounts.push_back(row.CoinsAmount);
     }
     levels = RemoteConfigManager::GetResourceAttributeArray("FreeCoins", "CorvaneLevel", levels);
-    amounts = RemoteConfigManager::GetResourceAttributeArray("FreeCoins", "CoinsAmount", amounts);
+    // Negative free coins would take coins away.
+    amounts = RemoteConfigManager::GetNonNegativeResourceAttributeArray("FreeCoins", "CoinsAmount", amounts);
     if (levels.empty() || levels.size() != amounts.size()) return;
     RewardsScalling.clear();
     for (std::size_t i = 0; i < levels.size(); ++i) RewardsScalling.push_back({levels[i], amounts[i]});

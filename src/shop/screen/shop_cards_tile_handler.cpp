@@ -45,12 +45,14 @@ void ShopCardsTileHandler::onCreate() {
     for (const auto& [id, skill] : skillCatalogue().SkillsDictionary)
         allSkillsRarities[skill->UpgradePrices].push_back(skill);
 
-    using Remote = RemoteConfigManager;
-    raritiesCosts = {
-        {PriceListIds::LIST_PRICE_COMMON, Remote::GetResourceAttribute(kRemote, "CommonCost", CommonCardCost)},
-        {PriceListIds::LIST_PRICE_RARE, Remote::GetResourceAttribute(kRemote, "RareCost", RareCardCost)},
-        {PriceListIds::LIST_PRICE_EPIC, Remote::GetResourceAttribute(kRemote, "EpicCost", EpicCardCost)},
-        {PriceListIds::LIST_PRICE_GALACTIC, Remote::GetResourceAttribute(kRemote, "GalacticCost", GalacticCardCost)}};
+    // A negative price would pay the player for a card.
+    const auto cost = [](std::string_view attribute, int sceneValue) {
+        return RemoteConfigManager::GetNonNegativeResourceAttribute(kRemote, attribute, sceneValue);
+    };
+    raritiesCosts = {{PriceListIds::LIST_PRICE_COMMON, cost("CommonCost", CommonCardCost)},
+                     {PriceListIds::LIST_PRICE_RARE, cost("RareCost", RareCardCost)},
+                     {PriceListIds::LIST_PRICE_EPIC, cost("EpicCost", EpicCardCost)},
+                     {PriceListIds::LIST_PRICE_GALACTIC, cost("GalacticCost", GalacticCardCost)}};
     raritiesAmounts = {{PriceListIds::LIST_PRICE_COMMON, cardAmount("CommonAmount", CommonCardAmount)},
                        {PriceListIds::LIST_PRICE_RARE, cardAmount("RareAmount", RareCardAmount)},
                        {PriceListIds::LIST_PRICE_EPIC, cardAmount("EpicAmount", EpicCardAmount)},

@@ -1,5 +1,7 @@
 #include "shop/store/shop_item.h"
 
+#include <climits>
+
 #include "base/controller/base_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
@@ -66,11 +68,15 @@ AssetRef<ShopItem> ShopItem::load(std::string_view name) {
 void ShopItem::onLoad() {
     using Remote = RemoteConfigManager;
     if (!Remote::isInitializedAndDownloadedResources()) return;
-    GemsAmount = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "GemsAmount" + name(), GemsAmount);
-    CoinsAmount = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "CoinsAmount" + name(), CoinsAmount);
-    GemsCost = Remote::GetPlatformSpecificResourceAttribute("ShopItems", "GemsCost" + name(), GemsCost);
-    ValueInCents = Remote::GetPlatformSpecificResourceAttribute("ItemsValues", name(), ValueInCents);
-    ReviveAmount = Remote::GetResourceAttribute("Subscription", name(), ReviveAmount);
+    // Negative goods would take from the player what they give, and a negative price would pay for them.
+    const auto goods = [&](std::string_view resource, const std::string& attribute, int value) {
+        return Remote::GetPlatformSpecificResourceAttributeWithin(resource, attribute, value, 0, INT_MAX);
+    };
+    GemsAmount = goods("ShopItems", "GemsAmount" + name(), GemsAmount);
+    CoinsAmount = goods("ShopItems", "CoinsAmount" + name(), CoinsAmount);
+    GemsCost = goods("ShopItems", "GemsCost" + name(), GemsCost);
+    ValueInCents = goods("ItemsValues", name(), ValueInCents);
+    ReviveAmount = Remote::GetNonNegativeResourceAttribute("Subscription", name(), ReviveAmount);
 }
 
 void ShopItem::AssignItemToUserAccount(bool fromSubscription) {

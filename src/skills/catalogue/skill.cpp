@@ -50,12 +50,14 @@ void Skill::indexUpgrades() {
 void Skill::updateVariables() {
     using Remote = RemoteConfigManager;
     const std::string resource = Category->ResourcePrefix + name();
+    // Every value of a skill is a size, a share or a time, and a negative one would, for one, start the hero dead.
     for (SkillUpgrade& upgrade : skillUpgrades) {
-        upgrade.Values = Remote::GetResourceAttributeArray(resource, upgrade.UpgradeType->name(), upgrade.Values);
+        upgrade.Values =
+            Remote::GetNonNegativeResourceAttributeArray(resource, upgrade.UpgradeType->name(), upgrade.Values);
     }
-    BuyCost = Remote::GetResourceAttribute(resource, "BuyCost", BuyCost);
+    BuyCost = Remote::GetNonNegativeResourceAttribute(resource, "BuyCost", BuyCost);
     BuyCurrency = Remote::GetResourceAttribute(resource, "BuyCurrency", BuyCurrency);
-    LevelRequirement = Remote::GetResourceAttribute(resource, "LevelRequirement", LevelRequirement);
+    LevelRequirement = Remote::GetNonNegativeResourceAttribute(resource, "LevelRequirement", LevelRequirement);
 }
 
 int Skill::Levels() const { return skillUpgrades.empty() ? 0 : static_cast<int>(skillUpgrades.front().Values.size()); }

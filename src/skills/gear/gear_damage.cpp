@@ -11,7 +11,8 @@ namespace corvane {
 float versusDamageFactor(std::string_view gearRemoteId) {
     const Ref<GameData> hub = GameData::Instance();
     if (gearRemoteId.empty() || !hub || !hub->isLiveEventVersus()) return 1;
-    return RemoteConfigManager::GetResourceAttribute(gearRemoteId, "DeathmatchDamageMultiplier", 1.0f);
+    // A negative factor would heal what the gear hits.
+    return RemoteConfigManager::GetNonNegativeResourceAttribute(gearRemoteId, "DeathmatchDamageMultiplier", 1.0f);
 }
 
 float gearDamage(const Skill& skill, std::string_view gearRemoteId) {

@@ -1,5 +1,7 @@
 // What the player meets on entering the menu.
 
+#include <climits>
+
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/templates.h"
 #include "live_events/live_events_controller.h"
@@ -201,11 +203,13 @@ bool MenuStateManager::canOfferBeShownAsPopup(const std::optional<ShopOffer>& of
 
 bool MenuStateManager::checkOfferAvailability(int counter, std::string_view interval,
                                               const std::function<void(int)>& setter) {
+    // A negative spacing would bring the offer at every visit and let the counter grow without end.
     const int spacing =
-        RemoteConfigManager::GetPlatformSpecificResourceAttribute("SpecialOffer", interval,
-                                                                  interval == "EventsOfferFrequency1"         ? 3
-                                                                  : interval == "CompleteHordeOfferFrequency" ? 4
-                                                                                                              : 5);
+        RemoteConfigManager::GetPlatformSpecificResourceAttributeWithin("SpecialOffer", interval,
+                                                                        interval == "EventsOfferFrequency1"         ? 3
+                                                                        : interval == "CompleteHordeOfferFrequency" ? 4
+                                                                                                                    : 5,
+                                                                        0, INT_MAX);
     if (counter < spacing) return false;
     setter(counter - spacing);
     GameData::Instance()->savePlayerData();
@@ -260,7 +264,7 @@ void MenuStateManager::OnUpdateGameClick() {
 
 void MenuStateManager::updateAchievementOfferTimeout() {
     GameData& hub = *GameData::Instance();
-    const int duration = RemoteConfigManager::GetResourceAttribute(
+    const int duration = RemoteConfigManager::GetNonNegativeResourceAttribute(
         "AchievementOffers", "AchievementOfferDurationSeconds", Utils::DAY_IN_SECONDS);
     if (hub.AchievementOfferTimestamp() + duration > Utils::getSystemTimestamp()) return;
     hub.AchievementOfferTimestamp() = 0;
