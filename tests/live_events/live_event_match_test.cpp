@@ -117,6 +117,24 @@ TEST_F(HordeMatch, ALostMatchOffersNoReviveAndItsRetryPlaysTheEventAgain) {
     EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
 }
 
+// The match is on record by its results screen alone: leaving a lost one ends no campaign mission, which would have
+// reported a mission's end that never started and counted the horde's planet as one the hero has been through.
+TEST_F(HordeMatch, LeavingALostMatchEndsNoCampaignMission) {
+    hub().SetGDPRAnalyticsAndSupport(true);
+    startMatch(horde());
+    land();
+    level().debugEndGame(false);
+    ASSERT_TRUE(runUntil(isScreenShown, 10));
+
+    instantiate(loadTemplate("Prefabs/Managers/TransitionManager"));
+    screenPart("LiveEventResults/Failure/Choices/Leave/Decline")->find<Button>()->click();
+    runFrames();
+    EXPECT_THAT(eventsSent("analytics", "mission_end"), testing::IsEmpty());
+    ASSERT_THAT(eventsSent("analytics", "mission_retryPopup"), testing::SizeIs(1));
+    EXPECT_FALSE(hub().DesertPlanetFinished());
+    EXPECT_EQ(hub().getLiveEventPlayedCount(), 1);
+}
+
 TEST_F(HordeMatch, ScalesTheXpOfItsCreaturesByTheEventsFactor) {
     auto event = std::make_shared<LiveEvent>(*horde());
     event->xpMultiplierForEnemies = 1.5f;

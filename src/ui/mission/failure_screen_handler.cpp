@@ -161,7 +161,8 @@ void FailureScreenHandler::continuePressed() {
 void FailureScreenHandler::leaveFor(std::string scene, std::string_view choice) {
     const Ref<GameData> hub = GameData::Instance();
     hub->disableAndroidBackButton();
-    LevelController::Instance()->endGameEvents();
+    // A live-event match is on record by its own results screen, won or lost, and is no campaign mission.
+    if (!hub->isLiveEventSession()) LevelController::Instance()->endGameEvents();
     object().setActive(false);
     TransitionManager::request(std::move(scene));
     AnalyticsManager::SendEvent(
