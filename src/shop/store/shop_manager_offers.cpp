@@ -189,14 +189,14 @@ void ShopManager::GenerateShopPopup(std::string_view header, std::string_view te
                            }};
     if (!errorCode.empty()) {
         return showErrorPopup(*popupHandler, {.header = toUpper(header),
-                                              .message = toUpper(text),
+                                              .message = std::string(text),
                                               .code = std::string(errorCode),
                                               .popupTitle = std::string(objectName),
                                               .okButton = toUpper(button),
                                               .ok = close});
     }
     popupHandler->ShowPopup({.headerText = toUpper(header),
-                             .popupText = toUpper(text),
+                             .popupText = std::string(text),
                              .popupTitle = std::string(objectName),
                              .okButton = toUpper(button),
                              .onlyOkButton = true,
