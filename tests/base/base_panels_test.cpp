@@ -357,7 +357,7 @@ TEST_F(BasePanels, TheCompleteNowPanelFollowsTheTimeLeftAndTheBasesPause) {
     WallClock::jump(3600);
     runFrames();
     EXPECT_LT(panel.GetAmount(), early);
-    EXPECT_TRUE(panel.MainText->text().starts_with("<color=#11ff44>" + Localizer::text(armoury.Name)))
+    EXPECT_TRUE(panel.MainText->text().starts_with("<COLOR=#11FF44>" + toUpper(Localizer::text(armoury.Name))))
         << panel.MainText->text();
 
     base.PauseBase();
@@ -427,8 +427,8 @@ TEST_F(BasePanels, BuildTimesShowTheirUnitAndAgainAfterNone) {
         int amount;
         std::string_view shown;
     };
-    for (const Case& test : {Case{TimeUnit::TIMEUNIT_DAY, 2, "2d"}, Case{TimeUnit::TIMEUNIT_SECOND, 0, ""},
-                             Case{TimeUnit::TIMEUNIT_MINUTE, 30, "30m"}, Case{TimeUnit::TIMEUNIT_HOUR, 1, "1h"}}) {
+    for (const Case& test : {Case{TimeUnit::TIMEUNIT_DAY, 2, "2D"}, Case{TimeUnit::TIMEUNIT_SECOND, 0, ""},
+                             Case{TimeUnit::TIMEUNIT_MINUTE, 30, "30M"}, Case{TimeUnit::TIMEUNIT_HOUR, 1, "1H"}}) {
         entry.SetBuildTime(test.unit, test.amount);
         EXPECT_EQ(time.object().isActiveSelf() ? time.text() : "", test.shown);
     }

@@ -37,7 +37,7 @@ TEST_F(LoadingGate, ABackendThatNeverStartsLeavesOnlyQuittingAfterFortySeconds) 
     runSeconds(39.5f);
     EXPECT_FALSE(findAny<PopupHandler>());
     PopupHandler& popup = awaitPopup("Popup", 1);
-    EXPECT_THAT(popup.PopupText->text(), EndsWith("try again.\n(error: 2.100.0)"));
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("TRY AGAIN.\n(error: 2.100.0)"));
     EXPECT_FALSE(popup.BackButton->object().isActive());
 
     pressBackKey();

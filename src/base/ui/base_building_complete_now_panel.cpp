@@ -64,8 +64,8 @@ void BaseBuildingCompleteNowPanel::UpgradePanelInfo(const BaseSlot& Slot, std::i
     const std::string pattern = replaceAll(
         Localizer::text(Slot.Level < 1 ? "BASE_BUILD_BUILDING_IN_PROGRESS" : "BASE_BUILD_UPGRADE_IN_PROGRESS"), "\\N",
         "\n");
-    SetMainText(formatText(pattern, "<color=#11ff44>", name, "</color>",
-                           Utils::timeInSecondsToDHMS(BuildTimeRemaining, 3, false)));
+    SetMainText(toUpper(formatText(pattern, "<color=#11ff44>", name, "</color>",
+                                   Utils::timeInSecondsToDHMS(BuildTimeRemaining, 3, false))));
 }
 
 void BaseBuildingCompleteNowPanel::CompleteForHcButtonPressed() {

@@ -39,10 +39,10 @@ void showPrice(const Ref<Image>& image, const Ref<Text>& amount, int value) {
 
 std::string_view unitLetter(TimeUnit unit) {
     switch (unit) {
-        case TimeUnit::TIMEUNIT_SECOND: return "s";
-        case TimeUnit::TIMEUNIT_MINUTE: return "m";
-        case TimeUnit::TIMEUNIT_HOUR: return "h";
-        case TimeUnit::TIMEUNIT_DAY: return "d";
+        case TimeUnit::TIMEUNIT_SECOND: return "S";
+        case TimeUnit::TIMEUNIT_MINUTE: return "M";
+        case TimeUnit::TIMEUNIT_HOUR: return "H";
+        case TimeUnit::TIMEUNIT_DAY: return "D";
     }
     return "";
 }
@@ -129,7 +129,7 @@ void BaseBuildingPanel::SetBuildingIcon(const AssetRef<RenderTexture>& RT) {
 
 void BaseBuildingPanel::SetName(std::string_view Name) { BuildingName->setText(toUpper(Name)); }
 
-void BaseBuildingPanel::SetDescription(std::string_view Desc) { BuildingDescription->setText(std::string(Desc)); }
+void BaseBuildingPanel::SetDescription(std::string_view Desc) { BuildingDescription->setText(toUpper(Desc)); }
 
 void BaseBuildingPanel::SetCrystalsAmount(int Amount) {
     CrystalsAmount = Amount;

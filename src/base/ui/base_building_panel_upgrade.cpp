@@ -158,10 +158,10 @@ void BaseBuildingPanel::SetUpgradeToLevel(int level) {
         UpgradeToLevelText->setText(formatText(Localizer::text("BASE_BUILD_UPGRADE_TO_LEVEL"), level));
 }
 
-void BaseBuildingPanel::SetUpgradeDescription(std::string_view Desc) { UpgradeDescription->setText(std::string(Desc)); }
+void BaseBuildingPanel::SetUpgradeDescription(std::string_view Desc) { UpgradeDescription->setText(toUpper(Desc)); }
 
 void BaseBuildingPanel::SetUpgradeToDescription(std::string_view Desc) {
-    if (UpgradeToDescription) UpgradeToDescription->setText(std::string(Desc));
+    if (UpgradeToDescription) UpgradeToDescription->setText(toUpper(Desc));
 }
 
 void BaseBuildingPanel::ShowBuildingIcon(bool Active, BaseBuildingType BuildingType, int CurrentLevel) {

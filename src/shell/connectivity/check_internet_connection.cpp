@@ -64,7 +64,7 @@ bool CheckInternetConnection::showInGamePopup(Callback<> retryAction) {
     const EErrorType error = criticalError();
     if (error == EErrorType::PlayerBanned) return false;
     showErrorPopup(*noConnectionPopup, {.header = toUpper(Localizer::text("SYS_NO_CONNECTION_TITLE")),
-                                        .message = Localizer::text("SYS_NO_CONNECTION_MESSAGE"),
+                                        .message = toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE")),
                                         .code = error == EErrorType::VersionTooOld ? "2.403.110" : "0.100.0",
                                         .popupTitle = "InternetConnectionCheckPopup",
                                         .okButton = toUpper(Localizer::text("SYS_NO_CONNECTION_RETRY")),

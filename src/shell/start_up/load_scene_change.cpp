@@ -135,7 +135,7 @@ void LoadSceneChange::countBackendSilence() {
     kvelResponseTime += Time::delta();
     if (kvelResponseTime <= kvelResponseTimeOut || popupHandler->IsOpened()) return;
     kvelResponseTime = 0;
-    showErrorPopup(*popupHandler, fatalError(Localizer::text("SYS_NO_CONNECTION_MESSAGE"), "2.100.0"));
+    showErrorPopup(*popupHandler, fatalError(toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE")), "2.100.0"));
 }
 
 void LoadSceneChange::holdForBackendError(DefaultConnectionService& connection) {
@@ -170,7 +170,7 @@ void LoadSceneChange::retryBackend() {
 void LoadSceneChange::ShowLowMemoryPopup() {
     popupHandler->ShowPopup(
         {.headerText = toUpper(Localizer::text("DEVICE_CONFIGURATION_TITLE")),
-         .popupText = Localizer::text("DEVICE_CONFIGURATION_MESSAGE"),
+         .popupText = toUpper(Localizer::text("DEVICE_CONFIGURATION_MESSAGE")),
          .popupTitle = "DeviceConfiguractionPopup",
          .okButton = toUpper(Localizer::text("DEVICE_CONFIGURATION_POPUP_QUIT")),
          .onlyOkButton = true,

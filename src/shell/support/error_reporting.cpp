@@ -110,7 +110,7 @@ void ErrorReporting::ChangePopup() {
     OriginalPopupText = popup.PopupText->text();
 
     popup.AdditionalButtonText->setText(toUpper(Localizer::text("COPY_TO_CLIPBOARD")));
-    popup.PopupText->setText(Localizer::text("PLEASE_COPY_RECORD"));
+    popup.PopupText->setText(toUpper(Localizer::text("PLEASE_COPY_RECORD")));
     popup.OkButtonText->setText(toUpper(Localizer::text("BASE_BUILD_CANCEL")));
     popup.SetOnOkAction({this, &ErrorReporting::ChangePopupBack});
     popup.SetOnAdditionalAction({this, &ErrorReporting::CopyToClipBoard});

@@ -189,14 +189,14 @@ void ShopManager::GenerateShopPopup(std::string_view header, std::string_view te
                            }};
     if (!errorCode.empty()) {
         return showErrorPopup(*popupHandler, {.header = toUpper(header),
-                                              .message = std::string(text),
+                                              .message = toUpper(text),
                                               .code = std::string(errorCode),
                                               .popupTitle = std::string(objectName),
                                               .okButton = toUpper(button),
                                               .ok = close});
     }
     popupHandler->ShowPopup({.headerText = toUpper(header),
-                             .popupText = std::string(text),
+                             .popupText = toUpper(text),
                              .popupTitle = std::string(objectName),
                              .okButton = toUpper(button),
                              .onlyOkButton = true,

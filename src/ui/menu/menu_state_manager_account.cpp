@@ -162,7 +162,7 @@ bool MenuStateManager::CheckKvelErrors() {
                      .okButton = Localizer::text("EXIT"),
                      .ok = &Utils::ForceQuit};
     if (!connection->ErrorIsMaitananceMessage) {
-        error.message = Localizer::text("SYS_NO_CONNECTION_MESSAGE");
+        error.message = toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE"));
         error.code = "2.100.0";
         error.okButton = Localizer::text("SYS_NO_CONNECTION_RETRY");
         error.ok = {this, &MenuStateManager::reconnect};

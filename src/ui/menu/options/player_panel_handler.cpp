@@ -86,7 +86,7 @@ void PlayerPanelHandler::RestorePressed() {
     // The store gives back by itself what it owns and the game lacks, as soon as it is ready.
     if (InternetConnectionManager::Instance()->isConnected()) return RestoreButtonShopPurchaser->RestorePurchases();
     showErrorPopup(*noConnectionPopup, {.header = toUpper(Localizer::text("SYS_NO_CONNECTION_TITLE")),
-                                        .message = Localizer::text("SYS_NO_CONNECTION_MESSAGE"),
+                                        .message = toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE")),
                                         .code = "0.100.0",
                                         .popupTitle = "InternetConnectionCheckPopup",
                                         .okButton = toUpper(Localizer::text("OK")),
