@@ -40,6 +40,14 @@ TEST_F(DrawingTest, SlicedSpriteKeepsItsCornersAndBorder) {
     EXPECT_EQ(at(200, 0), kBlack);
 }
 
+TEST_F(DrawingTest, PillWhoseSlicesMeetIsFilledAcrossItsMiddleWhenStretched) {
+    // A capsule's slices leave it no centre of its own; a taller rectangle stretches the row where they meet.
+    draw(R"({name: Pill, rect: {size: [320, 64]},
+        Image: {sprite: {size: [52, 48], slice: 24, layers: [{round: 24, fill: "#FF0000"}]}}})");
+    for (const int x : {-100, 0, 100}) EXPECT_EQ(at(x, 0), kRed) << x;
+    EXPECT_EQ(at(0, 30), kRed);
+}
+
 TEST_F(DrawingTest, IconLayerIsCentredAndTakesAStroke) {
     // This icon is a square half as wide as its size.
     draw(R"({name: Stop, rect: {size: 200},

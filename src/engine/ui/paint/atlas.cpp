@@ -35,9 +35,16 @@ void repeatEdges(PixelImage& image) {
     }
 }
 
+/// Whether the centre that a nine-sliced sprite stretches is transparent, so that it need not be drawn. Slices that
+/// meet leave no centre to look at, and then the stretched part repeats the pixels where they meet: it is drawn.
 bool isBlankInside(const PixelImage& image, const Insets& border) {
-    for (int y = toInt(border.top); y < image.height() - toInt(border.bottom); ++y) {
-        for (int x = toInt(border.left); x < image.width() - toInt(border.right); ++x) {
+    const int top = toInt(border.top);
+    const int bottom = image.height() - toInt(border.bottom);
+    const int left = toInt(border.left);
+    const int right = image.width() - toInt(border.right);
+    if (top >= bottom || left >= right) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             if (image.at(x, y).a != 0) return false;
         }
     }
