@@ -4,9 +4,11 @@
 #include "combat/hero/player_controller.h"
 #include "enemies/enemy_config.h"
 #include "enemies/enemy_spawner.h"
+#include "engine/core/lists.h"
 #include "engine/scene/describe.h"
 #include "level/session/level_controller.h"
 #include "shell/localization/localizer.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 #include "ui/timers/full_screen_count_down_handler.h"
 
@@ -23,9 +25,21 @@ void HordeModeController::onStart() {
     // whether or not this player has met them in the campaign yet.
     const Ref<GameData> hub = GameData::Instance();
     EnemyConfig::createPools(EnemyConfig::getEnemyIdsOnPlanet(hub->getSessionPlanet(), hub->getSessionLevel()));
-    // The level has switched the waves on, as for any mission; the horde's wait for its count.
-    if (const Ref<EnemySpawner> spawner = find<EnemySpawner>()) spawner->setActive(false);
-    LevelController::Instance()->PlayerSpawnCallback.add(this, &HordeModeController::playerHasBeenSpawned);
+    // The level has switched the waves as for a mission, off for a newcomer; the horde's wait for its count. Without
+    // the count they start at once, since a match with no waves could never be won.
+    if (!countDown) {
+        Debug::LogError("The horde's scene has no count-down; its waves start at once");
+        switchWaves(true);
+        return;
+    }
+    switchWaves(false);
+    const Ref<LevelController> level = LevelController::Instance();
+    // A hero who is out already has raised his spawn before this start, and will not raise it again.
+    if (level->player && level->player->isActive() && contains(level->getPlayers(), level->player)) {
+        start(countInTheWaves());
+        return;
+    }
+    level->PlayerSpawnCallback.add(this, &HordeModeController::playerHasBeenSpawned);
 }
 
 void HordeModeController::playerHasBeenSpawned(PlayerController& player) {
@@ -39,10 +53,19 @@ Routine HordeModeController::countInTheWaves() {
         countDown->AnimateCounter(std::to_string(count));
         co_await seconds(secondsPerCount);
     }
+    // The name fades; whatever the widget shows next has the scene's look again.
+    const float numberEndAlpha = countDown->GetEndAlpha();
+    const float numberEndSeconds = countDown->GetStandardToEndTime();
     countDown->SetEndAlpha(0);
     countDown->SetStandardToEndTime(nameFadeSeconds);
     countDown->AnimateCounter(Localizer::text("LIVE_EVENT_HORDE"));
-    if (const Ref<EnemySpawner> spawner = find<EnemySpawner>()) spawner->setActive(true);
+    countDown->SetEndAlpha(numberEndAlpha);
+    countDown->SetStandardToEndTime(numberEndSeconds);
+    switchWaves(true);
+}
+
+void HordeModeController::switchWaves(bool on) {
+    if (const Ref<EnemySpawner> spawner = find<EnemySpawner>()) spawner->setActive(on);
 }
 
 }  // namespace corvane

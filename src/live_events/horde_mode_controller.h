@@ -20,6 +20,7 @@ private:
     void onStart() override;
     void playerHasBeenSpawned(PlayerController& player);
     Routine countInTheWaves();
+    void switchWaves(bool on);
 
     Ref<FullScreenCountDownHandler> countDown;
     int countFrom = 3;

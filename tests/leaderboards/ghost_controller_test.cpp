@@ -4,6 +4,7 @@
 #include "combat/hero/player_health_handler.h"
 #include "combat/hero/player_levelup_handler.h"
 #include "combat/hero/third_person_character.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "leaderboards/ghost_handler.h"
 #include "leaderboards/ghost_movement_handler.h"
 #include "leaderboards/session_player_ghost_data.h"
+#include "shell/audio/sound_config.h"
 #include "skills/classes/player_skills_data.h"
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
@@ -217,6 +219,9 @@ TEST_F(Ghosts, TheBotsOfTheSessionFallInPodsOneAfterAnotherAndStepOutWhereTheyLa
     ASSERT_TRUE(runUntil([] { return spawner().getSpawnedGhosts().size() == 2; }, 2));
     ASSERT_TRUE(runUntil([] { return findEvery<GhostBeacon>().empty(); }, 4));
     EXPECT_EQ(hub().getSessionGhostCount(), 2);
+    // The last pod's warp sound goes on after the pod itself has gone.
+    EXPECT_TRUE(std::ranges::any_of(SoundConfig::getSpecs(SoundIds::SOUND_WARP_OUT)->sources,
+                                    [](const Ref<SoundSource>& source) { return source->isPlaying(); }));
 }
 
 TEST_F(Ghosts, SlowBotsAllButStopsThem) {

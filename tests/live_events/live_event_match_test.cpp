@@ -3,6 +3,7 @@
 #include "enemies/enemy_spawner.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "level/session/level_info.h"
 #include "live_events/horde_mode_controller.h"
@@ -11,6 +12,7 @@
 #include "rewards/xp/xp_level_progress_handler.h"
 #include "state/session_data.h"
 #include "support/mission_test.h"
+#include "ui/timers/full_screen_count_down_handler.h"
 
 namespace corvane {
 namespace {
@@ -19,11 +21,15 @@ namespace {
 class HordeMatch : public MissionTest {
 protected:
     void startMatch(std::shared_ptr<LiveEvent> event, bool isHorde = true) {
+        loadMatch(std::move(event), isHorde);
+        runFrames();
+    }
+    /// Loads the scene, whose components have not started yet.
+    void loadMatch(std::shared_ptr<LiveEvent> event, bool isHorde = true) {
         ASSERT_TRUE(event);
         ASSERT_TRUE(isHorde ? hub().setHordeSession(event) : hub().setVersusEventSession(event));
         ASSERT_TRUE(Scenes::load("Game"));
         destroyNow(GoblinSpawner::Instance());
-        runFrames();
     }
 
     static std::shared_ptr<LiveEvent> horde() { return LiveEventsController::Instance()->findActiveEvent("HORDE"); }
@@ -32,6 +38,8 @@ protected:
         return SceneObject::findByName("Screens")->findChild(path);
     }
     static SceneObject& screen() { return *screenPart("LiveEventResults"); }
+    static Ref<EnemySpawner> spawner() { return LevelController::Instance()->object().find<EnemySpawner>(); }
+    static std::string countIn() { return SceneObject::findByName("CountDown")->findInChildren<Text>()->text(); }
     static bool isScreenShown() { return screen().isActive(); }
 };
 
@@ -44,18 +52,56 @@ TEST_F(HordeMatch, FieldsThePlanetsCreaturesInTheOrdinaryWavesThoughThePlayerIsN
     EXPECT_EQ(hub().getSessionPlanet(), PlanetIds::PLANET_DESERT);
     EXPECT_FALSE(SceneObject::findByName("SafeArea")->findChild("RewardProgress")->isActive());
     // The waves hold while the match is counted in, from the hero's landing.
-    const auto countIn = [] { return SceneObject::findByName("CountDown")->findInChildren<Text>()->text(); };
-    const Ref<EnemySpawner> spawner = level().object().find<EnemySpawner>();
-    EXPECT_FALSE(spawner->isActive());
+    EXPECT_FALSE(spawner()->isActive());
     EXPECT_EQ(countIn(), "3");
     runSeconds(2.5f);
     EXPECT_EQ(countIn(), "1");
-    EXPECT_FALSE(spawner->isActive());
+    EXPECT_FALSE(spawner()->isActive());
     runSeconds(0.6f);
     EXPECT_EQ(countIn(), "HORDE");
-    EXPECT_TRUE(spawner->isActive());
+    EXPECT_TRUE(spawner()->isActive());
     // In a match, being in combat means that some creature is about.
     EXPECT_TRUE(runUntil([] { return LevelInfo::Instance()->isInCombat(); }, 60));
+}
+
+// The hero's spawn has come before the horde starts, as it would were he out from the scene's start.
+TEST_F(HordeMatch, CountsInAtOnceWhenTheHeroIsOutAlready) {
+    loadMatch(horde());
+    const Ref<HordeModeController> controller = SceneObject::findByName("LevelController")->find<HordeModeController>();
+    controller->setEnabled(false);
+    land();
+    controller->setEnabled(true);
+    runFrames();
+
+    EXPECT_FALSE(spawner()->isActive());
+    EXPECT_EQ(countIn(), "3");
+    runSeconds(3.1f);
+    EXPECT_EQ(countIn(), "HORDE");
+    EXPECT_TRUE(spawner()->isActive());
+}
+
+TEST_F(HordeMatch, TheEventsNameFadesAndTheCountDownKeepsTheScenesLookForWhatFollows) {
+    startMatch(horde());
+    land();
+    runSeconds(3.1f);
+    ASSERT_EQ(countIn(), "HORDE");
+    const Ref<SceneObject> widget = SceneObject::findByName("CountDown");
+    runSeconds(2);
+    EXPECT_NEAR(widget->find<CanvasGroup>()->alpha(), 0, 0.01f);
+
+    // A later banner on the same widget stays, as the scene's numbers do.
+    widget->find<FullScreenCountDownHandler>()->AnimateCounter("2");
+    runSeconds(1.2f);
+    EXPECT_NEAR(widget->find<CanvasGroup>()->alpha(), 1, 0.01f);
+}
+
+TEST_F(HordeMatch, ASceneWithoutTheCountDownStartsItsWavesAtOnceAndSaysSo) {
+    loadMatch(horde());
+    destroyNow(SceneObject::findByName("CountDown"));
+    runFrames();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("no count-down")));
+    land();
+    EXPECT_TRUE(spawner()->isActive()) << "though the player is new, as in any horde";
 }
 
 TEST_F(HordeMatch, EndsWonOnItsOwnResultsAndLeavesTheCampaignAlone) {

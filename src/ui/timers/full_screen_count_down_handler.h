@@ -28,6 +28,8 @@ public:
     void SetEndAlpha(float alpha) { EndAlpha = alpha; }
     void SetStartToStandardTime(float time) { StartToStandardTime = time; }
     void SetStandardToEndTime(float time) { StandardToEndTime = time; }
+    float GetEndAlpha() const { return EndAlpha; }
+    float GetStandardToEndTime() const { return StandardToEndTime; }
     void SetStartToStandardScaleEaseType(Ease ease) { StartToStandardScaleEaseType = ease; }
     void SetStandardToEndScaleEaseType(Ease ease) { StandardToEndScaleEaseType = ease; }
     /// The outline keeps its colour.
