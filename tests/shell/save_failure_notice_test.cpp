@@ -62,25 +62,29 @@ TEST_F(SaveFailures, AFullDiskIsToldOnceForEachRunOfFailuresAndTheLastSaveStays)
     }
 }
 
-TEST_F(SaveFailures, AReadOnlyDataFolderIsToldAtLaunchAndKeepsTheLastSave) {
+TEST_F(SaveFailures, AReadOnlyDataFolderOrSettingsFileIsToldAtLaunchAndKeepsTheLastSave) {
     launchIntoMenu();
     earn(100);
     const int coins = hub().getCoins();
     const std::string saved = storedProfile();
     stopEngine();
-    const ReadOnlyFolder readOnly(folder.path());
-    if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+    // The whole folder, then only the settings file.
+    for (const char* locked : {"", "settings.db"}) {
+        SCOPED_TRACE(*locked ? locked : "the folder");
+        const ReadOnlyPath readOnly(folder.path() / locked);
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only file";
 
-    launch();
-    ASSERT_TRUE(runUntil([] { return openNotice() != nullptr; }, 1));
-    EXPECT_THAT(openNotice()->PopupText->text(), HasSubstr(folder.path().string() + " is read-only"));
-    EXPECT_EQ(hub().getCoins(), coins);
-    openNotice()->OkButton->click();
-    EXPECT_TRUE(reaches("MainMenu"));
-    earn(100);
-    EXPECT_FALSE(openNotice());
-    stopEngine();
-    EXPECT_TRUE(storedProfile() == saved);
+        launch();
+        ASSERT_TRUE(runUntil([] { return openNotice() != nullptr; }, 1));
+        EXPECT_THAT(openNotice()->PopupText->text(), HasSubstr(folder.path().string() + " is read-only"));
+        EXPECT_EQ(hub().getCoins(), coins);
+        openNotice()->OkButton->click();
+        EXPECT_TRUE(reaches("MainMenu"));
+        earn(100);
+        EXPECT_FALSE(openNotice());
+        stopEngine();
+        EXPECT_TRUE(storedProfile() == saved);
+    }
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "services/store/store_service.h"
 #include "shop/store/shop_manager.h"
 #include "support/service_test.h"
+#include "support/storage_faults.h"
 
 namespace corvane {
 namespace {
 
 constexpr auto kGems = "com.tolvengames.outercorvane.medium_hc";
 constexpr auto kWeapon = "com.tolvengames.outercorvane.ext_off_2";
+constexpr auto kOtherWeapon = "com.tolvengames.outercorvane.ext_off_3";
 constexpr auto kSubscription = "com.tolvengames.outercorvane.subscription.vip";
 constexpr std::int64_t kDay = 86'400;
 
@@ -28,6 +30,7 @@ protected:
         store().initialize(
             {{kGems, ProductType::Consumable},
              {kWeapon, ProductType::NonConsumable},
+             {kOtherWeapon, ProductType::NonConsumable},
              {kSubscription, ProductType::Subscription}},
             {.initialized = Callback<>::unowned([this] { ++readies; }),
              .processPurchase = Callback<const StorePurchase&, PurchaseProcessingResult&>::unowned(
@@ -113,6 +116,60 @@ TEST_F(LocalStore, KeepsWhatIsPaidForUntilItIsConfirmed) {
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_TRUE(delivered[0].isRestore);
     EXPECT_EQ(delivered[0].product.id, kWeapon);
+}
+
+/// Each file below the folder, with its size.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::uintmax_t size = entry.is_regular_file() ? entry.file_size() : 0;
+        files.push_back(fmt::format("{} {}", std::filesystem::relative(entry.path(), folder).string(), size));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+TEST_F(LocalStore, ADeliveryThatItsCacheCannotKeepIsNotRestoredAgainInTheRun) {
+    Services::steer("store", "pay-always");
+    store().buy(kWeapon);
+    runFrames(2);
+    ASSERT_EQ(delivered.size(), 1u);
+    store().confirm(delivered[0].product);
+    stopEngine();
+    const std::vector<std::string> before = filesIn(folder.path());
+    {
+        const ReadOnlyPath readOnly(folder.path());
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+        relaunch();
+        EXPECT_TRUE(delivered.empty()) << "the cache of earlier runs is still read";
+
+        Services::steer("store", "pay-always");
+        store().buy(kOtherWeapon);
+        runFrames(2);
+        ASSERT_EQ(delivered.size(), 1u);
+        store().confirm(delivered[0].product);
+        delivered.clear();
+        initialize();
+        EXPECT_TRUE(delivered.empty()) << "it is remembered for the run";
+
+        // As at a reset of progress: both are restored, though the cache of earlier runs cannot be deleted.
+        store().forgetDeliveries();
+        initialize();
+        EXPECT_EQ(delivered.size(), 2u);
+        stopEngine();
+    }
+    EXPECT_EQ(filesIn(folder.path()), before) << "nothing is written in a read-only folder";
+
+    // A cache that cannot be written where it lies, as on a full disk.
+    std::filesystem::remove_all(folder.path() / "store-cache");
+    folder.write("store-cache", "");
+    relaunch();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_TRUE(delivered[0].isRestore);
+    store().confirm(delivered[0].product);
+    delivered.clear();
+    initialize();
+    EXPECT_TRUE(delivered.empty()) << "a write that failed still keeps the run from delivering it again";
 }
 
 TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {

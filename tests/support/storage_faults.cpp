@@ -46,30 +46,33 @@ FullDisk::FullDisk(int allowedWrites) {
 
 FullDisk::~FullDisk() { replaceWrite(nullptr); }
 
-ReadOnlyFolder::ReadOnlyFolder(std::filesystem::path path) : folder(std::move(path)) { setLocked(true); }
+ReadOnlyPath::ReadOnlyPath(std::filesystem::path folderOrFile) : path(std::move(folderOrFile)) { setLocked(true); }
 
-ReadOnlyFolder::~ReadOnlyFolder() { setLocked(false); }
+ReadOnlyPath::~ReadOnlyPath() { setLocked(false); }
 
-bool ReadOnlyFolder::holds() const {
-    const std::filesystem::path probe = folder / "probe";
-    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+bool ReadOnlyPath::holds() const {
+    const bool isFolder = std::filesystem::is_directory(path);
+    const std::filesystem::path probe = isFolder ? path / "probe" : path;
+    const int file = open(probe.c_str(), O_WRONLY | O_CLOEXEC | (isFolder ? O_CREAT : 0), 0600);
     if (file < 0) return true;
     close(file);
-    unlink(probe.c_str());
+    if (isFolder) unlink(probe.c_str());
     return false;
 }
 
-void ReadOnlyFolder::setLocked(bool locked) const {
-    std::vector<std::filesystem::path> paths{folder};
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) paths.push_back(entry.path());
-    for (const std::filesystem::path& path : paths) {
+void ReadOnlyPath::setLocked(bool locked) const {
+    std::vector<std::filesystem::path> paths{path};
+    if (std::filesystem::is_directory(path)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) paths.push_back(entry.path());
+    }
+    for (const std::filesystem::path& each : paths) {
         // An immutable file's mode cannot change.
-        if (!locked) setImmutable(path, false);
+        if (!locked) setImmutable(each, false);
         std::error_code ignored;
         std::filesystem::permissions(
-            path, std::filesystem::perms::owner_write,
+            each, std::filesystem::perms::owner_write,
             locked ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add, ignored);
-        if (locked) setImmutable(path, true);
+        if (locked) setImmutable(each, true);
     }
 }
 

@@ -15,21 +15,21 @@ public:
 
 /// While it lives, nothing can be made, changed or removed in the folder, as on a disk that is mounted read-only: by
 /// the files' modes and, where the test runs with the rights to, by the system's immutable flag, which holds for the
-/// administrator too.
-class ReadOnlyFolder {
+/// administrator too. Given a file, only that file is locked so, in a folder that can still be written to.
+class ReadOnlyPath {
 public:
-    explicit ReadOnlyFolder(std::filesystem::path folder);
-    ~ReadOnlyFolder();
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    explicit ReadOnlyPath(std::filesystem::path folderOrFile);
+    ~ReadOnlyPath();
+    ReadOnlyPath(const ReadOnlyPath&) = delete;
+    ReadOnlyPath& operator=(const ReadOnlyPath&) = delete;
 
-    /// False where this system lets the test write to the folder all the same.
+    /// False where this system lets the test write there all the same.
     bool holds() const;
 
 private:
     void setLocked(bool locked) const;
 
-    std::filesystem::path folder;
+    std::filesystem::path path;
 };
 
 }  // namespace corvane

@@ -33,6 +33,12 @@ void Settings::open(const std::filesystem::path& path) {
     } catch (const DamagedFile& damage) {
         file.reset();
         file = replaceDamaged(path, damage);
+    } catch (const StorageError& error) {
+        if (error.problem != StorageProblem::readOnly) throw;
+        // As in a folder that cannot be written to: the game plays on what the file holds.
+        Log::warning(fmt::format("{}: the game plays on what it holds, and saves nothing.", error.what()));
+        openReadOnly(path);
+        return;
     }
     filePath = path;
 }

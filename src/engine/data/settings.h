@@ -22,7 +22,8 @@ public:
     ~Settings();
 
     /// Replaces the values with those of the file, which is made if it is missing. A damaged file is renamed to
-    /// `<name>.damaged-<n>` and the store starts empty. Throws `StorageError` if the file cannot be used.
+    /// `<name>.damaged-<n>` and the store starts empty. A file that may be read but not written is opened as by
+    /// `openReadOnly`. Throws `StorageError` if the file cannot be used.
     void open(const std::filesystem::path& path);
     /// Replaces the values with those of the file, if there is one, and never writes to it: every flush of a change
     /// fails quietly, as `StorageProblem::readOnly`. A file that cannot be read leaves the store empty.

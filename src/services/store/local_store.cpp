@@ -183,6 +183,14 @@ public:
         return data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "store-cache";
     }
 
+    void forgetDeliveries() override {
+        remembered.clear();
+        std::error_code error;
+        if (!cacheFolder().empty()) std::filesystem::remove_all(cacheFolder(), error);
+        // What a folder that cannot be changed still holds is forgotten until the next start.
+        isCacheForgotten = static_cast<bool>(error);
+    }
+
 private:
     void list(const std::vector<ProductDefinition>& definitions) {
         const AssetRef<ProductCatalog> listing = ProductCatalog::load();
@@ -305,24 +313,29 @@ private:
         return toJson(DataNode::map({{"Store", "GooglePlay"}, {"TransactionID", paid.id}, {"Payload", payload}}));
     }
 
-    // The cache of deliveries: one empty file per confirmed transaction. Without a data folder it lives in memory.
+    // The cache of deliveries: one file per confirmed transaction. What it cannot keep, without a data folder, in one
+    // that cannot be written to or after a failed write, is kept in memory for the run, so that it is not delivered
+    // again until the next start; what earlier runs kept is still read.
 
     std::filesystem::path cacheFile(const Transaction& bought) const { return cacheFolder() / bought.id; }
 
+    bool hasCacheFiles() const { return !cacheFolder().empty() && !isCacheForgotten; }
+
     bool isRemembered(const Transaction& bought) const {
-        if (cacheFolder().empty()) return remembered.contains(bought.id);
+        if (remembered.contains(bought.id)) return true;
         std::error_code error;
-        return std::filesystem::exists(cacheFile(bought), error);
+        return hasCacheFiles() && std::filesystem::exists(cacheFile(bought), error);
     }
 
     void remember(const Transaction& bought) {
-        if (cacheFolder().empty()) {
-            remembered.insert(bought.id);
-            return;
+        if (hasCacheFiles() && !Engine::isDataFolderReadOnly()) {
+            std::error_code error;
+            std::filesystem::create_directories(cacheFolder(), error);
+            std::ofstream file(cacheFile(bought));
+            file << bought.product << '\n' << std::flush;
+            if (file) return;
         }
-        std::error_code error;
-        std::filesystem::create_directories(cacheFolder(), error);
-        std::ofstream(cacheFile(bought)) << bought.product << '\n';
+        remembered.insert(bought.id);
     }
 
     // What the store keeps between runs.
@@ -424,6 +437,7 @@ private:
     Subscription subscription;
     std::set<std::string> unconfirmedRestores;
     std::set<std::string> remembered;
+    bool isCacheForgotten = false;
 };
 
 }  // namespace

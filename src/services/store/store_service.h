@@ -102,6 +102,9 @@ public:
 
     /// Where it remembers what it has delivered. Deleting the folder has owned purchases delivered again.
     virtual std::filesystem::path cacheFolder() const = 0;
+    /// Deletes the cache folder, and forgets too what it remembers without it, such as in a folder that cannot be
+    /// written to: owned purchases are delivered again at the next initialisation.
+    virtual void forgetDeliveries() = 0;
 };
 
 }  // namespace corvane

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/scene/engine.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
@@ -73,9 +71,7 @@ bool Utils::attempt(const std::function<bool()>& trial) {
 }
 
 void Utils::repeatAutoRestore() {
-    std::error_code error;
-    if (const std::filesystem::path cache = service<StoreService>().cacheFolder(); !cache.empty())
-        std::filesystem::remove_all(cache, error);
+    service<StoreService>().forgetDeliveries();
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (shop && shop->IsInitialized()) shop->InitializeAgain();
 }

@@ -23,6 +23,16 @@ protected:
     ~SettingsTest() override { stopEngine(); }
 
     /// What a launch would find if the game crashed now.
+    /// The store's file and those that SQLite keeps beside it.
+    std::vector<std::string> storeFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (const std::string name = entry.path().filename(); name.starts_with("settings.db"))
+                names.push_back(name);
+        }
+        return names;
+    }
+
     std::vector<std::string> storedValues() const {
         const TempFolder copy;
         std::filesystem::copy(folder.path(), copy.path());
@@ -115,25 +125,31 @@ TEST_F(SettingsTest, AFullDiskIsReportedOnceUntilASaveWorksAgain) {
     EXPECT_THAT(storedValues(), ElementsAre("lost again", "", ""));
 }
 
-TEST_F(SettingsTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
+TEST_F(SettingsTest, AReadOnlyDataFolderOrSettingsFileIsReadAndLeftAsItWas) {
     settings().setText("profile", "kept");
     stopEngine();
     const std::string before = folder.read("settings.db");
-    {
-        const ReadOnlyFolder readOnly(folder.path());
-        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+    // The whole folder, then only the file in a folder that can be written to.
+    for (const char* locked : {"", "settings.db"}) {
+        SCOPED_TRACE(*locked ? locked : "the folder");
+        {
+            const ReadOnlyPath readOnly(folder.path() / locked);
+            if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only file";
+            restartEngine();
+            EXPECT_EQ(settings().getText("profile"), "kept");
+            EXPECT_EQ(settings().problem(), StorageProblem::readOnly);
+            settings().setText("profile", "changed");
+            EXPECT_FALSE(settings().flush());
+            EXPECT_EQ(settings().problem(), StorageProblem::readOnly);
+            stopEngine();
+        }
+        EXPECT_TRUE(folder.read("settings.db") == before);
+        EXPECT_THAT(storeFiles(), ElementsAre("settings.db")) << "nothing is left beside it that would stay read-only";
         restartEngine();
         EXPECT_EQ(settings().getText("profile"), "kept");
-        EXPECT_EQ(settings().problem(), StorageProblem::readOnly);
-        settings().setText("profile", "changed");
-        EXPECT_FALSE(settings().flush());
-        EXPECT_EQ(settings().problem(), StorageProblem::readOnly);
+        EXPECT_EQ(settings().problem(), StorageProblem::none);
         stopEngine();
     }
-    EXPECT_TRUE(folder.read("settings.db") == before);
-    restartEngine();
-    EXPECT_EQ(settings().getText("profile"), "kept");
-    EXPECT_EQ(settings().problem(), StorageProblem::none);
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderThatACrashLeftKeepsTheLastSaves) {
@@ -142,7 +158,7 @@ TEST_F(SettingsTest, AReadOnlyFolderThatACrashLeftKeepsTheLastSaves) {
     // The copy is of the open files, as a crash leaves them.
     const TempFolder crashed;
     std::filesystem::copy(folder.path(), crashed.path());
-    const ReadOnlyFolder readOnly(crashed.path());
+    const ReadOnlyPath readOnly(crashed.path());
     if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
     Settings stored;
     stored.openReadOnly(crashed.path() / "settings.db");
