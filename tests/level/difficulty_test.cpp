@@ -1,4 +1,7 @@
+#include <map>
+
 #include "campaign/model/galaxy_campaign.h"
+#include "engine/core/text.h"
 #include "engine/data/content.h"
 #include "level/difficulty/difficulty_data.h"
 #include "level/difficulty/difficulty_manager.h"
@@ -7,15 +10,21 @@
 namespace corvane {
 namespace {
 
+// Mission 11 is three quarters through its chapter, where the designer's curve is 0.7.
+constexpr double kCurveAtMission11 = 0.6626 * (0.5 * 0.7 + 0.75);
+
 class Difficulty : public CatalogueTest {
 protected:
     static DifficultyManager& manager() { return *hub().GetDifficultyManager(); }
+
+    static void playMission(int number) {
+        hub().setSessionDataForLevel(number - 1, hub().getCampaign()->getDefinedMission(number));
+    }
 };
 
 TEST_F(Difficulty, GrowsWithTheMissionAndWithinItsChapter) {
     EXPECT_EQ(manager().getDifficultyCurveValue(1), 0);
-    // Mission 11 is three quarters through its chapter, where the designer's curve is 0.7.
-    EXPECT_NEAR(manager().getDifficultyCurveValue(11), 0.6626 * (0.5 * 0.7 + 0.75), 1e-3);
+    EXPECT_NEAR(manager().getDifficultyCurveValue(11), kCurveAtMission11, 1e-3);
     EXPECT_EQ(manager().chartFor("5 10").values.size(), 15);
 }
 
@@ -46,6 +55,78 @@ TEST_F(Difficulty, BossesTakeTheirFactorByOrdinal) {
         hub().setSessionDataForLevel(planet - 1, hub().getCampaign()->getDefinedMission(planet));
         EXPECT_EQ(manager().GetHealthCurveMultiplier(), multiplier) << planet;
     }
+}
+
+TEST_F(Difficulty, NonsenseRemoteConstantsGiveWayToTheirDefaults) {
+    // The shipped configuration differs from the built-in defaults, to which a refused value falls back: each row
+    // serves those defaults but for one value.
+    const std::map<std::string, std::string> defaults = {
+        {"LambdaSmoothingConstant", "20"},
+        {"LambdaLogarithmBase", "1.8"},
+        {"SystemProgressionSmoothingConstant", "0.5"},
+        {"HealthCurveMultiplier", "0.3"},
+        {"DamageCurveMultiplier", "1.4"},
+        {"BossHealthMultiplier", "1"},
+        {"BossDamageMultiplier", "1"},
+        {"GoodSectorPerformanceMultiplier", "0.25"},
+        {"BadSectorPerformanceMultiplier", "0.25"},
+        {"PlayerTargetPerformanceMax", "0.6"},
+        {"PlayerTargetPerformanceMin", "0.2"},
+    };
+    const std::pair<std::string, std::string> nonsense[] = {
+        {"LambdaLogarithmBase", "-1000.5"},
+        {"LambdaLogarithmBase", "0"},
+        {"LambdaLogarithmBase", "1"},
+        {"LambdaLogarithmBase", "0.5"},
+        {"LambdaSmoothingConstant", "-1000.5"},
+        {"LambdaSmoothingConstant", "-1"},
+        {"SystemProgressionSmoothingConstant", "-1000.5"},
+        {"SystemProgressionSmoothingConstant", "3.4e38"},
+        {"HealthCurveMultiplier", "-1000.5"},
+        {"DamageCurveMultiplier", "-1000.5"},
+        {"GoodSectorPerformanceMultiplier", "-1000.5"},
+        {"BadSectorPerformanceMultiplier", "-1000.5"},
+        {"PlayerTargetPerformanceMax", "-1000.5"},
+        {"PlayerTargetPerformanceMin", "3.4e38"},
+    };
+    for (const auto& [attribute, value] : nonsense) {
+        std::map<std::string, std::string> served = defaults;
+        served[attribute] = value;
+        std::vector<std::string> items;
+        for (const auto& [name, text] : served) items.push_back('"' + name + R"(": ")" + text + '"');
+        applyRemote(R"({"DifficultyBalance": {)" + join(items, ", ") + "}}");
+        playMission(11);
+        // One good chapter and one bad one, which cancel out, and then one in between.
+        DifficultyData& history = profile().difficultyData;
+        history.AmountOfGoodChapters = history.AmountOfBadChapters = 1;
+        history.RegisterPlayerPerformance(0.4f);
+        history.RegisterChapterFinished();
+
+        const std::string row = attribute + " " + value;
+        EXPECT_NEAR(manager().calculateDifficultyCurve(11), kCurveAtMission11, 1e-3) << row;
+        EXPECT_NEAR(hub().getHealthDifficultyMultiplier(), 1 + kCurveAtMission11 * 0.3, 1e-3) << row;
+        EXPECT_NEAR(hub().getDamageDifficultyMultiplier(), 1 + kCurveAtMission11 * 1.4, 1e-3) << row;
+        EXPECT_THAT(takeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("out of range: DifficultyBalance " + attribute)))
+            << row;
+        relaunch();
+    }
+}
+
+TEST_F(Difficulty, AFactorThatIsNoNumberOrBelowZeroLeavesEnemiesAsTheyAre) {
+    applyRemote(R"({"DifficultyBalance": {"HealthCurveMultiplier": "3.4e38", "DamageCurveMultiplier": "3.4e38",
+                                          "BossHealthMultiplier": "1", "BossDamageMultiplier": "1"}})");
+    playMission(62);
+    ASSERT_GT(manager().getDifficultyCurveValue(62), 1);
+    EXPECT_EQ(hub().getHealthDifficultyMultiplier(), 1) << "the product overflows";
+    EXPECT_EQ(hub().getDamageDifficultyMultiplier(), 1);
+
+    relaunch();
+    typeInfo<DifficultyManager>().read(&manager(), parseJson(R"({"ChapterProgressionCurve": -50})"), {});
+    playMission(11);
+    EXPECT_LT(manager().calculateDifficultyCurve(11), -5);
+    EXPECT_EQ(hub().getHealthDifficultyMultiplier(), 1);
+    EXPECT_EQ(hub().getDamageDifficultyMultiplier(), 1);
 }
 
 }  // namespace

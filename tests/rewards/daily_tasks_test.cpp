@@ -50,10 +50,31 @@ TEST_F(Tasks, MalformedRecordsAreRejected) {
                                       hub().dailyRewardsDatabase->GetDailyRewardTypeDict());
     };
     for (const char* bad : {"NOPE,5,,,1,Coins,,1", "TASK_KILLS,x,,,1,Coins,,1", "TASK_KILLS,5,,,0,Coins,,1",
-                            "TASK_KILLS,5,,,99999,Coins,,1", "TASK_KILLS,5,,,1,Gear,NOPE,1", "TASK_KILLS,5,,,1,Coins,"})
+                            "TASK_KILLS,5,,,99999,Coins,,1", "TASK_KILLS,5,,,1,Gear,NOPE,1", "TASK_KILLS,5,,,1,Coins,",
+                            "TASK_KILLS,5,,,1,Coins,,-1", "TASK_KILLS,5,,,1,Gems,,-5000"})
         EXPECT_FALSE(parse(bad)) << bad;
     EXPECT_TRUE(parse("TASK_KILLS,5,,,1,Coins,,1")->bIsBig);
     EXPECT_FALSE(parse("TASK_KILLS,5,,,1,Coins,,1,true")->bIsBig);
+    EXPECT_EQ(parse("TASK_KILLS,5,,,1,Coins,,0")->amount, 0);
+
+    for (const auto& [record, points] : {std::pair{"RareChest,4", 4},
+                                         {"RareChest,1", 1},
+                                         {"RareChest,0", 0},
+                                         {"RareChest,-1", 0},
+                                         {"RareChest", 0},
+                                         {"RareChest,x", 0}}) {
+        const std::optional<DailyRewardChest> chest = DailyRewardChest::Deserialize(split(record, ','));
+        EXPECT_EQ(chest ? chest->collectTimes : 0, points) << record;
+    }
+}
+
+TEST_F(Tasks, ARemoteTaskOrChestThatWouldTakeIsSkipped) {
+    applyRemote(R"({"DailyTasks": {"Count": "2", "DailyTask_0": "TASK_KILLS,9,0,,1,Coins,,-5000",
+                                   "DailyTask_1": "TASK_KILLS,9,,,1,Coins,,5", "ChestCount": "2",
+                                   "ChestTask_0": "RareChest,-4", "ChestTask_1": "EpicChest,6"}})");
+    EXPECT_THAT(database().GetDailyTaskDict().keys(), testing::ElementsAre("DailyTask_1"));
+    ASSERT_EQ(database().chestRewardsList.size(), 1);
+    EXPECT_EQ(database().chestRewardsList.front().collectTimes, 6);
 }
 
 TEST_F(Tasks, TwoSlotsOnOneTrophyShareItsProgressAndAnEmptyDeckLeavesItsSlotEmpty) {

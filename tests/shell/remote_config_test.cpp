@@ -84,6 +84,8 @@ TEST_F(RemoteConfig, ANumberOutOfItsRangeOrAHugeCountIsRefused) {
     download(R"({"R": {"low": "-3", "high": "11", "fits": "10", "Count": "2147483647", "Negative": "-5"}})");
     EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "fits", 1.0f, 0.0f, 10.0f), 10.0f);
     EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "missing", -1, 1, 100), -1) << "the default may lie outside";
+    EXPECT_THAT(Remote::GetNonNegativeResourceAttributeArray("R", "missing", std::vector<int>{-1, 5}),
+                ElementsAre(-1, 5));
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
     EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "low", 1, 0, 10), 1);
     EXPECT_EQ(Remote::GetResourceAttributeWithin("R", "high", 1.0f, 0.0f, 10.0f), 1.0f);

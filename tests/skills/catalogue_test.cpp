@@ -84,6 +84,23 @@ TEST_F(Skills, NegativeRemoteValuesAndPricesAreRefused) {
     EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("out of range: Skill_PlayerClassSkillStandard")));
 }
 
+TEST_F(Skills, AModifyingSkillsRemoteCutMayBeNegativeButNoMoreThanTheWhole) {
+    skills().Grenade->skillUpgrades[0].Values = {50};
+    skills().DamageIncreaseUpgrade->ModifyingSkill = skills().PassiveRunner;
+    applyRemote(
+        R"({"Skill_Runner": {"SpeedIncreaseUpgrade": "-20,-30"}, "Gear_Grenade": {"DamageIncreaseUpgrade": "-1"}})");
+    EXPECT_FLOAT_EQ(skills().Grenade->GetSkillValue(skills().DamageIncreaseUpgrade), 60) << "a negative cut raises";
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("out of range: Gear_Grenade")))
+        << "the values that it cuts stay 0 or more";
+
+    relaunch();
+    skills().DamageIncreaseUpgrade->ModifyingSkill = skills().PassiveRunner;
+    const std::vector<float> cuts = skills().PassiveRunner->skillUpgrades[0].Values;
+    applyRemote(R"({"Skill_Runner": {"SpeedIncreaseUpgrade": "20,150"}})");
+    EXPECT_EQ(skills().PassiveRunner->skillUpgrades[0].Values, cuts) << "a cut of more than the whole is refused";
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("out of range: Skill_Runner")));
+}
+
 TEST_F(Skills, AModifyingSkillCutsValuesAtTheCharactersOwnLevel) {
     skills().PassiveRunner->skillUpgrades[0].Values = {20, 50};
     skills().Grenade->skillUpgrades[0].Values = {50};

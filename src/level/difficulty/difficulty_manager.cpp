@@ -1,6 +1,7 @@
 #include "level/difficulty/difficulty_manager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "campaign/model/galaxy_campaign.h"
 #include "devtools/windows/difficulty_debug_display.h"
@@ -36,22 +37,27 @@ void DifficultyManager::onStart() {
 }
 
 void DifficultyManager::updateVariables() {
-    const auto read = [](std::string_view attribute, float fallback) {
-        return RemoteConfigManager::GetResourceAttribute(kRemoteResource, attribute, fallback);
+    // Each value is taken only where the curve stays a number of 0 or more: outside, enemies would get no health or
+    // negative health, or have their hits heal.
+    const auto read = [](std::string_view attribute, float fallback, float lowest, float highest) {
+        return RemoteConfigManager::GetResourceAttributeWithin(kRemoteResource, attribute, fallback, lowest, highest);
     };
-    LambdaSmoothingConstant = read("LambdaSmoothingConstant", kDefaultLambdaSmoothing);
-    LambdaLogarithmBase = read("LambdaLogarithmBase", kDefaultLogarithmBase);
-    SystemProgressionSmoothingConstant = read("SystemProgressionSmoothingConstant", kDefaultProgressionSmoothing);
-    // A negative factor would give enemies negative health, or have their hits heal.
-    const auto factor = [](std::string_view attribute, float fallback) {
-        return RemoteConfigManager::GetNonNegativeResourceAttribute(kRemoteResource, attribute, fallback);
-    };
-    damageCurveMultiplier = factor("DamageCurveMultiplier", kDefaultDamageMultiplier);
-    healthCurveMultiplier = factor("HealthCurveMultiplier", kDefaultHealthMultiplier);
-    PlayerTargetPerformanceMax = read("PlayerTargetPerformanceMax", kDefaultGoodPerformance);
-    PlayerTargetPerformanceMin = read("PlayerTargetPerformanceMin", kDefaultBadPerformance);
-    GoodSectorPerformanceMultiplier = read("GoodSectorPerformanceMultiplier", kDefaultChapterModifier);
-    BadSectorPerformanceMultiplier = read("BadSectorPerformanceMultiplier", kDefaultChapterModifier);
+    constexpr float kAny = std::numeric_limits<float>::max();
+    // The logarithm grows from 0 at the first mission only with a base above 1 and a constant of 0 or more.
+    LambdaSmoothingConstant = read("LambdaSmoothingConstant", kDefaultLambdaSmoothing, 0, kAny);
+    LambdaLogarithmBase = read("LambdaLogarithmBase", kDefaultLogarithmBase, std::nextafter(1.0f, 2.0f), kAny);
+    // From a flat chapter at 0 to one that rises from nothing to twice the logarithm at 2; beyond either end, one end
+    // of every chapter would fall below 0.
+    SystemProgressionSmoothingConstant =
+        read("SystemProgressionSmoothingConstant", kDefaultProgressionSmoothing, 0, kLargestProgressionSmoothing);
+    damageCurveMultiplier = read("DamageCurveMultiplier", kDefaultDamageMultiplier, 0, kAny);
+    healthCurveMultiplier = read("HealthCurveMultiplier", kDefaultHealthMultiplier, 0, kAny);
+    // Shares of the hero's health, which is what a mission's performance measures.
+    PlayerTargetPerformanceMax = read("PlayerTargetPerformanceMax", kDefaultGoodPerformance, 0, 1);
+    PlayerTargetPerformanceMin = read("PlayerTargetPerformanceMin", kDefaultBadPerformance, 0, 1);
+    // A negative one would make a good chapter easier on the next ones, and a bad one harder.
+    GoodSectorPerformanceMultiplier = read("GoodSectorPerformanceMultiplier", kDefaultChapterModifier, 0, kAny);
+    BadSectorPerformanceMultiplier = read("BadSectorPerformanceMultiplier", kDefaultChapterModifier, 0, kAny);
     bossDamageMultipliers =
         RemoteConfigManager::GetNonNegativeResourceAttributeArray<float>(kRemoteResource, "BossDamageMultiplier", {1});
     bossHealthMultipliers =

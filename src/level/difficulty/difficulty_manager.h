@@ -55,6 +55,7 @@ private:
     static constexpr float kDefaultLambdaSmoothing = 20;
     static constexpr float kDefaultLogarithmBase = 1.8f;
     static constexpr float kDefaultProgressionSmoothing = 0.5f;
+    static constexpr float kLargestProgressionSmoothing = 2;
     static constexpr float kDefaultGoodPerformance = 0.6f;
     static constexpr float kDefaultBadPerformance = 0.2f;
     static constexpr float kDefaultChapterModifier = 0.25f;

@@ -146,7 +146,8 @@ void DailyRewardChest::describe(Type<DailyRewardChest>& type) { DESCRIBE_FIELDS(
 
 std::optional<DailyRewardChest> DailyRewardChest::Deserialize(const RemoteRecord& data) {
     const std::optional<int> points = data.size() < 2 ? std::nullopt : parseInt(data[1]);
-    if (!points) return std::nullopt;
+    // A chest that needs no points, or fewer, would be ready again the moment it is opened.
+    if (!points || *points < 1) return std::nullopt;
     return DailyRewardChest{data[0], *points};
 }
 

@@ -66,7 +66,7 @@ struct DailyReward {
 struct DailyRewardChest {
     static void describe(Type<DailyRewardChest>& type);
 
-    /// From "chest,points".
+    /// From "chest,points". None unless the points are a number of 1 or more.
     static std::optional<DailyRewardChest> Deserialize(const std::vector<std::string>& data);
     /// Resets the streak when a whole day has passed without a claim.
     static void ValidateChestSeries();

@@ -30,8 +30,10 @@ std::shared_ptr<DailyTask> DailyTask::Deserialize(const RemoteRecord& data, std:
     const std::optional<int> amount = parseInt(data[kAmount]);
     const int days = parseInt(data[kDays]).value_or(0);
     const AssetRef<DailyRewardType> kind = inRewardsTypes.valueOr(data[kRewardKind]);
-    // A task shorter than a day would be over when it is drawn, and be redrawn without end.
-    if (!target || !amount || days < 1 || days > kMostDays || !kind || !kind->CheckIsValidReward(data[kReward]))
+    // A task shorter than a day would be over when it is drawn, and be redrawn without end; a negative amount would
+    // take from the player what the task gives.
+    if (!target || !amount || *amount < 0 || days < 1 || days > kMostDays || !kind ||
+        !kind->CheckIsValidReward(data[kReward]))
         return nullptr;
 
     const DailyTask task{

@@ -19,7 +19,8 @@ using DailyTasksById = OrderedMap<std::string, std::shared_ptr<DailyTask>>;
 struct DailyTask {
     static void describe(Type<DailyTask>& type);
 
-    /// From "trophy,target,order,drawable,days,kind,reward,amount[,TRUE if big]". Null for a malformed record.
+    /// From "trophy,target,order,drawable,days,kind,reward,amount[,TRUE if big]". Null for a malformed record, or one
+    /// with a negative amount.
     static std::shared_ptr<DailyTask> Deserialize(const std::vector<std::string>& data, std::string inID, bool isBig,
                                                   const DailyRewardTypes& inRewardsTypes);
     /// Those that parse. A task's id is the prefix and its record's position.

@@ -88,12 +88,14 @@ public:
                                           highest);
     }
 
-    /// The array when every item lies from `lowest` to `highest`. One outside logs an error and gives the default.
+    /// The array when every item lies from `lowest` to `highest`. One outside logs an error and gives the default,
+    /// which may lie outside.
     template <RemoteValue T>
     static std::vector<T> GetResourceAttributeArrayWithin(std::string_view resourceId, std::string_view attributeName,
                                                           std::vector<T> defaultValue, T lowest, T highest) {
         std::vector<T> values = GetResourceAttributeArray(resourceId, attributeName, defaultValue);
-        if (std::ranges::all_of(values, [&](const T& value) { return value >= lowest && value <= highest; }))
+        if (values == defaultValue ||
+            std::ranges::all_of(values, [&](const T& value) { return value >= lowest && value <= highest; }))
             return values;
         logRemoteRangeError(resourceId, attributeName);
         return defaultValue;

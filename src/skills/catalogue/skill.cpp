@@ -1,6 +1,7 @@
 #include "skills/catalogue/skill.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/lists.h"
@@ -10,11 +11,30 @@
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "skills/catalogue/asset_id.h"
+#include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/price_list_config.h"
 #include "skills/classes/player_class.h"
 #include "state/game_data.h"
 
 namespace corvane {
+namespace {
+
+/// A cut of more than the whole would turn every value of the types that it cuts negative.
+constexpr float kLargestCutPercent = 100;
+
+/// Whether some upgrade type of the catalogue's skills is cut by this skill's first value.
+bool cutsAnotherType(const Skill& skill) {
+    const Ref<GameData> hub = GameData::Instance();
+    if (!hub || !hub->getSkills()) return false;
+    for (const auto& [id, other] : hub->getSkills()->SkillsDictionary) {
+        for (const SkillUpgrade& upgrade : other->GetSkillUpgrades()) {
+            if (upgrade.UpgradeType->ModifyingSkill.get() == &skill) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void SkillCategory::describe(Type<SkillCategory>& type) { DESCRIBE_FIELDS(type, ResourcePrefix); }
 
@@ -50,10 +70,16 @@ void Skill::indexUpgrades() {
 void Skill::updateVariables() {
     using Remote = RemoteConfigManager;
     const std::string resource = Category->ResourcePrefix + name();
-    // Every value of a skill is a size, a share or a time, and a negative one would, for one, start the hero dead.
+    // A value is a size, a share or a time, and a negative one would, for one, start the hero dead. Only the cut that
+    // a modifying skill makes may be negative, which raises the values that it cuts.
+    const bool cuts = cutsAnotherType(*this);
     for (SkillUpgrade& upgrade : skillUpgrades) {
+        const std::string attribute = upgrade.UpgradeType->name();
         upgrade.Values =
-            Remote::GetNonNegativeResourceAttributeArray(resource, upgrade.UpgradeType->name(), upgrade.Values);
+            cuts && upgrade.UpgradeType == firstUpgradeType()
+                ? Remote::GetResourceAttributeArrayWithin(resource, attribute, upgrade.Values,
+                                                          std::numeric_limits<float>::lowest(), kLargestCutPercent)
+                : Remote::GetNonNegativeResourceAttributeArray(resource, attribute, upgrade.Values);
     }
     BuyCost = Remote::GetNonNegativeResourceAttribute(resource, "BuyCost", BuyCost);
     BuyCurrency = Remote::GetResourceAttribute(resource, "BuyCurrency", BuyCurrency);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "level/difficulty/difficulty_manager.h"
@@ -8,6 +10,11 @@ namespace corvane {
 namespace {
 
 constexpr int kExampleLevels[] = {1, 2, 3, 5, 7, 10, 15, 20};
+
+/// The factor, or none when it is no number or below 0, which would leave enemies without health, or have their hits
+/// heal. Remote values that lead there are refused where they are read; this also catches their products that
+/// overflow.
+float soundFactor(float factor) { return std::isfinite(factor) && factor >= 0 ? factor : 1; }
 
 }  // namespace
 
@@ -49,11 +56,11 @@ float GameDataBalance::getDifficultyCurveMultiplier() const {
 }
 
 float GameDataBalance::getHealthDifficultyMultiplier() const {
-    return 1 + getDifficultyCurveMultiplier() * _difficultyManager->GetHealthCurveMultiplier();
+    return soundFactor(1 + getDifficultyCurveMultiplier() * _difficultyManager->GetHealthCurveMultiplier());
 }
 
 float GameDataBalance::getDamageDifficultyMultiplier() const {
-    return 1 + getDifficultyCurveMultiplier() * _difficultyManager->GetDamageCurveMultiplier();
+    return soundFactor(1 + getDifficultyCurveMultiplier() * _difficultyManager->GetDamageCurveMultiplier());
 }
 
 float GameDataBalance::getDifficultyModifier(int level) const {
