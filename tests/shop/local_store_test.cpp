@@ -172,6 +172,30 @@ TEST_F(LocalStore, ADeliveryThatItsCacheCannotKeepIsNotRestoredAgainInTheRun) {
     EXPECT_TRUE(delivered.empty()) << "a write that failed still keeps the run from delivering it again";
 }
 
+TEST_F(LocalStore, ARestoreConfirmedWhileNothingCanBeSavedComesAgainAtTheNextStart) {
+    Services::steer("store", "pay-next");
+    store().buy(kWeapon);
+    runFrames(2);
+    store().confirm(delivered.at(0).product);
+    std::filesystem::remove_all(store().cacheFolder());
+    relaunch();
+    ASSERT_EQ(delivered.size(), 1u);
+    {
+        // The profile that holds the restored goods cannot be saved.
+        const FullDisk disk(0);
+        settings().setText("profile", "restored");
+        EXPECT_FALSE(settings().flush());
+        takeErrors();
+        store().confirm(delivered[0].product);
+        delivered.clear();
+        initialize();
+        EXPECT_TRUE(delivered.empty()) << "not in the same run";
+    }
+    relaunch();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_TRUE(delivered[0].isRestore);
+}
+
 TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {
     Services::steer("store", "pay-always");
     store().buy(kGems);

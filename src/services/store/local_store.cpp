@@ -315,7 +315,9 @@ private:
 
     // The cache of deliveries: one file per confirmed transaction. What it cannot keep, without a data folder, in one
     // that cannot be written to or after a failed write, is kept in memory for the run, so that it is not delivered
-    // again until the next start; what earlier runs kept is still read.
+    // again until the next start; what earlier runs kept is still read. A file is written only while the settings
+    // store saves: otherwise the goods that the delivery gave may never reach the stored profile, and the next start
+    // must restore them.
 
     std::filesystem::path cacheFile(const Transaction& bought) const { return cacheFolder() / bought.id; }
 
@@ -328,12 +330,12 @@ private:
     }
 
     void remember(const Transaction& bought) {
-        if (hasCacheFiles() && !Engine::isDataFolderReadOnly()) {
+        if (hasCacheFiles() && settings().problem() == StorageProblem::none) {
             std::error_code error;
             std::filesystem::create_directories(cacheFolder(), error);
-            std::ofstream file(cacheFile(bought));
-            file << bought.product << '\n' << std::flush;
-            if (file) return;
+            if (std::ofstream(cacheFile(bought)) << bought.product << '\n' << std::flush) return;
+            // An empty file, as a full disk can leave, would count as a delivery at the next start.
+            std::filesystem::remove(cacheFile(bought), error);
         }
         remembered.insert(bought.id);
     }
