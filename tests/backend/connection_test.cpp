@@ -6,8 +6,10 @@
 #include "backend/game/kvel_debug_info.h"
 #include "backend/native/sdk_settings_data.h"
 #include "services/services.h"
+#include "shell/deep_links/deeplink.h"
 #include "shell/localization/localizer.h"
 #include "state/console_command_manager.h"
+#include "support/storage_faults.h"
 
 namespace corvane {
 namespace {
@@ -67,6 +69,29 @@ TEST_F(Connection, TheBackendLivesInTheDataFolderUnlessASettingSharesIt) {
     launchAndCheckIn("tablet");
     EXPECT_EQ(sdk().AccountID(), 1);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "tablet/backend.db"));
+}
+
+TEST_F(Connection, WhereTheSettingsCannotBeSavedTheBackendKeepsItsRecordsInMemory) {
+    unsetenv("CORVANE_BACKEND_FILE");
+    launchAndCheckIn("phone");
+    const int coins = hub().getCoins();
+    operateBackend(R"(message gift {"op": "add-gold", "prms": {"v": 50}})");
+    const auto fetchMessages = [this] {
+        SceneObject::create("Deeplink")->add<Deeplink>();
+        runSeconds(1);
+    };
+    {
+        // The gift would be taken off the backend, and lost with the profile that cannot keep it.
+        stopEngine();
+        const ReadOnlyPath readOnly(folder.path() / "phone/settings.db");
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only file";
+        launchAndCheckIn("phone");
+        fetchMessages();
+        stopEngine();
+    }
+    launchAndCheckIn("phone");
+    fetchMessages();
+    EXPECT_EQ(hub().getCoins(), coins + 50);
 }
 
 TEST_F(Connection, ANamelessAccountTakesTheProfilesNameAndFollowsARename) {

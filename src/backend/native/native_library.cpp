@@ -11,6 +11,7 @@
 #include "backend/native/native_functions.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/data/settings.h"
 #include "engine/scene/engine.h"
 
 namespace corvane::native {
@@ -46,8 +47,10 @@ void prepareLibrary() {
     LibraryUse& use = runState<LibraryUse>();
     if (use.isPrepared) return;
 
-    // In a folder that cannot be written to, the backend keeps its records in memory for the run.
-    NativeCoreFunctions::SetCacheRootDir(Engine::isDataFolderReadOnly() ? "" : Engine::options().dataFolder);
+    // Where the settings cannot be saved, in a folder that cannot be written to or from a file that cannot, the backend
+    // keeps its records in memory for the run: what it hands over for good, such as a message's gift, would otherwise
+    // be taken off it and lost with the profile.
+    NativeCoreFunctions::SetCacheRootDir(settings().isReadOnly() ? "" : Engine::options().dataFolder);
     NativeEmbeddedFunctions::SetBackendFile(std::getenv(kBackendFileVariable));
     NativeTimeFunctions::SetTimeSource(&WallClock::now);
     use.isPrepared = true;

@@ -46,6 +46,8 @@ public:
     bool flush();
     /// What kept the last flush from writing, or none once one has written. Read-only, it is so from the start.
     StorageProblem problem() const { return lastProblem; }
+    /// Opened read-only: nothing of this run is kept.
+    bool isReadOnly() const { return readOnly; }
 
 private:
     void close();
