@@ -73,9 +73,10 @@ SettingsFile::SettingsFile(const std::filesystem::path& file, Access access)
 
 void SettingsFile::openReadOnly() {
     // The log that a crash left beside the file holds the last saves, and can be read where its index lies beside it
-    // too. Without them only the file itself can be read, which is then taken as it stands. Where there is no log,
-    // the file is taken as it stands at once: reading it as a log's file would leave an empty log and index beside it,
-    // as read-only as the file, which would keep the game from saving once the file can be written again.
+    // too. Without them only the file itself can be read, which is then taken as it stands. Where there is no log, the
+    // file is taken as it stands at once: opened for its log in a folder that can be written to, it would have an empty
+    // log and index made beside it, as read-only as the file, which would keep the game from saving once the file can
+    // be written again.
     std::error_code missing;
     const std::uintmax_t logSize = std::filesystem::file_size(path.string() + "-wal", missing);
     const bool hasLog = !missing && logSize > 0;

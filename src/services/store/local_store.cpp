@@ -313,11 +313,10 @@ private:
         return toJson(DataNode::map({{"Store", "GooglePlay"}, {"TransactionID", paid.id}, {"Payload", payload}}));
     }
 
-    // The cache of deliveries: one file per confirmed transaction. What it cannot keep, without a data folder, in one
-    // that cannot be written to or after a failed write, is kept in memory for the run, so that it is not delivered
-    // again until the next start; what earlier runs kept is still read. A file is written only while the settings
-    // store saves: otherwise the goods that the delivery gave may never reach the stored profile, and the next start
-    // must restore them.
+    // The cache of deliveries: one file per confirmed transaction, also those that earlier runs left. A file is written
+    // only while the settings store saves, since otherwise the goods of the delivery may never reach the stored
+    // profile, and the next start must restore them. What no file holds (without a data folder, while nothing can be
+    // saved, or after a failed write) is remembered in memory, so that the run does not deliver it again.
 
     std::filesystem::path cacheFile(const Transaction& bought) const { return cacheFolder() / bought.id; }
 
