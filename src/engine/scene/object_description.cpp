@@ -16,13 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 11> kObjectKeys = {"name", "from",  "active",     "tag",      "layer",   "at",
                                                           "turn", "scale", "components", "children", "override"};
 
-struct ShorthandTable {
-    std::map<std::string, Shorthand, std::less<>> expanders;
-    std::map<std::string, std::string, std::less<>> components;
-};
-
-ShorthandTable& shorthands() {
-    static ShorthandTable table;
+std::map<std::string, Shorthand, std::less<>>& shorthands() {
+    static std::map<std::string, Shorthand, std::less<>> table;
     return table;
 }
 
@@ -34,11 +29,10 @@ bool namesComponent(std::string_view key) { return !key.empty() && std::isupper(
 
 void requireObjectKey(const DataNode::Entry& entry) {
     if (std::ranges::find(kObjectKeys, entry.key) != kObjectKeys.end()) return;
-    if (shorthands().expanders.contains(entry.key) || shorthands().components.contains(entry.key)) return;
+    if (shorthands().contains(entry.key)) return;
 
     std::vector<std::string> keys(kObjectKeys.begin(), kObjectKeys.end());
-    for (const auto& [key, expand] : shorthands().expanders) keys.push_back(key);
-    for (const auto& [key, component] : shorthands().components) keys.push_back(key);
+    for (const auto& [key, expand] : shorthands()) keys.push_back(key);
     entry.value.fail(unknownName("object key", entry.key, keys));
 }
 
@@ -89,11 +83,7 @@ DataNode ownPart(const DataNode& description) {
 
 }  // namespace
 
-void registerShorthand(std::string_view key, Shorthand expand) { shorthands().expanders.emplace(key, expand); }
-
-void registerComponentShorthand(std::string_view key, std::string_view componentName) {
-    shorthands().components.emplace(key, componentName);
-}
+void registerShorthand(std::string_view key, Shorthand expand) { shorthands().emplace(key, expand); }
 
 bool isSceneDocument(const DataNode& document) { return document.find("objects") && !document.find("type"); }
 
@@ -147,10 +137,8 @@ void expandShorthands(DataNode& description) {
     DataNode implied = emptyMapAt(description);
     for (const auto& [key, value] : description.entries()) {
         if (value.isNull()) continue;
-        if (const auto found = shorthands().expanders.find(key); found != shorthands().expanders.end()) {
+        if (const auto found = shorthands().find(key); found != shorthands().end()) {
             layerObject(implied, expandObject(found->second(value)));
-        } else if (const auto named = shorthands().components.find(key); named != shorthands().components.end()) {
-            addComponent(implied, named->second, value);
         }
     }
     if (implied.entries().empty()) return;

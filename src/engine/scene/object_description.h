@@ -13,8 +13,6 @@ namespace corvane {
 using Shorthand = DataNode (*)(const DataNode& value);
 
 void registerShorthand(std::string_view key, Shorthand expand);
-/// Makes `key: value` stand for `components: {componentName: value}`.
-void registerComponentShorthand(std::string_view key, std::string_view componentName);
 
 bool isSceneDocument(const DataNode& document);
 bool isTemplateDocument(const DataNode& document);
