@@ -40,16 +40,9 @@ float deltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float lerpAngle(float from, float to, float t) { return from + deltaAngle(from, to) * clamp01(t); }
-
 float moveTowardsAngle(float current, float target, float maxStep) {
     const float turn = deltaAngle(current, target);
     return std::abs(turn) <= maxStep ? target : current + sign(turn) * maxStep;
-}
-
-bool approximately(float a, float b) {
-    constexpr float kRelativeTolerance = 1e-6f;
-    return a == b || std::abs(a - b) < kRelativeTolerance * std::max(std::abs(a), std::abs(b));
 }
 
 float noise(float x, float y) {

@@ -53,11 +53,7 @@ float repeat(float value, float length);
 float pingPong(float value, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float deltaAngle(float from, float to);
-float lerpAngle(float from, float to, float t);
 float moveTowardsAngle(float current, float target, float maxStep);
-
-/// Equal but for rounding errors, relative to the size of the values.
-bool approximately(float a, float b);
 
 /// Truncates toward zero and saturates at the ends of `Int`. NaN gives 0.
 template <std::signed_integral Int>
