@@ -74,13 +74,6 @@ Quat slerp(Quat from, Quat to, float t) { return t <= 0 ? from : t >= 1 ? to : s
 
 Quat slerpUnclamped(Quat from, Quat to, float t) { return fromGlm(glm::slerp(toGlm(from), toGlm(to), t)).normalized(); }
 
-Quat lerp(Quat from, Quat to, float t) {
-    if (t >= 1) return to;
-    const Vec4 sameSide = Vec4{to.x, to.y, to.z, to.w} * sign(dot(from, to));
-    const Vec4 mix = lerp(Vec4{from.x, from.y, from.z, from.w}, sameSide, t);
-    return Quat{mix.x, mix.y, mix.z, mix.w}.normalized();
-}
-
 Quat rotateTowards(Quat current, Quat target, float maxDegrees) {
     const float remaining = angle(current, target);
     return remaining <= maxDegrees || remaining == 0 ? target : slerpUnclamped(current, target, maxDegrees / remaining);

@@ -51,8 +51,6 @@ float angle(Quat a, Quat b);
 /// Blends at a steady angular speed, the short way round. `t` is clamped.
 Quat slerp(Quat from, Quat to, float t);
 Quat slerpUnclamped(Quat from, Quat to, float t);
-/// Cheaper than `slerp`, and a little faster in the middle of a wide turn.
-Quat lerp(Quat from, Quat to, float t);
 /// Turns by at most `maxDegrees` and lands exactly on `target`.
 Quat rotateTowards(Quat current, Quat target, float maxDegrees);
 

@@ -10,10 +10,6 @@ Vec3 slerp(Vec3 from, Vec3 to, float t) {
     return rotateTowards(from, to, angle(from, to) * t, std::abs(to.length() - from.length()) * t);
 }
 
-Vec2 moveTowards(Vec2 current, Vec2 target, float maxStep) {
-    return moveTowards(Vec3::fromXY(current), Vec3::fromXY(target), maxStep).xy();
-}
-
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxStep) {
     const Vec3 way = target - current;
     const float remaining = way.length();
@@ -28,13 +24,6 @@ Vec3 rotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxLengthS
 
     const Vec3 axis = cross(current.normalized(), target.normalized());
     return Quat::angleAxis(maxDegrees, axis == Vec3{} ? perpendicular(current) : axis) * current.normalized() * length;
-}
-
-Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    Vec3 speed = Vec3::fromXY(velocity);
-    const Vec3 next = smoothDamp(Vec3::fromXY(current), Vec3::fromXY(target), speed, smoothTime, deltaTime, maxSpeed);
-    velocity = speed.xy();
-    return next.xy();
 }
 
 Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
@@ -55,14 +44,10 @@ Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     return overshot ? target : next;
 }
 
-float angle(Vec2 a, Vec2 b) { return std::abs(signedAngle(a, b)); }
-
 float angle(Vec3 a, Vec3 b) {
     if (a == Vec3{} || b == Vec3{}) return 0;
     return std::min(std::atan2(cross(a, b).length(), dot(a, b)) * kRadToDeg, 180.0f);
 }
-
-float signedAngle(Vec2 from, Vec2 to) { return signedAngle(Vec3::fromXY(from), Vec3::fromXY(to), Vec3::forward()); }
 
 float signedAngle(Vec3 from, Vec3 to, Vec3 axis) { return angle(from, to) * sign(dot(axis, cross(from, to))); }
 
@@ -75,8 +60,6 @@ Vec3 perpendicular(Vec3 v) {
     const Vec3 reference = std::abs(v.normalized().y) < kSteep ? Vec3::up() : Vec3::right();
     return projectOnPlane(reference, v).normalized();
 }
-
-Vec2 clampLength(Vec2 v, float maxLength) { return clampLength(Vec3::fromXY(v), maxLength).xy(); }
 
 Vec3 clampLength(Vec3 v, float maxLength) {
     return v.lengthSquared() > square(maxLength) ? v * (maxLength / v.length()) : v;

@@ -161,21 +161,15 @@ constexpr Vec4 lerp(Vec4 from, Vec4 to, float t) { return t >= 1 ? to : lerpUncl
 Vec3 slerp(Vec3 from, Vec3 to, float t);
 
 /// Moves by at most `maxStep` and lands exactly on `target`.
-Vec2 moveTowards(Vec2 current, Vec2 target, float maxStep);
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxStep);
 /// Turns by at most `maxDegrees` and changes its length by at most `maxLengthStep`, landing exactly.
 Vec3 rotateTowards(Vec3 current, Vec3 target, float maxDegrees, float maxLengthStep = 0);
 /// Follows `target` like a critically damped spring that never overshoots. The caller keeps `velocity` between calls.
-Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = kInfinity);
 Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = kInfinity);
 
 /// The angle between two directions, 0..180 degrees. It is 0 if either is zero.
-float angle(Vec2 a, Vec2 b);
 float angle(Vec3 a, Vec3 b);
-/// Positive when `to` lies anticlockwise of `from`.
-float signedAngle(Vec2 from, Vec2 to);
 /// Positive when a positive turn about `axis` leads from `from` to `to`.
 float signedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
@@ -187,7 +181,6 @@ constexpr Vec3 reflect(Vec3 v, Vec3 normal) { return v - normal * (2 * dot(v, no
 /// A unit vector at right angles to `v`; the up axis for every level `v`.
 Vec3 perpendicular(Vec3 v);
 
-Vec2 clampLength(Vec2 v, float maxLength);
 Vec3 clampLength(Vec3 v, float maxLength);
 
 }  // namespace corvane
