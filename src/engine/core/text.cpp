@@ -169,7 +169,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) { return toUpper
 
 bool isLetter(char32_t character) { return inCategories(character, UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LO); }
 bool isDigit(char32_t character) { return inCategories(character, UTF8PROC_CATEGORY_ND, UTF8PROC_CATEGORY_ND); }
-bool isUpper(char32_t character) { return inCategories(character, UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LU); }
 
 bool isWhiteSpace(char32_t character) {
     constexpr char32_t kNextLine = 0x85;

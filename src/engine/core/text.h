@@ -84,7 +84,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 bool isLetter(char32_t character);
 bool isDigit(char32_t character);
 inline bool isLetterOrDigit(char32_t character) { return isLetter(character) || isDigit(character); }
-bool isUpper(char32_t character);
 bool isWhiteSpace(char32_t character);
 
 }  // namespace corvane
