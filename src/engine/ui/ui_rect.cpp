@@ -75,12 +75,6 @@ bool UiRect::containsWorldPoint(Vec3 point) const {
     return !isFlattened && rect().contains(object().toLocal(point).xy());
 }
 
-bool UiRect::containsScreenPoint(Vec2 pixel) const {
-    const Ref<Canvas> canvas = Canvas::rootOf(object());
-    const std::optional<Vec3> point = canvas ? canvas->screenToWorld(pixel) : std::nullopt;
-    return point && containsWorldPoint(*point);
-}
-
 void UiRect::invalidateLayout() {
     LayoutQueue::add(object());
     if (const Ref<SceneObject> parent = object().parent()) LayoutQueue::add(*parent);

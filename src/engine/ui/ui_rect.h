@@ -46,7 +46,6 @@ public:
     std::array<Vec3, 4> worldCorners() const;
     /// A screen pixel in the object's own space; none outside a canvas.
     std::optional<Vec2> screenToLocal(Vec2 pixel) const;
-    bool containsScreenPoint(Vec2 pixel) const;
     /// Whatever its depth.
     bool containsWorldPoint(Vec3 point) const;
 
