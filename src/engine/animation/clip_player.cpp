@@ -45,13 +45,6 @@ void ClipPlayer::scaleAllSpeeds(float factor) {
     for (float& speed : allSpeeds()) speed *= factor;
 }
 
-void ClipPlayer::setClipSet(AssetRef<ClipSet> newClips) {
-    stop();
-    rebind();
-    speeds.clear();
-    clips = std::move(newClips);
-}
-
 void ClipPlayer::onEnable() {
     AnimationPlayer::onEnable();
     if (autoPlay && !isPlaying()) play();

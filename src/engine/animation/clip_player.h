@@ -39,7 +39,6 @@ public:
     void scaleAllSpeeds(float factor);
 
     const AssetRef<ClipSet>& clipSet() const { return clips; }
-    void setClipSet(AssetRef<ClipSet> newClips);
 
     std::string defaultClip = "idle";
     /// Whether the default clip starts by itself whenever the object is activated.
