@@ -48,10 +48,6 @@ void Text::setText(std::string value) {
     noteChange();
 }
 
-void Text::setFontSize(float size) {
-    if (std::exchange(_size, size) != size) noteChange();
-}
-
 void Text::setMarkup(bool on) {
     if (std::exchange(_markup, on) != on) noteChange();
 }

@@ -22,7 +22,6 @@ public:
     void setText(std::string value);
 
     float fontSize() const { return _size; }
-    void setFontSize(float size);
     void setAlignment(Alignment alignment) { _align = alignment; }
     /// With markup off, tags are shown as they are: for what players have typed.
     void setMarkup(bool on);
