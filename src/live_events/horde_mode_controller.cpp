@@ -1,5 +1,6 @@
 #include "live_events/horde_mode_controller.h"
 
+#include "combat/health/health_handler.h"
 #include "combat/hero/character_traits.h"
 #include "combat/hero/player_controller.h"
 #include "enemies/enemy_config.h"
@@ -13,6 +14,16 @@
 #include "ui/timers/full_screen_count_down_handler.h"
 
 namespace corvane {
+namespace {
+
+/// A match that ends during its count gets no waves. The level's flag is down during a pause too, but a pause stops
+/// the count's time, so the count never looks at it then.
+bool isMatchOver() {
+    const Ref<LevelController> level = LevelController::Instance();
+    return !level->gameRunning || level->player->find<HealthHandler>()->isDead();
+}
+
+}  // namespace
 
 void HordeModeController::describe(Type<HordeModeController>& type) {
     DESCRIBE_FIELDS(type, countDown, countFrom, secondsPerCount, nameFadeSeconds);
@@ -52,6 +63,7 @@ Routine HordeModeController::countInTheWaves() {
     for (int count = countFrom; count > 0; --count) {
         countDown->AnimateCounter(std::to_string(count));
         co_await seconds(secondsPerCount);
+        if (isMatchOver()) co_return;
     }
     // The name fades; whatever the widget shows next has the scene's look again.
     const float numberEndAlpha = countDown->GetEndAlpha();

@@ -80,6 +80,15 @@ TEST_F(HordeMatch, CountsInAtOnceWhenTheHeroIsOutAlready) {
     EXPECT_TRUE(spawner()->isActive());
 }
 
+TEST_F(HordeMatch, AMatchLostDuringItsCountGetsNoWaves) {
+    startMatch(horde());
+    land();
+    level().debugEndGame(false);
+    runSeconds(4);
+    EXPECT_NE(countIn(), "HORDE");
+    EXPECT_FALSE(spawner()->isActive());
+}
+
 TEST_F(HordeMatch, TheEventsNameFadesAndTheCountDownKeepsTheScenesLookForWhatFollows) {
     startMatch(horde());
     land();
