@@ -56,6 +56,18 @@ TEST_F(TextTest, ThaiBreaksAtASpaceBeforeInsideAWord) {
     EXPECT_THAT(lineLengths("ภา ษาไทยภาษาไทย", roomForASyllableMore).front(), testing::Gt(word));
 }
 
+TEST_F(TextTest, NoBreakSpacesHoldTheirWordsTogetherAtTheWidthOfASpace) {
+    const auto width = [&](std::string_view text) { return layOut(text).arrange(kInfinity).size.x; };
+    // French marks: a no-break space is a word space of the same face, a narrow one a little less.
+    EXPECT_FLOAT_EQ(width("oo\u00A0oo"), width("oo oo"));
+    EXPECT_GT(width("oo\u202Foo"), width("oooo"));
+    EXPECT_LT(width("oo\u202Foo"), width("oo oo"));
+    // A line breaks only at the plain space, in front of the quotation, which stays whole.
+    const float quotation = width("oo «\u00A0oo\u00A0»");
+    EXPECT_THAT(lineLengths("oo «\u00A0oo\u00A0»", quotation - 1), ElementsAre(3, 6));
+    EXPECT_THAT(lineLengths("oo\u202F! oo", width("oo\u202F! o")), ElementsAre(5, 2));
+}
+
 TEST_F(TextTest, IdeographsTakeTheFormsOfThePreferredLanguage) {
     // 直 is drawn differently in Chinese and in Japanese; kana and Latin letters keep their faces.
     const auto simplified = fonts.faceFor(U'直', false);

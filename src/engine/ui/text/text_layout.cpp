@@ -17,8 +17,13 @@ constexpr float kFitStep = 0.04f;
 /// A line breaks at a space rather than inside a Thai word when that leaves it at least this full.
 constexpr float kFullEnoughForASpace = 0.5f;
 constexpr float kTolerance = 0.01f;
+/// The narrow no-break space, which French puts before ! ? and ;, as a share of a word space: about what the fonts
+/// that have one give it.
+constexpr float kNarrowSpaceShare = 0.6f;
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u200B'; }
+/// Spaces that hold the words on either side together, as French puts before its ! ? : ; and inside « ».
+bool isNoBreakSpace(char32_t c) { return c == U'\u00A0' || c == U'\u202F'; }
 bool isThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
 
 /// Chinese and Japanese, whose lines may break between any two characters. Korean has spaces.
@@ -27,6 +32,7 @@ bool isIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverStartsLine = U"、。，．！？：；）」』】ー…ゃゅょっャュョッ.,!?:;)%ะาำๆฯ";
     constexpr std::u32string_view kNeverEndsLine = U"（「『【(เแโใไั";
+    if (isNoBreakSpace(before) || isNoBreakSpace(after)) return false;
     if (isSpace(after)) return false;
     if (isSpace(before)) return std::u32string_view(U"!?:;").find(after) == std::u32string_view::npos;
     if (kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
@@ -44,7 +50,7 @@ TextLayout::TextLayout(FontLibrary& fonts, std::vector<TextSpan> source, const S
         if (allSpans[span].kind == TextSpan::Kind::Characters) {
             addCharacters(fonts, span, previous);
         } else {
-            addPicture(fonts, span);
+            addPicture(fonts, span, previous);
             previous = 0;
         }
     }
@@ -53,16 +59,18 @@ TextLayout::TextLayout(FontLibrary& fonts, std::vector<TextSpan> source, const S
 void TextLayout::addCharacters(FontLibrary& fonts, std::size_t span, char32_t& previous) {
     const std::u32string characters = toCharacters(allSpans[span].content);
     const float size = allSpans[span].size.value_or(style.size);
+    // Controls and no-break spaces are shaped as the word space of the face around them, which need not have
+    // glyphs of their own for them.
+    const auto shownAs = [](char32_t c) { return c < U' ' || isNoBreakSpace(c) ? U' ' : c; };
     const auto faceAt = [&](std::size_t i) {
-        const char32_t shown = characters[i] < U' ' ? U' ' : characters[i];
-        return fonts.faceFor(shown, style.bold || allSpans[span].bold).value_or(0);
+        return fonts.faceFor(shownAs(characters[i]), style.bold || allSpans[span].bold).value_or(0);
     };
 
     for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
         const std::uint8_t face = faceAt(begin);
         for (end = begin + 1; end < characters.size() && faceAt(end) == face;) ++end;
         std::u32string run = characters.substr(begin, end - begin);
-        std::ranges::replace_if(run, [](char32_t c) { return c < U' '; }, U' ');
+        std::ranges::transform(run, run.begin(), shownAs);
 
         std::size_t lastCluster = std::u32string::npos;
         for (const ShapedGlyph& shaped : fonts.shape(face, run)) {
@@ -73,23 +81,24 @@ void TextLayout::addCharacters(FontLibrary& fonts, std::size_t span, char32_t& p
 
             Piece piece{.glyph = shaped.glyph, .span = span, .size = size, .offset = shaped.offset * size};
             if (character == U'\n') piece.role = Piece::Role::LineFeed;
-            if (isSpace(character)) piece.role = Piece::Role::Space;
+            if (isSpace(character) || isNoBreakSpace(character)) piece.role = Piece::Role::Space;
             const char32_t before = index ? characters[index - 1] : previous;
             piece.mayStartLine = startsCluster && mayBreakBetween(before, character);
             piece.insideWord = piece.mayStartLine && isThai(before) && isThai(character);
             // Thai marks hang from the letter before them and must not be pushed away from it.
-            piece.advance = (shaped.advance + (isThai(character) ? 0 : style.letterSpacing)) * size;
+            const float advance = shaped.advance * (character == U'\u202F' ? kNarrowSpaceShare : 1);
+            piece.advance = (advance + (isThai(character) ? 0 : style.letterSpacing)) * size;
             allPieces.push_back(piece);
         }
     }
     if (!characters.empty()) previous = characters.back();
 }
 
-void TextLayout::addPicture(FontLibrary& fonts, std::size_t span) {
+void TextLayout::addPicture(FontLibrary& fonts, std::size_t span, char32_t previous) {
     const TextSpan& source = allSpans[span];
     const float size = source.size.value_or(style.size);
     Piece piece{.span = span, .size = size, .advance = kPictureAdvance * size};
-    piece.mayStartLine = !allPieces.empty() && allPieces.back().role == Piece::Role::Space;
+    piece.mayStartLine = !allPieces.empty() && allPieces.back().role == Piece::Role::Space && !isNoBreakSpace(previous);
     piece.offset = Vec2{kPictureAdvance / 2, kCapitalCentre} * size;
     if (source.kind == TextSpan::Kind::Icon) {
         const std::optional<Glyph> icon = fonts.icon(source.content);

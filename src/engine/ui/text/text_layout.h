@@ -61,7 +61,7 @@ public:
 
 private:
     void addCharacters(FontLibrary& fonts, std::size_t span, char32_t& previous);
-    void addPicture(FontLibrary& fonts, std::size_t span);
+    void addPicture(FontLibrary& fonts, std::size_t span, char32_t previous);
     std::size_t endOfLine(std::size_t begin, float width, bool& splitsWord) const;
 
     Style style;
