@@ -44,7 +44,8 @@ void LiveEventTile::showTimeLeft() {
     const std::int64_t left = std::max<std::int64_t>(0, event->endTimestamp - Utils::getSystemTimestamp());
     const std::int64_t days = left / Utils::DAY_IN_SECONDS;
     const std::string clock = Utils::timeInSecondsToHMS(left % Utils::DAY_IN_SECONDS);
-    const std::string shown = days > 0 ? formatText("{0} {1} {2}", days, Localizer::text("DAYS"), clock) : clock;
+    const std::string shown =
+        days > 0 ? formatText("{0} {1}", formatText(Localizer::text("DAYS"), days), clock) : clock;
     timeLeft->setText(formatText(Localizer::text("LIVE_EVENT_ENDS_IN"), shown));
 }
 

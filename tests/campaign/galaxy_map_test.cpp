@@ -169,7 +169,7 @@ TEST_F(GalaxyMapTest, TheNextChapterBoxNamesTheChapterThatWantsMoreStarsEachTime
         NextLockedChapterUIHandler: {ChapterLockedText: ./Chapter, StarsAmountText: ./Stars}
         children: [{name: Chapter, from: Prefabs/UI/Label}, {name: Stars, from: Prefabs/UI/Label}])");
     box->setActive(true);
-    EXPECT_EQ(textOf("Next/Chapter"), Localizer::text("CHAPTER") + " 2");
+    EXPECT_EQ(textOf("Next/Chapter"), "CHAPTER 2");
     EXPECT_EQ(textOf("Next/Stars"), "0/3");
 
     hub().setMissionStar(0, 0);

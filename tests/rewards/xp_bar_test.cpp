@@ -26,7 +26,7 @@ TEST_F(XpBar, AMenuLevelBarDrawsTheLevelOnceWhenItFirstShows) {
     bar->setActive(true);
     runFrames();
     EXPECT_EQ(textOf("Bar/Level"), std::to_string(hub().getPlayerLevel()));
-    EXPECT_EQ(textOf("Bar/Next"), Localizer::text("LEVEL_PREFIX") + " " + std::to_string(hub().getPlayerLevel() + 1));
+    EXPECT_EQ(textOf("Bar/Next"), "Level " + std::to_string(hub().getPlayerLevel() + 1));
     EXPECT_FLOAT_EQ(SceneObject::findByName("Bar/Fill")->find<Image>()->fillAmount(), progress);
 
     const int level = hub().getPlayerLevel();

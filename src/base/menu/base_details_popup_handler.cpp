@@ -8,6 +8,7 @@
 #include "base/model/base_building_config.h"
 #include "base/slots/building_materials.h"
 #include "engine/animation/animator.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -291,7 +292,7 @@ void BaseDetailsPopupHandler::showBuildingInProgress() {
     }
     BuildingNameText->setText(Localizer::text(config->Name));
     BuildingDescriptionText->setText(Localizer::text(config->Description));
-    BuildingLevelText->setText(Localizer::text("LEVEL_PREFIX") + " " + toText(level + 1));
+    BuildingLevelText->setText(formatText(Localizer::text("LEVEL_PREFIX"), level + 1));
     renderModel(model, config->BuildingInProgressMaterial);
     BuildingPresent = true;
     showIfAny(BuildingRawImage, true);

@@ -4,6 +4,7 @@
 
 #include "base/controller/base_controller.h"
 #include "campaign/text/typewriter.h"
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
@@ -62,7 +63,7 @@ void MenuSpaceBaseHandler::onLateUpdate() {
     if (buildingShown) {
         buildingTimeLeft->setText(Utils::timeInSecondsToDHMS(building.TimeLeft, 3, false));
         buildingName->setText(building.Name);
-        buildingLevel->setText(Localizer::text("LEVEL_PREFIX") + " " + toText(building.Level + 1));
+        buildingLevel->setText(formatText(Localizer::text("LEVEL_PREFIX"), building.Level + 1));
     }
     for (const Ref<Text>& part : {buildingName, buildingLevel, buildingTimeLeft}) showGroupOf(part, buildingShown);
 

@@ -53,7 +53,7 @@ void NextLockedChapterUIHandler::describe(Type<NextLockedChapterUIHandler>& type
 
 void NextLockedChapterUIHandler::onEnable() {
     const int next = currentCampaign().GetNextChapterToUnlockWithStars();
-    ChapterLockedText->setText(formatText("{0} {1}", Localizer::text("CHAPTER"), next));
+    ChapterLockedText->setText(formatText(Localizer::text("CHAPTER"), next));
     StarsAmountText->setText(starsAgainstThreshold(next));
 }
 

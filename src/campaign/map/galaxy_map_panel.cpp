@@ -67,7 +67,7 @@ void GalaxyMapPanel::onChapterGoingToChange(int chapterNumber) {
 }
 
 void GalaxyMapPanel::onChapterChanged(int chapterNumber) {
-    ChapterHeaderText->setText(formatText("{0} {1}", Localizer::text("CHAPTER"), chapterNumber));
+    ChapterHeaderText->setText(formatText(Localizer::text("CHAPTER"), chapterNumber));
     tween(ChapterHeaderText).stop();
     ChapterHeaderText->object().setLocalScale(Vec3::one());
     tween(ChapterHeaderText).punchScale(Vec3::one() * kHeaderPunch).seconds(kHeaderPunchSeconds);

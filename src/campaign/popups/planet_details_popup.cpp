@@ -55,7 +55,7 @@ void PlanetDetailsPopup::SetMission(AssetRef<Mission> mission, int missionNumber
 
     const std::string& ownName = currentMission->PlanetName;
     const std::string name = ownName.empty() ? currentCampaign().GetPlanetName(missionNumber) : toUpper(ownName);
-    HeaderText->setText(formatText("{0} {1}: {2}", Localizer::text("MENU_PLANET"), missionNumber, name));
+    HeaderText->setText(formatText("{0}: {1}", formatText(Localizer::text("MENU_PLANET"), missionNumber), name));
     const std::vector<StarCondition>& conditions = currentMission->starConditionsList;
     for (std::size_t i = 0; i < std::min(MissionStars.size(), conditions.size()); ++i) {
         MissionStars[i]->SetStarCondition(conditions[i], missionNumber);

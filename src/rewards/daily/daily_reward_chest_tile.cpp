@@ -62,7 +62,7 @@ void DailyRewardChestTile::RefreshStatus() {
     maxCount = reward->collectTimes;
     chestStatus = std::min(hub->GetDailyRewardChestCount(isCalendar), maxCount);
     if (chestStatus >= 0) {
-        progressText->setText(formatText("{0}/{1} {2}", chestStatus, maxCount, Localizer::text("DAYS")));
+        progressText->setText(formatText(Localizer::text("DAYS"), formatText("{0}/{1}", chestStatus, maxCount)));
         progressBar->setFillAmount(maxCount > 0 ? static_cast<float>(chestStatus) / static_cast<float>(maxCount) : 1);
     }
 

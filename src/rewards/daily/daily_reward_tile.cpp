@@ -1,5 +1,6 @@
 #include "rewards/daily/daily_reward_tile.h"
 
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
@@ -46,7 +47,7 @@ void DailyRewardTile::Refresh(bool forceCollected) {
         const auto calendar = GameData::Instance()->dailyRewardsDatabase->GetCurrentCalendar();
         if (calendar) dayText->setText(DailyRewards::GetCalendarDate(calendar->startTime, day));
     } else {
-        dayText->setText(Localizer::text("DAY") + " " + toText(day + 1));
+        dayText->setText(formatText(Localizer::text("DAY"), day + 1));
     }
 
     const bool generic = dailyReward->usesGenericReward(isCalendar);

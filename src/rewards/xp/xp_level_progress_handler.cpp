@@ -136,7 +136,7 @@ void XpBarUpdater::onStart() {
     const Ref<GameData> hub = GameData::Instance();
     levelNumber->setText(std::to_string(hub->getPlayerLevel()));
     if (nextLevelText) {
-        nextLevelText->setText(formatText("{0} {1}", Localizer::text("LEVEL_PREFIX"), hub->getPlayerLevel() + 1));
+        nextLevelText->setText(formatText(Localizer::text("LEVEL_PREFIX"), hub->getPlayerLevel() + 1));
     }
     progressImage->setFillAmount(hub->getPlayerLevelProgress());
 }

@@ -82,7 +82,7 @@ void SkillCardHandler::showProgress() {
     const bool isLastLevel = level >= Skill->Levels() - 1;
     const bool hasEnough = tokens >= required;
 
-    LevelText->setText(formatText("{0} {1}", Localizer::text("LEVEL_PREFIX"), level + 1));
+    LevelText->setText(formatText(Localizer::text("LEVEL_PREFIX"), level + 1));
     ProgressText->setText(isLastLevel ? Localizer::text("VALUE_MAX") : formatText("{0} / {1}", tokens, required));
     ProgressFill->setFillAmount(isLastLevel || hasEnough ? 1
                                                          : static_cast<float>(tokens) / static_cast<float>(required));

@@ -77,9 +77,8 @@ void SkillButtonHandler::showProgress(int level, int tokens, int required) {
 }
 
 void SkillButtonHandler::showLock() {
-    LockedText->setText(skill->IsUnlockedByLevel
-                            ? formatText("{0} {1}", Localizer::text("LEVEL_PREFIX"), skill->LevelRequirement)
-                            : Localizer::text(skill->UnlockConditionStringId));
+    LockedText->setText(skill->IsUnlockedByLevel ? formatText(Localizer::text("LEVEL_PREFIX"), skill->LevelRequirement)
+                                                 : Localizer::text(skill->UnlockConditionStringId));
     start(fitLockedText());
 }
 
