@@ -4,12 +4,12 @@
 
 #include "combat/camera/camera_follow.h"
 #include "enemies/boss/aiming.h"
+#include "enemies/boss/breath_flames.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "level/session/level_info.h"
-#include "state/game_data.h"
 
 namespace corvane {
 
@@ -39,11 +39,8 @@ void ConeBreathAction::onStart() {
 void ConeBreathAction::onStop() { destroy(std::exchange(flame, {})); }
 
 Ref<SceneObject> ConeBreathAction::flameTemplate() const {
-    switch (GameData::Instance()->getSessionPlanet()) {
-        case PlanetIds::PLANET_JUNGLE: return FlameParticlesJungleTemplate;
-        case PlanetIds::PLANET_DESERT: return FlameParticlesDesertTemplate;
-        default: return FlameParticlesArcticTemplate;
-    }
+    return flameForSessionPlanet(FlameParticlesJungleTemplate, FlameParticlesDesertTemplate,
+                                 FlameParticlesArcticTemplate);
 }
 
 void ConeBreathAction::lightFlame(Ref<SceneObject> look) {

@@ -1,6 +1,7 @@
 #include "enemies/boss/rhino/rhino_area_attacks.h"
 
 #include "combat/camera/camera_follow.h"
+#include "enemies/boss/breath_flames.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
@@ -87,10 +88,8 @@ void RhinoConeBreathAction::letFlameDie() {
 }
 
 void RhinoConeBreathAction::StartParticles() {
-    const PlanetIds planet = GameData::Instance()->getSessionPlanet();
-    const Ref<SceneObject> original = planet == PlanetIds::PLANET_JUNGLE   ? FlameParticlesJungleTemplate
-                                      : planet == PlanetIds::PLANET_DESERT ? FlameParticlesDesertTemplate
-                                                                           : FlameParticlesArcticTemplate;
+    const Ref<SceneObject> original =
+        flameForSessionPlanet(FlameParticlesJungleTemplate, FlameParticlesDesertTemplate, FlameParticlesArcticTemplate);
     if (!original) return;
     flame = instantiate(original, boss());
     flame->setLocalPosition(kFlamePlace);
