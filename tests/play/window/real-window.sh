@@ -24,7 +24,7 @@ await ready.png
 window=$(xdotool search --name 'Space Corvane')
 xdotool mousemove --window "$window" 565 330 click 1
 await opened.png
-xdotool mousemove --window "$window" 472 95 click 1
+xdotool mousemove --window "$window" 472 116 click 1
 await closed.png
 xdotool windowfocus --sync "$window" key space
 wait "$game"
