@@ -1,5 +1,7 @@
 #include "leaderboards/custom_reward.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "rewards/chests/chests_config.h"
 #include "skills/catalogue/skill.h"
@@ -16,6 +18,9 @@ CustomReward::CustomReward(std::string_view text) : rewardName(text) {
     if (contains(words, "COINS") || contains(words, "GEMS")) {
         rewardType = contains(words, "COINS") ? COINS : GEMS;
         rewardAmount = parseInt(split(words, ' ').front()).value_or(0);
+        // A reward never takes away: a negative amount counts as none, as a word that is no number does.
+        amountRefused = rewardAmount < 0;
+        rewardAmount = std::max(rewardAmount, 0);
     } else {
         rewardType = words.starts_with("SKILL_") ? SKILL : words.starts_with("WEAPON_") ? WEAPON : CHEST;
         rewardAmount = 1;

@@ -27,6 +27,8 @@ struct CustomReward {
     /// The text as it was given.
     std::string rewardName;
     int rewardAmount = 0;
+    /// Whether the text gave a negative amount, which is read as none.
+    bool amountRefused = false;
 };
 
 }  // namespace corvane

@@ -81,6 +81,19 @@ TEST_F(RankUpReward, ARankRewardThatIsAChestOpensItAndTheNextRankWaitsForIt) {
     EXPECT_TRUE(isShown());
 }
 
+TEST_F(RankUpReward, ARemoteRewardThatWouldTakeCurrencyPaysNothing) {
+    relaunch(R"({"Ranks": {"RankReward_01": "-5000 COINS"}})");
+    stage();
+    const int coins = hub().getCoins();
+    hub().addPlayerRankPoints(hub().getRankPointsToLevel(1));
+    panel->Show();
+    tap("RewardPanel/TapToOpen");
+    tap("RewardPanel/Continue");
+    EXPECT_EQ(hub().getCoins(), coins);
+    EXPECT_EQ(hub().getPlayerRankRewardGiven(), 1);
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("Ranks RankReward_01")));
+}
+
 TEST_F(RankUpReward, ARankThatIsNoNumberOrBeyondTheLadderChangesNothing) {
     for (const char* line : {"rankup two", "rankup 0", "rankup 99"}) {
         ConsoleCommandManager::CallConsoleCommand(line);

@@ -20,6 +20,13 @@ protected:
     static void playMission(int number) {
         hub().setSessionDataForLevel(number - 1, hub().getCampaign()->getDefinedMission(number));
     }
+
+    /// Serves the difficulty balance's remote values.
+    void applyBalance(const std::map<std::string, std::string>& values) {
+        std::vector<std::string> items;
+        for (const auto& [name, text] : values) items.push_back('"' + name + R"(": ")" + text + '"');
+        applyRemote(R"({"DifficultyBalance": {)" + join(items, ", ") + "}}");
+    }
 };
 
 TEST_F(Difficulty, GrowsWithTheMissionAndWithinItsChapter) {
@@ -92,9 +99,7 @@ TEST_F(Difficulty, NonsenseRemoteConstantsGiveWayToTheirDefaults) {
     for (const auto& [attribute, value] : nonsense) {
         std::map<std::string, std::string> served = defaults;
         served[attribute] = value;
-        std::vector<std::string> items;
-        for (const auto& [name, text] : served) items.push_back('"' + name + R"(": ")" + text + '"');
-        applyRemote(R"({"DifficultyBalance": {)" + join(items, ", ") + "}}");
+        applyBalance(served);
         playMission(11);
         // One good chapter and one bad one, which cancel out, and then one in between.
         DifficultyData& history = profile().difficultyData;
@@ -109,6 +114,30 @@ TEST_F(Difficulty, NonsenseRemoteConstantsGiveWayToTheirDefaults) {
         EXPECT_THAT(takeErrors(),
                     testing::ElementsAre(testing::HasSubstr("out of range: DifficultyBalance " + attribute)))
             << row;
+        relaunch();
+    }
+}
+
+TEST_F(Difficulty, RemoteConstantsAtTheEdgesOfWhatTheyCanMeanAreKept) {
+    // curve, health factor and damage factor at mission 11, where the logarithm is 0.6626 and the chapter 0.7.
+    const std::tuple<std::string, std::string, float, float> edges[] = {
+        {"SystemProgressionSmoothingConstant", "-1", 0.6626f * 0.8f, 1 + 0.6626f * 0.8f * 0.3f},
+        {"SystemProgressionSmoothingConstant", "0", 0.6626f, 1 + 0.6626f * 0.3f},
+        {"SystemProgressionSmoothingConstant", "2", 0.6626f * 1.4f, 1 + 0.6626f * 1.4f * 0.3f},
+        {"HealthCurveMultiplier", "0", kCurveAtMission11, 1},
+    };
+    for (const auto& [attribute, value, curve, health] : edges) {
+        std::map<std::string, std::string> served = {{"LambdaSmoothingConstant", "20"},
+                                                     {"LambdaLogarithmBase", "1.8"},
+                                                     {"SystemProgressionSmoothingConstant", "0.5"},
+                                                     {"HealthCurveMultiplier", "0.3"}};
+        served[attribute] = value;
+        applyBalance(served);
+        playMission(11);
+        const std::string row = attribute + " " + value;
+        EXPECT_NEAR(manager().calculateDifficultyCurve(11), curve, 1e-3) << row;
+        EXPECT_NEAR(hub().getHealthDifficultyMultiplier(), health, 1e-3) << row;
+        EXPECT_THAT(takeErrors(), testing::IsEmpty()) << row;
         relaunch();
     }
 }

@@ -57,14 +57,16 @@ TEST_F(Tasks, MalformedRecordsAreRejected) {
     EXPECT_FALSE(parse("TASK_KILLS,5,,,1,Coins,,1,true")->bIsBig);
     EXPECT_EQ(parse("TASK_KILLS,5,,,1,Coins,,0")->amount, 0);
 
-    for (const auto& [record, points] : {std::pair{"RareChest,4", 4},
-                                         {"RareChest,1", 1},
-                                         {"RareChest,0", 0},
-                                         {"RareChest,-1", 0},
-                                         {"RareChest", 0},
-                                         {"RareChest,x", 0}}) {
+    // The points that a chest needs, or none where the record is skipped.
+    const std::optional<int> skipped;
+    for (const auto& [record, points] : {std::pair{"RareChest,4", std::optional(4)},
+                                         {"RareChest,1", std::optional(1)},
+                                         {"RareChest,0", skipped},
+                                         {"RareChest,-1", skipped},
+                                         {"RareChest", skipped},
+                                         {"RareChest,x", skipped}}) {
         const std::optional<DailyRewardChest> chest = DailyRewardChest::Deserialize(split(record, ','));
-        EXPECT_EQ(chest ? chest->collectTimes : 0, points) << record;
+        EXPECT_EQ(chest ? std::optional(chest->collectTimes) : skipped, points) << record;
     }
 }
 

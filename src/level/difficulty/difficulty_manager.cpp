@@ -46,10 +46,10 @@ void DifficultyManager::updateVariables() {
     // The logarithm grows from 0 at the first mission only with a base above 1 and a constant of 0 or more.
     LambdaSmoothingConstant = read("LambdaSmoothingConstant", kDefaultLambdaSmoothing, 0, kAny);
     LambdaLogarithmBase = read("LambdaLogarithmBase", kDefaultLogarithmBase, std::nextafter(1.0f, 2.0f), kAny);
-    // From a flat chapter at 0 to one that rises from nothing to twice the logarithm at 2; beyond either end, one end
-    // of every chapter would fall below 0.
-    SystemProgressionSmoothingConstant =
-        read("SystemProgressionSmoothingConstant", kDefaultProgressionSmoothing, 0, kLargestProgressionSmoothing);
+    // A chapter is flat at 0, rises from nothing to twice the logarithm at 2 and falls so at -2; beyond either end,
+    // one end of every chapter would fall below 0.
+    SystemProgressionSmoothingConstant = read("SystemProgressionSmoothingConstant", kDefaultProgressionSmoothing,
+                                              -kLargestProgressionSmoothing, kLargestProgressionSmoothing);
     damageCurveMultiplier = read("DamageCurveMultiplier", kDefaultDamageMultiplier, 0, kAny);
     healthCurveMultiplier = read("HealthCurveMultiplier", kDefaultHealthMultiplier, 0, kAny);
     // Shares of the hero's health, which is what a mission's performance measures.

@@ -109,9 +109,11 @@ public:
     /// Null when there is none. A '.' in the id reads as '_'.
     static const RemoteConfigResource* getResource(std::string_view resourceId);
 
+    /// Logs that a remote value lies outside what it can mean, for a reader that refuses it by a rule of its own.
+    static void logRemoteRangeError(std::string_view resourceId, std::string_view attributeName);
+
 private:
     static bool isTier1Player();
-    static void logRemoteRangeError(std::string_view resourceId, std::string_view attributeName);
 
     void onCreate() override;
     void handOverDefaults();

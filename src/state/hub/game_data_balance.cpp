@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kExampleLevels[] = {1, 2, 3, 5, 7, 10, 15, 20};
 
-/// The factor, or none when it is no number or below 0, which would leave enemies without health, or have their hits
-/// heal. Remote values that lead there are refused where they are read; this also catches their products that
+/// The factor, or none when it is no number or not above 0, which would leave enemies without health, or have their
+/// hits heal. Remote values that lead there are refused where they are read; this also catches their products that
 /// overflow.
-float soundFactor(float factor) { return std::isfinite(factor) && factor >= 0 ? factor : 1; }
+float soundFactor(float factor) { return std::isfinite(factor) && factor > 0 ? factor : 1; }
 
 }  // namespace
 

@@ -90,9 +90,10 @@ void GameDataRanks::initPlayerRankRewards() {
     if (_playerRankPointsThresholds.empty()) initPlayerRankPointsThresholds();
     _playerRankRewards.clear();
     for (int rank = 1; rank <= std::ssize(_playerRankPointsThresholds); ++rank) {
-        std::string reward =
-            RemoteConfigManager::GetResourceAttribute("Ranks", formatText("RankReward_{0:00}", rank), "");
+        const std::string attribute = formatText("RankReward_{0:00}", rank);
+        std::string reward = RemoteConfigManager::GetResourceAttribute("Ranks", attribute, "");
         if (reward.empty()) break;
+        if (CustomReward(reward).amountRefused) RemoteConfigManager::logRemoteRangeError("Ranks", attribute);
         _playerRankRewards.push_back(std::move(reward));
     }
 }
