@@ -76,7 +76,8 @@ TEST_F(SaveFailures, AReadOnlyDataFolderOrSettingsFileIsToldAtLaunchAndKeepsTheL
 
         launch();
         ASSERT_TRUE(runUntil([] { return openNotice() != nullptr; }, 1));
-        EXPECT_THAT(openNotice()->PopupText->text(), HasSubstr(folder.path().string() + " is read-only"));
+        const std::string path = *locked ? (folder.path() / locked).string() : folder.path().string();
+        EXPECT_THAT(openNotice()->PopupText->text(), HasSubstr(path + " is read-only"));
         EXPECT_EQ(hub().getCoins(), coins);
         openNotice()->OkButton->click();
         EXPECT_TRUE(reaches("MainMenu"));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -35,26 +36,40 @@ void Settings::open(const std::filesystem::path& path) {
         file = replaceDamaged(path, damage);
     } catch (const StorageError& error) {
         if (error.problem != StorageProblem::readOnly) throw;
-        // As in a folder that cannot be written to: the game plays on what the file holds.
+        // As in a folder that cannot be written to, the game plays on what the file holds. A file that cannot even be
+        // read still stops the start: a game begun empty beside it would look like lost progress.
+        const std::exception_ptr unwritable = std::current_exception();
+        std::map<std::string, std::string, std::less<>> held;
+        try {
+            held = SettingsFile(path, SettingsFile::Access::readOnly).readAll();
+        } catch (const StorageError&) {
+            std::rethrow_exception(unwritable);
+        }
         Log::warning(fmt::format("{}: the game plays on what it holds, and saves nothing.", error.what()));
-        openReadOnly(path);
+        readOnlyFile(path, std::move(held));
         return;
     }
     filePath = path;
 }
 
 void Settings::openReadOnly(const std::filesystem::path& path) {
-    close();
-    readOnly = true;
-    lastProblem = StorageProblem::readOnly;
+    std::map<std::string, std::string, std::less<>> held;
     std::error_code missing;
     if (std::filesystem::exists(path, missing)) {
         try {
-            values = SettingsFile(path, SettingsFile::Access::readOnly).readAll();
+            held = SettingsFile(path, SettingsFile::Access::readOnly).readAll();
         } catch (const StorageError& error) {
             Log::warning(fmt::format("{}. The game starts without the values that it holds.", error.what()));
         }
     }
+    readOnlyFile(path, std::move(held));
+}
+
+void Settings::readOnlyFile(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>> held) {
+    close();
+    readOnly = true;
+    lastProblem = StorageProblem::readOnly;
+    values = std::move(held);
     filePath = path;
 }
 

@@ -23,7 +23,7 @@ public:
 
     /// Replaces the values with those of the file, which is made if it is missing. A damaged file is renamed to
     /// `<name>.damaged-<n>` and the store starts empty. A file that may be read but not written is opened as by
-    /// `openReadOnly`. Throws `StorageError` if the file cannot be used.
+    /// `openReadOnly`. Throws `StorageError` if the file cannot be used, or not even read.
     void open(const std::filesystem::path& path);
     /// Replaces the values with those of the file, if there is one, and never writes to it: every flush of a change
     /// fails quietly, as `StorageProblem::readOnly`. A file that cannot be read leaves the store empty.
@@ -48,9 +48,12 @@ public:
     StorageProblem problem() const { return lastProblem; }
     /// Opened read-only: nothing of this run is kept.
     bool isReadOnly() const { return readOnly; }
+    /// The file, or none while the store lives in memory only.
+    const std::filesystem::path& path() const { return filePath; }
 
 private:
     void close();
+    void readOnlyFile(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>> held);
     void writeChanges();
     void markAllChanged();
 

@@ -158,6 +158,8 @@ const EngineOptions& Engine::options() { return state().options; }
 
 void Engine::quit() { state().isQuitting = true; }
 
+bool Engine::isDataFolderReadOnly() { return state().dataFolder && state().dataFolder->isReadOnly(); }
+
 bool Engine::isQuitting() { return state().isQuitting; }
 
 void Engine::onPhase(Phase phase, Callback<> system) {

@@ -43,6 +43,8 @@ public:
     void frame();
 
     static const EngineOptions& options();
+    /// Whether the data folder can only be read, so that nothing of the run is kept there.
+    static bool isDataFolderReadOnly();
 
     /// Asks for the run to end once this frame is over.
     static void quit();

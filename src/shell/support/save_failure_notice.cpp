@@ -14,7 +14,8 @@ void SaveFailureNotice::describe(Type<SaveFailureNotice>& type) { DESCRIBE_FIELD
 
 const char* SaveFailureNotice::messageKey(StorageProblem problem) {
     switch (problem) {
-        case StorageProblem::readOnly: return "SAVE_FAILED_READ_ONLY";
+        case StorageProblem::readOnly:
+            return Engine::isDataFolderReadOnly() ? "SAVE_FAILED_READ_ONLY" : "SAVE_FAILED_READ_ONLY_FILE";
         case StorageProblem::diskFull: return "SAVE_FAILED_DISK_FULL";
         case StorageProblem::none:
         case StorageProblem::other: break;
@@ -30,9 +31,14 @@ void SaveFailureNotice::onUpdate() {
     if (problem != StorageProblem::none) show(problem);
 }
 
+std::string SaveFailureNotice::lockedPath() {
+    // Only the settings file may be locked, in a folder that the game can write to.
+    return Engine::isDataFolderReadOnly() ? Engine::options().dataFolder : settings().path().string();
+}
+
 void SaveFailureNotice::show(StorageProblem problem) {
     popup->ShowPopup({.headerText = toUpper(Localizer::text("SAVE_FAILED_TITLE")),
-                      .popupText = formatText(Localizer::text(messageKey(problem)), Engine::options().dataFolder),
+                      .popupText = formatText(Localizer::text(messageKey(problem)), lockedPath()),
                       .popupTitle = "SaveFailurePopup",
                       .okButton = toUpper(Localizer::text("OK")),
                       .onlyOkButton = true});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/data/data_folder.h"
 #include "state/persistent.h"
 
@@ -7,9 +9,10 @@ namespace corvane {
 
 class PopupHandler;
 
-/// Tells the player, in any scene, that progress is not being saved, and why: a data folder that cannot be written
-/// to, a full disk, or another failure of the settings store. The last save stays as it was, and the store tries again
-/// at each save; the popup comes once for each run of failures. Its template is Prefabs/Managers/SaveFailureNotice.
+/// Tells the player, in any scene, that progress is not being saved, and why: a data folder or settings file that
+/// cannot be written to, a full disk, or another failure of the settings store. The last save stays as it was, and the
+/// store tries again at each save; the popup comes once for each run of failures. Its template is
+/// Prefabs/Managers/SaveFailureNotice.
 class SaveFailureNotice : public Persistent<SaveFailureNotice> {
 public:
     static void describe(Type<SaveFailureNotice>& type);
@@ -20,6 +23,8 @@ public:
 private:
     void onUpdate() override;
     void show(StorageProblem problem);
+    /// The folder or file that cannot be written to.
+    static std::string lockedPath();
 
     Ref<PopupHandler> popup;
     StorageProblem shownProblem = StorageProblem::none;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "engine/data/data_folder.h"
 #include "support/engine_test.h"
 #include "support/storage_faults.h"
@@ -22,7 +24,6 @@ protected:
     }
     ~SettingsTest() override { stopEngine(); }
 
-    /// What a launch would find if the game crashed now.
     /// The store's file and those that SQLite keeps beside it.
     std::vector<std::string> storeFiles() const {
         std::vector<std::string> names;
@@ -33,6 +34,7 @@ protected:
         return names;
     }
 
+    /// What a launch would find if the game crashed now.
     std::vector<std::string> storedValues() const {
         const TempFolder copy;
         std::filesystem::copy(folder.path(), copy.path());
@@ -150,6 +152,23 @@ TEST_F(SettingsTest, AReadOnlyDataFolderOrSettingsFileIsReadAndLeftAsItWas) {
         EXPECT_EQ(settings().problem(), StorageProblem::none);
         stopEngine();
     }
+}
+
+TEST_F(SettingsTest, ASettingsFileThatCannotEvenBeReadStopsTheStartAndIsLeftAsItWas) {
+    settings().setText("profile", "kept");
+    stopEngine();
+    const std::filesystem::path path = folder.path() / "settings.db";
+    const std::string before = folder.read("settings.db");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const bool readable = std::ifstream(path).good();
+    if (!readable) {
+        // Begun empty, the game would look as if the progress were lost.
+        Settings store;
+        EXPECT_THROW(store.open(path), StorageError);
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (readable) GTEST_SKIP() << "this system lets the test read a file that nobody may read";
+    EXPECT_TRUE(folder.read("settings.db") == before);
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderThatACrashLeftKeepsTheLastSaves) {
