@@ -16,9 +16,9 @@
 namespace corvane {
 namespace {
 
-/// A match that ends during its count gets no waves. The level's flag is down during a pause too, but a pause stops
-/// the count's time, so the count never looks at it then.
-bool isMatchOver() {
+/// Whether the match stands still: paused, its hero down, or over. The count waits then, so that a match that ends
+/// during it gets no waves, and one that goes on after a pause or a revive gets them in time.
+bool isMatchHeld() {
     const Ref<LevelController> level = LevelController::Instance();
     return !level->gameRunning || level->player->find<HealthHandler>()->isDead();
 }
@@ -63,7 +63,7 @@ Routine HordeModeController::countInTheWaves() {
     for (int count = countFrom; count > 0; --count) {
         countDown->AnimateCounter(std::to_string(count));
         co_await seconds(secondsPerCount);
-        if (isMatchOver()) co_return;
+        co_await until([] { return !isMatchHeld(); });
     }
     // The name fades; whatever the widget shows next has the scene's look again.
     const float numberEndAlpha = countDown->GetEndAlpha();

@@ -89,6 +89,19 @@ TEST_F(HordeMatch, AMatchLostDuringItsCountGetsNoWaves) {
     EXPECT_FALSE(spawner()->isActive());
 }
 
+TEST_F(HordeMatch, AHeroRevivedDuringTheCountStillGetsTheWaves) {
+    startMatch(horde());
+    land();
+    // Down, as when the hero falls, over a second of the count; then back.
+    level().gameRunning = false;
+    runSeconds(2);
+    EXPECT_FALSE(spawner()->isActive());
+    level().resumeAfterRevive();
+    runSeconds(3.1f);
+    EXPECT_EQ(countIn(), "HORDE");
+    EXPECT_TRUE(spawner()->isActive());
+}
+
 TEST_F(HordeMatch, TheEventsNameFadesAndTheCountDownKeepsTheScenesLookForWhatFollows) {
     startMatch(horde());
     land();
