@@ -89,14 +89,14 @@ TEST_F(HordeMatch, AMatchLostDuringItsCountGetsNoWaves) {
     EXPECT_FALSE(spawner()->isActive());
 }
 
-TEST_F(HordeMatch, AHeroRevivedDuringTheCountStillGetsTheWaves) {
+TEST_F(HordeMatch, ACountThatFindsItsMatchStandingStillWaitsForItToGoOn) {
     startMatch(horde());
     land();
-    // Down, as when the hero falls, over a second of the count; then back.
+    // Stopped, as by a pause tapped in the very frame in which a second of the count ends, over that second; then on.
     level().gameRunning = false;
     runSeconds(2);
     EXPECT_FALSE(spawner()->isActive());
-    level().resumeAfterRevive();
+    level().gameRunning = true;
     runSeconds(3.1f);
     EXPECT_EQ(countIn(), "HORDE");
     EXPECT_TRUE(spawner()->isActive());

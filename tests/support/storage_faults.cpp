@@ -7,17 +7,27 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <vector>
 
 namespace corvane {
 namespace {
 
 int writesLeft = 0;
+std::string unreadable;
 
 ssize_t failingWrite(int file, const void* bytes, size_t count, off_t offset) {
     if (writesLeft-- > 0) return pwrite(file, bytes, count, offset);
     errno = ENOSPC;
     return -1;
+}
+
+int failingOpen(const char* name, int flags, int mode) {
+    if (name == unreadable) {
+        errno = EACCES;
+        return -1;
+    }
+    return open(name, flags, mode);
 }
 
 void replaceWrite(sqlite3_syscall_ptr replacement) {
@@ -45,6 +55,18 @@ FullDisk::FullDisk(int allowedWrites) {
 }
 
 FullDisk::~FullDisk() { replaceWrite(nullptr); }
+
+UnreadableFile::UnreadableFile(const std::filesystem::path& file) {
+    unreadable = std::filesystem::weakly_canonical(file).string();
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
+}
+
+UnreadableFile::~UnreadableFile() {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    system->xSetSystemCall(system, "open", nullptr);
+    unreadable.clear();
+}
 
 ReadOnlyPath::ReadOnlyPath(std::filesystem::path folderOrFile) : path(std::move(folderOrFile)) { setLocked(true); }
 

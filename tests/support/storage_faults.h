@@ -13,6 +13,16 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 };
 
+/// While it lives, the settings store cannot open the given file, as one that nobody may read: even for the
+/// administrator, whom the file's mode would not stop.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::filesystem::path& file);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+};
+
 /// While it lives, nothing can be made, changed or removed in the folder, as on a disk that is mounted read-only: by
 /// the files' modes and, where the test runs with the rights to, by the system's immutable flag, which holds for the
 /// administrator too. Given a file, only that file is locked so, in a folder that can still be written to.

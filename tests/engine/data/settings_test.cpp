@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
-
 #include "engine/data/data_folder.h"
 #include "support/engine_test.h"
 #include "support/storage_faults.h"
@@ -157,18 +155,16 @@ TEST_F(SettingsTest, AReadOnlyDataFolderOrSettingsFileIsReadAndLeftAsItWas) {
 TEST_F(SettingsTest, ASettingsFileThatCannotEvenBeReadStopsTheStartAndIsLeftAsItWas) {
     settings().setText("profile", "kept");
     stopEngine();
-    const std::filesystem::path path = folder.path() / "settings.db";
     const std::string before = folder.read("settings.db");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    const bool readable = std::ifstream(path).good();
-    if (!readable) {
+    {
+        const UnreadableFile unreadable(folder.path() / "settings.db");
         // Begun empty, the game would look as if the progress were lost.
         Settings store;
-        EXPECT_THROW(store.open(path), StorageError);
+        EXPECT_THROW(store.open(folder.path() / "settings.db"), StorageError);
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    if (readable) GTEST_SKIP() << "this system lets the test read a file that nobody may read";
     EXPECT_TRUE(folder.read("settings.db") == before);
+    restartEngine();
+    EXPECT_EQ(settings().getText("profile"), "kept");
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderThatACrashLeftKeepsTheLastSaves) {
