@@ -70,13 +70,17 @@ TEST_F(GameAudio, PlaysTakeTheRowsSourcesInTurnAndLeaveTheGamesLuckAlone) {
     EXPECT_THAT(playing(SOUND_PLAYER_SHOTGUN), IsEmpty());
 }
 
-TEST_F(GameAudio, AnIdWithoutARowIsReportedAndSkipped) {
+TEST_F(GameAudio, AnIdWithoutARowClipOrSourceIsSkippedWithoutAnError) {
     audio().playSound(SOUND_NONE);
     audio().stopSoundLoop(SOUND_NONE);
     audio().playSound(REMOVED_SOUND_ROBO_BUDDY);
     SoundConfig::getSpecs(SOUND_BUTTONS)->sounds.clear();
     audio().playMusic(SOUND_BUTTONS);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("REMOVED_SOUND_ROBO_BUDDY"), HasSubstr("SOUND_BUTTONS")));
+    audio().playSound(SOUND_BUTTONS);
+    SoundConfig::getSpecs(SOUND_EXPLOSION)->sources.clear();
+    audio().playSound(SOUND_EXPLOSION);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(playing(SOUND_BUTTONS), IsEmpty());
 }
 
 TEST_F(GameAudio, ALoopThatHasEndedDoesNotMakeLaterOneShotsLoop) {

@@ -33,6 +33,14 @@ TEST_F(Localization, EnglishFillsEmptyTextsButNotMissingKeys) {
     EXPECT_EQ(localizer().getLocalizedTextId("Sortie"), "EXIT ");
 }
 
+TEST_F(Localization, EachLoadFillsFromTheEnglishFileAsItIsThen) {
+    speak("BACK;");
+    EXPECT_EQ(Localizer::text("BACK"), "BACK");
+    Content::addFile("Localization/en.txt", "KEY;TEXT\nBACK;Go back\n");
+    localizer().loadStrings("test");
+    EXPECT_EQ(Localizer::text("BACK"), "Go back");
+}
+
 TEST_F(Localization, ADoubledKeyIsReportedAndItsFirstTextKept) {
     speak("OK;first\nOK;second");
     EXPECT_EQ(Localizer::text("OK"), "first");

@@ -120,9 +120,8 @@ void AudioManager::playSound(SoundSource& sound, float pitch, float pitchShiftRa
 }
 
 Ref<SoundSource> AudioManager::nextSource(SoundSpecs& spec) {
-    const Ref<SoundSource> source = spec.sounds.empty() ? nullptr : spec.getSource(random.pick(spec.sounds));
-    if (!source) Log::error("The sound table has no clip or no source for " + enumName(spec.id));
-    return source;
+    // A row without a clip or a source plays nothing.
+    return spec.sounds.empty() ? nullptr : spec.getSource(random.pick(spec.sounds));
 }
 
 void AudioManager::stopSound(SoundIds id) { stopRow(id, false); }

@@ -21,9 +21,8 @@ void SoundConfig::describe(Type<SoundConfig>& type) {
 
 SoundSpecs* SoundConfig::rowToPlay(SoundIds id) {
     if (id == SoundIds::SOUND_NONE) return nullptr;
-    SoundSpecs* row = getSpecs(id);
-    if (!row) Debug::LogError("The sound table has no row for " + enumName(id));
-    return row;
+    // An id that the table lacks is never played; the content check holds every id in use to a row.
+    return getSpecs(id);
 }
 
 void SoundConfig::onCreate() {

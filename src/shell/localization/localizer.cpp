@@ -166,7 +166,8 @@ void Localizer::loadStrings(std::string languageId) {
     Ui::preferCjkForms(cjkFormsOf(shown));
     GameData::Instance()->SetPlayerLanguage(languageId);
 
-    const Table& english = runState<EnglishTexts>().table;
+    // Read anew with each load, as the chosen file is, so that both come from the same content.
+    const Table english = readTable(kEnglish);
     const int apiLevel = Utils::GetSDKLevel();
     const bool needsAsciiNotifications = apiLevel >= 1 && apiLevel <= kLastAsciiOnlyApiLevel;
     for (auto& [key, translation] : localizedTexts) {

@@ -14,7 +14,7 @@ constexpr int kExampleLevels[] = {1, 2, 3, 5, 7, 10, 15, 20};
 /// The factor, or none when it is no number or not above 0, which would leave enemies without health, or have their
 /// hits heal. Remote values that lead there are refused where they are read; this also catches their products that
 /// overflow.
-float soundFactor(float factor) { return std::isfinite(factor) && factor > 0 ? factor : 1; }
+float usableFactor(float factor) { return std::isfinite(factor) && factor > 0 ? factor : 1; }
 
 }  // namespace
 
@@ -56,11 +56,11 @@ float GameDataBalance::getDifficultyCurveMultiplier() const {
 }
 
 float GameDataBalance::getHealthDifficultyMultiplier() const {
-    return soundFactor(1 + getDifficultyCurveMultiplier() * _difficultyManager->GetHealthCurveMultiplier());
+    return usableFactor(1 + getDifficultyCurveMultiplier() * _difficultyManager->GetHealthCurveMultiplier());
 }
 
 float GameDataBalance::getDamageDifficultyMultiplier() const {
-    return soundFactor(1 + getDifficultyCurveMultiplier() * _difficultyManager->GetDamageCurveMultiplier());
+    return usableFactor(1 + getDifficultyCurveMultiplier() * _difficultyManager->GetDamageCurveMultiplier());
 }
 
 float GameDataBalance::getDifficultyModifier(int level) const {

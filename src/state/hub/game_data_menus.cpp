@@ -30,12 +30,20 @@ std::string GameDataMenus::getCurrentScreenName() const {
     return !currentWindowStack.empty() && currentWindowStack.back() ? currentWindowStack.back()->name() : std::string();
 }
 
+TopBarHandler* GameDataMenus::topBar() {
+    if (!_topBar) {
+        const Ref<SceneObject> holder = SceneObject::findByName("TopBar");
+        _topBar = holder ? holder->find<TopBarHandler>() : nullptr;
+    }
+    return _topBar ? _topBar.get() : nullptr;
+}
+
 void GameDataMenus::setTopBarUpgradedXp(int upgradedXpValue) {
-    if (const Ref<TopBarHandler> topBar = findAny<TopBarHandler>()) topBar->setUpgradedXpValue(upgradedXpValue);
+    if (TopBarHandler* bar = topBar()) bar->setUpgradedXpValue(upgradedXpValue);
 }
 
 void GameDataMenus::setTopBarAfterClosedUpgrade() {
-    if (const Ref<TopBarHandler> topBar = findAny<TopBarHandler>()) topBar->RevertToPreviousAfterUpgradeClose();
+    if (TopBarHandler* bar = topBar()) bar->RevertToPreviousAfterUpgradeClose();
 }
 
 bool GameDataMenus::shouldGameAskForUpdate() {

@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+class TopBarHandler;
+
 /// What many screens share and no feature owns. None of it is saved.
 class GameDataMenus : public AccessorFamily<GameDataMenus> {
 public:
@@ -47,6 +49,10 @@ private:
     NamesFetcher _namesFetcher;
     Callback<> _androidBackButtonAction;
     std::vector<Ref<SceneObject>> currentWindowStack;
+    /// The menu's top bar, looked for by name when none is known.
+    Ref<TopBarHandler> _topBar;
+
+    TopBarHandler* topBar();
 };
 
 }  // namespace corvane
