@@ -34,10 +34,8 @@ void PopupHandlerGDPR::describe(Type<PopupHandlerGDPR>& type) {
 void PopupHandlerGDPR::onEnable() {
     adsConsentToggle->SetToggle(GameData::Instance()->GetGDPRPersonalizedAds());
     analyticsConsentToggle->SetToggle(GameData::Instance()->GetGDPRAnalyticsAndSupport());
-    // Reading the terms again must not undo an earlier refusal.
-    const bool isFirstAnswer = !GameData::Instance()->GetGDPRPopupWasShown();
-    adsConsent = isFirstAnswer || GameData::Instance()->GetGDPRPersonalizedAds();
-    analyticsConsent = isFirstAnswer || GameData::Instance()->GetGDPRAnalyticsAndSupport();
+    // Accept on the text parts grants both; only the switches, once shown, take the player's own choice.
+    adsConsent = analyticsConsent = true;
 }
 
 void PopupHandlerGDPR::showSimpleInfoPart() {

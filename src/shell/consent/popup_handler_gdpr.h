@@ -18,7 +18,7 @@ public:
 
     void ShowPopup() { showSimpleInfoPart(); }
     void ShowPopupDetails() { showDetailsPart(); }
-    /// Grants both consents, unless the player has been to the switches or has answered before.
+    /// Stores the two choices: both granted, unless the player has been to the switches.
     void acceptClicked();
 
     void UpdateAdsConsent();

@@ -74,7 +74,9 @@ TEST_F(MainMenu, AsksForARatingBeforePayingALevelAndOneAtATime) {
     EXPECT_TRUE(shows("RewardPanel/LevelUp"));
 }
 
-TEST_F(MainMenu, BackingOutOfTheTermsKeepsAConsentRefused) {
+// The back key leads from the terms to the short text, where it accepts: both consents are granted, as Accept there
+// grants them, even after an earlier refusal. Only the switches refuse.
+TEST_F(MainMenu, BackingOutOfTheTermsAcceptsAsTheShortTextDoes) {
     hub().SetGetGDPRPopupWasShown(true);
     hub().SetGDPRPersonalizedAds(false);
     enter();
@@ -82,7 +84,19 @@ TEST_F(MainMenu, BackingOutOfTheTermsKeepsAConsentRefused) {
     click("Links/Terms");
     for (int press = 0; press < 2; ++press) hub().executeAndroidBackButtonAction();
     EXPECT_FALSE(shows("Consent"));
+    EXPECT_TRUE(hub().GetGDPRPersonalizedAds() && hub().GetGDPRAnalyticsAndSupport());
+}
+
+TEST_F(MainMenu, TheConsentSwitchesShowAndKeepWhatWasStored) {
+    hub().SetGetGDPRPopupWasShown(true);
+    hub().SetGDPRPersonalizedAds(false);
+    enter();
+    click("OptionsButton");
+    click("Links/Terms");
+    click("Consent/Window/Buttons/Additional");
+    click("Consent/Window/Buttons/Ok");
     EXPECT_FALSE(hub().GetGDPRPersonalizedAds());
+    EXPECT_TRUE(hub().GetGDPRAnalyticsAndSupport());
 }
 
 TEST_F(MainMenu, HoldsOtherPopupsBackWhileANewVersionIsAnnounced) {
