@@ -44,14 +44,21 @@ TEST_F(StatusEffects, ResistanceCutsBothTheDurationAndTheRate) {
     EXPECT_FALSE(victim->findChild("Burning(Clone)")->isActive());
 }
 
-TEST_F(StatusEffects, ARunningEffectOnlyGrowsButAnEndedOneIsForgotten) {
+TEST_F(StatusEffects, AnEffectOnlyGrowsAndItsRateFallsBackOnlyAtAReset) {
     apply(STATUS_POISONED, 3, 5);
     apply(STATUS_POISONED, 1, 10);
     apply(STATUS_POISONED, 1, 2);
     runSeconds(4);
     EXPECT_NEAR(healthOf(victim), 70, 0.4f);
 
+    // The poison has run out, but its rate of 10 is still stored.
     health(victim).setHealth(100);
+    apply(STATUS_POISONED, 2, 5);
+    runSeconds(3);
+    EXPECT_NEAR(healthOf(victim), 80, 0.4f);
+
+    health(victim).setHealth(100);
+    status->reset();
     apply(STATUS_POISONED, 2, 5);
     runSeconds(3);
     EXPECT_NEAR(healthOf(victim), 90, 0.2f);
@@ -64,14 +71,17 @@ TEST_F(StatusEffects, ABurnThatKillsIsCreditedToTheHerosGunAndEndsWithTheUnit) {
     EXPECT_FALSE(status->hasActiveEffect());
 }
 
-TEST_F(StatusEffects, AUnitIsHeldUntilTheLastHoldEnds) {
+TEST_F(StatusEffects, EachHoldEndsOnItsOwnEvenWhileALongerOneRuns) {
     apply(STATUS_STUNNED, 1);
     apply(STATUS_STAGGERED, 0.2f);
-    apply(STATUS_FROZEN, 0.5f);
-    runSeconds(0.9f);
+    runSeconds(0.1f);
     EXPECT_FALSE(isFree());
     runSeconds(0.2f);
     EXPECT_TRUE(isFree());
+    EXPECT_TRUE(status->isEffectActive(STATUS_STUNNED));
+    runSeconds(1);
+    EXPECT_TRUE(isFree());
+    EXPECT_FALSE(status->hasActiveEffect());
 }
 
 TEST_F(StatusEffects, AStunCancelsTheBlowThatWasComing) {

@@ -11,14 +11,15 @@ void StatusEffect::describe(Type<StatusEffect>& type) {
 }
 
 void StatusEffect::start(float duration, float dps) {
-    _dps = isActive() ? std::max(_dps, dps) : dps;
+    _dps = std::max(_dps, dps);
     _timestamp = std::max(_timestamp, Time::now() + (1 - resistance) * duration);
     shouldFinish = true;
 }
 
 void StatusEffect::end() {
+    slowdownFactor = 0;
     _timestamp = 0;
-    _dps = 0;
+    _dps = -1;
 }
 
 }  // namespace corvane

@@ -13,8 +13,9 @@ public:
     static void describe(Type<StatusEffect>& type);
 
     bool isActive() const { return Time::now() < _timestamp; }
-    /// Never shortens or weakens an effect that is running.
+    /// Never shortens an effect, and never lowers the stored rate: only `end` does, at death or a reset.
     void start(float duration, float dps);
+    /// Also clears the factor, so that a slowdown after it takes the usual one.
     void end();
     float getTotalDps() const { return _dps * (1 - resistance); }
 
@@ -22,7 +23,7 @@ public:
     DamageType damageType = DamageType::TYPE_DEFAULT;
     /// From 0 to 1: takes that share off both the duration and the damage rate.
     float resistance = 0;
-    /// What a slowdown divides speeds by; 1 or less stands for the usual 4.
+    /// What a slowdown divides speeds by; 1 or less stands for the usual 4. On a frozen boss, the factor in force.
     float slowdownFactor = 0;
 
     /// The look, and its place on the unit.
@@ -35,12 +36,12 @@ private:
 
     /// The game time at which it ends.
     float _timestamp = 0;
+    /// -1 once ended.
     float _dps = 0;
     Ref<SceneObject> effect;
 
     // What has been done to the unit and is still to be undone.
     bool shouldFinish = false;
-    bool isHolding = false;
     /// 0 while this effect slows nothing.
     float slowdownInForce = 0;
 };

@@ -89,22 +89,26 @@ void StatusEffectHandler::applyStatusEffect(StatusEffectIds id, float duration, 
 
     const bool isSlowing = entry->slowdownInForce != 0;
     if (id == STATUS_FROZEN && !isSlowing && find<BossEnemyHandler>()) {
+        entry->slowdownFactor = kFrozenBossSlowdown;
         slowDown(*entry, kFrozenBossSlowdown);
     } else if (incapacitates(id)) {
-        hold(*entry);
-    } else if (id == STATUS_SLOWDOWN && !isSlowing) {
-        slowDown(*entry, entry->slowdownFactor > 1 ? entry->slowdownFactor : kUsualSlowdown);
+        hold();
+    } else if (id == STATUS_SLOWDOWN) {
+        if (entry->slowdownFactor <= 1) entry->slowdownFactor = kUsualSlowdown;
+        // A slowdown in force is not put in force again, so that its one end undoes it.
+        if (!isSlowing) slowDown(*entry, entry->slowdownFactor);
     }
 }
 
 void StatusEffectHandler::onUpdate() {
-    for (const StatusEffect& entry : effects) {
-        if (entry.isActive()) hurtOverTime(entry);
-    }
-    // After the damage, since a hero who dies of it has this component switched off before its next update.
-    const bool isDead = healthHandler && healthHandler->isDead();
+    // Death clears each entry, so that the end steps of what ran come in the next frame, while the unit still stands.
     for (StatusEffect& entry : effects) {
-        if (entry.shouldFinish && (isDead || !entry.isActive())) finish(entry);
+        if (healthHandler && healthHandler->isDead()) entry.end();
+        if (entry.isActive()) {
+            hurtOverTime(entry);
+        } else if (entry.shouldFinish) {
+            finish(entry);
+        }
     }
 }
 
@@ -116,20 +120,24 @@ void StatusEffectHandler::hurtOverTime(const StatusEffect& entry) {
 }
 
 void StatusEffectHandler::reset() {
-    for (StatusEffect& entry : effects) finish(entry);
+    for (StatusEffect& entry : effects) {
+        entry.end();
+        finish(entry);
+    }
 }
 
+/// Each effect ends on its own: a short stagger gives the unit back its attack, mover and brain even while a longer
+/// stun runs on.
 void StatusEffectHandler::finish(StatusEffect& entry) {
-    entry.end();
     entry.shouldFinish = false;
-    entry.isHolding = false;
     setActiveIfAny(entry.effect, false);
+    if (entry.id == STATUS_SLOWDOWN && entry.slowdownFactor <= 1) entry.slowdownFactor = kUsualSlowdown;
     undoSlowdown(entry);
-    if (incapacitates(entry.id)) releaseUnlessHeld();
+    if (entry.id == STATUS_FROZEN) entry.slowdownFactor = 0;
+    if (incapacitates(entry.id)) release();
 }
 
-void StatusEffectHandler::hold(StatusEffect& entry) {
-    entry.isHolding = true;
+void StatusEffectHandler::hold() {
     if (attackHandler) {
         attackHandler->setEnabled(false);
         attackHandler->stopRoutines();
@@ -141,8 +149,7 @@ void StatusEffectHandler::hold(StatusEffect& entry) {
     }
 }
 
-void StatusEffectHandler::releaseUnlessHeld() {
-    if (std::ranges::any_of(effects, &StatusEffect::isHolding)) return;
+void StatusEffectHandler::release() {
     if (attackHandler) attackHandler->setEnabled(true);
     if (movementHandler) movementHandler->setEnabled(true);
     if (aiHandler) {

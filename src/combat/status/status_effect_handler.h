@@ -40,8 +40,8 @@ private:
     void hurtOverTime(const StatusEffect& entry);
     void finish(StatusEffect& entry);
 
-    void hold(StatusEffect& entry);
-    void releaseUnlessHeld();
+    void hold();
+    void release();
     void slowDown(StatusEffect& entry, float factor);
     void undoSlowdown(StatusEffect& entry);
     void scaleSpeeds(float factor);
