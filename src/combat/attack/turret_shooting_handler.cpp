@@ -9,7 +9,6 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "shell/audio/audio_manager.h"
-#include "skills/catalogue/corvane_skills.h"
 #include "skills/gear/gear_damage.h"
 
 namespace corvane {
@@ -24,12 +23,7 @@ constexpr float kBeamOvershoot = 1.25f;
 
 void TurretShootingHandler::describe(Type<TurretShootingHandler>& type) {
     type.base<ShootingHandler>();
-    DESCRIBE_FIELDS(type, gearRemoteId, damageIncreaseSkill);
-}
-
-float TurretShootingHandler::getDamage() const {
-    if (!damageIncreaseSkill) return ShootingHandler::getDamage();
-    return damageIncreaseSkill->GetSkillValue(skillCatalogue().DamageIncreaseUpgrade);
+    DESCRIBE_FIELDS(type, gearRemoteId);
 }
 
 void TurretShootingHandler::onStart() {
@@ -56,9 +50,7 @@ void EnergyTurretShootingHandler::onUpdate() {
     TurretShootingHandler::onUpdate();
     if (!shootingEffect) return;
     showBeam(isFiring());
-    if (!isFiring()) return;
-
-    if (_beam.takeTurnToLook()) _beam.clipAt(measureBeam());
+    if (isFiring() && _beam.takeTurnToLook()) _beam.clipAt(measureBeam());
     if (particleSystem) _beam.applyTo(*particleSystem, object().position());
 }
 
@@ -73,9 +65,11 @@ void EnergyTurretShootingHandler::showBeam(bool on) {
 
     _energyTurretShotSoundIsPlaying = on;
     const Ref<SoundSource> loop = LoopedEnergySoundAudioSourceRef;
+    const Ref<AudioManager> audio = AudioManager::Instance();
     if (!on) {
+        if (audio) audio->stopSound(EnergyTurretShot);
         if (loop) loop->stop();
-    } else if (const Ref<AudioManager> audio = AudioManager::Instance()) {
+    } else if (audio) {
         audio->playSoundAttenuatedForMulti(EnergyTurretShot, object());
         if (loop) audio->playSound(*loop);
     }

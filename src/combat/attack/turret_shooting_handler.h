@@ -10,7 +10,6 @@
 namespace corvane {
 
 class ParticleSystem;
-class Skill;
 class SoundSource;
 
 /// The gun of a turret. One that gear has placed is balanced apart for versus matches.
@@ -18,16 +17,12 @@ class TurretShootingHandler : public ShootingHandler {
 public:
     static void describe(Type<TurretShootingHandler>& type);
 
-    float getDamage() const override;
-
 protected:
     void onStart() override;
 
 private:
     /// The remote resource of that gear; may be empty.
     std::string gearRemoteId;
-    /// Optional. Its damage at the saved level replaces that of the weapon's row.
-    AssetRef<Skill> damageIncreaseSkill;
 };
 
 /// A turret that shows a beam while it fires. Its projectiles still do the damage.
