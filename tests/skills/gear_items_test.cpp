@@ -16,6 +16,7 @@
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
 #include "skills/robot/robot_friend_controller.h"
+#include "state/console_command_manager.h"
 #include "state/session_data.h"
 #include "support/mission_test.h"
 
@@ -378,6 +379,22 @@ TEST_F(GearItems, EachClassHasARobotOfItsOwn) {
                                         [](const Ref<SceneObject>& barrel) { return static_cast<bool>(barrel); }));
         EXPECT_EQ(robot->localScale(), Vec3::one() * build.scale);
     }
+}
+
+TEST_F(Robot, ItWearsTheSeasonsDecorationOnItsHeadAndDropsItWhenTheHeroDies) {
+    play();
+    ASSERT_TRUE(awaitRobot(3));
+    ConsoleCommandManager::CallConsoleCommand("deco 1");
+    runFrames();
+    const Ref<SceneObject> hat = robot().findChild("**/WitchHat(Clone)");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->parent()->name(), "Head");
+    EXPECT_TRUE(robot().findChild("Wisps(Clone)"));
+
+    // Only the hero's death counts, whoever wears the hat.
+    heroHealth().setHealth(0);
+    runFrames(2);
+    EXPECT_FALSE(hat->parent());
 }
 
 TEST_F(Robot, ItMakesRemarks) {

@@ -73,7 +73,10 @@ void DecoHandler::redecorate() {
 }
 
 void DecoHandler::wear(const Decoration& decoration) {
-    runtimeHeadDeco = instantiate(decoration.HeadDecorationPrefab, HeadBone ? HeadBone : headOf(object()));
+    Ref<SceneObject> head = HeadBone ? HeadBone : headOf(object());
+    // The robot companion's model, and so its head, is made only as the robot is created.
+    if (!head) head = object().findChild("**/Head");
+    runtimeHeadDeco = instantiate(decoration.HeadDecorationPrefab, head);
     runtimeHeadDeco->setLocalPosition(decoration.HeadPivotOffset);
     runtimeHeadDeco->setLocalScale(Vec3::one() * decoration.HeadScaleMultiplier);
     runtimeHeadDeco->turnBy(decoration.HeadAdditionalRotation);
