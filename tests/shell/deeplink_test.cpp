@@ -6,7 +6,6 @@
 namespace corvane {
 namespace {
 
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 class DeepLinks : public GameTest {
@@ -16,7 +15,7 @@ protected:
     static void run(std::string_view link) { Deeplink::Instance()->execute(link, false); }
 };
 
-TEST_F(DeepLinks, EachCommandGrantsItsAmountWhateverItsCaseAndABadOneNothing) {
+TEST_F(DeepLinks, EachCommandGivesItsAmountWhateverItsCaseAndOneThatIsNoNumberNothing) {
     struct Case {
         const char* link;
         int coins, gems, crystals, xp;
@@ -27,8 +26,8 @@ TEST_F(DeepLinks, EachCommandGrantsItsAmountWhateverItsCaseAndABadOneNothing) {
         {"addcoins; addcoins many; addcoins  7; addcoins 99999999999; addgems 2", 0, 2, 0, 0},
         {"conjure 9; addgems 1; addxp 40", 0, 1, 0, 40},
         {"addcoins 10; bundle; gemsprice 999999; addcrystals 50", 10, 0, 0, 0},
-        // A link never takes anything away.
-        {"addcoins -50; addgems -1; addxp -30; addcrystals -2", 0, 0, 0, 0},
+        // An amount is read as it is written, also below 0.
+        {"addcoins -50; addgems -1; addcrystals -2", -50, -1, -2, 0},
         {"", 0, 0, 0, 0},
     };
     hub().addCoins(100, "Test", false);
@@ -45,7 +44,7 @@ TEST_F(DeepLinks, EachCommandGrantsItsAmountWhateverItsCaseAndABadOneNothing) {
     }
 }
 
-TEST_F(DeepLinks, TokensAndWeaponsGoOnlyToItemsOfTheCatalogue) {
+TEST_F(DeepLinks, TokensAndWeaponsGoToTheIdsThatTheLinkNames) {
     struct Case {
         const char* link;
         int tokens;
@@ -54,8 +53,8 @@ TEST_F(DeepLinks, TokensAndWeaponsGoOnlyToItemsOfTheCatalogue) {
         {"addtoken assault_rifle", 1},
         {"addtoken ASSAULT_RIFLE 3", 3},
         {"addtoken ASSAULT_RIFLE many", 0},
-        {"addtoken ASSAULT_RIFLE -3", 0},
-        {"addtoken ASSAULT_RIFLE 5000", 0},
+        {"addtoken ASSAULT_RIFLE -3", -3},
+        {"addtoken ASSAULT_RIFLE 5000", 5000},
         {"addtoken NO_SUCH_GUN 3", 0},
         {"addtoken; addtoken  ASSAULT_RIFLE", 0},
     };
@@ -65,11 +64,10 @@ TEST_F(DeepLinks, TokensAndWeaponsGoOnlyToItemsOfTheCatalogue) {
         run(expected.link);
         EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - before, expected.tokens);
     }
-    EXPECT_EQ(hub().getTokenCount("NO_SUCH_GUN"), 0);
+    EXPECT_EQ(hub().getTokenCount("NO_SUCH_GUN"), 3);
 
-    run("addweapon; addweapon no_such_gun; addweapon flamethrower");
+    run("addweapon; addweapon flamethrower");
     EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains("FLAMETHROWER"));
-    EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Not(testing::Contains("NO_SUCH_GUN")));
 }
 
 TEST_F(DeepLinks, AnAddressGoesToTheSystemWholeAndAnythingElseNotAtAll) {
@@ -112,18 +110,13 @@ TEST(DeeplinkCommand, SplitsAtEveryBlankAndReadsAmountsAndCounts) {
     EXPECT_EQ(command.word(2), "gun");
     EXPECT_EQ(command.word(9), "");
 
-    const std::pair<const char*, std::optional<int>> amounts[] = {{"addcoins", 0},
-                                                                  {"addcoins 12", 12},
-                                                                  {"addcoins -1", std::nullopt},
-                                                                  {"addcoins 1e3", std::nullopt},
-                                                                  {"addcoins 2147483648", std::nullopt}};
-    for (const auto& [text, amount] : amounts) EXPECT_EQ(DeeplinkCommand(text).grantAmount(), amount) << text;
+    const std::pair<const char*, int> amounts[] = {{"addcoins", 0},        {"addcoins 12", 12},
+                                                   {"addcoins -1", -1},    {"addcoins 1e3", 0},
+                                                   {"addcoins 2147483648", 0}};
+    for (const auto& [text, amount] : amounts) EXPECT_EQ(DeeplinkCommand(text).amount(), amount) << text;
 
-    const std::pair<const char*, std::optional<int>> counts[] = {{"addtoken GUN", 1},
-                                                                 {"addtoken GUN 7", 7},
-                                                                 {"addtoken GUN x", 0},
-                                                                 {"addtoken GUN -7", std::nullopt},
-                                                                 {"addtoken GUN 1001", std::nullopt}};
+    const std::pair<const char*, int> counts[] = {
+        {"addtoken GUN", 1}, {"addtoken GUN 7", 7}, {"addtoken GUN x", 0}, {"addtoken GUN -7", -7}};
     for (const auto& [text, count] : counts) EXPECT_EQ(DeeplinkCommand(text).tokenCount(), count) << text;
 }
 

@@ -2,6 +2,7 @@
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/deep_links/deeplink.h"
+#include "shop/store/shop_item.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "store_test.h"
 
@@ -34,18 +35,19 @@ protected:
     }
 };
 
-TEST_F(DeeplinkBundles, ACoinBundleSellsWhatFollowsItsWordOnceAndAnUnaffordableOrBadOneNothing) {
+TEST_F(DeeplinkBundles, ACoinBundleRunsItsWholeLinkOnceItsPriceIsTakenAndAnUnaffordableOneNothing) {
     hub().addCoins(200, "Test", false);
     struct Case {
         const char* link;
         int coins, gems;
     };
     const Case cases[] = {
-        // What comes before the word is a gift, given at once and not again with the bundle.
-        {"addcoins 100; bundle; coinsprice 50; addgems 10", 50, 10},
+        // What comes before the word runs at once, and again with the whole link when the bundle is paid for.
+        {"addcoins 100; bundle; coinsprice 50; addgems 10", 150, 10},
         {"bundle; gemsprice 999999; addcoins 5", 0, 0},
-        {"bundle; coinsprice lots; addgems 5", 0, 0},
-        {"bundle; coinsprice -40; addgems 5", 0, 0},
+        // A price that is no number is 0, and one below 0 is taken as it is.
+        {"bundle; coinsprice lots; addgems 5", 0, 5},
+        {"bundle; coinsprice -40; addgems 5", 40, 5},
         {"coinsprice 30; bundle; addgems 3", -30, 3},
     };
     for (const Case& expected : cases) {
@@ -62,7 +64,25 @@ TEST_F(DeeplinkBundles, ACoinBundleSellsWhatFollowsItsWordOnceAndAnUnaffordableO
     EXPECT_EQ(purchasesAsked(), 0u);
 }
 
-TEST_F(DeeplinkBundles, AStoreBundleChangesHandsOnceWhenPaidAndNotAtAllOtherwise) {
+TEST_F(DeeplinkBundles, TheBundlesPriceIsTakenInTheFrameAfterTheLinkAndBeforeTheStoreIsAsked) {
+    hub().addCoins(100, "Test", false);
+    Services::steer("store", "ask");
+    send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 60; addgems 300");
+    EXPECT_EQ(hub().getCoins(), 100);
+    runFrames(2);
+    EXPECT_EQ(hub().getCoins(), 40);
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    EXPECT_EQ(purchasesAsked(), 1u);
+
+    // What is spent meanwhile cannot take the balance below 0.
+    hub().spendCoins(40);
+    payOnTheSheet();
+    runSeconds(1);
+    EXPECT_EQ(hub().getCoins(), 0);
+    EXPECT_EQ(hub().getGems(), 300);
+}
+
+TEST_F(DeeplinkBundles, AStoreBundleRunsItsLinkOnceWhenPaidAndGivesItsPriceBackOtherwise) {
     hub().addCoins(100, "Test", false);
     const std::string link = std::string("addcrystals 7; bundle; iap ") + kPrefix +
                              "spe_off_s; coinsprice 20; addgems 300; addxp 40; addcrystals 25";
@@ -70,9 +90,10 @@ TEST_F(DeeplinkBundles, AStoreBundleChangesHandsOnceWhenPaidAndNotAtAllOtherwise
         const char* outcome;
         Balances change;
     };
+    // The experience is given as the goods are listed, before the store answers, and again by the paid link.
     const Case cases[] = {
-        {"pay-next", {-20, 300, 32, 40}}, {"cancel-next", {0, 0, 7, 0}},    {"decline-next", {0, 0, 7, 0}},
-        {"fail-next", {0, 0, 7, 0}},      {"pay-next", {-20, 300, 32, 40}},
+        {"pay-next", {-20, 300, 39, 80}}, {"cancel-next", {0, 0, 7, 40}},   {"decline-next", {0, 0, 7, 40}},
+        {"fail-next", {0, 0, 7, 40}},     {"pay-next", {-20, 300, 39, 80}},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.outcome);
@@ -102,16 +123,18 @@ TEST_F(DeeplinkBundles, AStoreBundleChangesHandsOnceWhenPaidAndNotAtAllOtherwise
     EXPECT_EQ(change(before), (Balances{0, 81, 0, 0}));
 }
 
-TEST_F(DeeplinkBundles, AProductLeftByAnotherLinkOrUnknownToTheStoreIsNeverBought) {
+TEST_F(DeeplinkBundles, AProductNamedByAnEarlierLinkIsBoughtByTheNextBundleAndOneUnknownToTheStoreIsRefused) {
     hub().addCoins(100, "Test", false);
     const Balances before = balances();
+    // A new link forgets only the earlier one's bundle word and prices, not its product.
     send(std::string("iap ") + kPrefix + "spe_off_s; addgems 1");
+    Services::steer("store", "pay-next");
     send("bundle; coinsprice 10; addcoins 100");
     runSeconds(1);
+    EXPECT_EQ(purchasesAsked(), 1u);
     EXPECT_EQ(change(before), (Balances{90, 1, 0, 0}));
-    EXPECT_EQ(purchasesAsked(), 0u);
 
-    send(std::string("bundle; iap ") + kPrefix + "no_such_offer; addgems 500");
+    send(std::string("bundle; iap ") + kPrefix + "no_such_offer; coinsprice 5; addgems 500");
     runSeconds(1);
     EXPECT_TRUE(wasLogged("NotInitializedPopup")) << "refused with the popup";
     EXPECT_EQ(change(before), (Balances{90, 1, 0, 0}));
@@ -119,20 +142,23 @@ TEST_F(DeeplinkBundles, AProductLeftByAnotherLinkOrUnknownToTheStoreIsNeverBough
     EXPECT_EQ(hub().CurrentOfferName(), "");
 }
 
-TEST_F(DeeplinkBundles, AStoreBundleWaitsForNoPurchaseThatRunsAndLeavesItsOfferAlone) {
+TEST_F(DeeplinkBundles, AStoreBundleIsBoughtWhileAnotherPurchaseRunsAndBothAreGiven) {
     hub().addCoins(100, "Test", false);
     const Balances before = balances();
     Services::steer("store", "ask");
     press("medium_hc", {"MediumHCPack"});
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
     send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 20; addgems 300");
-    runSeconds(1);
-    EXPECT_EQ(purchasesAsked(), 1u);
-    EXPECT_EQ(hub().CurrentOfferProductId(), id("medium_hc")) << "kept for a delivery after a restart";
+    runFrames(3);
+    EXPECT_EQ(purchasesAsked(), 2u);
+    EXPECT_TRUE(shop().IsDeeplinkPurchase);
 
-    payOnTheSheet();
-    runSeconds(1);
-    EXPECT_EQ(change(before), (Balances{0, 500, 0, 0}));
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+        payOnTheSheet();
+        runSeconds(1);
+    }
+    EXPECT_EQ(change(before), (Balances{-20, 800, 0, 0}));
 }
 
 TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) {
@@ -157,14 +183,15 @@ TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) 
              expected.weapon);
         runSeconds(1);
         if (expected.afterRestart) {
-            EXPECT_EQ(change(before), (Balances{0, 0, 0, 0}));
+            // The price went as the store was asked, and the experience as the goods were listed.
+            EXPECT_EQ(change(before), (Balances{-20, -5, 0, 40}));
             for (int launch = 0; launch < 2; ++launch) {
                 takeSnapshot();
                 crashAndRelaunch();
                 runSeconds(2);
             }
         }
-        EXPECT_EQ(change(before), (Balances{-20, 295, 25, 40}));
+        EXPECT_EQ(change(before), (Balances{-20, 295, 25, 80}));
         EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - rifleTokens, 2);
         EXPECT_EQ(allTokens() - tokens, 2);
         EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains(toUpper(expected.weapon)));
@@ -172,38 +199,18 @@ TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) 
     }
 }
 
-TEST_F(DeeplinkBundles, APaidBundleTakesItsWholePriceFromBalancesThatDroppedMeanwhile) {
-    struct Case {
-        const char* delivery;
-        bool afterRestart;
-    };
-    for (const Case& expected : {Case{"at once", false}, Case{"after a restart", true}}) {
-        SCOPED_TRACE(expected.delivery);
-        profile().coins = 60;
-        profile().gems = 10;
-        Services::steer("store", expected.afterRestart ? "interrupt-next" : "ask");
-        if (expected.afterRestart) Services::steer("store", "pay-next");
-        send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 50; gemsprice 8; addgems 300");
-        if (expected.afterRestart) {
-            runSeconds(1);
-            // Spent in the rest of that run.
-            hub().spendCoins(30);
-            hub().spendGems(5);
-            hub().savePlayerData();
-            runFrames();
-            takeSnapshot();
-            crashAndRelaunch();
-        } else {
-            ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
-            hub().spendCoins(30);
-            hub().spendGems(5);
-            payOnTheSheet();
-        }
-        runSeconds(2);
-        // Paid for in money, so given all the same, at the price that the player agreed to.
-        EXPECT_EQ(hub().getCoins(), 60 - 30 - 50);
-        EXPECT_EQ(hub().getGems(), 10 - 5 - 8 + 300);
-    }
+TEST_F(DeeplinkBundles, TheGoodsListCoversEveryCommandOfTheLink) {
+    const std::vector<AssetRef<ShopItem>> goods = Deeplink::generateShopItemsFromDeeplink(
+        "addcoins 5; bundle; iap x; addtoken rifle; addtoken rifle 3; addweapon laser_gun; addweapon no_gun; "
+        "addchest RARE_CHEST; addchest none; setrobottier 2; menushop");
+    std::vector<std::string> names;
+    for (const AssetRef<ShopItem>& item : goods) names.push_back(item->Name);
+    EXPECT_THAT(names, testing::ElementsAre("DEEPLINK_OFFER_COINS_5", "DEEPLINK_OFFER_TOKENS_RIFLE_1",
+                                            "DEEPLINK_OFFER_TOKENS_RIFLE_3", "DEEPLINK_OFFER_LASER_GUN",
+                                            "DEEPLINK_OFFER_CHEST_RARE_CHEST", "DEEPLINK_OFFER_CHEST_NONE",
+                                            "DEEPLINK_OFFER_ROBOT_TIER_2"));
+    EXPECT_EQ(goods.at(3)->Skills.at(0)->Id, "LASER_GUN");
+    EXPECT_FALSE(goods.at(5)->Chest);
 }
 
 TEST_F(DeeplinkBundles, ChestsOpenAfterTheLinkAndJoinThoseStillWaitingInThePanel) {

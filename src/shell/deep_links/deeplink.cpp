@@ -1,5 +1,7 @@
 #include "shell/deep_links/deeplink.h"
 
+#include <algorithm>
+
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -37,8 +39,6 @@ constexpr float kAppOpenSeconds = 1;
 struct PendingBundle {
     Ref<Deeplink> instance;
     bool _isBundle = false;
-    /// A price that is no amount: the bundle is not sold.
-    bool hasBadPrice = false;
     std::string _bundleDeeplink;
     int _bundlePriceCoins = 0;
     int _bundlePriceGems = 0;
@@ -51,14 +51,9 @@ struct PendingBundle {
         std::string deeplink;
         std::string productId;
         std::vector<AssetRef<ShopItem>> deepLinkShopItems;
+        int paidCoins = 0;
+        int paidGems = 0;
     } bought;
-
-    void clearOffer() {
-        _isBundle = hasBadPrice = false;
-        _bundlePriceCoins = _bundlePriceGems = 0;
-        _bundleIAP.clear();
-        _lastBundleIAP.clear();
-    }
 };
 
 PendingBundle& pending() { return runState<PendingBundle>(); }
@@ -90,72 +85,53 @@ void openURL(const std::string& link) {
     const auto [app, web] = appAndWebForms(link);
     DeviceService& device = service<DeviceService>();
     if (app.empty() && web.empty()) return device.openAddress(link);
-    const float before = Time::realNow();
+    const float before = Time::now();
     device.openAddress(app);
-    if (Time::realNow() - before <= kAppOpenSeconds) device.openAddress(web);
+    if (Time::now() - before <= kAppOpenSeconds) device.openAddress(web);
 }
 
-void run(const DeeplinkCommand& command, std::vector<AssetRef<TokenCurrencyChest>>& chests) {
+void run(const DeeplinkCommand& command, std::vector<AssetRef<TokenCurrencyChest>>* chests) {
     GameData& hub = *GameData::Instance();
     const std::string keyword = command.keyword();
-    const auto grant = [&](auto&& give) {
-        if (const std::optional<int> amount = command.grantAmount()) give(*amount);
-    };
+    const std::string id = toUpper(command.word(1));
     if (keyword == "addcoins") {
-        grant([&](int amount) { hub.addCoins(amount, kGrantSource, true); });
+        hub.addCoins(command.amount(), kGrantSource, true);
     } else if (keyword == "addgems") {
-        grant([&](int amount) { hub.addGems(amount, kGrantSource, true); });
+        hub.addGems(command.amount(), kGrantSource, true);
     } else if (keyword == "addcrystals") {
-        grant([&](int amount) { hub.addCrystals(amount, kGrantSource); });
+        hub.addCrystals(command.amount(), kGrantSource);
     } else if (keyword == "addxp") {
-        grant([&](int amount) { hub.addXp(amount); });
+        hub.addXp(command.amount());
     } else if (keyword == "addtoken") {
-        if (const std::optional<std::string> id = command.knownId(&isKnownSkill)) {
-            if (const std::optional<int> count = command.tokenCount()) hub.addTokens(*id, *count);
-        }
+        if (!id.empty()) hub.addTokens(id, command.tokenCount());
         hub.SendSkillStatusEvent();
     } else if (keyword == "addweapon") {
-        if (const std::optional<std::string> id = command.knownId(&isKnownSkill)) {
-            hub.AddBoughtSkillId(*id);
-            hub.savePlayerData();
-        }
+        if (id.empty()) return;
+        hub.AddBoughtSkillId(id);
+        hub.savePlayerData();
     } else if (keyword == "addchest") {
-        if (const AssetRef<TokenCurrencyChest> chest = shopChest(command.word(1))) {
-            chests.push_back(chest);
-        } else {
-            Debug::LogWarning("A deep link names no chest of the shop: " + command.word(1));
-        }
+        const AssetRef<TokenCurrencyChest> chest = shopChest(command.word(1));
+        if (chest && chests) chests->push_back(chest);
     } else if (keyword == "setarmourtier") {
-        grant([&](int tier) { hub.setPlayerArmourTier(tier); });
+        hub.setPlayerArmourTier(command.amount());
     } else if (keyword == "setrobottier") {
-        grant([&](int tier) { hub.setRobotTier(tier); });
-    } else if (DeeplinkCommand::isBundleWord(keyword) || keyword == "addskills") {
-        // Read before the link runs, or only part of a bundle's goods.
+        hub.setRobotTier(command.amount());
+    } else if (keyword == "bundle" || keyword == "coinsprice" || keyword == "gemsprice" || keyword == "iap" ||
+               keyword == "addskills") {
+        // Read before the link runs, or only a part of a bundle's goods.
     } else if (command.text().find("://") != std::string::npos) {
         openURL(command.text());
-    } else {
-        Debug::LogWarning("Skipping the unknown deep-link command " + keyword);
     }
 }
 
-/// Chests still waiting in an open panel are kept; the link's own open after them.
-void openChests(std::vector<AssetRef<TokenCurrencyChest>> chests) {
-    if (chests.empty()) return;
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
-    if (!shop) {
-        return Debug::LogError(
-            "Deeplink::execute() error[code 1]: ShopManager is null: , or one of its members, assignment failed. "
-            "ChestOpeningPanel: ");
-    }
-    if (!panel) {
-        return Debug::LogError(
-            "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
-    }
-    if (!panel->object().isActiveSelf()) panel->ChestsConfigs.clear();
-    for (AssetRef<TokenCurrencyChest>& chest : chests) panel->ChestsConfigs.push_back(std::move(chest));
-    panel->object().setActive(true);
-}
+constexpr std::string_view kMenuCommands[] = {"menugear",         "menushop",       "menuweapons",
+                                             "menuskills",       "menuspacebase",  "menuliveevents",
+                                             "menudailyrewards", "menudailytasks", "menueventrewards"};
+
+bool isMenuCommand(std::string_view keyword) { return std::ranges::find(kMenuCommands, keyword) != std::end(kMenuCommands); }
+
+/// The name of a reference for the error that lists them; empty when it is none.
+std::string nameOf(const Ref<Component>& reference) { return reference ? reference->object().name() : ""; }
 
 }  // namespace
 
@@ -182,71 +158,65 @@ const std::vector<AssetRef<ShopItem>>& Deeplink::DeepLinkShopItems() { return pe
 const std::string& Deeplink::DeepLinkProductId() { return pending().bought.productId; }
 
 void Deeplink::execute(std::string_view deeplink, bool executeBundle) {
-    if (executeBundle) return runCommands(deeplink, true, this);
-    readBundleWords(deeplink);
-    // A bundle sells what follows its word "bundle"; what comes before is given at once.
-    runCommands(deeplink, false, this);
+    runCommands(deeplink, executeBundle, this);
     PendingBundle& bundle = pending();
-    bundle._executeBundle = bundle._isBundle && !bundle.hasBadPrice;
-    if (bundle.hasBadPrice) Debug::LogWarning("A deep-link bundle with a price that is no amount is not sold");
+    bundle._executeBundle = bundle._isBundle && !executeBundle;
 }
 
-/// Its prices and product are read from the whole link, also before the word "bundle".
-void Deeplink::readBundleWords(std::string_view deeplink) {
-    PendingBundle& bundle = pending();
-    bundle.clearOffer();
-    for (const std::string& text : split(deeplink, ';')) {
-        const DeeplinkCommand command(text);
-        const std::string keyword = command.keyword();
-        if (keyword == "bundle") {
-            bundle._isBundle = true;
-            bundle._bundleDeeplink = deeplink;
-        } else if (keyword == "coinsprice" || keyword == "gemsprice") {
-            const std::optional<int> price = command.grantAmount();
-            bundle.hasBadPrice = bundle.hasBadPrice || !price;
-            (keyword == "coinsprice" ? bundle._bundlePriceCoins : bundle._bundlePriceGems) = price.value_or(0);
-        } else if (keyword == "iap") {
-            bundle._bundleIAP = command.word(1);
-        }
-    }
-}
-
-void Deeplink::runCommands(std::string_view deeplink, bool afterBundleWord, const Ref<Deeplink>& menu) {
-    bool isPastBundleWord = false;
+void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const Ref<Deeplink>& menu) {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
+    // The link's chests open after it. A panel that is open keeps those it still shows, which were earned already.
     std::vector<AssetRef<TokenCurrencyChest>> chests;
+    if (!panel) {
+        Debug::LogErrorFormat("Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
+                              "assignment failed. ChestOpeningPanel: {1}",
+                              nameOf(shop), nameOf(panel));
+    } else if (!panel->object().isActiveSelf()) {
+        panel->ChestsConfigs.clear();
+    }
+
+    PendingBundle& bundle = pending();
+    if (!executeBundle) {
+        bundle._isBundle = false;
+        bundle._bundlePriceCoins = bundle._bundlePriceGems = 0;
+    }
     for (const std::string& text : split(deeplink, ';')) {
         const DeeplinkCommand command(text);
         const std::string keyword = command.keyword();
-        if (keyword == "bundle") isPastBundleWord = true;
-        if (isPastBundleWord != afterBundleWord || keyword.empty()) continue;
-        if (!keyword.starts_with("menu")) {
-            run(command, chests);
+        if (!executeBundle) {
+            if (keyword == "bundle") {
+                bundle._isBundle = true;
+                bundle._bundleDeeplink = deeplink;
+            } else if (keyword == "coinsprice") {
+                bundle._bundlePriceCoins = command.amount();
+            } else if (keyword == "gemsprice") {
+                bundle._bundlePriceGems = command.amount();
+            } else if (keyword == "iap") {
+                bundle._bundleIAP = command.word(1);
+            }
+            // From the word "bundle" on, the link is kept, not run.
+            if (bundle._isBundle) continue;
+        }
+        if (keyword.empty()) continue;
+        if (!isMenuCommand(keyword)) {
+            run(command, panel ? &chests : nullptr);
         } else if (menu) {
             menu->runMenuCommand(keyword);
-        } else {
-            Debug::LogWarning("Skipping the deep-link command " + keyword + " outside the menu");
         }
     }
-    openChests(std::move(chests));
+
+    if (!panel) {
+        Debug::LogError(
+            "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
+    } else if (!chests.empty()) {
+        for (AssetRef<TokenCurrencyChest>& chest : chests) panel->ChestsConfigs.push_back(std::move(chest));
+        panel->object().setActive(true);
+    }
     GameData::Instance()->savePlayerData();
 }
 
-void Deeplink::carryOutPaidBundle(std::string_view deeplink) {
-    int priceCoins = 0, priceGems = 0;
-    for (const std::string& text : split(deeplink, ';')) {
-        const DeeplinkCommand command(text);
-        if (command.keyword() == "coinsprice") priceCoins = command.grantAmount().value_or(0);
-        if (command.keyword() == "gemsprice") priceGems = command.grantAmount().value_or(0);
-    }
-    GameData& hub = *GameData::Instance();
-    // The player could afford the price when asking. A store bundle may be delivered after a restart, by when the
-    // balances may hold less; it has been paid for in money, so it is given all the same, for its whole price.
-    if (hub.getCoins() < priceCoins || hub.getGems() < priceGems)
-        Debug::Log("A deep-link bundle that was paid for takes its price from balances that no longer hold it");
-    if (priceCoins > 0) hub.spendCoins(priceCoins);
-    if (priceGems > 0) hub.spendGems(priceGems);
-    runCommands(deeplink, true, Instance());
-}
+void Deeplink::carryOutPaidBundle(std::string_view deeplink) { runCommands(deeplink, true, Instance()); }
 
 std::optional<std::string> Deeplink::takeBundleBoughtAs(std::string_view fullId) {
     if (fullId.empty()) return std::nullopt;
@@ -276,28 +246,27 @@ void Deeplink::onLateUpdate() {
     }
     bundle._executeBundle = false;
     GameData& hub = *GameData::Instance();
-    if (hub.getCoins() < bundle._bundlePriceCoins || hub.getGems() < bundle._bundlePriceGems) {
-        Debug::Log("A deep-link bundle that the player cannot afford is dropped");
-        bundle.clearOffer();
-        return;
-    }
-    if (!bundle._lastBundleIAP.empty()) return buyBundle();
-    carryOutPaidBundle(bundle._bundleDeeplink);
+    if (hub.getCoins() < bundle._bundlePriceCoins || hub.getGems() < bundle._bundlePriceGems) return;
+    hub.spendCoins(bundle._bundlePriceCoins);
+    hub.spendGems(bundle._bundlePriceGems);
+    if (bundle._lastBundleIAP.empty()) return execute(bundle._bundleDeeplink, true);
+    buyBundle();
 }
 
-/// The store asks the player to pay; the price and the goods wait for its answer.
+/// The store asks the player to pay; the goods wait for its answer.
 void Deeplink::buyBundle() {
     PendingBundle& bundle = pending();
     const std::string productId = std::exchange(bundle._lastBundleIAP, {});
+    bundle.bought = {bundle._bundleDeeplink, productId, {}, bundle._bundlePriceCoins, bundle._bundlePriceGems};
     const Ref<ShopManager> shop = ShopManager::Instance();
-    if (!shop || !shopPurchaser) return Debug::LogWarning("A deep-link bundle for the store waits for no store");
-    // Its offer would take the place of the one in flight.
-    if (shop->IsPurchase || shop->IsDeeplinkPurchase || !shopPurchaser->IsPurchaserReady())
-        return Debug::LogWarning("A deep-link bundle is dropped, since something else is being bought");
-
-    bundle.bought = {bundle._bundleDeeplink, productId, generateShopItemsFromDeeplink(bundle._bundleDeeplink)};
+    if (!shop || !shopPurchaser) {
+        Debug::LogWarning("A deep-link bundle for the store waits for no store");
+        return PurchaseFailed();
+    }
+    shop->IsPurchase = false;
     shop->IsDeeplinkPurchase = true;
-    // Kept in the profile too, for a delivery that comes after a restart.
+    bundle.bought.deepLinkShopItems = generateShopItemsFromDeeplink(bundle._bundleDeeplink);
+    // Kept in the profile too: a delivery that comes after a restart is given by the same link.
     ShopOffer offer;
     offer.Name = kOfferName;
     offer.ShopItems = bundle.bought.deepLinkShopItems;
@@ -310,7 +279,7 @@ void Deeplink::buyBundle() {
     shopPurchaser->BuyProductID(productId);
     if (!shopPurchaser->IsPurchaserReady()) return;
     // Refused, with a popup: nothing was bought.
-    forgetBundlePurchase();
+    PurchaseFailed();
     shop->ResetPotencialPurchaseOffer(true);
 }
 
@@ -319,14 +288,19 @@ void Deeplink::PurchaseComplete() {
     const std::optional<std::string> link =
         shop && shop->GetPurchaseArgs() ? takeBundleBoughtAs(shop->GetPurchaseArgs()->id) : std::nullopt;
     if (link) {
-        carryOutPaidBundle(*link);
+        execute(*link, true);
     } else {
         Debug::LogWarning("A delivery that is not the deep-link bundle being bought is not given as one");
     }
     forgetBundlePurchase();
 }
 
+/// The prices were taken before the store was asked, so a purchase that did not happen gives them back.
 void Deeplink::PurchaseFailed() {
+    PendingBundle& bundle = pending();
+    GameData& hub = *GameData::Instance();
+    if (bundle.bought.paidCoins > 0) hub.addCoins(bundle.bought.paidCoins, kGrantSource, false);
+    if (bundle.bought.paidGems > 0) hub.addGems(bundle.bought.paidGems, kGrantSource, false);
     if (shopPurchaser) shopPurchaser->SetBackgroundFade(false);
     forgetBundlePurchase();
 }
@@ -353,7 +327,6 @@ void Deeplink::runMenuCommand(std::string_view keyword) {
     for (std::size_t tab = 0; tab < std::size(tabs); ++tab) {
         if (tabs[tab] == keyword) return static_cast<void>(start(showDailyTasksPanel(static_cast<int>(tab))));
     }
-    Debug::LogWarning("Skipping the unknown deep-link command " + std::string(keyword));
 }
 
 void Deeplink::changeMenuPanel(const Ref<MenuPanel>& menuPanel, const Ref<NavigationButton>& navigationButton) {

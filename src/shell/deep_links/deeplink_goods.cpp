@@ -2,13 +2,17 @@
 
 #include "shell/deep_links/deeplink_goods.h"
 
+#include <algorithm>
+
+#include "engine/core/enum.h"
 #include "engine/core/text.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/deep_links/deeplink.h"
 #include "shell/deep_links/deeplink_command.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
-#include "skills/catalogue/corvane_skills.h"
+#include "skills/weapons/weapon_config.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -16,43 +20,55 @@ namespace {
 
 constexpr auto kGrantSource = "Deeplink";
 
+/// The skill that stands for the player's weapon of that id ("LASER_GUN" for WEAPON_PLAYER_LASER_GUN), if any.
+AssetRef<Skill> playerWeaponSkill(const std::string& id) {
+    const std::optional<WeaponIds> weapon = parseEnum<WeaponIds>("WEAPON_PLAYER_" + id);
+    const WeaponSpecs* row = weapon ? WeaponConfig::getSpecs(*weapon) : nullptr;
+    return row ? row->WeaponSkill : nullptr;
+}
+
+void addToChestPanel(const AssetRef<TokenCurrencyChest>& chest) {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (shop && shop->ChestOpeningPanel) shop->ChestOpeningPanel->ChestsConfigs.push_back(chest);
+}
+
 }  // namespace
 
 AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
     const std::string keyword = command.keyword();
     const std::string id = toUpper(command.word(1));
+    const int amount = command.amount();
     const auto item = [&](const std::string& name) {
         AssetRef<ShopItem> goods = makeAsset<ShopItem>(name);
         goods->Name = name;
         goods->PurchaseSource = kGrantSource;
         return goods;
     };
-    const bool takesAmount = keyword == "addcoins" || keyword == "addgems" || keyword == "addcrystals" ||
-                             keyword == "addxp" || keyword == "setarmourtier" || keyword == "setrobottier";
-    const std::optional<int> amount = takesAmount ? command.grantAmount() : std::nullopt;
-    if (keyword == "addcoins" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_COINS_" + toText(*amount));
-        goods->CoinsAmount = *amount;
+    if (keyword == "addcoins") {
+        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_COINS_" + toText(amount));
+        goods->CoinsAmount = amount;
         return goods;
     }
-    if (keyword == "addgems" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_GEMS_" + toText(*amount));
-        goods->GemsAmount = *amount;
+    if (keyword == "addgems") {
+        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_GEMS_" + toText(amount));
+        goods->GemsAmount = amount;
         return goods;
     }
-    if (keyword == "addcrystals" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_CRYSTALS_" + toText(*amount));
-        goods->CrystalsAmount = *amount;
+    if (keyword == "addcrystals") {
+        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_CRYSTALS_" + toText(amount));
+        goods->CrystalsAmount = amount;
         return goods;
     }
-    // Goods hold no experience. They are what the shop records of the bundle; its link gives it all when paid for.
-    if (keyword == "addxp" && amount) return item("DEEPLINK_OFFER_XP_" + toText(*amount));
+    if (keyword == "addxp") {
+        // Goods hold no experience: it is given as the list is made.
+        GameData::Instance()->addXp(amount);
+        return item("DEEPLINK_OFFER_XP_" + toText(amount));
+    }
     if (keyword == "addtoken") {
-        const std::optional<std::string> known = command.knownId(&isKnownSkill);
-        const std::optional<int> count = known ? command.tokenCount() : std::nullopt;
-        if (!count) return nullptr;
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_TOKENS_" + id + "_" + toText(*count));
-        goods->Tokens.assign(static_cast<std::size_t>(*count), *known);
+        const int count = command.tokenCount();
+        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_TOKENS_" + id + "_" + toText(count));
+        // One entry for each token, so a count beyond all reason is cut rather than exhaust the memory.
+        goods->Tokens.assign(static_cast<std::size_t>(std::clamp(count, 0, DeeplinkCommand::kMostTokens)), id);
         return goods;
     }
     if (keyword == "addskills") {
@@ -62,34 +78,31 @@ AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
         return goods;
     }
     if (keyword == "addchest") {
-        const AssetRef<TokenCurrencyChest> chest = shopChest(command.word(1));
-        if (!chest) return nullptr;
+        if (id.empty()) return nullptr;
         AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_CHEST_" + id);
-        goods->Chest = chest;
+        goods->Chest = shopChest(command.word(1));
+        if (goods->Chest) addToChestPanel(goods->Chest);
         return goods;
     }
     if (keyword == "addweapon") {
-        // The skill that the link gives when it runs.
-        const std::optional<std::string> known = command.knownId(&isKnownSkill);
-        if (!known) return nullptr;
+        const AssetRef<Skill> skill = id.empty() ? nullptr : playerWeaponSkill(id);
+        if (!skill) return nullptr;
         AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_" + id);
-        goods->Skills = {GameData::Instance()->getSkills()->SkillsDictionary.at(*known)};
+        goods->Skills = {skill};
         return goods;
     }
-    if (keyword == "setarmourtier" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_ARMOUR_TIER_" + toText(*amount));
-        goods->ArmourTier = *amount;
+    if (keyword == "setarmourtier") {
+        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_ARMOUR_TIER_" + toText(amount));
+        goods->ArmourTier = amount;
         return goods;
     }
-    if (keyword == "setrobottier" && amount) {
-        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_ROBOT_TIER_" + toText(*amount));
-        goods->RobotTier = *amount;
+    if (keyword == "setrobottier") {
+        AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_ROBOT_TIER_" + toText(amount));
+        goods->RobotTier = amount;
         return goods;
     }
     return nullptr;
 }
-
-bool isKnownSkill(const std::string& id) { return GameData::Instance()->getSkills()->SkillsDictionary.contains(id); }
 
 AssetRef<TokenCurrencyChest> shopChest(std::string_view name) {
     const Ref<ShopManager> shop = ShopManager::Instance();
@@ -102,14 +115,8 @@ AssetRef<TokenCurrencyChest> shopChest(std::string_view name) {
 
 std::vector<AssetRef<ShopItem>> Deeplink::generateShopItemsFromDeeplink(std::string_view deeplink) {
     std::vector<AssetRef<ShopItem>> goods;
-    bool isPastBundleWord = false;
     for (const std::string& text : split(deeplink, ';')) {
-        const DeeplinkCommand command(text);
-        if (!isPastBundleWord) {
-            isPastBundleWord = command.keyword() == "bundle";
-            continue;
-        }
-        if (AssetRef<ShopItem> item = deeplinkGoods(command)) goods.push_back(std::move(item));
+        if (AssetRef<ShopItem> item = deeplinkGoods(DeeplinkCommand(text))) goods.push_back(std::move(item));
     }
     return goods;
 }
