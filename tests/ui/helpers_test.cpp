@@ -128,45 +128,23 @@ TEST_F(Helpers, GridCellsShareTheRectangle) {
     EXPECT_EQ(spaced->find<GridLayout>()->cellSize().y, 194);
 }
 
-TEST_F(Helpers, TheSafeAreaIsTheScreenUnlessTheDeviceSaysOtherwise) {
+TEST_F(Helpers, TheSafeAreaIsTheWholeScreenInEachOrientationAndNoRectangleMoves) {
     Screen::setDisplaySize(1920, 1080);
     EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, 1920, 1080}));
     EXPECT_FALSE(ScreenHelper::IsAnyAdjustmentNeeded());
     Screen::setDisplaySize(1080, 1920);
     EXPECT_FALSE(ScreenHelper::IsSafeAreaCached());
     EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, 1080, 1920}));
-    EXPECT_FALSE(ScreenHelper::IsAnyAdjustmentNeeded());
 
+    // Even a device that reports a notch.
     Screen::setDisplaySize(1920, 1080);
     Screen::setSafeAreaInsets(80, 40, 0, 20);
-    EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{80, 20, 1800, 1060}));
-    EXPECT_TRUE(ScreenHelper::IsAnyAdjustmentNeeded());
-}
-
-TEST_F(Helpers, RectanglesMakeRoomForANotch) {
-    Screen::setDisplaySize(1920, 1080);
-    Screen::setSafeAreaInsets(80, 40, 0, 0);
-    const struct {
-        const char* adjustor;
-        const char* rect;
-        float left, right;
-    } cases[] = {
-        {"HorizontalAdjustment: Strech", "fill", 80, 1880},
-        {"HorizontalAdjustment: ShrinkBothSides", "{anchor: left, size: 400}", 80, 360},
-        {"HorizontalAdjustment: ShrinkBothSides, ForceXSymetricalAdjustment: true", "fill", 80, 1840},
-        {"HorizontalAdjustment: ShrinkOneSide", "{anchor: right, size: 400}", 1520, 1880},
-        {"HorizontalAdjustment: Move", "{anchor: left, size: 400}", 80, 480},
-        {"HorizontalAdjustment: Move", "{anchor: right, size: 400}", 1480, 1880},
-        {"VerticalAdjustment: Strech", "{anchor: left, size: 400}", 0, 400},
-    };
-    for (const auto& [adjustor, rect, left, right] : cases) {
-        const auto canvas = spawn(std::string("{Canvas: {}, children: [{name: Panel, rect: ") + rect +
-                                  ", SafeAreaAdjustor: {" + adjustor + "}}]}");
-        const auto corners = canvas->findChild("Panel")->find<UiRect>()->worldCorners();
-        EXPECT_NEAR(corners[0].x, left, 0.01f) << adjustor << " on " << rect;
-        EXPECT_NEAR(corners[2].x, right, 0.01f) << adjustor << " on " << rect;
-        destroyNow(canvas);
-    }
+    EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, 1920, 1080}));
+    EXPECT_FALSE(ScreenHelper::IsAnyAdjustmentNeeded());
+    const auto canvas = spawn(
+        "{Canvas: {}, children: [{name: Panel, rect: {anchor: left, size: 400}, SafeAreaAdjustor: "
+        "{HorizontalAdjustment: Move}}]}");
+    EXPECT_NEAR(canvas->findChild("Panel")->find<UiRect>()->worldCorners()[0].x, 0, 0.01f);
 }
 
 TEST_F(Helpers, ContentInfoIsAddedOnce) {

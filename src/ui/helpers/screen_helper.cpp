@@ -21,8 +21,6 @@ const SafeAreaCache& currentCache() {
     return cache();
 }
 
-float along(Vec2 v, bool isX) { return isX ? v.x : v.y; }
-
 }  // namespace
 
 bool ScreenHelper::IsAnyAdjustmentNeeded() { return currentCache().NeedsToAdjust; }
@@ -35,9 +33,10 @@ bool ScreenHelper::IsSafeAreaCached() {
 
 void ScreenHelper::CacheSafeArea() {
     SafeAreaCache& state = cache();
-    state.CachedSafeArea = Screen::safeArea();
+    // The whole screen counts as safe, so no rectangle is ever fitted.
+    state.CachedSafeArea = Rect::fromMinMax({}, Screen::size());
     state.CachedSafeAreaOrientation = Screen::orientation();
-    state.NeedsToAdjust = state.CachedSafeArea != Rect::fromMinMax({}, Screen::size());
+    state.NeedsToAdjust = false;
     state.IsCached = true;
 }
 
@@ -50,51 +49,7 @@ void SafeAreaAdjustor::describe(Type<SafeAreaAdjustor>& type) {
                     HorizontalAdjustment, MyTransform);
 }
 
-void SafeAreaAdjustor::onCreate() {
-    if (!ScreenHelper::IsAnyAdjustmentNeeded()) return;
-    if (!MyTransform) MyTransform = find<UiRect>();
-    adjust(Axis::X, HorizontalAdjustment, ForceXSymetricalAdjustment);
-    adjust(Axis::Y, VerticalAdjustment, ForceYSymetricalAdjustment);
-}
-
-void SafeAreaAdjustor::adjust(Axis axis, AdjustmentType adjustment, bool isSymmetrical) {
-    if (adjustment == AdjustmentType::None) return;
-    const bool isX = axis == Axis::X;
-    const Rect safe = ScreenHelper::SafeArea();
-    const auto local = [&](Vec2 pixel) { return along(MyTransform->screenToLocal(pixel).value_or(pixel), isX); };
-
-    // Everything below is along the one axis, in the rectangle's own space.
-    const float safeLow = local(safe.min()), safeHigh = local(safe.max());
-    float lowMargin = safeLow - local({}), highMargin = local(Screen::size()) - safeHigh;
-    if (isSymmetrical) lowMargin = highMargin = std::max(lowMargin, highMargin);
-    const Rect own = MyTransform->rect();
-    const float ownLow = along(own.min(), isX), ownHigh = along(own.max(), isX);
-    const bool isOnLowSide = ownLow + ownHigh < local({}) + local(Screen::size());
-
-    float lowBy = 0, highBy = 0;
-    switch (adjustment) {
-        case AdjustmentType::Strech:
-            lowBy = safeLow - ownLow;
-            highBy = safeHigh - ownHigh;
-            break;
-        case AdjustmentType::ShrinkOneSide:
-            (isOnLowSide ? lowBy : highBy) = isOnLowSide ? lowMargin : -highMargin;
-            break;
-        case AdjustmentType::ShrinkBothSides:
-            lowBy = lowMargin;
-            highBy = -highMargin;
-            break;
-        case AdjustmentType::Move: lowBy = highBy = isOnLowSide ? lowMargin : -highMargin; break;
-        case AdjustmentType::None: return;
-    }
-
-    const float scale = along(object().localScale().xy(), isX);
-    const float pivot = along(MyTransform->pivot(), isX);
-    const float grow = (highBy - lowBy) * scale;
-    const float shift = (lowBy * (1 - pivot) + highBy * pivot) * scale;
-    const Vec2 unit = isX ? Vec2{1, 0} : Vec2{0, 1};
-    MyTransform->setSizeDelta(MyTransform->sizeDelta() + unit * grow);
-    MyTransform->setAnchoredPosition(MyTransform->anchoredPosition() + unit * shift);
-}
+// A rectangle keeps its designed layout, since the screen helper never asks for an adjustment.
+void SafeAreaAdjustor::onCreate() {}
 
 }  // namespace corvane

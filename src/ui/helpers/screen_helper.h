@@ -7,8 +7,7 @@
 
 namespace corvane {
 
-/// What the device reports of the part of the screen that no notch or rounded corner covers, measured again after the
-/// screen turns.
+/// The part of the screen that UI may use: all of it, measured again after the screen turns.
 class ScreenHelper {
 public:
     /// Whether UI must be fitted into a smaller safe area.
@@ -29,16 +28,14 @@ CORVANE_ENUM(AdjustmentType, None, Strech, ShrinkOneSide, ShrinkBothSides, Move)
 
 class UiRect;
 
-/// Fits its rectangle into the safe area when it is created, if the device has one smaller than the screen.
+/// Would fit its rectangle into a safe area smaller than the screen; since the screen helper reports none, it keeps
+/// the rectangle's designed layout.
 class SafeAreaAdjustor : public Component {
 public:
     static void describe(Type<SafeAreaAdjustor>& type);
 
 private:
-    enum class Axis { X, Y };
-
     void onCreate() override;
-    void adjust(Axis axis, AdjustmentType adjustment, bool isSymmetrical);
 
     /// Both margins take the larger of the two.
     bool ForceYSymetricalAdjustment = false;
