@@ -50,7 +50,7 @@ TEST_F(Popups, ShowsKeysOrTextsAndKeepsWhatIsLeftOut) {
     EXPECT_EQ(popup->BackButtonText->text(), "No thanks");
 }
 
-TEST_F(Popups, ADisabledBackKeyLastsForOnePopupAndSparesTheActionBelow) {
+TEST_F(Popups, ADisabledBackKeyStaysSoForEveryLaterPopupOfThatObjectAndSparesTheActionBelow) {
     AndroidBackButtonManager::Instance()->SetAndroidBackButton(note('p'));
     popup->DisableAndroidBackButton();
     popup->ShowPopup({.ok = note('o')});
@@ -58,11 +58,13 @@ TEST_F(Popups, ADisabledBackKeyLastsForOnePopupAndSparesTheActionBelow) {
     EXPECT_EQ(heard, "");
     popup->ClosePopup();
     EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+    EXPECT_EQ(heard, "p");
 
     AndroidBackButtonManager::Instance()->SetAndroidBackButton(nullptr);
     popup->ShowPopup({.ok = note('o')});
     pressBackKey();
-    EXPECT_EQ(heard, "po");
+    EXPECT_EQ(heard, "p");
+    EXPECT_TRUE(popup->object().isActive());
 }
 
 TEST_F(Popups, ASceneLoadEmptiesTheBackKeyStack) {

@@ -53,7 +53,6 @@ void PopupHandler::onEnable() {
 void PopupHandler::onDisable() {
     if (std::exchange(isSwallowingBackKey, false) && AndroidBackButtonManager::Instance())
         AndroidBackButtonManager::Instance()->SetAndroidBackButton(nullptr);
-    AndroidBackButtonDisabled = false;
     if (GameData::Instance()) GameData::Instance()->popLastWindowFromStack();
 }
 
@@ -105,12 +104,12 @@ void PopupHandler::ShowPopupTripleButtonWithClose(PopupContent content, Color ba
 }
 
 void PopupHandler::ShowPopupBasedOnLocalisationIDs(PopupContent content) {
-    const auto translate = [](const Ref<Text>& label, std::string& id) {
+    const auto translate = [](const Ref<Text>& label, std::string& id, bool breaksLines = false) {
         SetLocalization(label->object(), id);
-        if (!id.empty()) id = Localizer::textWithLineBreaks(id);
+        if (!id.empty()) id = breaksLines ? Localizer::textWithLineBreaks(id) : Localizer::text(id);
     };
     if (content.headerText) translate(HeaderText, *content.headerText);
-    if (content.popupText) translate(PopupText, *content.popupText);
+    if (content.popupText) translate(PopupText, *content.popupText, true);
     translate(OkButtonText, content.okButton);
     translate(AdditionalButtonText, content.additionalButton);
     translate(BackButtonText, content.backButton);
