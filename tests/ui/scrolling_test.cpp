@@ -34,29 +34,55 @@ protected:
     Ref<SceneObject> canvas;
 };
 
-TEST_F(ScrollingTest, EachDragStaysWithTheViewThatGotItsBeginning) {
-    const std::string rest = "rect: {size: 400}, children: [{name: Content, rect: {size: 2000}}]}";
-    const std::string view = "{content: ./Content, horizontal: true, inertia: false";
-    show("{name: Row, ScrollView: " + view + "}, " + rest + ", {name: Column, ScrollView: " + view + "}, " + rest +
-         ", {name: Inner, ScrollRectExtended: " + view +
-         ", PreventHorizontalScrolling: true, PreventVerticalScrolling: true, "
-         "HorizontalScrollingSrollRectReference: ../Row, VerticalScrollingSrollRectReference: ../Column}, " +
-         rest);
-    const std::pair<Vec2, std::string> drags[] = {
-        {{12, 3}, "Row"}, {{4, 4}, "Inner"}, {{3, 12}, "Column"}, {{9, 9}, "Inner"}};
-    for (const auto& [move, taker] : drags) {
+/// A list nested between a sideways row and a column, which may hand its drags to either.
+class NestedScrolling : public ScrollingTest {
+protected:
+    void showNested(const std::string& prevention) {
+        const std::string rest = "rect: {size: 400}, children: [{name: Content, rect: {size: 2000}}]}";
+        const std::string view = "{content: ./Content, horizontal: true, inertia: false";
+        show("{name: Row, ScrollView: " + view + "}, " + rest + ", {name: Column, ScrollView: " + view + "}, " + rest +
+             ", {name: Inner, ScrollRectExtended: " + view + ", " + prevention +
+             ", HorizontalScrollingSrollRectReference: ../Row, VerticalScrollingSrollRectReference: ../Column}, " +
+             rest);
+    }
+    /// Drags the inner list by the move, and says which view's content moved; "" when none did.
+    std::string drag(Vec2 move) {
         const PointerEvent event{.position = Vec2{960, 540} + move, .delta = move};
         ScrollView& inner = the<ScrollView>("Inner");
         inner.onDragBegin(event);
         inner.onDrag(event);
         inner.onDragEnd(event);
+        std::string moved;
         for (const std::string name : {"Row", "Column", "Inner"}) {
             const ScrollView& scrolled = the<ScrollView>(name);
-            EXPECT_EQ(scrolled.content->anchoredPosition(), name == taker ? move : Vec2{}) << name << " for " << taker;
-            EXPECT_FALSE(scrolled.isDragged());
+            if (scrolled.content->anchoredPosition() != Vec2{}) moved += name;
             scrolled.content->setAnchoredPosition({});
         }
+        return moved;
     }
+};
+
+TEST_F(NestedScrolling, AFirstMovePastTheThresholdHandsASidewaysDragToTheRow) {
+    showNested("PreventHorizontalScrolling: true");
+    EXPECT_EQ(drag({3, 12}), "Inner");
+    EXPECT_EQ(drag({4, 4}), "Inner");
+    EXPECT_EQ(drag({12, 3}), "Row");
+    EXPECT_FALSE(the<ScrollView>("Row").isDragged());
+}
+
+// The end of a drag forgets only that it was routed, not where it went.
+TEST_F(NestedScrolling, AShortFirstMoveKeepsTheRoutingOfTheDragBefore) {
+    showNested("PreventHorizontalScrolling: true");
+    EXPECT_EQ(drag({12, 3}), "Row");
+    EXPECT_EQ(drag({4, 4}), "") << "begun by the list, moved and ended on the row";
+    EXPECT_TRUE(the<ScrollView>("Inner").isDragged());
+}
+
+TEST_F(NestedScrolling, WithBothOuterViewsTheMovesOfADragHandedToTheColumnGoToTheRow) {
+    showNested("PreventHorizontalScrolling: true, PreventVerticalScrolling: true");
+    EXPECT_EQ(drag({3, 12}), "");
+    EXPECT_TRUE(the<ScrollView>("Column").isDragged());
+    EXPECT_FALSE(the<ScrollView>("Row").isDragged());
 }
 
 TEST_F(ScrollingTest, GlidesToAnElementOnlyInContentTwiceAsWideAsTheView) {

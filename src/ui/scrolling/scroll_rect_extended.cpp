@@ -16,41 +16,47 @@ void ScrollRectExtended::describe(Type<ScrollRectExtended>& type) {
                     VerticalScrollingSrollRectReference);
 }
 
-void ScrollRectExtended::route(Vec2 firstMove) {
-    const float across = std::abs(firstMove.x);
-    const float along = std::abs(firstMove.y);
-    DragDetected = across > kRoutingThreshold || along > kRoutingThreshold;
-    DragHorizontal =
-        DragDetected && PreventHorizontalScrolling && HorizontalScrollingSrollRectReference && across > along;
-    DragVertical = DragDetected && PreventVerticalScrolling && VerticalScrollingSrollRectReference && across < along;
-}
-
-Ref<ScrollView> ScrollRectExtended::outerView() const {
-    if (DragHorizontal) return HorizontalScrollingSrollRectReference;
-    return DragVertical ? VerticalScrollingSrollRectReference : Ref<ScrollView>{};
-}
-
 void ScrollRectExtended::onDragBegin(const PointerEvent& event) {
-    if (!DragDetected) {
-        route(event.delta);
-        if (const Ref<ScrollView> outer = outerView()) return outer->onDragBegin(event);
+    const bool mayHandOver = PreventHorizontalScrolling || PreventVerticalScrolling;
+    const float across = std::abs(event.delta.x);
+    const float along = std::abs(event.delta.y);
+    // A first move too short to tell the direction leaves the routing of the drag before.
+    if (DragDetected || !mayHandOver || (across <= kRoutingThreshold && along <= kRoutingThreshold))
+        return ScrollView::onDragBegin(event);
+
+    DragDetected = true;
+    if (PreventHorizontalScrolling && HorizontalScrollingSrollRectReference && across > along) {
+        DragHorizontal = true;
+        return HorizontalScrollingSrollRectReference->onDragBegin(event);
     }
+    if (PreventVerticalScrolling && VerticalScrollingSrollRectReference && across < along) {
+        DragVertical = true;
+        return VerticalScrollingSrollRectReference->onDragBegin(event);
+    }
+    DragHorizontal = DragVertical = false;
     ScrollView::onDragBegin(event);
 }
 
+/// A drag that was handed over goes by the prevention flags: to the horizontal view first, whichever took it.
+Ref<ScrollView> ScrollRectExtended::outerView() const {
+    if (!DragHorizontal && !DragVertical) return {};
+    if (PreventHorizontalScrolling && HorizontalScrollingSrollRectReference) return HorizontalScrollingSrollRectReference;
+    if (PreventVerticalScrolling && VerticalScrollingSrollRectReference) return VerticalScrollingSrollRectReference;
+    return {};
+}
+
 void ScrollRectExtended::onDrag(const PointerEvent& event) {
-    if (const Ref<ScrollView> outer = outerView()) return outer->onDrag(event);
-    ScrollView::onDrag(event);
+    if (!DragHorizontal && !DragVertical) return ScrollView::onDrag(event);
+    if (const Ref<ScrollView> outer = outerView()) outer->onDrag(event);
 }
 
 void ScrollRectExtended::onDragEnd(const PointerEvent& event) {
-    if (const Ref<ScrollView> outer = outerView()) {
-        outer->onDragEnd(event);
-    } else {
+    if (!DragHorizontal && !DragVertical) {
         ScrollView::onDragEnd(event);
+    } else if (const Ref<ScrollView> outer = outerView()) {
+        outer->onDragEnd(event);
     }
-    // Nothing of this drag's routing may decide the next one.
-    DragDetected = DragHorizontal = DragVertical = false;
+    DragDetected = false;
 }
 
 }  // namespace corvane

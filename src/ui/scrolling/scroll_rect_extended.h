@@ -22,7 +22,6 @@ public:
     bool PreventVerticalScrolling = false;
 
 private:
-    void route(Vec2 firstMove);
     /// The outer view that has the present drag; none while this one keeps it.
     Ref<ScrollView> outerView() const;
 
