@@ -3,6 +3,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/text.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/price_list_config.h"
 #include "skills/catalogue/skill.h"
 #include "state/game_data.h"
 #include "state/utils.h"
@@ -27,6 +28,13 @@ void SkillsNotificationHandler::UpdateNotificationStatus() {
     NotificationObject->setActive(count != 0);
 }
 
-bool SkillsNotificationHandler::isAvailableForUpgrade(const Skill& skill) { return skill.CanSkillBeUpgraded(); }
+/// Counted against the common list's token prices whatever the skill's own list: a rarer skill may show ready while
+/// its own price is not yet met.
+bool SkillsNotificationHandler::isAvailableForUpgrade(const Skill& skill) {
+    const PriceListSpecs* common = PriceListConfig::getSpecs(PriceListIds::LIST_PRICE_COMMON);
+    const int level = GameData::Instance()->getSkillLevel(skill.Id);
+    return common && level < skill.Levels() - 1 &&
+           GameData::Instance()->getTokenCount(skill.Id) >= common->getRequiredTokensAtLevel(level);
+}
 
 }  // namespace corvane

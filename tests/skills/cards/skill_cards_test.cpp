@@ -32,14 +32,16 @@ TEST_F(SkillCards, ShowProgressUpToTheLastLevel) {
     EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
 }
 
-TEST_F(SkillCards, TheBadgeJudgesEachSkillByItsOwnRarity) {
+TEST_F(SkillCards, TheBadgeJudgesEverySkillByTheCommonPrices) {
     const Ref<SceneObject> button = spawn(R"({children: [{from: Prefabs/UI/Badge}], SkillsNotificationHandler:
         {SkillsCountText: ./Badge/Label, NotificationObject: ./Badge, skillCategory: [Config/SkillCategories/Weapon]}})");
     const Ref<SkillsNotificationHandler> badge = button->find<SkillsNotificationHandler>();
-    // Enough for a common card, but not for this rare one.
+    // Enough for a common card, though not for this rare one: the badge counts it all the same.
     hub().addTokens(hub().getSkills()->Flamethrower->Id, 1);
     badge->UpdateNotificationStatus();
-    EXPECT_FALSE(button->findChild("Badge")->isActive());
+    EXPECT_FALSE(hub().getSkills()->Flamethrower->CanSkillBeUpgraded());
+    EXPECT_TRUE(button->findChild("Badge")->isActive());
+    EXPECT_EQ(textOf(*button, "Badge/Label"), "1");
 
     for (const auto& [id, skill] : hub().getSkills()->SkillsDictionary) hub().addTokens(id, 5);
     badge->UpdateNotificationStatus();
