@@ -248,8 +248,9 @@ void ResultsScreenHandler::continuePressed() {
     chestOpeningPanel->object().setActive(true);
 }
 
+/// Only Continue counts the mission for the trophies: a replay goes straight to the same mission again.
 void ResultsScreenHandler::replayMission() {
-    leave();
+    object().setActive(false);
     TransitionManager::request("Game");
 }
 

@@ -88,14 +88,18 @@ TEST_F(MissionScreens, AChaptersBossEndsItAndGivesTheBossChest) {
     EXPECT_TRUE(isShown("Chests/BossChest"));
 }
 
-TEST_F(MissionScreens, ReplayStillCountsForTheTrophies) {
-    hub().setCompletedLevels(1);
-    loadMission(0, "{PlanetType: PLANET_ICE, Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillCount}]}");
-    land();
-    hub().setSessionArtifactCollected();
-    level().completeMission();
-    tap("Replay");
-    EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(hub().getTrophies()->GetArtifactsTrophies.at(0)), 1);
+TEST_F(MissionScreens, OnlyContinueCountsTheMissionForTheTrophies) {
+    for (const char* button : {"Replay", "Success/Buttons/Continue"}) {
+        SCOPED_TRACE(button);
+        hub().setCompletedLevels(1);
+        loadMission(0, "{PlanetType: PLANET_ICE, Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillCount}]}");
+        land();
+        hub().setSessionArtifactCollected();
+        level().completeMission();
+        tap(button);
+        EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(hub().getTrophies()->GetArtifactsTrophies.at(0)),
+                  std::string_view(button) == "Replay" ? 0 : 1);
+    }
 }
 
 TEST_F(MissionScreens, AReviveForGemsNeedsThePriceAndFreesTheBackKey) {
