@@ -22,6 +22,7 @@
 #include "ui/menu/navigation/menu_navigation_bar.h"
 #include "ui/menu/navigation/menu_panel.h"
 #include "ui/menu/options/player_panel_handler.h"
+#include "ui/menu/options/settings_screen_handler.h"
 #include "ui/menu/top_bar/top_bar_handler.h"
 #include "ui/popups/popup_handler.h"
 
@@ -200,7 +201,9 @@ TEST_F(MainMenu, AnIdleFrameGivesNoRuleOrTextWorkOnAnyPanelOrPopup) {
     expectIdleAfter("name popup", [] { menu().ShowPopupChooseName(); });
     pressBackKey();
     expectIdleAfter("quick settings", clicking("QuickSettingsButton"));
-    pressBackKey();
+    // The quick settings close by their own buttons; the back key is the menu's.
+    findAny<SettingsScreenHandler>()->closeSettings();
+    runSeconds(0.5f);
     expectIdleAfter("quit popup", [this] { pressBackKey(); });
     pressBackKey();
 
@@ -208,6 +211,14 @@ TEST_F(MainMenu, AnIdleFrameGivesNoRuleOrTextWorkOnAnyPanelOrPopup) {
     expectIdleAfter("credits", clicking("ShowCredits"));
     pressBackKey();
     expectIdleAfter("languages", clicking("Language"));
+}
+
+TEST_F(MainMenu, TheCreditsShowTheLastAccountThatTheBackendGaveEvenOffline) {
+    profile().lastKVELValidAccountId = 4711;
+    enter();
+    click("OptionsButton");
+    click("ShowCredits");
+    EXPECT_THAT(textOf("Credits/Window/Content/Ids"), testing::StartsWith("ID: 4711/"));
 }
 
 TEST_F(MainMenu, AFailedDownloadLogsOutButAnAccountWithoutAProfileDoesNot) {

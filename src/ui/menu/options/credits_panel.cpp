@@ -1,5 +1,7 @@
 #include "ui/menu/options/credits_panel.h"
 
+#include "backend/client/social_sdk.h"
+#include "backend/game/kvel_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
@@ -8,9 +10,7 @@
 #include "engine/ui/text.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
-#include "shell/support/customer_support.h"
 #include "state/game_data.h"
-#include "ui/popups/popup_handler.h"
 
 namespace corvane {
 
@@ -19,10 +19,12 @@ void CreditsPanel::describe(Type<CreditsPanel>& type) { DESCRIBE_FIELDS(type, Us
 void CreditsPanel::onEnable() {
     GameData::Instance()->pushWindowOnStack(object());
     GameData::Instance()->setAndroidBackButtonAction({this, [this] { object().setActive(false); }});
-    springIn(object());
     if (!UserDeviceSwrveIdTextRef) return;
+    // The account is the last one that the backend gave, so that it shows offline too.
+    const Ref<KVELManager> backend = KVELManager::Instance();
+    const Ref<SocialSDK> client = SocialSDK::Instance();
     UserDeviceSwrveIdTextRef->setText(
-        formatText("ID: {0}/{1}", TolvCustomerSupport::GetAccountID(), TolvCustomerSupport::GetDeviceID()));
+        formatText("ID: {0}/{1}", backend ? backend->GetAccountId() : 0, client ? client->DeviceID() : 0));
 }
 
 void CreditsPanel::onDisable() {

@@ -6,7 +6,6 @@
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "state/game_data.h"
-#include "ui/popups/android_back_button_manager.h"
 
 namespace corvane {
 namespace {
@@ -40,7 +39,6 @@ void SettingsScreenHandler::openSettings() {
     rememberColors();
     object().setActive(true);
     refreshButtons();
-    AndroidBackButtonManager::Instance()->SetAndroidBackButton({this, &SettingsScreenHandler::closeSettings});
 
     dimmerImage->setColor(_dimmerColor);
     buttonBase->setAnchoredPosition(buttonBase->anchoredPosition().withX(buttonBase->width() / 2));
@@ -50,7 +48,6 @@ void SettingsScreenHandler::openSettings() {
 
 void SettingsScreenHandler::closeSettings() {
     if (!std::exchange(_isOpen, false)) return;
-    AndroidBackButtonManager::Instance()->SetAndroidBackButton(nullptr);
     tween(buttonBase).moveTo(kOutOfSight).anchored().onlyX().timing(kSlide);
     tween(this).fadeTo(0).timing(kSlide).then({this, [this] { object().setActive(false); }});
 }
