@@ -97,7 +97,7 @@ TEST_F(ShopScreen, BuyingMoreGemsOpensTheShopAtTheGemPacksWithoutABackAction) {
     EXPECT_FALSE(named("NotEnoughCash"));
     EXPECT_TRUE(shopShown());
     EXPECT_FALSE(hub().getAndroidBackButton());
-    EXPECT_GT(named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x, 0.2f);
+    EXPECT_GT(named("Shop/Content/ShopScrollView")->find<ScrollView>()->normalizedPosition().x, 0.2f);
 }
 
 TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {
@@ -107,11 +107,11 @@ TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {
     named("RareChest/Buy")->find<Button>()->click();
     runFrames(1);
     ASSERT_TRUE(details->object().isActive());
-    const float before = named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x;
+    const float before = named("Shop/Content/ShopScrollView")->find<ScrollView>()->normalizedPosition().x;
     shopPanel()->OpenShop(GameCurrency::CRYSTALS);
     runSeconds(0.6f);
     EXPECT_TRUE(details->object().isActive()) << "crystals have no tile";
-    EXPECT_EQ(named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x, before);
+    EXPECT_EQ(named("Shop/Content/ShopScrollView")->find<ScrollView>()->normalizedPosition().x, before);
     menu().OpenShop(GameCurrency::COINS);
     runFrames(1);
     EXPECT_FALSE(details->object().isActive());
@@ -126,13 +126,13 @@ TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {
 }
 
 TEST_F(ShopScreen, OtherScreensCanOpenTheShopAtAnyTile) {
-    const auto row = [] { return named("Shop/Content/Row")->find<ScrollView>()->normalizedPosition().x; };
-    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/Row/Viewport/Content/Chests")->find<UiRect>());
+    const auto row = [] { return named("Shop/Content/ShopScrollView")->find<ScrollView>()->normalizedPosition().x; };
+    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
     runSeconds(0.6f);
     EXPECT_TRUE(shopShown());
     EXPECT_FLOAT_EQ(row(), 1);
     // The offers lead the row.
-    menu().OpenShop(named("Shop/Content/Row/Viewport/Content/Offers")->find<UiRect>());
+    menu().OpenShop(named("Shop/Content/ShopScrollView/Viewport/Content/Offers")->find<UiRect>());
     runSeconds(0.6f);
     EXPECT_FLOAT_EQ(row(), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {
 }
 
 TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAndNoTileRunsUnderThem) {
-    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/Row/Viewport/Content/Chests")->find<UiRect>());
+    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
     runSeconds(0.6f);
     // Shown or not, from left to right.
     const auto across = [](std::string_view path) {
@@ -165,9 +165,21 @@ TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAndNoTileRunsUnderThem) {
         }
         return std::pair{low, high};
     };
-    const auto [viewLeft, viewRight] = across("Row/Viewport");
+    const auto [viewLeft, viewRight] = across("ShopScrollView/Viewport");
     EXPECT_LE(across("Counter/Left").second, viewLeft);
     EXPECT_GE(across("Counter/Right").first, viewRight);
+}
+
+TEST_F(ShopScreen, ATapOnAnEdgeCounterScrollsTheRowToTheBadgedTileOnItsSide) {
+    menu().changeNavigationButtonAndPanelToShop();
+    runSeconds(0.6f);
+    ScrollView& row = *named("Shop/Content/ShopScrollView")->find<ScrollView>();
+    row.setNormalizedPosition({1, 0});
+    runFrames();
+    // The special offer's tile leads the row.
+    named("Shop/Content/Counter/Left")->find<Button>()->click();
+    runSeconds(1);
+    EXPECT_LT(row.normalizedPosition().x, 0.5f);
 }
 
 TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {
