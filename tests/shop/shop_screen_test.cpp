@@ -174,7 +174,7 @@ TEST_F(ShopScreen, ATapOnAnEdgeCounterScrollsTheRowToTheBadgedTileOnItsSide) {
     menu().changeNavigationButtonAndPanelToShop();
     runSeconds(0.6f);
     ScrollView& row = *named("Shop/Content/ShopScrollView")->find<ScrollView>();
-    row.setNormalizedPosition({1, 0});
+    row.setHorizontalPosition(1);
     runFrames();
     // The special offer's tile leads the row.
     named("Shop/Content/Counter/Left")->find<Button>()->click();
