@@ -63,7 +63,7 @@ void ObjectiveCircle::onUpdate() {
         if (isPlayerInCircle(Radius + _effectHeight)) bulgeAround(GetPlayer()->position());
         setActivated(isPlayerInCircle(Radius) || (_isActive && !canBeDeactivated));
     }
-    if (_targetRadius) moveRadius(*_targetRadius);
+    if (_isShrinking) moveRadius();
 }
 
 void ObjectiveCircle::layOutPoints() {
@@ -82,11 +82,17 @@ void ObjectiveCircle::bulgeAround(Vec3 position) {
     }
 }
 
-void ObjectiveCircle::moveRadius(float target) {
-    Radius = moveTowards(Radius, target, _shrinkingSpeed * Time::delta());
-    layOutPoints();
-    if (Radius == target) _targetRadius.reset();
+void ObjectiveCircle::moveRadius() {
+    const float step = _shrinkingSpeed * Time::delta();
+    if (Radius >= _targetRadius) {
+        Radius -= step;
+        layOutPoints();
+    }
     if (Radius <= 0) SetEnableCircle(false);
+    if (Radius < _targetRadius) {
+        Radius += step;
+        layOutPoints();
+    }
 }
 
 void ObjectiveCircle::setActivated(bool on) {

@@ -19,7 +19,10 @@ public:
     static Ref<SceneObject> GetPlayer();
 
     /// Moves the radius there, which may also grow it. At 0 the circle goes out.
-    void Shrink(float radius) { _targetRadius = radius; }
+    void Shrink(float radius) {
+        _targetRadius = radius;
+        _isShrinking = true;
+    }
     void SetEnableCircle(bool enable);
     void SetActiveColor(Color color) { _activeCircleColor = color; }
     /// Lets the circle go dark again: at once, if it is empty.
@@ -35,7 +38,7 @@ private:
 
     void layOutPoints();
     void bulgeAround(Vec3 position);
-    void moveRadius(float target);
+    void moveRadius();
     void setActivated(bool on);
     void updateLineRendererAnimation(float value);
 
@@ -48,7 +51,9 @@ private:
     Ref<LineRenderer> line;
     Color _inactiveCircleColor;
     int _numberOfSegments = 0;
-    std::optional<float> _targetRadius;
+    float _targetRadius = 0;
+    /// Stays set: the radius keeps to within a step of its target.
+    bool _isShrinking = false;
     bool _isActive = false;
     float _currentLineAnimationValue = 0;
 };

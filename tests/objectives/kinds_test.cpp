@@ -102,6 +102,20 @@ TEST_F(Objectives, ACircleSensesALivingBotForTheHeroAndCanLatch) {
     EXPECT_FALSE(circle().isActivated());
 }
 
+TEST_F(Objectives, ACircleKeepsToWithinAStepOfTheRadiusItWasAskedFor) {
+    play({"CaptureArea"});
+    const float step = 5 * Time::delta();
+    circle().Shrink(3);
+    runSeconds(1);
+    EXPECT_NEAR(circle().Radius, 3, step);
+    EXPECT_TRUE(circle().find<LineRenderer>()->isEnabled());
+
+    // The request stays, so a radius set meanwhile goes back to it.
+    circle().Radius = 1;
+    runSeconds(1);
+    EXPECT_NEAR(circle().Radius, 3, step);
+}
+
 TEST_F(Objectives, EveryObjectiveOfTheCampaignIsOfSomeKind) {
     const GalaxyCampaign& campaign = *hub().getCampaign();
     for (int planet = 1; planet < campaign.GetChapterFirstPlanetNumber(campaign.GetDefinedChaptersAmount() + 1);

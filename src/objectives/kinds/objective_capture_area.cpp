@@ -54,8 +54,14 @@ void ObjectiveCaptureArea::onUpdate() {
 void ObjectiveCaptureArea::capture() {
     const float work = workThisFrame();
     _activeTime += work;
-    sendWaves(!IsFinished());
-    if (IsFinished() && CompleteSoundAudioSource) CompleteSoundAudioSource->play();
+    if (IsFinished()) {
+        sendWaves(false);
+        if (LoopedSoundAudioSource && LoopedSoundAudioSource->isPlaying()) LoopedSoundAudioSource->stop();
+        if (CompleteSoundAudioSource) CompleteSoundAudioSource->play();
+    } else {
+        sendWaves(true);
+    }
+    // In the frame that completes the capture too, so that the loop starts over until the completion stops it.
     fadeIn(LoopedSoundAudioSource, loopSwellTime(work));
     _ingameText->setText(_textCapturing, true);
 }
@@ -74,7 +80,6 @@ void ObjectiveCaptureArea::drain() {
 
 void ObjectiveCaptureArea::missionComplete() {
     _finishedPlayed = true;
-    sendWaves(false);
     showCompletion(*progressBase, *questProgress);
     _objectiveCircle->Shrink(0);
     reportCompletion(Payout::Coins);
