@@ -1,5 +1,6 @@
 #include "rewards/daily/daily_reward_kinds.h"
 
+#include "engine/core/maths.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/sprite.h"
@@ -61,9 +62,10 @@ void DailyRewardTypeCards::Collect(const std::string&, int amount, int multiplie
         OnCollected.clear();
         return Debug::LogWarning("There is no chest-opening panel to deal the cards of a daily reward");
     }
-    chestToken->RewardsScalling.at(0).TotalTokenAmount = amount * multiplier;
+    // A remote multiplier may be any number: the products wrap as the stored 32-bit values do, not overflow.
+    chestToken->RewardsScalling.at(0).TotalTokenAmount = wrappingMultiply(amount, multiplier);
     origCoinsCost = chestToken->CoinsCost;
-    chestToken->CoinsCost *= multiplier;
+    chestToken->CoinsCost = wrappingMultiply(chestToken->CoinsCost, multiplier);
     chestToken->isNotShowingChest = true;
     panel->ChestsConfigs = {chestToken};
     panel->SendPurchaseAnalytics = false;

@@ -1,3 +1,4 @@
+#include "engine/core/maths.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/data/resources.h"
@@ -260,6 +261,17 @@ TEST_F(DailyScreens, CardsAreDealtWithoutAChestAndTheClaimIsBookedWithThem) {
     EXPECT_EQ(profile().tokens, tokens);
     EXPECT_EQ(hub().GetLastDailyReward(), 5);
     EXPECT_EQ(DailyReward::GetDailyRewardStatus(6), TO_COLLECT);
+}
+
+TEST_F(DailyScreens, CardsMultipliedBeyondTheLargestNumberWrapAsTheStoredValuesDo) {
+    enter();
+    const AssetRef<TokenCurrencyChest> cards =
+        Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/DailyCards");
+    const int coinValue = cards->CoinsCost;
+    kind("Cards").Collect("DAILY_CARDS", 6, 1 << 30, nullptr);
+    EXPECT_EQ(cards->RewardsScalling.at(0).TotalTokenAmount, wrappingMultiply(6, 1 << 30));
+    EXPECT_EQ(cards->CoinsCost, coinValue);
+    takeErrors();
 }
 
 TEST_F(DailyScreens, CardsWithoutAPanelForgetTheirClaimerAndLeaveTheDayClaimable) {
