@@ -33,17 +33,21 @@ TEST_F(Trophies, CountEventsThatDoNotContradictTheirConditions) {
     EXPECT_EQ(progress("TROPHY_COLLECT_COINS_GOLD"), 101);
 }
 
-TEST_F(Trophies, CompleteOnceAndNeverGoDownAgain) {
+TEST_F(Trophies, ASetMovesProgressDownAndComingBackToTheTargetCompletesAgain) {
     const AssetRef<Trophy> kills = trophy("TROPHY_KILL_ENEMIES_BRONZE");
     TrophiesManager::AddTrophyProgress(kills, 90);
     TrophiesManager::AddTrophyProgress(kills, std::numeric_limits<int>::max());
     EXPECT_EQ(progress(kills->Id), kills->TargetValueProgress);
     TrophiesManager::ClaimTrophy(kills);
-    TrophiesManager::SetTrophyProgress(kills, 1);
-    TrophiesManager::SetTrophyProgressToCompleted(kills);
-
     EXPECT_TRUE(kills->IsFinished());
-    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(), testing::ElementsAre(kills->Id, "TROPHY_GET_TROPHY"));
+
+    TrophiesManager::SetTrophyProgress(kills, 1);
+    EXPECT_EQ(progress(kills->Id), 1);
+    TrophiesManager::SetTrophyProgressToCompleted(kills);
+    EXPECT_TRUE(kills->IsProgressCompleted());
+    EXPECT_FALSE(kills->IsFinished()) << "ready to claim again";
+    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(),
+                testing::ElementsAre(kills->Id, "TROPHY_GET_TROPHY", kills->Id));
     TrophiesManager::DebugSetAllTrophiesProgress("0");
     EXPECT_EQ(progress(kills->Id), 0);
 }

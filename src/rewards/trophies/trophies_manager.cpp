@@ -30,8 +30,8 @@ Event<const AssetRef<Trophy>&>& TrophiesManager::TrophyClaimed() { return runSta
 void TrophiesManager::SetTrophyProgress(const AssetRef<Trophy>& trophy, int progress,
                                         const TrophyConditions& conditions, bool conditionsMandatory) {
     if (!trophy || !checkConditions(*trophy, conditions, conditionsMandatory)) return;
-    // If a completed trophy could go down, it would complete and pay a second time.
-    if (trophy->isDailyTask || !trophy->IsProgressCompleted()) storeProgress(trophy, progress);
+    // A lower value is stored too, since a set can move progress down; coming back to the target completes again.
+    storeProgress(trophy, progress);
 }
 
 void TrophiesManager::AddTrophyProgress(const AssetRef<Trophy>& trophy, int amount, const TrophyConditions& conditions,
