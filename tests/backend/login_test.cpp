@@ -134,7 +134,7 @@ TEST_F(Login, KeepingTheLocalProfileMovesTheLinkAndTellsItsOldHolder) {
     EXPECT_EQ(holder.received(), "LoginFromAnotherDevice");
 }
 
-TEST_F(Login, OnlyTheAccountThatTookTheLinkChecksThePlayerOutAndRestartChecksInAgain) {
+TEST_F(Login, OnlyTheAccountThatTookTheLinkChecksThePlayerOutAndRestartLeavesAClientWithoutACriticalError) {
     launchAndCheckIn();
     logIn("ada");
     connection().LoginFromAnotherDevice = note("taken over");
@@ -151,14 +151,11 @@ TEST_F(Login, OnlyTheAccountThatTookTheLinkChecksThePlayerOutAndRestartChecksInA
 
     sendTakeoverText(other, false);
     EXPECT_EQ(sdk().ConnectionState(), Connected);
+    // Checked out by a message, which is no critical error: a restart does nothing, and its action is dropped.
     login().Restart(note("restarted"));
-    ASSERT_TRUE(reaches(CheckedIn));
-    EXPECT_EQ(sdk().AccountID(), 1);
-
-    sendTakeoverText(other, false);
-    login().Restart(note("restarted needlessly"));
-    runFrames(2);
-    EXPECT_THAT(heard, ElementsAre("taken over", "restarted"));
+    runFrames(10);
+    EXPECT_EQ(sdk().ConnectionState(), Connected);
+    EXPECT_THAT(heard, ElementsAre("taken over"));
 }
 
 TEST_F(Login, AnInstallThatLostItsLinkNeverOverwritesTheNewHoldersProfile) {
