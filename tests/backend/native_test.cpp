@@ -55,6 +55,26 @@ TEST(NativeLibrary, EveryEntryPointIsExportedAndSurvivesNullsAndBadHandles) {
     EXPECT_EQ(BaseData::GetAllocatedDataCount(), 0);
 }
 
+// Each request completes exactly once, also when the library is cleaned up before it ran or before its completion was
+// delivered: then it fails, at the next tick.
+TEST(NativeLibrary, RequestsThatWaitAtACleanUpCompleteOnceAndFail) {
+    static std::vector<std::pair<uint32_t, bool>> heard;
+    heard.clear();
+    const EchoDelegate done = [](uint32_t askId, Text, Text, Bool succeeded) {
+        heard.emplace_back(askId, isTrue(succeeded));
+        // The first completion cleans the library up while the second waits to be delivered.
+        if (askId == 1) NativeCoreFunctions::CleanUp();
+    };
+    NativeCoreFunctions::Echo(1, "", done, "first");
+    NativeCoreFunctions::Echo(2, "", done, "second");
+    NativeCoreFunctions::Tick(0);
+    NativeCoreFunctions::Echo(3, "", done, "third");
+    NativeCoreFunctions::CleanUp();
+    for (int tick = 0; tick < 3; ++tick) NativeCoreFunctions::Tick(0);
+    using testing::Pair;
+    EXPECT_THAT(heard, ElementsAre(Pair(1, false), Pair(2, false), Pair(3, false)));
+}
+
 TEST(NativeLibrary, AMissingEntryPointFailsTheCallAndNamesItself) {
     const EntryPoint<void()> missing("NoSuchEntry");
     EXPECT_THAT([&] { missing(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NoSuchEntry")));

@@ -15,9 +15,13 @@ std::shared_ptr<Client>& slot() {
 const std::shared_ptr<Client>& client() { return slot(); }
 
 void replaceClient() {
-    slot()->outbox.close();
-    slot()->connection.stop();
+    const std::shared_ptr<Client> old = slot();
+    std::vector<std::function<void()>> completions = old->outbox.close();
+    std::vector<Client::Request> waiting = std::exchange(old->requests, {});
+    old->connection.stop();
     slot() = std::make_shared<Client>();
+    for (std::function<void()>& completion : completions) slot()->outbox.carry(std::move(completion));
+    for (Client::Request& request : waiting) slot()->requests.push_back({nullptr, std::move(request.finish)});
 }
 
 void Client::request(Work work, std::function<void(bool)> finish) {
@@ -48,7 +52,9 @@ void Client::run(const Request& waiting) {
         connection.use([&](Server& server, int32_t me) { succeeded = waiting.work(server, me); });
     }
     outbox.log(ESCLogLevel::Asks, succeeded ? "A request succeeded" : "A request failed");
+    outbox.postingCompletions = true;
     waiting.finish(succeeded);
+    outbox.postingCompletions = false;
 }
 
 }  // namespace social_sdk

@@ -8,6 +8,9 @@
 
 namespace social_sdk {
 
+class Client;
+const std::shared_ptr<Client>& client();
+
 /// What every request carries.
 struct AskTag {
     uint32_t id = 0;
@@ -32,9 +35,11 @@ public:
             [=](Server& server, int32_t me) {
                 return std::apply([&](Results&... each) { return work(server, me, each...); }, *results);
             },
-            [=, this](bool succeeded) {
+            [=](bool succeeded) {
                 std::apply(
-                    [&](Results&... each) { outbox.post(done, tag.id, tag.label, std::move(each)..., succeeded); },
+                    [&](Results&... each) {
+                        client()->outbox.post(done, tag.id, tag.label, std::move(each)..., succeeded);
+                    },
                     *results);
             });
     }
@@ -57,12 +62,14 @@ private:
 
     void run(const Request& request);
 
+    friend void replaceClient();
     std::vector<Request> requests;
     bool ticking = false;
 };
 
 /// Shared, so that a tick can keep its client alive when a callback cleans the library up.
 const std::shared_ptr<Client>& client();
+/// A fresh client, on which the requests that the old one had not finished fail at its first tick.
 void replaceClient();
 
 }  // namespace social_sdk

@@ -22,9 +22,20 @@ void Outbox::log(ESCLogLevel category, std::string line) {
 }
 
 void Outbox::deliver() {
-    for (const auto& call : std::exchange(calls, {})) {
-        if (!closed) call();
-    }
+    delivering = std::exchange(calls, {});
+    for (next = 0; next < delivering.size() && !closed;) delivering[next++].run();
+    delivering.clear();
+}
+
+std::vector<std::function<void()>> Outbox::close() {
+    closed = true;
+    std::vector<std::function<void()>> completions;
+    const auto keep = [&](Call& call) {
+        if (call.completesRequest) completions.push_back(std::move(call.run));
+    };
+    for (std::size_t i = next; i < delivering.size(); ++i) keep(delivering[i]);
+    for (Call& call : calls) keep(call);
+    return completions;
 }
 
 void Outbox::deliverLog() {

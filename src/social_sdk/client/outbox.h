@@ -63,7 +63,10 @@ public:
     /// Queues a call. Its handles are made only when it runs, so one that is dropped leaks nothing.
     template <class Delegate, class... Values>
     void post(Delegate delegate, Values... values) {
-        if (delegate) calls.push_back([delegate, ... kept = std::move(values)] { delegate(handOut(kept)...); });
+        if (delegate) {
+            calls.push_back(
+                {[delegate, ... kept = std::move(values)] { delegate(handOut(kept)...); }, postingCompletions});
+        }
     }
 
     void raise(ESocialEvent event);
@@ -72,14 +75,27 @@ public:
     /// Runs the calls that are queued now; those that they cause keep waiting.
     void deliver();
     void deliverLog();
-    /// Nothing is delivered from now on, not even the rest of a delivery that is under way.
-    void close() { closed = true; }
+    /// Nothing is delivered from now on, not even the rest of a delivery that is under way. Gives the completions of
+    /// requests that were still to be delivered, since each request completes once, whatever happens to the library.
+    std::vector<std::function<void()>> close();
+    /// Queues a completion that another outbox did not deliver.
+    void carry(std::function<void()> completion) { calls.push_back({std::move(completion), true}); }
+    /// While set, what is posted completes a request.
+    bool postingCompletions = false;
 
     Delegates delegates;
     int32_t logLevel = 0;
 
 private:
-    std::vector<std::function<void()>> calls;
+    struct Call {
+        std::function<void()> run;
+        bool completesRequest = false;
+    };
+
+    std::vector<Call> calls;
+    /// The delivery under way, and its next call.
+    std::vector<Call> delivering;
+    std::size_t next = 0;
     std::deque<std::string> lines;
     bool closed = false;
 };
