@@ -10,6 +10,7 @@
 #include "shell/localization/localizer.h"
 #include "state/console_command_manager.h"
 #include "support/storage_faults.h"
+#include "support/menu_link_runner.h"
 
 namespace corvane {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Connection, WhereTheSettingsCannotBeSavedTheBackendKeepsItsRecordsInMemor
     const int coins = hub().getCoins();
     operateBackend(R"(message gift {"op": "add-gold", "prms": {"v": 50}})");
     const auto fetchMessages = [this] {
-        SceneObject::create("Deeplink")->add<Deeplink>();
+        addMenuLinkRunner();
         runSeconds(1);
     };
     {

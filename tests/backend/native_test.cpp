@@ -56,7 +56,7 @@ TEST(NativeLibrary, EveryEntryPointIsExportedAndSurvivesNullsAndBadHandles) {
 }
 
 // Each request completes exactly once, also when the library is cleaned up before it ran or before its completion was
-// delivered: then it fails, at the next tick.
+// delivered: then it fails, or is delivered, inside the clean-up.
 TEST(NativeLibrary, RequestsThatWaitAtACleanUpCompleteOnceAndFail) {
     static std::vector<std::pair<uint32_t, bool>> heard;
     heard.clear();

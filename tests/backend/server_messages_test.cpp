@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "shell/deep_links/deeplink.h"
 #include "state/console_command_manager.h"
+#include "support/menu_link_runner.h"
 
 namespace corvane {
 namespace {
@@ -24,7 +25,7 @@ protected:
     }
 
     /// As entering the main menu does.
-    static void attachRunner() { SceneObject::create("Deeplink")->add<Deeplink>(); }
+    static void attachRunner() { addMenuLinkRunner(); }
 
     int coinsGranted() const { return hub().getCoins() - firstCoins; }
     int gemsGranted() const { return hub().getGems() - firstGems; }

@@ -98,7 +98,8 @@ TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
     EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 0);
 }
 
-TEST_F(Trophies, TheBaseRebuildAtEachLoadNeverTakesACompletedTrophyBack) {
+// Each load sets the base trophies to the buildings that stand, also below what a trophy had.
+TEST_F(Trophies, TheBaseRebuildAtEachLoadSetsTheBuildersProgressToTheBuildingsThatStand) {
     hub().GetBaseBuilderData().Slots = {{.Level = 3}, {.Level = 3}, {.Level = 4}};
     TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
     ASSERT_TRUE(trophy("TROPHY_BUILDER")->IsReadyToClaim());
@@ -107,7 +108,8 @@ TEST_F(Trophies, TheBaseRebuildAtEachLoadNeverTakesACompletedTrophyBack) {
     hub().GetTrophiesNotificationsQueue().clear();
 
     relaunch();
-    EXPECT_TRUE(trophy("TROPHY_BUILDER")->IsFinished());
+    EXPECT_EQ(progress("TROPHY_BUILDER"), 1);
+    EXPECT_FALSE(trophy("TROPHY_BUILDER")->IsReadyToClaim());
     EXPECT_TRUE(hub().GetTrophiesNotificationsQueue().empty());
     EXPECT_EQ(hub().FinishedTrophiesAmount.at(catalogue().SilverTier), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/deep_links/deeplink_command.h"
 #include "support/game_test.h"
+#include "support/menu_link_runner.h"
 
 namespace corvane {
 namespace {
@@ -10,7 +11,7 @@ using testing::ElementsAreArray;
 
 class DeepLinks : public GameTest {
 protected:
-    DeepLinks() { SceneObject::create("Deeplink")->add<Deeplink>(); }
+    DeepLinks() { addMenuLinkRunner(); }
 
     static void run(std::string_view link) { Deeplink::Instance()->execute(link, false); }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/next_frame.h"
 #include "engine/ui/button.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
 #include "services/services.h"
 #include "services/store/store_service.h"
 #include "shop/store/shop_item.h"
@@ -58,8 +59,12 @@ protected:
         by->ContinueByuing();
     }
 
-    /// The menu's link runner, with its purchaser bound as in the menu.
+    /// The menu's link runner, with its purchaser bound as in the menu, and the chest panel of the menu.
     void addLinkRunner() {
+        if (!shop().ChestOpeningPanel) {
+            shop().ChestOpeningPanel =
+                spawn("{name: ChestPanel, active: false, ChestOpeningPanelHandler: {}}")->find<ChestOpeningPanelHandler>();
+        }
         spawn(
             "{name: Deeplink, Deeplink: {shopPurchaser: .}, ShopPurchaser: {OnPurchaseComplete: [{call: "
             "Deeplink.PurchaseComplete}], OnPurchaseFailed: [{call: Deeplink.PurchaseFailed}]}}");

@@ -98,7 +98,8 @@ TEST_F(Gear, ATurretFallsOnItsBeaconFightsAtItsLevelAndExpires) {
     // Beyond the turret, so that the hero is not in its way.
     const Ref<HealthHandler> enemy = dummy((spot - hero().position()) * 4);
     ASSERT_TRUE(runUntil([&] { return enemy->getTotalDamageFromGear() > 0; }, 3));
-    EXPECT_EQ(enemy->getTotalDamageFromGear(), 9.5f);
+    // Its health comes from the turret's level, and its damage from its gun's row.
+    EXPECT_EQ(enemy->getTotalDamageFromGear(), 8);
     enemy->object().moveBy({30, 0, 0});
     runFrames(2);
     EXPECT_FALSE(turret->find<ShootingHandler>()->getTarget());

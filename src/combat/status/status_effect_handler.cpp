@@ -101,14 +101,15 @@ void StatusEffectHandler::applyStatusEffect(StatusEffectIds id, float duration, 
 }
 
 void StatusEffectHandler::onUpdate() {
-    // Death clears each entry, so that the end steps of what ran come in the next frame, while the unit still stands.
+    for (const StatusEffect& entry : effects) {
+        if (entry.isActive()) hurtOverTime(entry);
+    }
+    // Death clears every entry in the frame of the damage, not the next: a hero who dies of it has this component
+    // switched off before its next update, and would burn on after his revive.
+    const bool isDead = healthHandler && healthHandler->isDead();
     for (StatusEffect& entry : effects) {
-        if (healthHandler && healthHandler->isDead()) entry.end();
-        if (entry.isActive()) {
-            hurtOverTime(entry);
-        } else if (entry.shouldFinish) {
-            finish(entry);
-        }
+        if (isDead) entry.end();
+        if (entry.shouldFinish && !entry.isActive()) finish(entry);
     }
 }
 

@@ -14,14 +14,17 @@ std::shared_ptr<Client>& slot() {
 
 const std::shared_ptr<Client>& client() { return slot(); }
 
+// The requests still waiting fail, and every completion still to be delivered runs now, while the caller still knows
+// its asks: a fresh client has none of them.
 void replaceClient() {
     const std::shared_ptr<Client> old = slot();
-    std::vector<std::function<void()>> completions = old->outbox.close();
-    std::vector<Client::Request> waiting = std::exchange(old->requests, {});
+    for (Client::Request& waiting : std::exchange(old->requests, {})) {
+        waiting.work = nullptr;
+        old->run(waiting);
+    }
+    old->outbox.close();
     old->connection.stop();
     slot() = std::make_shared<Client>();
-    for (std::function<void()>& completion : completions) slot()->outbox.carry(std::move(completion));
-    for (Client::Request& request : waiting) slot()->requests.push_back({nullptr, std::move(request.finish)});
 }
 
 void Client::request(Work work, std::function<void(bool)> finish) {

@@ -69,7 +69,7 @@ private:
 
 /// Shared, so that a tick can keep its client alive when a callback cleans the library up.
 const std::shared_ptr<Client>& client();
-/// A fresh client, on which the requests that the old one had not finished fail at its first tick.
+/// A fresh client. The old one's requests that are not finished fail first, and their completions run at once.
 void replaceClient();
 
 }  // namespace social_sdk

@@ -27,15 +27,16 @@ void Outbox::deliver() {
     delivering.clear();
 }
 
-std::vector<std::function<void()>> Outbox::close() {
+void Outbox::close() {
+    if (closed) return;
+    std::vector<Call> rest;
+    for (std::size_t i = next; i < delivering.size(); ++i) rest.push_back(std::move(delivering[i]));
+    next = delivering.size();
+    for (Call& call : std::exchange(calls, {})) rest.push_back(std::move(call));
     closed = true;
-    std::vector<std::function<void()>> completions;
-    const auto keep = [&](Call& call) {
-        if (call.completesRequest) completions.push_back(std::move(call.run));
-    };
-    for (std::size_t i = next; i < delivering.size(); ++i) keep(delivering[i]);
-    for (Call& call : calls) keep(call);
-    return completions;
+    for (const Call& call : rest) {
+        if (call.completesRequest) call.run();
+    }
 }
 
 void Outbox::deliverLog() {

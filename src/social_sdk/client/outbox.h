@@ -75,11 +75,9 @@ public:
     /// Runs the calls that are queued now; those that they cause keep waiting.
     void deliver();
     void deliverLog();
-    /// Nothing is delivered from now on, not even the rest of a delivery that is under way. Gives the completions of
-    /// requests that were still to be delivered, since each request completes once, whatever happens to the library.
-    std::vector<std::function<void()>> close();
-    /// Queues a completion that another outbox did not deliver.
-    void carry(std::function<void()> completion) { calls.push_back({std::move(completion), true}); }
+    /// Runs now the completions of requests that are still to be delivered, also the rest of a delivery that is under
+    /// way, since each request completes once whatever happens to the library; then nothing is delivered any more.
+    void close();
     /// While set, what is posted completes a request.
     bool postingCompletions = false;
 

@@ -91,6 +91,7 @@ TEST_F(MainMenu, BackingOutOfTheTermsAcceptsAsTheShortTextDoes) {
 TEST_F(MainMenu, TheConsentSwitchesShowAndKeepWhatWasStored) {
     hub().SetGetGDPRPopupWasShown(true);
     hub().SetGDPRPersonalizedAds(false);
+    hub().SetGDPRAnalyticsAndSupport(true);
     enter();
     click("OptionsButton");
     click("Links/Terms");
