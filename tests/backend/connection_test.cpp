@@ -9,8 +9,8 @@
 #include "shell/deep_links/deeplink.h"
 #include "shell/localization/localizer.h"
 #include "state/console_command_manager.h"
-#include "support/storage_faults.h"
 #include "support/menu_link_runner.h"
+#include "support/storage_faults.h"
 
 namespace corvane {
 namespace {

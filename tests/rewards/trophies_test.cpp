@@ -46,8 +46,7 @@ TEST_F(Trophies, ASetMovesProgressDownAndComingBackToTheTargetCompletesAgain) {
     TrophiesManager::SetTrophyProgressToCompleted(kills);
     EXPECT_TRUE(kills->IsProgressCompleted());
     EXPECT_FALSE(kills->IsFinished()) << "ready to claim again";
-    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(),
-                testing::ElementsAre(kills->Id, "TROPHY_GET_TROPHY", kills->Id));
+    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(), testing::ElementsAre(kills->Id, "TROPHY_GET_TROPHY", kills->Id));
     TrophiesManager::DebugSetAllTrophiesProgress("0");
     EXPECT_EQ(progress(kills->Id), 0);
 }

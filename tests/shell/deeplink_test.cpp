@@ -111,9 +111,8 @@ TEST(DeeplinkCommand, SplitsAtEveryBlankAndReadsAmountsAndCounts) {
     EXPECT_EQ(command.word(2), "gun");
     EXPECT_EQ(command.word(9), "");
 
-    const std::pair<const char*, int> amounts[] = {{"addcoins", 0},        {"addcoins 12", 12},
-                                                   {"addcoins -1", -1},    {"addcoins 1e3", 0},
-                                                   {"addcoins 2147483648", 0}};
+    const std::pair<const char*, int> amounts[] = {
+        {"addcoins", 0}, {"addcoins 12", 12}, {"addcoins -1", -1}, {"addcoins 1e3", 0}, {"addcoins 2147483648", 0}};
     for (const auto& [text, amount] : amounts) EXPECT_EQ(DeeplinkCommand(text).amount(), amount) << text;
 
     const std::pair<const char*, int> counts[] = {

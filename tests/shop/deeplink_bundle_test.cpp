@@ -142,23 +142,23 @@ TEST_F(DeeplinkBundles, AProductNamedByAnEarlierLinkIsBoughtByTheNextBundleAndOn
     EXPECT_EQ(hub().CurrentOfferName(), "");
 }
 
-TEST_F(DeeplinkBundles, AStoreBundleIsBoughtWhileAnotherPurchaseRunsAndBothAreGiven) {
+// The link asks the store all the same; the store takes one purchase at a time, and the bundle's price comes back.
+TEST_F(DeeplinkBundles, AStoreBundleIsAskedForWhileAnotherPurchaseRunsAndTheStoreTurnsItDown) {
     hub().addCoins(100, "Test", false);
     const Balances before = balances();
     Services::steer("store", "ask");
     press("medium_hc", {"MediumHCPack"});
     ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
     send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 20; addgems 300");
-    runFrames(3);
+    runSeconds(1);
     EXPECT_EQ(purchasesAsked(), 2u);
-    EXPECT_TRUE(shop().IsDeeplinkPurchase);
+    EXPECT_FALSE(shop().IsDeeplinkPurchase);
+    shop().ClosePopup();
 
-    for (int sheet = 0; sheet < 2; ++sheet) {
-        ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
-        payOnTheSheet();
-        runSeconds(1);
-    }
-    EXPECT_EQ(change(before), (Balances{-20, 800, 0, 0}));
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    payOnTheSheet();
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{0, 500, 0, 0}));
 }
 
 TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) {

@@ -160,8 +160,7 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
             const int purchases = hub().getTotalNumberOfPurchasedIAPS();
             // What a link gives before its bundle is no part of the sale; its price went, and the experience came, as
             // the store was asked.
-            const Wallet gift =
-                std::string_view(sale.offerName) == "DEEPLINK_OFFER" ? Wallet{-20, 1, 10, 0} : Wallet{};
+            const Wallet gift = std::string_view(sale.offerName) == "DEEPLINK_OFFER" ? Wallet{-20, 1, 10, 0} : Wallet{};
             for (const char* command : cut.commands) Services::steer("store", command);
             sale.ask(*this);
             cut.runUntilCut(*this);

@@ -127,7 +127,8 @@ TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {
 
 TEST_F(ShopScreen, OtherScreensCanOpenTheShopAtAnyTile) {
     const auto row = [] { return named("Shop/Content/ShopScrollView")->find<ScrollView>()->normalizedPosition().x; };
-    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
+    menu().OpenShop(
+        named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
     runSeconds(0.6f);
     EXPECT_TRUE(shopShown());
     EXPECT_FLOAT_EQ(row(), 1);
@@ -153,7 +154,8 @@ TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {
 }
 
 TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAndNoTileRunsUnderThem) {
-    menu().OpenShop(named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
+    menu().OpenShop(
+        named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
     runSeconds(0.6f);
     // Shown or not, from left to right.
     const auto across = [](std::string_view path) {

@@ -62,8 +62,8 @@ protected:
     /// The menu's link runner, with its purchaser bound as in the menu, and the chest panel of the menu.
     void addLinkRunner() {
         if (!shop().ChestOpeningPanel) {
-            shop().ChestOpeningPanel =
-                spawn("{name: ChestPanel, active: false, ChestOpeningPanelHandler: {}}")->find<ChestOpeningPanelHandler>();
+            shop().ChestOpeningPanel = spawn("{name: ChestPanel, active: false, ChestOpeningPanelHandler: {}}")
+                                           ->find<ChestOpeningPanelHandler>();
         }
         spawn(
             "{name: Deeplink, Deeplink: {shopPurchaser: .}, ShopPurchaser: {OnPurchaseComplete: [{call: "

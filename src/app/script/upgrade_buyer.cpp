@@ -162,8 +162,8 @@ void UpgradeBuyer::scrollShopTo(const std::string& button) {
         const bool isOffScreen = contains(aim.obstacle, "off screen");
         if (!isOffScreen && share > kShopMargin && share < 1 - kShopMargin) return;
         const bool isLeftOfView = !isOffScreen && share <= kShopMargin;
-        dragOn(run, "Shop/Content/ShopScrollView", {isLeftOfView ? kShopScrollPixels : -kShopScrollPixels, 0}, kShopScrollSeconds,
-               kShopScrollRest);
+        dragOn(run, "Shop/Content/ShopScrollView", {isLeftOfView ? kShopScrollPixels : -kShopScrollPixels, 0},
+               kShopScrollSeconds, kShopScrollRest);
     }
 }
 

@@ -125,10 +125,12 @@ void run(const DeeplinkCommand& command, std::vector<AssetRef<TokenCurrencyChest
 }
 
 constexpr std::string_view kMenuCommands[] = {"menugear",         "menushop",       "menuweapons",
-                                             "menuskills",       "menuspacebase",  "menuliveevents",
-                                             "menudailyrewards", "menudailytasks", "menueventrewards"};
+                                              "menuskills",       "menuspacebase",  "menuliveevents",
+                                              "menudailyrewards", "menudailytasks", "menueventrewards"};
 
-bool isMenuCommand(std::string_view keyword) { return std::ranges::find(kMenuCommands, keyword) != std::end(kMenuCommands); }
+bool isMenuCommand(std::string_view keyword) {
+    return std::ranges::find(kMenuCommands, keyword) != std::end(kMenuCommands);
+}
 
 /// The name of a reference for the error that lists them; empty when it is none.
 std::string nameOf(const Ref<Component>& reference) { return reference ? reference->object().name() : ""; }
@@ -158,20 +160,22 @@ const std::vector<AssetRef<ShopItem>>& Deeplink::DeepLinkShopItems() { return pe
 const std::string& Deeplink::DeepLinkProductId() { return pending().bought.productId; }
 
 void Deeplink::execute(std::string_view deeplink, bool executeBundle) {
-    runCommands(deeplink, executeBundle, this);
+    runCommands(deeplink, executeBundle, this, true);
     PendingBundle& bundle = pending();
     bundle._executeBundle = bundle._isBundle && !executeBundle;
 }
 
-void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const Ref<Deeplink>& menu) {
+void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const Ref<Deeplink>& menu,
+                           bool reportsMissingPanel) {
     const Ref<ShopManager> shop = ShopManager::Instance();
     const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
     // The link's chests open after it. A panel that is open keeps those it still shows, which were earned already.
     std::vector<AssetRef<TokenCurrencyChest>> chests;
-    if (!panel) {
-        Debug::LogErrorFormat("Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
-                              "assignment failed. ChestOpeningPanel: {1}",
-                              nameOf(shop), nameOf(panel));
+    if (!panel && reportsMissingPanel) {
+        Debug::LogErrorFormat(
+            "Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
+            "assignment failed. ChestOpeningPanel: {1}",
+            nameOf(shop), nameOf(panel));
     } else if (!panel->object().isActiveSelf()) {
         panel->ChestsConfigs.clear();
     }
@@ -207,8 +211,10 @@ void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const 
     }
 
     if (!panel) {
-        Debug::LogError(
-            "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
+        if (reportsMissingPanel) {
+            Debug::LogError(
+                "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
+        }
     } else if (!chests.empty()) {
         for (AssetRef<TokenCurrencyChest>& chest : chests) panel->ChestsConfigs.push_back(std::move(chest));
         panel->object().setActive(true);
@@ -216,7 +222,8 @@ void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const 
     GameData::Instance()->savePlayerData();
 }
 
-void Deeplink::carryOutPaidBundle(std::string_view deeplink) { runCommands(deeplink, true, Instance()); }
+// A delivery after a restart may come before the menu has given the store its chest panel.
+void Deeplink::carryOutPaidBundle(std::string_view deeplink) { runCommands(deeplink, true, Instance(), false); }
 
 std::optional<std::string> Deeplink::takeBundleBoughtAs(std::string_view fullId) {
     if (fullId.empty()) return std::nullopt;

@@ -62,7 +62,8 @@ private:
     void onLateUpdate() override;
 
     /// Runs the link's commands; a link read for the first time stops at its word "bundle", and remembers the bundle.
-    static void runCommands(std::string_view deeplink, bool executeBundle, const Ref<Deeplink>& menu);
+    static void runCommands(std::string_view deeplink, bool executeBundle, const Ref<Deeplink>& menu,
+                            bool reportsMissingPanel);
     void buyBundle();
     void forgetBundlePurchase();
     void changeMenuPanel(const Ref<MenuPanel>& menuPanel, const Ref<NavigationButton>& navigationButton);

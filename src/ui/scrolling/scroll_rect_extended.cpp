@@ -40,7 +40,8 @@ void ScrollRectExtended::onDragBegin(const PointerEvent& event) {
 /// A drag that was handed over goes by the prevention flags: to the horizontal view first, whichever took it.
 Ref<ScrollView> ScrollRectExtended::outerView() const {
     if (!DragHorizontal && !DragVertical) return {};
-    if (PreventHorizontalScrolling && HorizontalScrollingSrollRectReference) return HorizontalScrollingSrollRectReference;
+    if (PreventHorizontalScrolling && HorizontalScrollingSrollRectReference)
+        return HorizontalScrollingSrollRectReference;
     if (PreventVerticalScrolling && VerticalScrollingSrollRectReference) return VerticalScrollingSrollRectReference;
     return {};
 }

@@ -1,6 +1,6 @@
-#include "engine/core/maths.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
+#include "engine/core/maths.h"
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
