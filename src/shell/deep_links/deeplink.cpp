@@ -171,11 +171,13 @@ void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const 
     const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
     // The link's chests open after it. A panel that is open keeps those it still shows, which were earned already.
     std::vector<AssetRef<TokenCurrencyChest>> chests;
-    if (!panel && reportsMissingPanel) {
-        Debug::LogErrorFormat(
-            "Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
-            "assignment failed. ChestOpeningPanel: {1}",
-            nameOf(shop), nameOf(panel));
+    if (!panel) {
+        if (reportsMissingPanel) {
+            Debug::LogErrorFormat(
+                "Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
+                "assignment failed. ChestOpeningPanel: {1}",
+                nameOf(shop), nameOf(panel));
+        }
     } else if (!panel->object().isActiveSelf()) {
         panel->ChestsConfigs.clear();
     }
