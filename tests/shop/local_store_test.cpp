@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/all_types.h"
 #include "engine/core/time.h"
 #include "engine/data/settings.h"
@@ -213,21 +215,27 @@ TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {
         partly,
     };
 
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        settings().setText("store.state", text);
-        settings().flush();
-        relaunch();
-        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("store.state.damaged")));
-        EXPECT_EQ(settings().getText("store.state.damaged"), text);
-        settings().remove("store.state.damaged");
+    // Damaged again and again at the same clock, and on a clock that was set back to its start.
+    std::set<std::string> ids{paid};
+    for (const std::int64_t clock : {kStartOfClock, std::int64_t{0}}) {
+        options.clock = clock;
+        for (const std::string& text : damaged) {
+            SCOPED_TRACE(fmt::format("{} at {}", text, clock));
+            settings().setText("store.state", text);
+            settings().flush();
+            relaunch();
+            EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("store.state.damaged")));
+            EXPECT_EQ(settings().getText("store.state.damaged"), text);
+            settings().remove("store.state.damaged");
 
-        Services::steer("store", "pay-next");
-        store().buy(kGems);
-        runFrames(2);
-        ASSERT_FALSE(delivered.empty());
-        EXPECT_NE(delivered.back().product.transactionId, paid) << "a new purchase takes no id of an earlier one";
-        for (const StorePurchase& purchase : delivered) store().confirm(purchase.product);
+            Services::steer("store", "pay-next");
+            store().buy(kGems);
+            runFrames(2);
+            ASSERT_FALSE(delivered.empty());
+            EXPECT_TRUE(ids.insert(delivered.back().product.transactionId).second)
+                << "a new purchase takes no id of an earlier one";
+            for (const StorePurchase& purchase : delivered) store().confirm(purchase.product);
+        }
     }
     EXPECT_EQ(delivered.front().product.transactionId, paid) << "the purchase that could be read is delivered again";
 }
