@@ -198,6 +198,39 @@ TEST_F(LocalStore, ARestoreConfirmedWhileNothingCanBeSavedComesAgainAtTheNextSta
     EXPECT_TRUE(delivered[0].isRestore);
 }
 
+TEST_F(LocalStore, WhatIsPaidWhileTheSettingsFileIsReadOnlyIsKeptBesideItUntilItCanBeSaved) {
+    Services::steer("store", "pay-always");
+    store().buy(kGems);
+    runFrames(2);
+    stopEngine();
+    {
+        const ReadOnlyPath readOnly(folder.path() / "settings.db");
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only file";
+        relaunch();
+        Services::steer("store", "pay-next");
+        store().buy(kWeapon);
+        runFrames(2);
+        ASSERT_EQ(delivered.size(), 2u);
+        stopEngine();
+    }
+    const auto ids = [this] {
+        std::vector<std::string> each;
+        for (const StorePurchase& purchase : delivered) each.push_back(purchase.product.transactionId);
+        return each;
+    };
+    const std::vector<std::string> paid = ids();
+    const std::string kept = folder.read("store-state.json");
+    ASSERT_FALSE(kept.empty());
+
+    relaunch();
+    EXPECT_EQ(ids(), paid) << "both are delivered again";
+    EXPECT_TRUE(folder.read("store-state.json").empty()) << "the settings store holds it now";
+    // As a kill leaves it after the settings store took the record, before the file was deleted: each comes once.
+    folder.write("store-state.json", kept);
+    relaunch();
+    EXPECT_EQ(ids(), paid);
+}
+
 TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {
     Services::steer("store", "pay-always");
     store().buy(kGems);
