@@ -258,5 +258,16 @@ TEST_F(ConsoleInShop, FakeRestoreRestoresEachProductInTurn) {
         << "the base offer's buildings, which only the base's scenes can take";
 }
 
+TEST_F(ConsoleInShop, FakeBuyOfAGemPackGrantsItsGemsOnce) {
+    const int gems = hub().getGems();
+    Services::steer("store", "pay-next");
+    ConsoleCommandManager::CallConsoleCommand("fakeBuy medium_hc");
+    ASSERT_TRUE(runUntil([] { return !hub().GrantedStoreTransactions().empty(); }));
+    runSeconds(2);
+    EXPECT_EQ(hub().getGems(), gems + ShopItem::load("MediumHCPack")->GemsAmount);
+    EXPECT_THAT(hub().GetVerifiedPurchasesIds(), ElementsAre("medium_hc"));
+    EXPECT_EQ(hub().CurrentOfferName(), "") << "nothing is left in flight";
+}
+
 }  // namespace
 }  // namespace corvane

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/all_types.h"
 #include "engine/core/time.h"
 #include "engine/data/settings.h"
@@ -196,6 +198,39 @@ TEST_F(LocalStore, ARestoreConfirmedWhileNothingCanBeSavedComesAgainAtTheNextSta
     EXPECT_TRUE(delivered[0].isRestore);
 }
 
+TEST_F(LocalStore, WhatIsPaidWhileTheSettingsFileIsReadOnlyIsKeptBesideItUntilItCanBeSaved) {
+    Services::steer("store", "pay-always");
+    store().buy(kGems);
+    runFrames(2);
+    stopEngine();
+    {
+        const ReadOnlyPath readOnly(folder.path() / "settings.db");
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only file";
+        relaunch();
+        Services::steer("store", "pay-next");
+        store().buy(kWeapon);
+        runFrames(2);
+        ASSERT_EQ(delivered.size(), 2u);
+        stopEngine();
+    }
+    const auto ids = [this] {
+        std::vector<std::string> each;
+        for (const StorePurchase& purchase : delivered) each.push_back(purchase.product.transactionId);
+        return each;
+    };
+    const std::vector<std::string> paid = ids();
+    const std::string kept = folder.read("store-state.json");
+    ASSERT_FALSE(kept.empty());
+
+    relaunch();
+    EXPECT_EQ(ids(), paid) << "both are delivered again";
+    EXPECT_TRUE(folder.read("store-state.json").empty()) << "the settings store holds it now";
+    // As a kill leaves it after the settings store took the record, before the file was deleted: each comes once.
+    folder.write("store-state.json", kept);
+    relaunch();
+    EXPECT_EQ(ids(), paid);
+}
+
 TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {
     Services::steer("store", "pay-always");
     store().buy(kGems);
@@ -213,21 +248,27 @@ TEST_F(LocalStore, ADamagedRecordIsKeptAsideAndWhatCanBeReadOfItIsDelivered) {
         partly,
     };
 
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        settings().setText("store.state", text);
-        settings().flush();
-        relaunch();
-        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("store.state.damaged")));
-        EXPECT_EQ(settings().getText("store.state.damaged"), text);
-        settings().remove("store.state.damaged");
+    // Damaged again and again at the same clock, and on a clock that was set back to its start.
+    std::set<std::string> ids{paid};
+    for (const std::int64_t clock : {kStartOfClock, std::int64_t{0}}) {
+        options.clock = clock;
+        for (const std::string& text : damaged) {
+            SCOPED_TRACE(fmt::format("{} at {}", text, clock));
+            settings().setText("store.state", text);
+            settings().flush();
+            relaunch();
+            EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("store.state.damaged")));
+            EXPECT_EQ(settings().getText("store.state.damaged"), text);
+            settings().remove("store.state.damaged");
 
-        Services::steer("store", "pay-next");
-        store().buy(kGems);
-        runFrames(2);
-        ASSERT_FALSE(delivered.empty());
-        EXPECT_NE(delivered.back().product.transactionId, paid) << "a new purchase takes no id of an earlier one";
-        for (const StorePurchase& purchase : delivered) store().confirm(purchase.product);
+            Services::steer("store", "pay-next");
+            store().buy(kGems);
+            runFrames(2);
+            ASSERT_FALSE(delivered.empty());
+            EXPECT_TRUE(ids.insert(delivered.back().product.transactionId).second)
+                << "a new purchase takes no id of an earlier one";
+            for (const StorePurchase& purchase : delivered) store().confirm(purchase.product);
+        }
     }
     EXPECT_EQ(delivered.front().product.transactionId, paid) << "the purchase that could be read is delivered again";
 }

@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 
+#include "engine/data/settings.h"
 #include "engine/scene/scenes.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/deep_links/deeplink.h"
@@ -10,6 +12,7 @@
 #include "state/session_data.h"
 #include "state/utils.h"
 #include "store_test.h"
+#include "support/storage_faults.h"
 
 namespace corvane {
 namespace {
@@ -176,6 +179,54 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
             shop().ResetPotencialPurchaseOffer(true);
             runFrames();
         }
+    }
+}
+
+TEST_F(PurchaseRoad, APurchaseMadeWhileNothingCanBeSavedIsGrantedOnceAtTheNextStart) {
+    struct Fault {
+        const char* kind;
+        /// The settings store finds it when it opens, else it comes in play.
+        bool atStart;
+        std::function<std::shared_ptr<void>(const std::filesystem::path&)> make;
+    };
+    const Fault faults[] = {
+        {"only the settings file is read-only", true,
+         [](const std::filesystem::path& data) { return std::make_shared<ReadOnlyPath>(data / "settings.db"); }},
+        {"the disk is full", false, [](const std::filesystem::path&) { return std::make_shared<FullDisk>(0); }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.kind);
+        const int before = gems();
+        const std::size_t confirmed = journal("store", "confirm").size();
+        std::shared_ptr<void> held;
+        if (fault.atStart) {
+            stopEngine();
+            held = fault.make(folder.path());
+            restartWithoutManagers();
+            addManagers();
+            awaitRemoteConfig();
+            openShop();
+            if (!settings().isReadOnly()) GTEST_SKIP() << "this system lets the test write to a read-only file";
+        } else {
+            held = fault.make(folder.path());
+        }
+        Services::steer("store", "pay-next");
+        buyOnTheGemsTile();
+        runSeconds(2);
+        EXPECT_EQ(gems(), before + 500) << "it is granted in the run";
+        EXPECT_EQ(journal("store", "confirm").size(), confirmed) << "nothing of it is saved";
+        takeSnapshot();
+        held.reset();
+        takeErrors();
+
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(launch);
+            if (launch > 0) takeSnapshot();
+            crashAndRelaunch();
+            runSeconds(2);
+            EXPECT_EQ(gems(), before + 500);
+        }
+        EXPECT_EQ(journal("store", "confirm").size(), confirmed + 1);
     }
 }
 
@@ -403,9 +454,17 @@ TEST_F(PurchaseRoad, ARestoreCountsNoSpendingAndIsRecordedOnce) {
         EXPECT_EQ(hub().getTotalNumberOfPurchasedIAPS(), 1);
         EXPECT_EQ(hub().getTotalUSDSpent(), spent);
         EXPECT_THAT(hub().GetRestoredPurchasesIds(), ElementsAre("ext_off_2"));
+        EXPECT_EQ(hub().GrantedStoreTransactions().size(), 1u) << "a restore comes under the id of the purchase";
         // The offers that say what a restore gives again are not there yet.
         takeErrors();
     }
+
+    // A profile that earlier restores made grow still loads, with each id once.
+    const std::string id = hub().GrantedStoreTransactions().front();
+    hub().GrantedStoreTransactions() = {id, "LOCAL.1", id, id, "LOCAL.1"};
+    hub().savePlayerData();
+    relaunch();
+    EXPECT_THAT(hub().GrantedStoreTransactions(), ElementsAre(id, "LOCAL.1"));
 }
 
 TEST_F(PurchaseRoad, ADeliveryOutsideTheShopIsGrantedOnceTheShopIsOpen) {

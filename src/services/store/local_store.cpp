@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -241,13 +242,21 @@ private:
         if (choice == Choice::Decline) return fail(wanted, PurchaseFailureReason::PaymentDeclined);
 
         const std::int64_t now = WallClock::now();
-        const Transaction paid{fmt::format("LOCAL.{:06}", ++lastTransaction), wanted.id, now};
+        const Transaction paid{newTransactionId(), wanted.id, now};
         pending.push_back(paid);
         if (wanted.type != ProductType::Consumable) owned.push_back(paid);
         if (wanted.type == ProductType::Subscription) startSubscription(wanted.id, now);
         save();
         record("paid", DataNode::map({{"transaction", paid.id}, {"product", wanted.id}, {"price", wanted.price}}));
         if (!std::exchange(interruptNext, false)) deliver(paid, false);
+    }
+
+    /// The game keeps the ids of the purchases it has granted, and would take a new purchase under an old id for one
+    /// granted already. A record that was damaged or lost, or a clock that was set back, may repeat the count, so the
+    /// count comes with a random part.
+    std::string newTransactionId() {
+        return fmt::format("LOCAL.{:06}.{:016X}", ++lastTransaction,
+                           std::uniform_int_distribution<std::uint64_t>()(idBits));
     }
 
     void startSubscription(const std::string& id, std::int64_t now) {
@@ -342,49 +351,59 @@ private:
     // What the store keeps between runs.
 
     /// What cannot be read of a damaged record is skipped, and the record itself is kept under another key first, since
-    /// the next save replaces it and a payment that is forgotten is money lost.
+    /// the next save replaces it and a payment that is forgotten is money lost. A record that was kept in its own file
+    /// while the settings store could not save holds what came after the setting, and is added to it.
     void load() {
-        const std::string text = settings().getText(kStateSetting, "{}");
+        readRecord(settings().getText(kStateSetting, "{}"));
+        std::ifstream kept(recordFile());
+        if (recordFile().empty() || !kept) return;
+        readRecord(std::string(std::istreambuf_iterator<char>(kept), {}));
+        save();
+    }
+
+    /// Adds what the text holds to what is read already.
+    void readRecord(const std::string& text) {
         bool isWhole = true;
-        const auto readPart = [&](const auto& read) {
+        const auto readPart = [&](const auto& part) {
             try {
-                read();
+                part();
             } catch (const DataError&) {
                 isWhole = false;
             }
         };
         const std::optional<DataNode> state = tryParseJson(text);
         if (state && state->isMap()) {
-            const auto transactions = [&](std::string_view key) {
-                std::vector<Transaction> read;
+            const auto transactions = [&](std::string_view key, std::vector<Transaction>& into) {
                 if (const DataNode* list = state->find(key)) {
                     readPart([&] {
                         for (const DataNode& entry : list->items()) {
-                            readPart([&] { read.push_back(Transaction::fromNode(entry)); });
+                            readPart([&] {
+                                Transaction transaction = Transaction::fromNode(entry);
+                                if (std::ranges::find(into, transaction.id, &Transaction::id) == into.end())
+                                    into.push_back(std::move(transaction));
+                            });
                         }
                     });
                 }
-                return read;
             };
-            pending = transactions("pending");
-            owned = transactions("owned");
+            transactions("pending", pending);
+            transactions("owned", owned);
             readPart([&] { readState(*state); });
         } else {
             isWhole = false;
         }
-        if (isWhole) return;
-        keepDamaged(text);
-        // The game keeps the ids of the purchases it has granted, and would take a new purchase under an old id for
-        // one granted already. Numbers from the clock on are new.
-        lastTransaction = std::max(lastTransaction, WallClock::now());
+        if (!isWhole) keepDamaged(text);
     }
 
     void readState(const DataNode& state) {
-        if (const DataNode* last = state.find("lastTransaction")) lastTransaction = last->asInt64();
-        if (const DataNode* trial = state.find("hadTrial")) hadTrial = trial->asBool();
+        if (const DataNode* last = state.find("lastTransaction"))
+            lastTransaction = std::max(lastTransaction, last->asInt64());
+        if (const DataNode* trial = state.find("hadTrial")) hadTrial = hadTrial || trial->asBool();
         if (const DataNode* saved = state.find("subscription")) {
-            subscription = {saved->at("product").asText(), saved->at("start").asInt64(),
-                            saved->at("trialEnd").asInt64(), saved->at("cancelledAt").asInt64()};
+            const Subscription read{saved->at("product").asText(), saved->at("start").asInt64(),
+                                    saved->at("trialEnd").asInt64(), saved->at("cancelledAt").asInt64()};
+            // The later one, as the kept file may hold it.
+            if (subscription.product.empty() || read.start >= subscription.start) subscription = read;
         }
     }
 
@@ -401,7 +420,9 @@ private:
                         key));
     }
 
-    /// At once, since a payment that is forgotten is money lost.
+    /// At once, since a payment that is forgotten is money lost. While the settings store cannot save, as when only its
+    /// file is read-only or the disk is full, the record goes to a file of its own, which is replaced whole; the first
+    /// save that the settings store takes deletes it again.
     void save() {
         const auto transactions = [](const std::vector<Transaction>& list) {
             DataNode node = DataNode::list();
@@ -417,8 +438,32 @@ private:
                                                            {"start", subscription.start},
                                                            {"trialEnd", subscription.trialEnd},
                                                            {"cancelledAt", subscription.cancelledAt}})}});
-        settings().setText(kStateSetting, toJson(state));
-        settings().flush();
+        const std::string text = toJson(state);
+        settings().setText(kStateSetting, text);
+        std::error_code error;
+        if (settings().flush() && !settings().isReadOnly()) {
+            if (!recordFile().empty()) std::filesystem::remove(recordFile(), error);
+            return;
+        }
+        keepInOwnFile(text);
+    }
+
+    std::filesystem::path recordFile() const {
+        const std::string& data = Engine::options().dataFolder;
+        return data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "store-state.json";
+    }
+
+    /// What no file can hold lives in memory until the run ends.
+    void keepInOwnFile(const std::string& text) const {
+        if (recordFile().empty()) return;
+        std::filesystem::path written = recordFile();
+        written += ".new";
+        std::error_code error;
+        if (std::ofstream(written, std::ios::trunc) << text << std::flush)
+            std::filesystem::rename(written, recordFile(), error);
+        else
+            error = std::make_error_code(std::errc::io_error);
+        if (error) std::filesystem::remove(written, error);
     }
 
     StoreListener listener;
@@ -439,6 +484,7 @@ private:
     std::set<std::string> unconfirmedRestores;
     std::set<std::string> remembered;
     bool isCacheForgotten = false;
+    std::mt19937_64 idBits{std::random_device()()};
 };
 
 }  // namespace

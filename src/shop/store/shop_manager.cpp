@@ -6,6 +6,7 @@
 
 #include "backend/game/kvel_manager.h"
 #include "engine/core/text.h"
+#include "engine/data/settings.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/scene/scenes.h"
@@ -206,7 +207,9 @@ void ShopManager::ProcessPurchaseInternal(const StorePurchase& purchase, bool is
         GameData::Instance()->ForgetKeptOffer(product.id);
         if (wasAsked) endPurchase();
     }
-    GameData::Instance()->GrantedStoreTransactions().push_back(product.transactionId);
+    // A restore comes under the id of the purchase each time the store's cache has forgotten it.
+    std::vector<std::string>& granted = GameData::Instance()->GrantedStoreTransactions();
+    if (!contains(granted, product.transactionId)) granted.push_back(product.transactionId);
     scheduleDelayedSave();
     confirmOnceSaved(product);
 }
@@ -336,14 +339,35 @@ void ShopManager::syncOnceSaved() {
     if (!std::exchange(waitsForTheSave, true)) start(afterTheSave());
 }
 
-/// The profile is written at the end of the frame; only then may the store forget a purchase, or the backend take it.
+/// The profile is written at the end of the frame; only then may the backend take it, and only once it has been written
+/// may the store forget a purchase. While nothing can be saved, as when the settings file is read-only, the purchase
+/// stays with the store, which delivers it again at the next start.
 Routine ShopManager::afterTheSave() {
     co_await endOfFrame();
     waitsForTheSave = false;
-    for (const StoreProduct& product : std::exchange(toConfirm, {})) service<StoreService>().confirm(product);
     const Ref<KVELManager> backend = KVELManager::Instance();
     if (std::exchange(syncsAfterTheSave, false) && backend && SocialNetworkManager::IsLoggedIn())
         backend->SyncProfile();
+    if (isProfileWritten()) {
+        confirmSaved();
+    } else if (!std::exchange(waitsForAWrite, true)) {
+        start(confirmOnceWritten());
+    }
+}
+
+Routine ShopManager::confirmOnceWritten() {
+    co_await until(&ShopManager::isProfileWritten);
+    waitsForAWrite = false;
+    confirmSaved();
+}
+
+/// A save that fails leaves its changes to the next one, so a settings store that writes again holds them all.
+bool ShopManager::isProfileWritten() {
+    return settings().problem() == StorageProblem::none && !GameData::Instance()->isSaveRequested();
+}
+
+void ShopManager::confirmSaved() {
+    for (const StoreProduct& product : std::exchange(toConfirm, {})) service<StoreService>().confirm(product);
 }
 
 void ShopManager::scheduleDelayedSave() {

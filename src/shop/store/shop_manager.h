@@ -155,6 +155,9 @@ private:
     void confirmOnceSaved(const StoreProduct& product);
     void syncOnceSaved();
     Routine afterTheSave();
+    Routine confirmOnceWritten();
+    static bool isProfileWritten();
+    void confirmSaved();
     void scheduleDelayedSave();
     Routine SaveShopDataToProfile();
 
@@ -172,6 +175,7 @@ private:
     /// A purchaser took the delivery being handed out.
     bool claimedInDelivery = false;
     bool waitsForTheSave = false;
+    bool waitsForAWrite = false;
     bool syncsAfterTheSave = false;
     std::optional<PotentialPurchaseOffer> potentialPurchaseOffer;
     std::optional<StoreProduct> lastPurchase;

@@ -30,6 +30,13 @@ namespace {
 
 constexpr int kAveragedPurchases = 5;
 
+/// The plain gem packs, which only their tiles sell, and the goods of each.
+constexpr std::pair<std::string_view, std::string_view> kGemPacks[] = {{"small_hc", "SmallHCPack"},
+                                                                       {"medium_hc", "MediumHCPack"},
+                                                                       {"large_hc", "LargeHCPack"},
+                                                                       {"huge_hc", "HugeHCPack"},
+                                                                       {"collosal_hc", "CollosalHCPack"}};
+
 /// Goods that are no asset, such as the cards of a bundle, kept as JSON in the profile.
 std::string goodsToJson(const ShopItem& goods) {
     DataNode node = DataNode::map({{"Name", goods.Name},
@@ -100,7 +107,8 @@ ShopOffer ShopManager::OfferBoughtAs(const StoreProduct& product) const {
     return isOfferHeldFor(product) ? potentialPurchaseOffer->Offer : offerKeptFor(product.id);
 }
 
-/// What the profile kept for this very product, else the predefined offer that sells it, else unknown goods.
+/// What the profile kept for this very product, else the predefined offer that sells it, else the gem pack that it is,
+/// else unknown goods.
 ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
     GameData& hub = *GameData::Instance();
     ShopOffer offer;
@@ -125,6 +133,16 @@ ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
         offer.ShopItems = predefined.ShopItems;
         offer.Name = "SPECIAL_OFFER";
         return offer;
+    }
+    // A gem pack bought by the developer console, or one whose tile's offer never reached the stored profile, since
+    // nothing could be saved, would else be paid for and give nothing.
+    for (const auto& [packSuffix, goodsName] : kGemPacks) {
+        if (packSuffix != productSuffix) continue;
+        if (const AssetRef<ShopItem> goods = ShopItem::load(goodsName)) {
+            offer.ShopItems = {goods};
+            offer.Name = "GEMS_OFFER";
+            return offer;
+        }
     }
     const AssetRef<ShopItem> unknown = makeAsset<ShopItem>("UNKNOWN_ITEM");
     unknown->Name = "UNKNOWN_ITEM";

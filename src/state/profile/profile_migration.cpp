@@ -92,6 +92,7 @@ public:
         if (player.tutorialDailyRewardsCompleted) player.tutorialDeriziEscapedCompleted = true;
         if (version <= 8) recoverBoughtCardsCount();
         if (version <= 11) introduceClasses();
+        keepEachGrantedPurchaseOnce();
         noteLogin();
         if (version <= 12) forgetOldBinaryData();
         player.saveDataVersion = GameData::SAVE_VERSION;
@@ -156,6 +157,12 @@ private:
     void dropRepeatedPurchases() {
         for (const std::string& id : std::exchange(player.verifiedPurchasesIds, {}))
             appendUnique(player.verifiedPurchasesIds, id);
+    }
+
+    /// Restores once added their ids again each time they came, which made the list grow without end.
+    void keepEachGrantedPurchaseOnce() {
+        for (const std::string& id : std::exchange(player.grantedStoreTransactions, {}))
+            appendUnique(player.grantedStoreTransactions, id);
     }
 
     void migrateOldItemsUnlockedByLevel() {
