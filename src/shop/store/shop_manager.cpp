@@ -49,7 +49,7 @@ void hideFade() {
 }  // namespace
 
 void ShopManager::describe(Type<ShopManager>& type) {
-    DESCRIBE_FIELDS(type, sceneAssignedToTheShop, MediumHCPack, ChestOpeningPanel, Chests);
+    DESCRIBE_FIELDS(type, sceneAssignedToTheShop, MediumHCPack, GemPackGoods, ChestOpeningPanel, Chests);
 }
 
 void ShopManager::onCreate() {

@@ -122,6 +122,9 @@ public:
     std::vector<std::string> sceneAssignedToTheShop;
     /// Anchors the conversion to dollars.
     AssetRef<ShopItem> MediumHCPack;
+    /// The goods of each plain gem pack, by the end of its product's id, for a pack that is delivered without the offer
+    /// that its tile kept.
+    OrderedMap<std::string, AssetRef<ShopItem>> GemPackGoods;
     /// Where bought chests open. The menu hands over its shop screen's.
     Ref<ChestOpeningPanelHandler> ChestOpeningPanel;
     /// The chests that the shop sells, which links name by their `ChestName`.

@@ -30,13 +30,6 @@ namespace {
 
 constexpr int kAveragedPurchases = 5;
 
-/// The plain gem packs, which only their tiles sell, and the goods of each.
-constexpr std::pair<std::string_view, std::string_view> kGemPacks[] = {{"small_hc", "SmallHCPack"},
-                                                                       {"medium_hc", "MediumHCPack"},
-                                                                       {"large_hc", "LargeHCPack"},
-                                                                       {"huge_hc", "HugeHCPack"},
-                                                                       {"collosal_hc", "CollosalHCPack"}};
-
 /// Goods that are no asset, such as the cards of a bundle, kept as JSON in the profile.
 std::string goodsToJson(const ShopItem& goods) {
     DataNode node = DataNode::map({{"Name", goods.Name},
@@ -136,13 +129,10 @@ ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
     }
     // A gem pack bought by the developer console, or one whose tile's offer never reached the stored profile, since
     // nothing could be saved, would else be paid for and give nothing.
-    for (const auto& [packSuffix, goodsName] : kGemPacks) {
-        if (packSuffix != productSuffix) continue;
-        if (const AssetRef<ShopItem> goods = ShopItem::load(goodsName)) {
-            offer.ShopItems = {goods};
-            offer.Name = "GEMS_OFFER";
-            return offer;
-        }
+    if (const AssetRef<ShopItem>* goods = GemPackGoods.get(productSuffix); goods && *goods) {
+        offer.ShopItems = {*goods};
+        offer.Name = "GEMS_OFFER";
+        return offer;
     }
     const AssetRef<ShopItem> unknown = makeAsset<ShopItem>("UNKNOWN_ITEM");
     unknown->Name = "UNKNOWN_ITEM";
