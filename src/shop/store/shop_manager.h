@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/ordered_map.h"
 #include "services/store/store_service.h"
 #include "shop/store/shop_offer.h"
 #include "state/persistent.h"
