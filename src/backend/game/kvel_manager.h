@@ -30,7 +30,8 @@ public:
     static Ref<KVELManager> Instance();
     /// The client has been made and started in this run. With profile sync off that never happens.
     static bool IsInitialized();
-    /// False when remote configuration switches sync off, true once the client has connected, and unset before.
+    /// False when remote configuration switches sync off or names no server that can be used, true once the client has
+    /// connected, and unset before.
     std::optional<bool> IsProfileSyncFeaturesEnabled() const { return syncEnabled; }
     /// None until the client has been started.
     Ref<DefaultConnectionService> ConnectionService() const { return connectionService; }
