@@ -79,11 +79,6 @@ public:
     bool IsKvelInMaintenanceMode = false;
 
 private:
-    struct FetchedMessage {
-        std::string title;
-        std::string body;
-    };
-
     void onCreate() override;
     void onUpdate() override;
     void onAppPause(bool paused) override;
@@ -100,7 +95,9 @@ private:
 
     void requestMessagesAfterAbsence();
     void onMessagesFetched(GetMessagesAsk& ask);
-    void onMessagesDeleted(const DeleteMessagesAsk& ask, const std::vector<FetchedMessage>& messages);
+    void onMessagesDeleted(const DeleteMessagesAsk& ask, int account);
+    /// Takes the message off the record of held messages and runs it, and saves both at once.
+    void runHeldMessage(int account, const std::string& id);
 
     std::string KVELSeverAddress;
     int Port = 0;
