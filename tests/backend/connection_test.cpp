@@ -108,14 +108,12 @@ TEST_F(Connection, ANamelessAccountTakesTheProfilesNameAndFollowsARename) {
 }
 
 TEST_F(Connection, WithoutSyncOrAServerThereIsNoClientAndProfileRequestsFailAtOnce) {
-    const std::pair<const char*, std::optional<bool>> cases[] = {
-        {R"("ProfileSyncEnabled": "false")", false},
-        {R"("ProfileSyncEnabled": "true", "ServerAddress": "embedded", "ServerPort": "0")", std::nullopt},
-    };
-    for (const auto& [remote, expected] : cases) {
+    for (const char* remote : {R"("ProfileSyncEnabled": "false")",
+                               R"("ProfileSyncEnabled": "true", "ServerAddress": "embedded", "ServerPort": "0")"}) {
         launch("phone", remote);
         runSeconds(1);
-        EXPECT_EQ(manager().IsProfileSyncFeaturesEnabled(), expected);
+        takeErrors();
+        EXPECT_EQ(manager().IsProfileSyncFeaturesEnabled(), false);
         EXPECT_FALSE(KVELManager::IsInitialized());
         EXPECT_FALSE(SocialSDK::Instance());
         EXPECT_EQ(manager().GetCurrentServerTimestamp(), WallClock::now());

@@ -43,6 +43,19 @@ protected:
         runFrames();
     }
 
+    /// Ends the run as a kill does, with nothing saved that was not on the disk already, and starts it again.
+    void killAndRelaunch() {
+        const std::filesystem::path install = folder.path() / "phone";
+        const TempFolder killed;
+        std::filesystem::copy(install, killed.path(), std::filesystem::copy_options::recursive);
+        stopEngine();
+        std::filesystem::remove_all(install);
+        std::filesystem::copy(killed.path(), install, std::filesystem::copy_options::recursive);
+        launchAndCheckIn();
+        attachRunner();
+        runSeconds(1);
+    }
+
 private:
     int firstCoins = 0;
     int firstGems = 0;
@@ -101,6 +114,30 @@ TEST_F(ServerMessages, AfterAFailedDeletionNothingCountsTwice) {
     EXPECT_EQ(coinsGranted(), 50);
     EXPECT_THAT(hub().GetTournamentEndMessages(),
                 ElementsAre(TournamentEndMessage{.tid = 7, .sv = 950, .bp = 2, .tcfg = {.eventLevel = 3}}));
+}
+
+TEST_F(ServerMessages, EachIsTakenExactlyOnceWhereverAKillComes) {
+    // The server's deletion is done at once inside the game, so a kill can come before it, or after it and before what
+    // the messages grant has been saved.
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "killed after the deletion" : "killed before the deletion");
+        const int coins = coinsGranted(), gems = gemsGranted();
+        const std::size_t ends = hub().GetTournamentEndMessages().size();
+        post(kTournamentEnd);
+        post(R"(gift {"cmd": "addgems 7"})");
+        post(kFiftyCoins);
+        attachRunner();
+        fetch();
+        if (deleted) sql("DELETE FROM messages");
+        killAndRelaunch();
+        fetchAndDelete();
+        killAndRelaunch();
+
+        EXPECT_EQ(coinsGranted() - coins, 50);
+        EXPECT_EQ(gemsGranted() - gems, 7);
+        EXPECT_EQ(hub().GetTournamentEndMessages().size(), ends + 1);
+        EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0");
+    }
 }
 
 TEST_F(ServerMessages, OneThatArrivesBetweenFetchAndDeletionIsNotLost) {

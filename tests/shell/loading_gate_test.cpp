@@ -1,4 +1,5 @@
 #include "backend/backend_operator.h"
+#include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
 #include "campaign/text/typewriter.h"
 #include "engine/data/settings.h"
@@ -9,10 +10,10 @@
 namespace corvane {
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
 using testing::SizeIs;
 
-constexpr auto kNoAddress = R"({"KVEL": {"ServerAddress": ""}})";
 constexpr auto kSyncOff = R"({"KVEL": {"ProfileSyncEnabled": "false"}})";
 
 using LoadingGate = StartUpTest;
@@ -32,19 +33,26 @@ TEST_F(LoadingGate, GrantsBothConsentsWhenThePopupIsSwitchedOff) {
     EXPECT_TRUE(hub().GetGDPRPersonalizedAds() && hub().GetGDPRAnalyticsAndSupport() && hub().GetGDPRPopupWasShown());
 }
 
-TEST_F(LoadingGate, ABackendThatNeverStartsLeavesOnlyQuittingAfterFortySeconds) {
-    launch(kNoAddress);
-    runSeconds(39.5f);
-    EXPECT_FALSE(findAny<PopupHandler>());
-    PopupHandler& popup = awaitPopup("Popup", 1);
-    EXPECT_THAT(popup.PopupText->text(), EndsWith("TRY AGAIN.\n(error: 2.100.0)"));
-    EXPECT_FALSE(popup.BackButton->object().isActive());
-
-    pressBackKey();
-    EXPECT_TRUE(popup.IsOpened());
-    EXPECT_FALSE(Engine::isQuitting());
-    popup.OkButton->click();
-    EXPECT_TRUE(runUntil(&Engine::isQuitting, 1));
+TEST_F(LoadingGate, AServerThatCannotBeUsedIsLeftOutAndEveryPlayerPasses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"KVEL": {"ServerAddress": ""}})", "KVEL ServerAddress"},
+        {R"({"KVEL": {"ServerPort": "0"}})", "KVEL ServerPort"},
+        {R"({"KVEL": {"ServerPort": "-443"}})", "KVEL ServerPort"},
+        {R"({"KVEL": {"ServerPort": "port"}})", "KVEL ServerPort"},
+    };
+    // A new player, then one who has answered the consent popup.
+    for (const bool returning : {false, true}) {
+        if (returning) giveConsent();
+        for (const auto& [remote, refused] : cases) {
+            SCOPED_TRACE(remote);
+            launch(remote);
+            EXPECT_TRUE(returning ? reaches("Intro", 1)
+                                  : runUntil([] { return SceneObject::findByName("Consent") != nullptr; }, 1));
+            EXPECT_EQ(KVELManager::Instance()->IsProfileSyncFeaturesEnabled(), false);
+            EXPECT_FALSE(SocialSDK::Instance());
+            EXPECT_THAT(takeErrors(), Contains(EndsWith(refused)));
+        }
+    }
 }
 
 TEST_F(LoadingGate, MaintenanceHoldsItForGood) {
@@ -109,7 +117,8 @@ TEST_F(LoadingGate, WaitsOfflineUntilTheNetworkIsBack) {
 }
 
 TEST_F(LoadingGate, TheRobotTypesANewCommentEveryFiveSeconds) {
-    launch(kNoAddress);
+    Services::steer("device", "offline");
+    launch();
     const Ref<Typewriter> speech = findAny<Typewriter>();
     runSeconds(4.9f);
     EXPECT_TRUE(speech->isReady());

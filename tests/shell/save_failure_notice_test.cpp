@@ -88,5 +88,29 @@ TEST_F(SaveFailures, AReadOnlyDataFolderOrSettingsFileIsToldAtLaunchAndKeepsTheL
     }
 }
 
+TEST_F(SaveFailures, AFullDiskAtLaunchIsToldOnScreenAndThePlayGoesOnWithTheLastSave) {
+    launchIntoMenu();
+    earn(100);
+    const int coins = hub().getCoins();
+    const std::string saved = storedProfile();
+    stopEngine();
+    {
+        const FullDisk disk(0);
+        launch();
+        ASSERT_TRUE(runUntil([] { return openNotice() != nullptr; }, 1));
+        EXPECT_THAT(openNotice()->PopupText->text(), HasSubstr("The disk is full"));
+        EXPECT_EQ(hub().getCoins(), coins);
+        openNotice()->OkButton->click();
+        EXPECT_TRUE(reaches("MainMenu"));
+        earn(100);
+        EXPECT_FALSE(openNotice());
+        EXPECT_TRUE(storedProfile() == saved);
+    }
+    earn(100);
+    stopEngine();
+    launch();
+    EXPECT_EQ(hub().getCoins(), coins + 200) << "once there is room, the next save keeps what was earned meanwhile";
+}
+
 }  // namespace
 }  // namespace corvane

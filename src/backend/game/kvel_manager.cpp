@@ -57,7 +57,14 @@ Routine KVELManager::initializeWhenConfigured() {
     }
     const std::string address = RemoteConfigManager::GetResourceAttribute(kRemoteResource, "ServerAddress", "");
     const int port = RemoteConfigManager::GetResourceAttribute(kRemoteResource, "ServerPort", 0);
-    if (address.empty() || port < 1) co_return;
+    if (address.empty() || port < 1) {
+        // Each value is refused with its default, which names no server. Waiting for one would keep every player on
+        // the loading screen, so the game plays on without the backend, as with sync switched off.
+        if (address.empty()) RemoteConfigManager::logRemoteRangeError(kRemoteResource, "ServerAddress");
+        if (port < 1) RemoteConfigManager::logRemoteRangeError(kRemoteResource, "ServerPort");
+        syncEnabled = false;
+        co_return;
+    }
 
     KVELSeverAddress = address;
     Port = port;

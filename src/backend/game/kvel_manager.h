@@ -30,7 +30,8 @@ public:
     static Ref<KVELManager> Instance();
     /// The client has been made and started in this run. With profile sync off that never happens.
     static bool IsInitialized();
-    /// False when remote configuration switches sync off, true once the client has connected, and unset before.
+    /// False when remote configuration switches sync off or names no server that can be used, true once the client has
+    /// connected, and unset before.
     std::optional<bool> IsProfileSyncFeaturesEnabled() const { return syncEnabled; }
     /// None until the client has been started.
     Ref<DefaultConnectionService> ConnectionService() const { return connectionService; }
@@ -78,11 +79,6 @@ public:
     bool IsKvelInMaintenanceMode = false;
 
 private:
-    struct FetchedMessage {
-        std::string title;
-        std::string body;
-    };
-
     void onCreate() override;
     void onUpdate() override;
     void onAppPause(bool paused) override;
@@ -99,7 +95,9 @@ private:
 
     void requestMessagesAfterAbsence();
     void onMessagesFetched(GetMessagesAsk& ask);
-    void onMessagesDeleted(const DeleteMessagesAsk& ask, const std::vector<FetchedMessage>& messages);
+    void onMessagesDeleted(const DeleteMessagesAsk& ask, int account);
+    /// Takes the message off the record of held messages and runs it, and saves both at once.
+    void runHeldMessage(int account, const std::string& id);
 
     std::string KVELSeverAddress;
     int Port = 0;

@@ -1,5 +1,8 @@
-// The backend manager: messages from the server. They are acted on only once the server has deleted them, so that
-// none takes effect twice.
+// The backend manager: messages from the server. Each takes effect exactly once, also across a kill: what a fetch
+// brings is saved with the profile before the server is asked to delete it, and the grants run once it has.
+
+#include <algorithm>
+#include <set>
 
 #include "backend/asks/social_asks.h"
 #include "backend/client/social_sdk.h"
@@ -32,6 +35,42 @@ struct KeptDeepLinks {
     }
 
     std::vector<std::string> commands;
+};
+
+/// The messages of fetches whose deletion has not been seen to succeed. The game may stop after the server has
+/// deleted them and before what they grant is saved; the next fetch tells by their ids which ones it still has.
+constexpr auto kHeldMessagesKey = "KVEL.heldMessages";
+
+struct HeldMessage {
+    static void describe(Type<HeldMessage>& type) { DESCRIBE_FIELDS(type, account, id, body); }
+
+    /// The backend account that fetched it: another one's fetch does not have it.
+    int account = 0;
+    std::string id;
+    /// Empty once nothing is left to run, as for a tournament end, which the profile holds from its fetch on.
+    std::string body;
+};
+
+struct HeldMessages {
+    static void describe(Type<HeldMessages>& type) { DESCRIBE_FIELDS(type, messages); }
+
+    static HeldMessages load() {
+        return native::Utils::DeserializeData<HeldMessages>(settings().getText(kHeldMessagesKey))
+            .value_or(HeldMessages{});
+    }
+
+    /// Not flushed here: the record reaches the disk together with the profile that matches it.
+    void store() const {
+        if (messages.empty()) return settings().remove(kHeldMessagesKey);
+        settings().setText(kHeldMessagesKey, native::Utils::SerializeData(*this));
+    }
+
+    bool holds(int account, const std::string& id) const {
+        return std::ranges::any_of(messages,
+                                   [&](const HeldMessage& held) { return held.account == account && held.id == id; });
+    }
+
+    std::vector<HeldMessage> messages;
 };
 
 struct CmdMessage {
@@ -74,10 +113,11 @@ void runKeptDeepLinks() {
     const Ref<Deeplink> runner = Deeplink::Instance();
     if (!runner || !settings().has(kKeptDeepLinksKey)) return;
 
-    // Not flushed here: the removal reaches the disk together with the profile that holds the grants.
+    // The removal reaches the disk together with the profile that holds the grants.
     const KeptDeepLinks kept = KeptDeepLinks::load();
     settings().remove(kKeptDeepLinksKey);
     for (const std::string& command : kept.commands) runner->guarded([&] { runner->execute(command, false); });
+    GameData::Instance()->savePlayerDataNow();
 }
 
 /// Outside the main menu the text is dropped.
@@ -126,31 +166,63 @@ void KVELManager::onMessagesFetched(GetMessagesAsk& ask) {
         return Debug::LogWarning("GetMessages Failed, next try after " + std::to_string(kSecondsBetweenFetches) + " s");
     }
     needGetMessages = false;
+
+    const int account = SocialSDK::Instance()->AccountID();
+    std::set<std::string> onServer;
+    for (const SCMessage& message : ask.Result_Messages) onServer.insert(message.Id());
+
+    // Those that the server no longer has were deleted by a deletion whose end the game did not live to see.
+    HeldMessages held = HeldMessages::load();
+    for (const HeldMessage& message : held.messages) {
+        if (message.account == account && !onServer.contains(message.id)) runHeldMessage(account, message.id);
+    }
     if (ask.Result_Messages.Length() == 0) return;
 
-    // Players can send each other any text, so theirs are deleted unread.
-    std::vector<FetchedMessage> messages;
+    // Those that are held already came with an earlier fetch, and are not taken a second time.
+    held = HeldMessages::load();
     for (const SCMessage& message : ask.Result_Messages) {
-        if (message.isFromBackend()) messages.push_back({message.Title(), message.Body()});
+        // Players can send each other any text, so theirs are deleted unread.
+        if (!message.isFromBackend() || held.holds(account, message.Id())) continue;
+        HeldMessage& entry = held.messages.emplace_back(HeldMessage{account, message.Id(), message.Body()});
+        if (message.Title() == ControlTournamentEndTitle) {
+            guarded([&] { ParseTournamentEndMessage(entry.body); });
+            entry.body.clear();
+        }
+    }
+    held.store();
+    // The server forgets them only once they are on the disk. Until the store can write, they wait there.
+    if (!GameData::Instance()->savePlayerDataNow()) {
+        needGetMessages = true;
+        return;
     }
     SocialSDK::RunAsk<DeleteMessagesAsk>(
         [](DeleteMessagesAsk&) {},
-        {this, [this, messages](DeleteMessagesAsk& deletion) { onMessagesDeleted(deletion, messages); }});
+        {this, [this, account](DeleteMessagesAsk& deletion) { onMessagesDeleted(deletion, account); }});
 }
 
-void KVELManager::onMessagesDeleted(const DeleteMessagesAsk& ask, const std::vector<FetchedMessage>& messages) {
+void KVELManager::onMessagesDeleted(const DeleteMessagesAsk& ask, int account) {
     UpdateDebugInfo();
+    // After a failed deletion the server still has them; the next fetch finds them held, and takes them no second time.
     if (!ask.Result_Succeded) return;
 
-    for (const FetchedMessage& message : messages) {
-        guarded([&] {
-            if (message.title == ControlTournamentEndTitle) {
-                ParseTournamentEndMessage(message.body);
-            } else if (!message.body.empty()) {
-                ProcessMessage(message.body);
-            }
-        });
+    const HeldMessages held = HeldMessages::load();
+    for (const HeldMessage& message : held.messages) {
+        if (message.account == account) runHeldMessage(account, message.id);
     }
+}
+
+void KVELManager::runHeldMessage(int account, const std::string& id) {
+    HeldMessages held = HeldMessages::load();
+    const auto found = std::ranges::find_if(
+        held.messages, [&](const HeldMessage& message) { return message.account == account && message.id == id; });
+    if (found == held.messages.end()) return;
+    const std::string body = found->body;
+    held.messages.erase(found);
+    held.store();
+    if (body.empty()) return;
+    // What it grants reaches the disk together with its removal from the record.
+    guarded([&] { ProcessMessage(body); });
+    GameData::Instance()->savePlayerDataNow();
 }
 
 void KVELManager::ParseTournamentEndMessage(const std::string& mBody) {

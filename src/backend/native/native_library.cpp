@@ -47,10 +47,12 @@ void prepareLibrary() {
     LibraryUse& use = runState<LibraryUse>();
     if (use.isPrepared) return;
 
-    // Where the settings cannot be saved, in a folder that cannot be written to or from a file that cannot, the backend
-    // keeps its records in memory for the run: what it hands over for good, such as a message's gift, would otherwise
-    // be taken off it and lost with the profile.
-    NativeCoreFunctions::SetCacheRootDir(settings().isReadOnly() ? "" : Engine::options().dataFolder);
+    // Where the settings cannot be saved, in a folder that cannot be written to, from a file that cannot or on a full
+    // disk, the backend keeps its records in memory for the run: what it hands over for good, such as a message's
+    // gift, would otherwise be taken off it and lost with the profile, and on a full disk its own file cannot take the
+    // check-in either.
+    const bool canSave = !settings().isReadOnly() && settings().problem() == StorageProblem::none;
+    NativeCoreFunctions::SetCacheRootDir(canSave ? Engine::options().dataFolder : "");
     NativeEmbeddedFunctions::SetBackendFile(std::getenv(kBackendFileVariable));
     NativeTimeFunctions::SetTimeSource(&WallClock::now);
     use.isPrepared = true;

@@ -20,6 +20,13 @@ std::unique_ptr<SettingsFile> replaceDamaged(const std::filesystem::path& path, 
     return std::make_unique<SettingsFile>(path);
 }
 
+/// The values of the file as it stands, with none when there is no file yet, or nothing in it.
+std::map<std::string, std::string, std::less<>> readWithoutWriting(const std::filesystem::path& path) {
+    std::error_code missing;
+    if (std::filesystem::file_size(path, missing) == 0 || missing) return {};
+    return SettingsFile(path, SettingsFile::Access::readOnly).readAll();
+}
+
 }  // namespace
 
 Settings::Settings() = default;
@@ -35,19 +42,27 @@ void Settings::open(const std::filesystem::path& path) {
         file.reset();
         file = replaceDamaged(path, damage);
     } catch (const StorageError& error) {
-        if (error.problem != StorageProblem::readOnly) throw;
+        if (error.problem != StorageProblem::readOnly && error.problem != StorageProblem::diskFull) throw;
         // As in a folder that cannot be written to, the game plays on what the file holds. A file that cannot even be
         // read still stops the start: a game begun empty beside it would look like lost progress.
         const std::exception_ptr unwritable = std::current_exception();
         std::map<std::string, std::string, std::less<>> held;
         try {
-            held = SettingsFile(path, SettingsFile::Access::readOnly).readAll();
+            held = readWithoutWriting(path);
         } catch (const StorageError&) {
             std::rethrow_exception(unwritable);
         }
-        Log::warning(fmt::format("{}: the game plays on what it holds, and saves nothing.", error.what()));
-        readOnlyFile(path, std::move(held));
-        return;
+        if (error.problem == StorageProblem::readOnly) {
+            Log::warning(fmt::format("{}: the game plays on what it holds, and saves nothing.", error.what()));
+            readOnlyFile(path, std::move(held));
+            return;
+        }
+        // A full disk may have room again later in the run: each save opens the file anew until one can be made, and
+        // until then the last save stays as it was.
+        Log::warning(fmt::format("{}: the disk is full, and the game plays on what the file holds.", error.what()));
+        file.reset();
+        values = std::move(held);
+        lastProblem = StorageProblem::diskFull;
     }
     filePath = path;
 }

@@ -68,6 +68,12 @@ void GameDataStorage::finalSavePlayerData() {
     reportBalances();
 }
 
+bool GameDataStorage::savePlayerDataNow() {
+    finalSavePlayerData();
+    // Only a store that still holds changes has failed to write them.
+    return settings().flush();
+}
+
 void GameDataStorage::createPlayerData() {
     adopt({});
     profile().PostConstruct();

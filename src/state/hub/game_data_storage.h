@@ -21,6 +21,9 @@ public:
     /// Has the profile written at the end of this frame, once however often it is asked.
     void savePlayerData() { _savePlayerDataOnEndOfFrame = true; }
     bool isSaveRequested() const { return _savePlayerDataOnEndOfFrame; }
+    /// Writes the profile at once, together with every other change of the settings store, for a change that must be
+    /// on the disk before the game goes on. False when the store could not write it.
+    bool savePlayerDataNow();
 
     /// Replaces the profile by a new one. Does not save.
     void createPlayerData();

@@ -180,15 +180,40 @@ TEST_F(SettingsTest, AReadOnlyFolderThatACrashLeftKeepsTheLastSaves) {
     EXPECT_EQ(stored.getText("profile"), "only in the log");
 }
 
-TEST_F(SettingsTest, AFullDiskAtLaunchIsNotMistakenForDamage) {
+TEST_F(SettingsTest, AFullDiskAtLaunchPlaysOnWhatTheFileHoldsUntilThereIsRoomAgain) {
     settings().setText("profile", "kept");
+    settings().setText("old", "1");
     stopEngine();
+    const std::string before = folder.read("settings.db");
     {
         const FullDisk disk(0);
-        EXPECT_THROW(restartEngine(), StorageError);
+        ASSERT_NO_THROW(restartEngine());
+        EXPECT_EQ(settings().getText("profile"), "kept");
+        EXPECT_EQ(settings().problem(), StorageProblem::diskFull);
+        settings().setText("profile", "changed");
+        EXPECT_FALSE(settings().flush());
+        EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "the start has said so already";
+        EXPECT_TRUE(folder.read("settings.db") == before);
+        EXPECT_THAT(storedValues(), ElementsAre("kept", "1", ""));
+        settings().setText("new", "2");
     }
-    restartEngine();
-    EXPECT_EQ(settings().getText("profile"), "kept");
+    EXPECT_TRUE(settings().flush());
+    EXPECT_EQ(settings().problem(), StorageProblem::none);
+    EXPECT_THAT(storedValues(), ElementsAre("changed", "1", "2"));
+}
+
+TEST_F(SettingsTest, AFullDiskAtTheFirstLaunchStartsEmptyAndSavesOnceThereIsRoom) {
+    stopEngine();
+    std::filesystem::remove_all(folder.path());
+    {
+        const FullDisk disk(0);
+        ASSERT_NO_THROW(restartEngine());
+        EXPECT_EQ(settings().problem(), StorageProblem::diskFull);
+        settings().setText("profile", "first");
+        EXPECT_FALSE(settings().flush());
+    }
+    EXPECT_TRUE(settings().flush());
+    EXPECT_THAT(storedValues(), ElementsAre("first", "", ""));
 }
 
 TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouched) {
