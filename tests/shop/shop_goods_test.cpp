@@ -1,3 +1,4 @@
+#include "engine/data/content.h"
 #include "shop/store/product_ids.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_offer.h"
@@ -9,6 +10,7 @@ namespace corvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ShopGoods : public StoreTest {};
 
@@ -58,6 +60,17 @@ TEST_F(ShopGoods, CardsGoNoFurtherThanACardsLastLevel) {
 
     ShopItem::load("WeaponCards")->givePlayerSkillCard("ALL_CARDS");
     EXPECT_THAT(takeErrors(), ElementsAre("Error parsing skill cards data in ShopItem"));
+}
+
+TEST_F(ShopGoods, ContentThatWouldGrantANegativeAmountIsRefused) {
+    for (const std::string grant : {"GemsAmount", "CoinsAmount", "CrystalsAmount", "ReviveAmount"}) {
+        const std::string name = "Debt" + grant;
+        Content::addFile("Config/ShopItems/" + name + ".yaml", "type: ShopItem\nName: SHOP_GEMS\n" + grant + ": -500");
+        EXPECT_FALSE(ShopItem::load(name)) << grant;
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(HasSubstr("Config/ShopItems/" + name + ".yaml:1: " + grant + " cannot be negative"),
+                                HasSubstr("There are no goods called")));
+    }
 }
 
 TEST_F(ShopGoods, AmountsAndNames) {

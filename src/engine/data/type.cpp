@@ -8,11 +8,29 @@
 #include "engine/core/suggestion.h"
 #include "engine/core/text.h"
 #include "engine/data/data_node.h"
+#include "engine/data/unread_fields.h"
 
 namespace corvane {
 namespace {
 
 std::string_view withoutUnderscore(std::string_view name) { return name.starts_with('_') ? name.substr(1) : name; }
+
+void readField(const FieldInfo& field, void* instance, const DataNode& value, const ReadContext& context) {
+    UnreadFields* const unread = context.isStrict ? nullptr : UnreadFields::current();
+    if (!unread) return field.ops->read(field.in(instance), value, context);
+
+    // A list or map that fails half-way through must not keep the half.
+    const std::shared_ptr<void> before = field.ops->make();
+    field.ops->copy(before.get(), field.in(instance), {});
+    unread->path.push_back(field.name);
+    try {
+        field.ops->read(field.in(instance), value, context);
+    } catch (const DataError& problem) {
+        field.ops->copy(field.in(instance), before.get(), {});
+        unread->problems.push_back(join(unread->path, ".") + ": " + problem.what());
+    }
+    unread->path.pop_back();
+}
 
 std::map<std::string, const TypeInfo*, std::less<>>& registry() {
     static std::map<std::string, const TypeInfo*, std::less<>> types;
@@ -78,7 +96,7 @@ void TypeInfo::read(void* instance, const DataNode& node, const ReadContext& con
     for (const auto& [key, value] : node.entries()) {
         const FieldInfo* field = findField(key);
         if (field && !field->isState) {
-            if (context.isStrict || !value.isNull()) field->ops->read(field->in(instance), value, context);
+            if (context.isStrict || !value.isNull()) readField(*field, instance, value, context);
         } else if (context.isStrict) {
             value.fail(field ? "'" + key + "' is run-time state of " + name + " and cannot be set"
                              : unknownName(name + " field", key, fieldNames()));

@@ -12,6 +12,9 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t kMaxDepth = 100;
+/// What one file may hold once each alias stands for a copy of its anchor, in values and characters. Far beyond any of
+/// the game's files, it keeps a few lines of nested aliases from filling the memory.
+constexpr std::size_t kMaxExpandedSize = 1 << 20;
 
 class TreeBuilder : public YAML::EventHandler {
 public:
@@ -28,24 +31,39 @@ private:
         DataNode node;
         YAML::anchor_t anchor;
         std::optional<DataNode> key;
+        /// `expandedSize` before the node began.
+        std::size_t sizeBefore;
+    };
+
+    struct Anchored {
+        DataNode node;
+        std::size_t size;
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { place(at(mark, {}), anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        grow(1, mark);
+        place(at(mark, {}), anchor, 1);
+    }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        place(at(mark, text), anchor);
+        grow(1 + text.size(), mark);
+        place(at(mark, text), anchor, 1 + text.size());
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!anchored.contains(anchor)) throw DataError(locate(mark), "a value cannot contain itself");
-        place(anchored[anchor], YAML::NullAnchor);
+        const auto found = anchored.find(anchor);
+        if (found == anchored.end()) throw DataError(locate(mark), "a value cannot contain itself");
+        grow(found->second.size, mark);
+        place(found->second.node, YAML::NullAnchor, found->second.size);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
+        grow(1, mark);
         begin(at(mark, DataNode::list()), anchor);
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
+        grow(1, mark);
         begin(at(mark, DataNode::map()), anchor);
     }
     void OnSequenceEnd() override { end(); }
@@ -58,17 +76,26 @@ private:
 
     void begin(DataNode node, YAML::anchor_t anchor) {
         if (open.size() == kMaxDepth) node.fail("nested too deeply");
-        open.push_back({std::move(node), anchor, std::nullopt});
+        open.push_back({std::move(node), anchor, std::nullopt, expandedSize - 1});
     }
 
     void end() {
         OpenNode finished = std::move(open.back());
         open.pop_back();
-        place(std::move(finished.node), finished.anchor);
+        place(std::move(finished.node), finished.anchor, expandedSize - finished.sizeBefore);
     }
 
-    void place(DataNode node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchored[anchor] = node;
+    void grow(std::size_t size, const YAML::Mark& mark) {
+        expandedSize += size;
+        if (expandedSize > kMaxExpandedSize) {
+            throw DataError(locate(mark), "the file grows beyond " + std::to_string(kMaxExpandedSize) +
+                                              " values and characters here, counting each alias in full");
+        }
+    }
+
+    /// `size` is what the node adds to the file's expanded size.
+    void place(DataNode node, YAML::anchor_t anchor, std::size_t size) {
+        if (anchor != YAML::NullAnchor) anchored[anchor] = {node, size};
         if (open.empty()) {
             root = std::move(node);
         } else if (OpenNode& parent = open.back(); parent.node.isList()) {
@@ -90,7 +117,9 @@ private:
 
     const char* file;
     std::vector<OpenNode> open;
-    std::map<YAML::anchor_t, DataNode> anchored;
+    std::map<YAML::anchor_t, Anchored> anchored;
+    /// Values and characters so far.
+    std::size_t expandedSize = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shop/store/shop_item.h"
 
 #include <climits>
+#include <stdexcept>
 
 #include "base/controller/base_controller.h"
 #include "engine/core/format.h"
@@ -66,6 +67,13 @@ AssetRef<ShopItem> ShopItem::load(std::string_view name) {
 }
 
 void ShopItem::onLoad() {
+    // Granted, a negative amount would take away what the player holds.
+    for (const auto& [grant, amount] :
+         {std::pair("GemsAmount", GemsAmount), std::pair("CoinsAmount", CoinsAmount),
+          std::pair("CrystalsAmount", CrystalsAmount), std::pair("ReviveAmount", ReviveAmount)}) {
+        if (amount < 0) throw std::invalid_argument(formatText("{0} cannot be negative, and is {1}", grant, amount));
+    }
+
     using Remote = RemoteConfigManager;
     if (!Remote::isInitializedAndDownloadedResources()) return;
     // Negative goods would take from the player what they give, and a negative price would pay for them.

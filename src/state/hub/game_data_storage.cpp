@@ -39,10 +39,17 @@ bool isEarlierStateOfSameAccount(const PlayerData& download, const PlayerData& c
     return download.level < current.level || download.highestCompletedLevelIndex < current.highestCompletedLevelIndex;
 }
 
+void reportUnreadFields(std::string_view whose, const std::vector<std::string>& unreadFields) {
+    for (const std::string& problem : unreadFields) {
+        Debug::LogErrorFormat("A field of the {0} profile cannot be read, and keeps its default: {1}", whose, problem);
+    }
+}
+
 /// The downloaded record, or none with the reason in `refusal`.
-std::optional<PlayerData> readDownload(std::string_view text, const PlayerData& current, std::string& refusal) {
+std::optional<PlayerData> readDownload(std::string_view text, const PlayerData& current, std::string& refusal,
+                                       std::vector<std::string>* unreadFields = nullptr) {
     try {
-        PlayerData download = ProfileFormat::read(text, ProfileFormat::Accept::JsonOnly);
+        PlayerData download = ProfileFormat::read(text, ProfileFormat::Accept::JsonOnly, unreadFields);
         if (!isEarlierStateOfSameAccount(download, current)) return download;
         refusal = "it is an earlier state of this account";
     } catch (const std::exception& problem) {
@@ -83,8 +90,13 @@ bool GameDataStorage::loadPlayerData(bool createPlayerDataIfLoadFail) {
     const std::string text = settings().getText(profileKey);
     bool isLoaded = false;
     try {
-        resume(ProfileFormat::read(text));
+        std::vector<std::string> unreadFields;
+        resume(ProfileFormat::read(text, ProfileFormat::Accept::OldXmlToo, &unreadFields));
         isLoaded = true;
+        if (!unreadFields.empty()) {
+            reportUnreadFields("stored", unreadFields);
+            Debug::LogWarning(formatText("The stored text is kept under \"{0}\".", keepUnreadable(text)));
+        }
     } catch (const std::exception& problem) {
         Debug::LogWarning(formatText("The stored profile cannot be read: {0}. Its text is kept under \"{1}\".",
                                      problem.what(), keepUnreadable(text)));
@@ -114,7 +126,8 @@ std::string GameDataStorage::refusalOfPlayerData(std::string_view text) const {
 
 bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
     std::string refusal;
-    std::optional<PlayerData> download = readDownload(text, profile(), refusal);
+    std::vector<std::string> unreadFields;
+    std::optional<PlayerData> download = readDownload(text, profile(), refusal, &unreadFields);
     try {
         if (download) resume(std::move(*download));
     } catch (const std::exception& problem) {
@@ -125,6 +138,7 @@ bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
         Debug::LogWarning(formatText("The downloaded profile is refused, as {0}", refusal));
         return false;
     }
+    reportUnreadFields("downloaded", unreadFields);
     storeProfileText(text);
     profile().lastVerifiedSocialNetworkID = profile().playerSocialNetworkID;
     afterLoad();

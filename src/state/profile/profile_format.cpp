@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/data/base64.h"
 #include "engine/data/json.h"
+#include "engine/data/unread_fields.h"
 #include "engine/data/xml.h"
 #include "state/profile/lz_packer.h"
 #include "state/profile/player_data.h"
@@ -51,10 +52,14 @@ ProfileFormat::Stored ProfileFormat::write(const PlayerData& profile) {
     return {toBase64(stream), stream.size()};
 }
 
-PlayerData ProfileFormat::read(std::string_view text, Accept accept) {
+PlayerData ProfileFormat::read(std::string_view text, Accept accept, std::vector<std::string>* unreadFields) {
     const std::string raw = unpack(text);
-    if (accept == Accept::OldXmlToo && raw.starts_with(kXmlStart)) return readXml(raw);
-    return PlayerData::migrateFromJson(parseJson(raw));
+    UnreadFields unread;
+    PlayerData profile = accept == Accept::OldXmlToo && raw.starts_with(kXmlStart)
+                             ? readXml(raw)
+                             : PlayerData::migrateFromJson(parseJson(raw));
+    if (unreadFields) *unreadFields = std::move(unread.problems);
+    return profile;
 }
 
 std::string ProfileFormat::writeXml(const PlayerData& profile) { return toXml(toData(profile), kXmlRoot); }

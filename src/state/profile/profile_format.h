@@ -20,8 +20,10 @@ public:
     static Stored write(const PlayerData& profile);
 
     enum class Accept { JsonOnly, OldXmlToo };
-    /// The record as it was stored, not yet migrated. Safe on any text; throws `DataError` to say what is wrong.
-    static PlayerData read(std::string_view text, Accept accept = Accept::OldXmlToo);
+    /// The record as it was stored, not yet migrated. Safe on any text; throws `DataError` to say what is wrong with a
+    /// text that holds no profile. A field that cannot be read keeps its default, and is listed in `unreadFields`.
+    static PlayerData read(std::string_view text, Accept accept = Accept::OldXmlToo,
+                           std::vector<std::string>* unreadFields = nullptr);
 
     static std::string writeXml(const PlayerData& profile);
 

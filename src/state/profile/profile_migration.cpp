@@ -2,6 +2,7 @@
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 #include "state/profile/leaderboard_layout.h"
 #include "state/profile/player_data.h"
@@ -140,7 +141,8 @@ private:
         player.currentOfferName.clear();
     }
 
-    /// The game indexes its tables with these, and a damaged or edited profile may hold anything.
+    /// The game indexes its tables with these, and spends only from balances of 0 or more; a damaged or edited profile
+    /// may hold anything.
     void repairImpossibleValues() {
         player.level = clamp(player.level, 1, kHighestCredibleLevel);
         player.rankLevel = clamp(player.rankLevel, 0, kHighestCredibleLevel);
@@ -152,6 +154,13 @@ private:
         for (SkillIds& gear : player.equippedActiveSkills) resetIfUnknown(gear, SkillIds::PLAYER_SKILL_NONE);
         player.CorvaneClassEquipped = std::max(player.CorvaneClassEquipped, EPlayerClassType::PLAYER_CLASS_STANDARD);
         resetIfUnknown(player.CorvaneClassEquipped, EPlayerClassType::PLAYER_CLASS_STANDARD);
+        for (auto [balance, name] : {std::pair(&player.coins, "coins"), std::pair(&player.gems, "gems"),
+                                     std::pair(&player.crystals, "crystals")}) {
+            if (*balance >= 0) continue;
+            Debug::LogErrorFormat("The profile holds {0} {1}, and a balance cannot be below 0: it is set to 0",
+                                  *balance, name);
+            *balance = 0;
+        }
     }
 
     void dropRepeatedPurchases() {

@@ -214,6 +214,12 @@ TEST_F(ContentFiles, EveryMistakeNamesItsFileItsLineAndWhatWasExpected) {
         {"at: 1\nat: 2", "T/Bad.yaml:3: 'at' is given twice"},
         {"at: [1, 2\nscale: 3", "T/Bad.yaml:3: "},
         {"at: &a [*a]", "T/Bad.yaml:2: a value cannot contain itself"},
+        {"a: &a [x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+         "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+         "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e]\n"
+         "g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f]\nh: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g]\n"
+         "i: [*h, *h, *h, *h, *h, *h, *h, *h, *h]",
+         "T/Bad.yaml:7: the file grows beyond 1048576 values and characters here, counting each alias in full"},
         {"at: " + std::string(5000, '['), "T/Bad.yaml:2: "},
     };
     for (const auto& [text, message] : cases) {

@@ -5,6 +5,7 @@ namespace corvane {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 class ProfileMigration : public StoredProfileTest {
@@ -118,6 +119,20 @@ TEST_F(ProfileMigration, ValuesThatWouldIndexOutsideTablesAreRepaired) {
 
     loadVersion(13, R"("highestCompletedLevelIndex":2147483647)");
     EXPECT_EQ(hub().topMissionNumber(), 100'001);
+}
+
+TEST_F(ProfileMigration, ABalanceBelowZeroIsSetToZeroWithAnError) {
+    loadVersion(13, R"("coins":-5,"gems":-500,"crystals":-2147483648,"revivesToUse":2,"totalGems":80)");
+    EXPECT_EQ(hub().getCoins(), 0);
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_EQ(hub().getCrystals(), 0);
+    EXPECT_EQ(hub().getUsableRevives(), 2);
+    EXPECT_EQ(hub().getSpendGems(), 80);
+    EXPECT_THAT(takeErrors(),
+                testing::ElementsAre(HasSubstr("-5 coins"), HasSubstr("-500 gems"), HasSubstr("-2147483648 crystals")));
+
+    runFrames();
+    EXPECT_EQ(ProfileFormat::read(stored()).gems, 0) << "and saved so";
 }
 
 }  // namespace

@@ -184,9 +184,9 @@ TEST_F(ProfileStorage, NoUnreadableTextIsLost) {
                                           good.substr(0, good.size() / 8 * 4),
                                           storedText("null"),
                                           storedText("[1]"),
-                                          storedText(R"({"coins":"many"})"),
+                                          storedText(R"("many")"),
                                           storedText("<PlayerData><coins>"),
-                                          storedText(R"({"currentLeagues":{"keys":["a"],"values":[]}})")};
+                                          storedText(R"({"coins":5)")};
     for (const std::string& text : broken) {
         profile().coins = 50;
         settings().setText("profile", text);
@@ -203,6 +203,39 @@ TEST_F(ProfileStorage, NoUnreadableTextIsLost) {
     }
 }
 
+TEST_F(ProfileStorage, AFieldThatCannotBeReadKeepsItsDefaultWithAnErrorAndTheRestLoads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("coins":1.5)", "coins: expected a whole number, found '1.5'"},
+        {R"("coins":2147483648)", "coins: expected a number that fits"},
+        {R"("gems":true)", "gems: expected a whole number, found 'true'"},
+        {R"("json_tokens":[{"id":"SHOTGUN","value":"x"}])", "tokens.value: expected a whole number"},
+        {R"("currentLeagues":{"keys":["HORDE2"],"values":[]})", "currentLeagues: expected a value for every key"},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto [field, problem] = cases[i];
+        const std::string text =
+            storedText(fmt::format(R"({{"saveDataVersion":13,"playerName":"Ada","level":5,"crystals":30,{}}})", field));
+        settings().setText("profile", text);
+        EXPECT_TRUE(hub().loadPlayerData(true)) << field;
+        EXPECT_EQ(hub().getPlayerName(), "Ada");
+        EXPECT_EQ(hub().getPlayerLevel(), 5);
+        EXPECT_EQ(hub().getCrystals(), 30);
+        EXPECT_EQ(hub().getCoins() + hub().getGems() + hub().getTokenCount("SHOTGUN"), 0);
+        EXPECT_EQ(hub().getTournamentLeagueIndex("HORDE", 2), 0);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(problem))) << field;
+        EXPECT_EQ(settings().getText(i == 0 ? "profile.unreadable" : "profile.unreadable." + toText(i + 1)), text);
+
+        runFrames();
+        std::vector<std::string> unreadFields;
+        EXPECT_EQ(ProfileFormat::read(stored(), ProfileFormat::Accept::OldXmlToo, &unreadFields).level, 5);
+        EXPECT_THAT(unreadFields, testing::IsEmpty()) << "the next save mends it";
+    }
+
+    EXPECT_TRUE(hub().setPlayerDataFromBase64(storedText(R"({"saveDataVersion":13,"gems":true,"level":4})")));
+    EXPECT_EQ(hub().getPlayerLevel(), 4);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("downloaded profile cannot be read, and keeps its default: gems")));
+}
+
 TEST_F(ProfileStorage, ADownloadReplacesTheProfileUnlessItIsBrokenOrAnEarlierStateOfTheSameAccount) {
     const auto download = [](const char* account, int level, int highest) {
         return storedText(fmt::format(R"({{"saveDataVersion":13,"coins":7,"playerSocialNetworkID":"new",
@@ -212,7 +245,7 @@ TEST_F(ProfileStorage, ADownloadReplacesTheProfileUnlessItIsBrokenOrAnEarlierSta
     const std::pair<std::string, bool> cases[] = {{download("me", 4, 9), false},
                                                   {download("me", 5, 2), false},
                                                   {"???", false},
-                                                  {storedText(R"({"level":[]})"), false},
+                                                  {storedText(R"([{"level":5}])"), false},
                                                   {storedText("<PlayerData><coins>7</coins></PlayerData>"), false},
                                                   {download("me", 5, 3), true},
                                                   {download("other", 1, -1), true},
