@@ -169,41 +169,22 @@ void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const 
                            bool reportsMissingPanel) {
     const Ref<ShopManager> shop = ShopManager::Instance();
     const Ref<ChestOpeningPanelHandler> panel = shop ? shop->ChestOpeningPanel : nullptr;
-    // The link's chests open after it. A panel that is open keeps those it still shows, which were earned already.
-    std::vector<AssetRef<TokenCurrencyChest>> chests;
-    if (!panel) {
-        if (reportsMissingPanel) {
-            Debug::LogErrorFormat(
-                "Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
-                "assignment failed. ChestOpeningPanel: {1}",
-                nameOf(shop), nameOf(panel));
-        }
-    } else if (!panel->object().isActiveSelf()) {
-        panel->ChestsConfigs.clear();
+    if (!panel && reportsMissingPanel) {
+        Debug::LogErrorFormat(
+            "Deeplink::execute() error[code 1]: ShopManager is null: {0}, or one of its members, "
+            "assignment failed. ChestOpeningPanel: {1}",
+            nameOf(shop), nameOf(panel));
     }
+    // A panel that is open keeps the chests it still shows, which were earned already.
+    if (panel && !panel->object().isActiveSelf()) panel->ChestsConfigs.clear();
 
-    PendingBundle& bundle = pending();
-    if (!executeBundle) {
-        bundle._isBundle = false;
-        bundle._bundlePriceCoins = bundle._bundlePriceGems = 0;
-    }
+    if (!executeBundle) forgetBundleWords();
+    std::vector<AssetRef<TokenCurrencyChest>> chests;
     for (const std::string& text : split(deeplink, ';')) {
         const DeeplinkCommand command(text);
         const std::string keyword = command.keyword();
-        if (!executeBundle) {
-            if (keyword == "bundle") {
-                bundle._isBundle = true;
-                bundle._bundleDeeplink = deeplink;
-            } else if (keyword == "coinsprice") {
-                bundle._bundlePriceCoins = command.amount();
-            } else if (keyword == "gemsprice") {
-                bundle._bundlePriceGems = command.amount();
-            } else if (keyword == "iap") {
-                bundle._bundleIAP = command.word(1);
-            }
-            // From the word "bundle" on, the link is kept, not run.
-            if (bundle._isBundle) continue;
-        }
+        // From the word "bundle" on, a link read for the first time is kept, not run.
+        if (!executeBundle && readBundleWord(command, deeplink)) continue;
         if (keyword.empty()) continue;
         if (!isMenuCommand(keyword)) {
             run(command, panel ? &chests : nullptr);
@@ -212,16 +193,38 @@ void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const 
         }
     }
 
-    if (!panel) {
-        if (reportsMissingPanel) {
-            Debug::LogError(
-                "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
-        }
-    } else if (!chests.empty()) {
+    if (!panel && reportsMissingPanel) {
+        Debug::LogError(
+            "Deeplink::execute() error[code 2]: ShopManager is null, or one of its members, assignment failed.");
+    }
+    // The link's chests open after it.
+    if (panel && !chests.empty()) {
         for (AssetRef<TokenCurrencyChest>& chest : chests) panel->ChestsConfigs.push_back(std::move(chest));
         panel->object().setActive(true);
     }
     GameData::Instance()->savePlayerData();
+}
+
+void Deeplink::forgetBundleWords() {
+    PendingBundle& bundle = pending();
+    bundle._isBundle = false;
+    bundle._bundlePriceCoins = bundle._bundlePriceGems = 0;
+}
+
+bool Deeplink::readBundleWord(const DeeplinkCommand& command, std::string_view deeplink) {
+    PendingBundle& bundle = pending();
+    const std::string keyword = command.keyword();
+    if (keyword == "bundle") {
+        bundle._isBundle = true;
+        bundle._bundleDeeplink = deeplink;
+    } else if (keyword == "coinsprice") {
+        bundle._bundlePriceCoins = command.amount();
+    } else if (keyword == "gemsprice") {
+        bundle._bundlePriceGems = command.amount();
+    } else if (keyword == "iap") {
+        bundle._bundleIAP = command.word(1);
+    }
+    return bundle._isBundle;
 }
 
 // A delivery after a restart may come before the menu has given the store its chest panel.

@@ -10,6 +10,7 @@
 
 namespace corvane {
 
+class DeeplinkCommand;
 class MenuNavigationBar;
 class MenuPanel;
 class MenuPanelsManager;
@@ -64,6 +65,10 @@ private:
     /// Runs the link's commands; a link read for the first time stops at its word "bundle", and remembers the bundle.
     static void runCommands(std::string_view deeplink, bool executeBundle, const Ref<Deeplink>& menu,
                             bool reportsMissingPanel);
+    /// A new link forgets only the bundle word and the prices of the link before, not its store product.
+    static void forgetBundleWords();
+    /// Remembers what a word of a bundle says; true from the word "bundle" on.
+    static bool readBundleWord(const DeeplinkCommand& command, std::string_view deeplink);
     void buyBundle();
     void forgetBundlePurchase();
     void changeMenuPanel(const Ref<MenuPanel>& menuPanel, const Ref<NavigationButton>& navigationButton);
