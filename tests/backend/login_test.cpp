@@ -134,7 +134,7 @@ TEST_F(Login, KeepingTheLocalProfileMovesTheLinkAndTellsItsOldHolder) {
     EXPECT_EQ(holder.received(), "LoginFromAnotherDevice");
 }
 
-TEST_F(Login, OnlyTheAccountThatTookTheLinkChecksThePlayerOutAndRestartLeavesAClientWithoutACriticalError) {
+TEST_F(Login, OnlyTheAccountThatTookTheLinkChecksThePlayerOutAndRestartChecksInAgain) {
     launchAndCheckIn();
     logIn("ada");
     connection().LoginFromAnotherDevice = note("taken over");
@@ -151,11 +151,14 @@ TEST_F(Login, OnlyTheAccountThatTookTheLinkChecksThePlayerOutAndRestartLeavesACl
 
     sendTakeoverText(other, false);
     EXPECT_EQ(sdk().ConnectionState(), Connected);
-    // Checked out by a message, which is no critical error: a restart does nothing, and its action is dropped.
     login().Restart(note("restarted"));
-    runFrames(10);
-    EXPECT_EQ(sdk().ConnectionState(), Connected);
-    EXPECT_THAT(heard, ElementsAre("taken over"));
+    ASSERT_TRUE(reaches(CheckedIn));
+    EXPECT_EQ(sdk().AccountID(), 1);
+
+    sendTakeoverText(other, false);
+    login().Restart(note("restarted needlessly"));
+    runFrames(2);
+    EXPECT_THAT(heard, ElementsAre("taken over", "restarted"));
 }
 
 TEST_F(Login, AnInstallThatLostItsLinkNeverOverwritesTheNewHoldersProfile) {

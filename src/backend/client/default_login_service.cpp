@@ -40,13 +40,19 @@ void DefaultLoginService::LoginWithFacebook(LoginType type, const std::string& F
     if (SDKInstance->IsCheckedIn()) ExecuteDeferredLogin();
 }
 
-/// Only a client that stopped on a critical error starts again; in any other state the action is dropped.
 void DefaultLoginService::Restart(Callback<> afterAction) {
-    if (!SDKInstance->HasCriticalError() || SDKInstance->ConnectionState() != EConnectionState::Disconnected) return;
-    SDKInstance->ResetCriticalErrorState();
+    const EConnectionState state = SDKInstance->ConnectionState();
+    if (state == EConnectionState::Disconnected && SDKInstance->HasCriticalError()) {
+        SDKInstance->ResetCriticalErrorState();
+        SDKInstance->KvelStart(true);
+    } else if (state == EConnectionState::Connected) {
+        // Checked out by the takeover message, which is no critical error.
+        SDKInstance->CheckIn();
+    } else {
+        return;
+    }
     deferredLoginType = LoginType::Initial;
     deferredLogin = std::move(afterAction);
-    SDKInstance->KvelStart(true);
 }
 
 void DefaultLoginService::ExecuteDeferredLogin() { runOnce(deferredLogin); }
