@@ -46,7 +46,8 @@ void DefaultLoginService::Restart(Callback<> afterAction) {
         SDKInstance->ResetCriticalErrorState();
         SDKInstance->KvelStart(true);
     } else if (state == EConnectionState::Connected) {
-        // Checked out by the takeover message, which is no critical error.
+        // Checked out by the takeover message, which is no critical error. Left so, the mission that the takeover
+        // paused would stand still behind its popup for good.
         SDKInstance->CheckIn();
     } else {
         return;
