@@ -104,7 +104,7 @@ std::vector<Vec2> LabelLayout::place(std::span<const Label> toPlace) const {
     return shifts;
 }
 
-void ScreenLabel::describe(Type<ScreenLabel>& type) { DESCRIBE_FIELDS(type, priority); }
+void ScreenLabel::describe(Type<ScreenLabel>& type) { DESCRIBE_FIELDS(type, priority, overParent); }
 
 void ScreenLabel::onEnable() {
     labels.push_back(this);
@@ -157,6 +157,11 @@ void ScreenLabel::goHome() {
 }
 
 std::optional<Rect> ScreenLabel::screenRect(const Camera& camera) const {
+    // The label of something out of sight stays out of sight with it.
+    const SceneObject& owner = overParent && object().parent() ? *object().parent() : object();
+    const Vec3 anchor = camera.worldToScreenPoint(owner.position());
+    const Vec2 screen = camera.pixelSize();
+    if (anchor.z <= 0 || !Rect{0, 0, screen.x, screen.y}.contains(anchor.xy())) return std::nullopt;
     std::vector<Vec2> corners;
     for (const Ref<Graphic>& graphic : object().findAllInChildren<Graphic>()) {
         if (!graphic->isEnabled() || graphic->color().a <= 0) continue;

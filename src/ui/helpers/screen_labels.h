@@ -38,6 +38,8 @@ public:
     static void describe(Type<ScreenLabel>& type);
 
     int priority = 0;
+    /// It names what it stands over, and is kept on the screen while that is on it. Otherwise while its own middle is.
+    bool overParent = false;
 
 private:
     void onEnable() override;
@@ -45,7 +47,7 @@ private:
     void onLastUpdate() override;
 
     static void layOut(const Camera& camera);
-    /// In pixels, at its home; none when it is behind the camera or shows nothing.
+    /// In pixels, at its home; none when it is out of sight with what it stands over, or shows nothing.
     std::optional<Rect> screenRect(const Camera& camera) const;
     void goHome();
     void shiftBy(const Camera& camera, Vec2 pixels);
