@@ -16,6 +16,7 @@
 #include "ui/helpers/linked_visibility.h"
 #include "ui/helpers/position_keepers.h"
 #include "ui/helpers/screen_helper.h"
+#include "ui/helpers/screen_labels.h"
 #include "ui/helpers/soft_enable.h"
 #include "ui/helpers/timed_destroy.h"
 #include "ui/helpers/wait_and_destroy.h"
@@ -58,7 +59,7 @@ void registerUiTypes() {
     registerScrollingTypes();
     registerRenderingTypes();
     registerUiAnimationTypes();
-    registerTypes<ConstantRotation, FollowObjectPosition, TimedDestroy>();
+    registerTypes<ConstantRotation, FollowObjectPosition, LabelKeepOut, ScreenLabel, TimedDestroy>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
                   RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,

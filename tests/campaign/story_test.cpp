@@ -184,6 +184,8 @@ TEST_F(Cutscene, HoldsThePodAndTheHudBehindStandingStripesThenSlidesThemOutAndLe
     EXPECT_FALSE(isShown("Cutscene02(Clone)"));
     land();
     EXPECT_FALSE(controller().isCutScenPlaying());
+    // The boss that the scene kept out of sight is fought with the mission's bar.
+    EXPECT_TRUE(isShown("BossBar"));
 }
 
 TEST_F(Cutscene, TypesItsThreeTextsAndThenEmptiesTheBox) {

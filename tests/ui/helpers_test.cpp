@@ -11,6 +11,7 @@
 #include "ui/helpers/designer_groups.h"
 #include "ui/helpers/linked_visibility.h"
 #include "ui/helpers/screen_helper.h"
+#include "ui/helpers/screen_labels.h"
 #include "ui/helpers/wait_and_destroy.h"
 
 namespace corvane {
@@ -145,6 +146,42 @@ TEST_F(Helpers, TheSafeAreaIsTheWholeScreenInEachOrientationAndNoRectangleMoves)
         "{Canvas: {}, children: [{name: Panel, rect: {anchor: left, size: 400}, SafeAreaAdjustor: "
         "{HorizontalAdjustment: Move}}]}");
     EXPECT_NEAR(canvas->findChild("Panel")->find<UiRect>()->worldCorners()[0].x, 0, 0.01f);
+}
+
+TEST(LabelLayout, EachLabelMovesTheLeastThatKeepsItWholeOnScreenAndOffThePanelsAndTheLabelsBeforeIt) {
+    // A 1280x720 screen, with a panel at the top left and a button at the top right.
+    const LabelLayout layout{.area = {8, 8, 1264, 704}, .keepOut = {{8, 520, 520, 192}, {1168, 608, 104, 104}}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> labels;
+        std::vector<Vec2> shifts;
+    };
+    for (const Case& test : {
+             Case{"free", {{600, 300, 200, 40}}, {{0, 0}}},
+             {"off the right edge", {{1200, 300, 200, 40}}, {{-128, 0}}},
+             {"off the bottom", {{600, -20, 200, 40}}, {{0, 28}}},
+             {"under the panel's lower edge", {{200, 500, 200, 40}}, {{0, -24}}},
+             {"above the screen and under the button", {{1100, 700, 160, 40}}, {{-96, -28}}},
+             {"three of one drop",
+              {{600, 300, 200, 40}, {600, 300, 200, 40}, {610, 310, 200, 40}},
+              {{0, 0}, {0, 44}, {0, -54}}},
+         }) {
+        std::vector<LabelLayout::Label> labels;
+        for (const Rect& rect : test.labels) labels.push_back({rect, {}});
+        const std::vector<Vec2> shifts = layout.place(labels);
+        ASSERT_EQ(shifts.size(), test.shifts.size()) << test.what;
+        for (std::size_t i = 0; i < shifts.size(); ++i) {
+            EXPECT_EQ(shifts[i], test.shifts[i]) << test.what << ", label " << i;
+        }
+    }
+}
+
+TEST(LabelLayout, AMovedLabelStaysWhereItWasWhileThatIsFreeAndGoesHomeOnceHomeIs) {
+    LabelLayout layout{.area = {0, 0, 1280, 720}, .keepOut = {{500, 280, 300, 80}}};
+    // Below the panel is as near as above it; having stood above, it stays there.
+    EXPECT_EQ(layout.place(std::vector<LabelLayout::Label>{{{600, 300, 100, 40}, {0, 64}}}).front(), Vec2(0, 64));
+    layout.keepOut.clear();
+    EXPECT_EQ(layout.place(std::vector<LabelLayout::Label>{{{600, 300, 100, 40}, {0, 64}}}).front(), Vec2(0, 0));
 }
 
 TEST_F(Helpers, ContentInfoIsAddedOnce) {

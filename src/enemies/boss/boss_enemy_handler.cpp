@@ -135,6 +135,9 @@ void BossEnemyHandler::reportFight() const {
 }
 
 void BossEnemyHandler::takeBossBar() {
+    // A story scene hides the boss and shows it again, which enables it a second time: it holds the mission's bar
+    // already, and hiding "its own" would then hide that one for the fight.
+    if (std::exchange(_holdsMissionBar, true)) return;
     const Ref<MissionController> mission = MissionController::Instance();
     setActiveIfAny(_healthHandler->healthBarRoot, false);
     _ownBar = std::exchange(_healthHandler->healthbar, mission ? mission->BossHealthBar : nullptr);
@@ -183,6 +186,7 @@ void BossEnemyHandler::restore() {
     _healthHandler->healthbar = _ownBar;
     _healthHandler->healthBarRoot = _ownBarRoot;
     _healthHandler->hideBarAtFullHealth = _didHideFullBar;
+    _holdsMissionBar = false;
     _healthHandler->deathEffect = _initialDeathEffect;
     _healthHandler->deathEffectScale = _initialDeathEffectScale;
     if (_renderer) _renderer->setMaterial(_initialMaterial);

@@ -1,5 +1,10 @@
+#include "campaign/text/ingame_text_handler.h"
+#include "combat/camera/camera_main.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
@@ -155,6 +160,45 @@ TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWon) {
     relaunch();
     EXPECT_EQ(hub().getCoins(), coins + 120);
     EXPECT_EQ(hub().getPlayerXp(), 4);
+}
+
+TEST_F(MissionScreens, ASpeechBoxStaysWholeOnTheScreenWhileItsUnitIsOnItAndGoesHomeOnceThereIsRoom) {
+    play();
+    const Camera& camera = *CameraMain::main();
+    const Vec2 screen = camera.pixelSize();
+    const auto groundAt = [&](float x, float y) {
+        const Ray ray = camera.screenPointToRay({screen.x * x, screen.y * y});
+        return ray.at(*ray.hitPlane({}, Vec3::up()));
+    };
+    const Ref<SceneObject> unit = spawn("{name: Unit}");
+    const Ref<SceneObject> speech = instantiate(loadTemplate("Prefabs/Hud/SpeechBox"), unit);
+    const Vec3 home = speech->localPosition();
+    speech->find<IngameTextHandler>()->showText("Step into the circle", 0);
+    const auto plateSpan = [&] {
+        float low = screen.x, high = 0;
+        for (const Vec3& corner : speech->findInChildren<Image>()->uiRect().worldCorners()) {
+            low = std::min(low, camera.worldToScreenPoint(corner).x);
+            high = std::max(high, camera.worldToScreenPoint(corner).x);
+        }
+        return std::pair{low, high};
+    };
+
+    // At the right edge, the box would hang half out of the screen.
+    unit->setPosition(groundAt(0.99f, 0.5f));
+    runSeconds(1);
+    const auto [low, high] = plateSpan();
+    EXPECT_GT(low, 0);
+    EXPECT_LE(high, screen.x);
+    EXPECT_NE(speech->localPosition(), home);
+
+    unit->setPosition(groundAt(0.75f, 0.55f));
+    runFrames(2);
+    EXPECT_EQ(speech->localPosition(), home);
+
+    // The unit itself out of sight: its box goes with it.
+    unit->setPosition(groundAt(1.5f, 0.5f));
+    runFrames(2);
+    EXPECT_EQ(speech->localPosition(), home);
 }
 
 TEST_F(MissionScreens, PauseHoldsTheClockUntilItsPanelOrItsSceneHasGone) {

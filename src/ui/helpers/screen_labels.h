@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+
+class Camera;
+
+/// Where labels may stand on the screen, in pixels: inside `area`, off every rectangle of `keepOut` and off each
+/// other. Each label is given the shift that takes its rectangle there with the least movement, trying first where it
+/// stood last. The first labels are placed first, and the later ones make way for them. A label that finds no free
+/// place within `reach` takes the shift where it covers the least.
+struct LabelLayout {
+    struct Label {
+        Rect rect;
+        Vec2 lastShift;
+    };
+
+    Rect area;
+    std::vector<Rect> keepOut;
+    float gap = 4;
+    float reach = 400;
+
+    std::vector<Vec2> place(std::span<const Label> labels) const;
+};
+
+/// A label in the world, such as a speech box over a unit, an objective's prompt or a pickup's floating text, that
+/// stays whole on the screen and covers neither the HUD's panels nor another label. It is moved across the view only as
+/// far as that needs: where its owner puts it stays its home, and it goes back there once the way is free. Higher
+/// priorities keep their place, and lower ones make way.
+class ScreenLabel : public Component {
+public:
+    static void describe(Type<ScreenLabel>& type);
+
+    int priority = 0;
+    /// It names what it stands over, and is kept on the screen while that is on it. Otherwise while its own middle is.
+    bool overParent = false;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onLastUpdate() override;
+
+    static void layOut(const Camera& camera);
+    /// In pixels, at its home; none when it is out of sight with what it stands over, or shows nothing.
+    std::optional<Rect> screenRect(const Camera& camera) const;
+    void goHome();
+    void shiftBy(const Camera& camera, Vec2 pixels);
+
+    Vec3 _home;
+    /// Where the last layout left the object, to tell whether its owner has moved it since.
+    std::optional<Vec3> _placedAt;
+    Vec2 _shift;
+};
+
+/// A part of the HUD, or a unit, that labels in the world keep off. A UI object keeps them off its rectangle; any other
+/// object off a box of `size` standing on it.
+class LabelKeepOut : public Component {
+public:
+    static void describe(Type<LabelKeepOut>& type);
+
+    std::optional<Rect> screenRect(const Camera& camera) const;
+
+    Vec3 size{1, 2, 1};
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace corvane
