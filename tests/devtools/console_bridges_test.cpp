@@ -8,6 +8,7 @@
 #include "shell/deep_links/deeplink.h"
 #include "state/console_command_manager.h"
 #include "support/game_test.h"
+#include "support/menu_link_runner.h"
 
 namespace corvane {
 namespace {
@@ -68,7 +69,8 @@ TEST_F(ConsoleBridges, WithoutADevelopmentBuildNoWayInReachesACommand) {
     }
     ASSERT_GT(names.size(), 87u);
     EXPECT_FALSE(LogConsole::Instance()) << "the log console is taken away";
-    const Ref<Deeplink> links = spawnWith<Deeplink>("Deeplink");
+    addMenuLinkRunner();
+    const Ref<Deeplink> links = Deeplink::Instance();
     spawn("{name: Keys, KeyboardInput: {}}");
 
     for (const std::string& name : names) {
