@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -30,6 +32,15 @@ Ref<SceneObject> colliderHandlerAt(Vec2 pixel) {
 PointerRouter::PointerRouter() { Engine::onPhase(Phase::UiEvents, {this, &PointerRouter::dispatch}); }
 
 void PointerRouter::dispatch() {
+    // A finger that lands in this frame aims at what the screen showed, before another finger's release can open a
+    // screen under it: the tap that closes one screen never presses the next one's button. Its press is sent after
+    // the releases, as a release and a press of one button in one frame leave it held.
+    std::vector<Gesture> landed;
+    if (isEnabled) {
+        for (const Touch& touch : Input::touches()) {
+            if (touch.phase == TouchPhase::Began) landed.push_back(aim(touch));
+        }
+    }
     for (std::size_t i = 0; i < gestures.size();) {
         const Touch* touch = isEnabled ? Input::findTouch(gestures[i].event.finger) : nullptr;
         const bool continues = touch && touch->phase != TouchPhase::Began;
@@ -44,22 +55,22 @@ void PointerRouter::dispatch() {
     if (!isEnabled) return;
 
     if (const Ref<InputField> field = InputField::focused()) field->guarded([&] { field->readKeys(); });
-    for (const Touch& touch : Input::touches()) {
-        if (touch.phase == TouchPhase::Began) gestures.push_back(press(touch));
-    }
+    for (Gesture& gesture : landed) gestures.push_back(press(std::move(gesture)));
     if (Input::wheel() != 0) {
         send(nearestHandler<WheelHandler>(Ui::objectAt(Input::pointerPosition())), &WheelHandler::onWheel,
              Input::wheel());
     }
 }
 
-PointerRouter::Gesture PointerRouter::press(const Touch& touch) {
+PointerRouter::Gesture PointerRouter::aim(const Touch& touch) {
     const Ref<SceneObject> hit = Ui::objectAt(touch.position);
-    const Gesture gesture{.event = {touch.id, touch.position, {}, touch.position},
-                          .pressed = nearestHandler<PressHandler>(hit),
-                          .dragged = nearestHandler<DragHandler>(hit),
-                          .tappedInWorld = Ui::isOverUi(touch.position) ? nullptr : colliderHandlerAt(touch.position)};
+    return {.event = {touch.id, touch.position, {}, touch.position},
+            .pressed = nearestHandler<PressHandler>(hit),
+            .dragged = nearestHandler<DragHandler>(hit),
+            .tappedInWorld = Ui::isOverUi(touch.position) ? nullptr : colliderHandlerAt(touch.position)};
+}
 
+PointerRouter::Gesture PointerRouter::press(Gesture gesture) {
     if (const Ref<InputField> field = InputField::focused(); field && gesture.pressed.get() != &field->object()) {
         field->guarded([&] { field->endEditing(); });
     }

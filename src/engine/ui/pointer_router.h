@@ -39,7 +39,9 @@ private:
     };
 
     void dispatch();
-    Gesture press(const Touch& touch);
+    /// What a finger that lands takes hold of.
+    static Gesture aim(const Touch& touch);
+    Gesture press(Gesture gesture);
     void move(Gesture& gesture, const Touch& touch) const;
     static void release(const Gesture& gesture, bool mayClick);
 

@@ -50,12 +50,16 @@ void SkillUpgradeStatsHandler::Refresh() {
     const float value = valueAt(level);
     const float bonus = classBonus();
     const std::string text = formatted(value);
+    // The bonus is worked out in floats, whose last digit is noise: 11.8 and its tenth make 12.9800005. It is
+    // written with the row's own two decimals, as the value beside it is.
     if (bonus == 0) {
         ValueText->setText(text);
     } else if (!UpgradeBonusText) {
-        ValueText->setText(formatText("{0} <color=#{1}>+{2}</color>", text, kBonusColor, value * bonus / 100));
+        ValueText->setText(formatText("{0} <color=#{1}>+{2}</color>", text, kBonusColor,
+                                      formatNumber(value * bonus / 100, kValueStyle)));
     } else {
-        ValueText->setText(formatText(" <color=#{0}>{1}</color>", kBonusColor, value + value * bonus / 100));
+        ValueText->setText(formatText(" <color=#{0}>{1}</color>", kBonusColor,
+                                      formatNumber(value + value * bonus / 100, kValueStyle)));
     }
     if (ClassIcon) showClassIcon(bonus != 0);
     if (!UpgradeBonusText) return;

@@ -50,6 +50,43 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_FALSE(the<Button>("Go").isHeld());
 }
 
+TEST_F(PointerTest, AFingerThatLandsAsATapOpensAScreenKeepsToTheOldOne) {
+    show(R"({name: Go, rect: fill, Image: {}, Button: {}},
+            {name: Next, active: false, rect: {}, Image: {}, Button: {}})");
+    const Ref<SceneObject> next = SceneObject::findByName("Canvas")->findChild("Next");
+    the<Button>("Go").onClick.add(Callback<>::unowned([next] { next->setActive(true); }));
+    countClicksOf("Go");
+    int nextClicks = 0;
+    next->find<Button>()->onClick.add(Callback<>::unowned([&] { ++nextClicks; }));
+    press(kMiddle);
+
+    // One finger's release opens the next screen in the frame in which another finger lands where its button is.
+    InputFeed::fingerUp(0, kMiddle);
+    InputFeed::fingerDown(1, kMiddle);
+    runFrames();
+    lift(kMiddle, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(nextClicks, 0);
+
+    tap(kMiddle);
+    EXPECT_EQ(nextClicks, 1);
+}
+
+TEST_F(PointerTest, AControlLetGoByOneFingerAndTakenByAnotherInOneFrameIsHeld) {
+    struct Holder : Component, PressHandler {
+        void onPointerDown(const PointerEvent&) override { held = true; }
+        void onPointerUp(const PointerEvent&) override { held = false; }
+        bool held = false;
+    };
+    show("{name: Fire, rect: fill, Image: {}}");
+    const Ref<Holder> fire = SceneObject::findByName("Fire")->add<Holder>();
+    press(kMiddle);
+    InputFeed::fingerUp(0, kMiddle);
+    InputFeed::fingerDown(1, kMiddle);
+    runFrames();
+    EXPECT_TRUE(fire->held);
+}
+
 TEST_F(PointerTest, LockedButtonSwallowsTapsAndDisabledOnePassesThemUp) {
     show(
         "{name: Outer, rect: fill, Button: {}, CanvasGroup: {}, children: [{name: Inner, rect: {}, Image: {}, Button: "

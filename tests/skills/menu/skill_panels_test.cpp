@@ -142,6 +142,15 @@ TEST_F(SkillPanels, TheRowShowsTheClassBonusAndTheNextLevelsGain) {
     EXPECT_FALSE(shows("Gear/Content/Details/Stats/Third/Class"));
 }
 
+TEST_F(SkillPanels, TheClassBonusIsWrittenWithTheRowsOwnDecimals) {
+    hub().increaseSkillLevel("ASSAULT_RIFLE", 1);
+    enter();
+    open("WeaponsButton");
+    select("Weapons", "ASSAULT_RIFLE");
+    // 11.8 damage and a tenth on top, which floats make 12.9800005.
+    EXPECT_EQ(textOf("Weapons/Content/Details/Stats/First/Value"), " <color=#FFFF00>12.98</color>");
+}
+
 TEST_F(SkillPanels, AWeaponIsEquippedFromItsCardAndSelectedOnTheNextVisit) {
     hub().SetGDPRAnalyticsAndSupport(true);
     hub().AddBoughtSkillId("SHOTGUN");
