@@ -182,7 +182,8 @@ TEST_F(MenuTutorials, TheSkillTutorialLeadsByTapsFromAnUpgradeToThePlayButtonOfP
     hub().addCoins(kFirstPrice - 1 - hub().getCoins(), "Test", false);
     hub().SetGDPRAnalyticsAndSupport(true);
     enter();
-    EXPECT_EQ(hub().getTokenCount(kStandardSkill), 1);
+    // The cards that the player earned stay: none is taken for the lesson.
+    EXPECT_EQ(hub().getTokenCount(kStandardSkill), 3);
     EXPECT_EQ(hub().getActiveSkills()[2], SkillIds::PLAYER_SKILL_HEALTH_PACK);
     // One coin short is the whole price, not one coin.
     EXPECT_EQ(hub().getCoins(), 2 * kFirstPrice - 1);
@@ -200,6 +201,7 @@ TEST_F(MenuTutorials, TheSkillTutorialLeadsByTapsFromAnUpgradeToThePlayButtonOfP
     EXPECT_TRUE(isShown("SkillUpgrade"));
     tap("SkillUpgrade/Window/Buttons/Upgrade");
     EXPECT_EQ(hub().getSkillLevel(kStandardSkill), 1);
+    EXPECT_EQ(hub().getTokenCount(kStandardSkill), 2);
     tap("SkillUpgrade/Window/Close");
     EXPECT_FALSE(isShown("SkillUpgrade"));
     runSeconds(0.5f);

@@ -38,8 +38,9 @@ void UpgradeTutorial::begin() {
     const std::string& id = UpgradedSkill->Id;
     if (hub.getSkillLevel(id) != 0) return planetStep().Execute();
 
-    // Exactly the one card that the first upgrade takes, also for a player who has more.
-    if (const int held = hub.getTokenCount(id); held != 1) hub.addTokens(id, 1 - held);
+    // At least the one card that the first upgrade takes. A player who has more, as from the first chest, keeps them:
+    // lowering the count would take away cards that were earned.
+    if (const int held = hub.getTokenCount(id); held < 1) hub.addTokens(id, 1 - held);
     hub.SendSkillStatusEvent();
     prepareProfile();
     hub.savePlayerData();
