@@ -40,10 +40,12 @@ TEST_F(BaseLeaving, TheCompleteScreenFadesAwayByItselfOnlyWhenAsked) {
     runSeconds(0.5f);
     EXPECT_FALSE(panel->isActive());
 
+    // Showing it again springs it in as before; its elements keep the fade of the last hide.
     screen.Show(0);
     runSeconds(10);
     EXPECT_TRUE(panel->isActive());
     EXPECT_FLOAT_EQ(panel->localScale().x, 1.15f);
+    EXPECT_FLOAT_EQ(panel->findChild("Elements")->find<CanvasGroup>()->alpha(), 0);
 }
 
 TEST_F(BaseLeaving, TheExitPopupOpensOnlyOnceTheBaseIsUnlockedAndTheBackKeyShutsIt) {

@@ -49,5 +49,29 @@ TEST_F(BaseSceneParts, TheSceneDressesTheBaseAndItsScreens) {
     EXPECT_NEAR(marker->findChild("Build")->localScale().x, 1, 0.05f);
 }
 
+// The building list's panel springs in each time the list opens once the base is unlocked; during the first visit the
+// tutorial holds it still, so that the hand can point into it at once.
+TEST_F(BaseSceneParts, TheBuildingListSpringsInOnlyOnceTheBaseIsUnlocked) {
+    const auto panelScaleAfterOpening = [this] {
+        select(0);
+        // After the tutorial the selection opens the list by itself; during it the tutorial opens it.
+        if (!SceneObject::findByName("BuildingList")) base().ShowBuildingsList();
+        runFrames();
+        const Ref<SceneObject> panel = SceneObject::findByName("BuildingList/Panel");
+        return panel ? panel->localScale().x : 0.0f;
+    };
+
+    enterBase();
+    runFrames(3);
+    ASSERT_FALSE(base().GetTutorialSeen());
+    EXPECT_FLOAT_EQ(panelScaleAfterOpening(), 1) << "the first visit shows the list as it stands";
+
+    standing({});
+    enterBase();
+    EXPECT_GT(panelScaleAfterOpening(), 1.5f);
+    runSeconds(0.5f);
+    EXPECT_NEAR(SceneObject::findByName("BuildingList/Panel")->localScale().x, 1, 0.05f);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -216,18 +216,27 @@ TEST_F(BaseTutorial, BuildingsThatStandAreLeftOut) {
     EXPECT_TRUE(playToTheEnd());
 }
 
-// A building granted before the first visit may stand on a slot of the tutorial; the next free slot takes its place.
-TEST_F(BaseTutorial, ATakenTutorialSlotGivesWayToAFreeOne) {
+// The tutorial's slots are those of the base's configuration, whatever stands there; only when the configuration names
+// none does any standard slot serve.
+TEST_F(BaseTutorial, TheConfiguredSlotIsTheOneToTapAndWithoutOneAnyStandardSlotServes) {
     standing({{kFirstSlot, BUILDING_STANDARD_C}});
     hub().GetBaseBuilderData().TutorialSeen = false;
     enterBase();
     ASSERT_TRUE(playUntil([] { return step() == 208; }));
-    const int free = base().GetFreeSlotIndexToBuildOn();
-    tapSlot(free);
+    tapSlot(4);
+    runSeconds(0.5f);
+    EXPECT_EQ(step(), 208) << "a free slot is not the tutorial's";
+
+    hub().GetBaseBuilderData() = {};
+    hub().savePlayerData();
+    quitAndReturn();
+    BaseBuildingConfig::Instance()->TutorialStandardSlotId = -1;
+    ASSERT_TRUE(playUntil([] { return step() == 208; }));
+    tapSlot(4);
     runSeconds(0.5f);
     EXPECT_EQ(step(), 210);
     ASSERT_TRUE(playUntil([] { return step() == 211 || step() == 212; }));
-    EXPECT_EQ(slot(free).BuildingType, BUILDING_STANDARD_A);
+    EXPECT_EQ(slot(4).BuildingType, BUILDING_STANDARD_A);
     EXPECT_TRUE(playToTheEnd());
 }
 
@@ -297,24 +306,42 @@ TEST_F(BaseTutorial, WithoutBuildTimesTheBuildingsTakeNoTapsBetweenTheSlots) {
     EXPECT_TRUE(playToTheEnd());
 }
 
-// The complete-now panel may be closed at any time, and lets its slot go: the step that waited for the list or the
-// upgrade panel leads back to the slot.
-TEST_F(BaseTutorial, LettingTheSlotOrTheGeneratorGoLeadsBackToIt) {
+// A step that waits for the build or the upgrade keeps waiting when its slot is let go; selecting the slot again
+// opens its panel, and the press moves the step on.
+TEST_F(BaseTutorial, LettingTheSlotOrTheGeneratorGoLeavesTheStepWaiting) {
     BaseController& base = enterBase();
     ASSERT_TRUE(playUntil([] { return step() == 210; }));
-    base.PerformFakeTapOnSelectedSlotToUnselectIt();
+    base.HideBuildingsList(false);
     runSeconds(0.5f);
     EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
-    EXPECT_EQ(step(), 206);
-    EXPECT_FALSE(isShown("BuildingList")) << "the list of a slot let go closes";
-    ASSERT_TRUE(playUntil([] { return step() == 208; }));
+    EXPECT_EQ(step(), 210);
+    select(kFirstSlot);
+    runSeconds(0.5f);
+    EXPECT_EQ(step(), 210);
+    base.ShowBuildingsList();
+    runSeconds(0.5f);
 
     ASSERT_TRUE(playUntil([] { return step() == 235; }));
-    base.PerformFakeTapOnSelectedSlotToUnselectIt();
+    base.HideUpgradePanel(false);
     runSeconds(0.5f);
-    EXPECT_EQ(step(), 233) << "the generator must be tapped again, not skipped";
-    EXPECT_FALSE(isShown("UpgradePanel"));
+    EXPECT_EQ(base.GetSlotIndexSelectedByPlayer(), -1);
+    EXPECT_EQ(step(), 235) << "only the upgrade's start moves it on";
+    tapWorld(slot(generatorSlot()).Position);
+    EXPECT_TRUE(isShown("UpgradePanel"));
     EXPECT_TRUE(playToTheEnd());
+}
+
+// Taps are free again from step 240, before the base unlocks: a tap on a building then opens its panel, and must not
+// move the last steps on, or the tutorial would remove itself before it unlocks the base.
+TEST_F(BaseTutorial, ATapOnABuildingAfterTheLastStepStillUnlocksTheBase) {
+    enterBase();
+    ASSERT_TRUE(playUntil([] { return step() == 241; }));
+    tapSlot(kFirstSlot);
+    EXPECT_TRUE(isShown("UpgradePanel"));
+    EXPECT_EQ(step(), 241);
+    runSeconds(10);
+    EXPECT_TRUE(base().GetTutorialSeen());
+    EXPECT_TRUE(isShown("BaseScreens/Exit"));
 }
 
 // A build left running by an interrupted visit ends while the tutorial waits for another: it must not move it on.

@@ -104,6 +104,7 @@ TEST_F(BuildingLooks, AShortPathPutsUpNothingButTheSlotStillShowsItsMarker) {
     EXPECT_TRUE(markerShown(1));
 }
 
+// The turn is added to the building's angles in the world, so a slot object that leans changes what a turn means.
 TEST_F(BuildingLooks, ATurnedSlotTurnsItsBuildingOnTopOfTheTemplatesOwnTurn) {
     standing({{0, BUILDING_STANDARD_E}});
     enterBase();
@@ -111,6 +112,14 @@ TEST_F(BuildingLooks, ATurnedSlotTurnsItsBuildingOnTopOfTheTemplatesOwnTurn) {
     slot(0).BuildingRotation = {0, 90, 0};
     activity(0).SetBuildingPrefab(1, false);
     EXPECT_NEAR(buildingOn(0)->eulerAngles().y, ownYaw + 90, 0.01f);
+
+    slot(0).BuildingRotation = {};
+    slot(0).Object->setEulerAngles({20, 0, 0});
+    activity(0).SetBuildingPrefab(1, false);
+    const Vec3 own = buildingOn(0)->eulerAngles();
+    slot(0).BuildingRotation = {0, 90, 0};
+    activity(0).SetBuildingPrefab(1, false);
+    EXPECT_LT(angle(buildingOn(0)->rotation(), Quat::euler(own + Vec3{0, 90, 0})), 0.1f);
 }
 
 TEST_F(BuildingLooks, TheMenuBaseShowsItsBuildingsOnlyWithItsPanel) {

@@ -78,8 +78,7 @@ void BaseSlotActivityHandler::SetBuildingPrefab(int /*Level*/, bool DeleteOnly) 
 
     if (building) {
         building->setPosition(slotObject.position());
-        if (S.BuildingRotation != Vec3{})
-            building->setLocalEulerAngles(building->localEulerAngles() + S.BuildingRotation);
+        if (S.BuildingRotation != Vec3{}) building->setEulerAngles(building->eulerAngles() + S.BuildingRotation);
         if (const Ref<MeshRenderer> mesh = building->findInChildren<MeshRenderer>(Search::InactiveToo))
             CurrenltyBuildStandardMaterial = mesh->sharedMaterial();
         if (S.State == BaseSlotState::STATE_BUILDING && mode == BaseControllerMode::MODE_STANDARD) {

@@ -32,7 +32,7 @@ void BaseBuildingInGameTutorial::describe(Type<BaseBuildingInGameTutorial>& type
                     BaseBuildingScrollistContent, BuildingUpgradePanel, ButtonHandOffset, InstantCompleteHandOffset,
                     TutorialCompleteScreenHandler, SlideMarker0, SlideMarker1, SlideMarker2, BaseBuildingExitButton);
     DESCRIBE_STATE(type, BaseTutorialInitiated, CurrentTutorialText, SlotBuildingIsAt, ArmourBuildingIsAlreadyInBase,
-                   CrateBuildingIsAlreadyInBase, FirstSlotId, SecondSlotId, DefaultHandOffset);
+                   CrateBuildingIsAlreadyInBase, DefaultHandOffset);
     DESCRIBE_METHODS(type, AdvanceToNextState, CheckIfBaseControllerIsReady, SetTutorialTextOnBarAndHideLater,
                      StopHideText, TurnOffTalkingPortraits, Stop, Resume, UnlockBase, DestroyMe);
 }
@@ -220,8 +220,10 @@ void BaseBuildingInGameTutorial::ActiveSlotHaveChanged(int Id) {
 
 bool BaseBuildingInGameTutorial::SwitchStateOnSlotFound(BaseSlotType SlotType, int SlotId) {
     if (SlotType != BaseSlotType::TYPE_STANDARD) return false;
-    const bool first = _tutorialState == 208 && (FirstSlotId == -1 || FirstSlotId == SlotId);
-    const bool second = _tutorialState == 220 && (SecondSlotId == -1 || SecondSlotId == SlotId);
+    const BaseBuildingConfig& config = *BaseBuildingConfig::Instance();
+    const int firstSlot = config.TutorialStandardSlotId, secondSlot = config.TutorialSecondStandardSlotId;
+    const bool first = _tutorialState == 208 && (firstSlot == -1 || firstSlot == SlotId);
+    const bool second = _tutorialState == 220 && (secondSlot == -1 || secondSlot == SlotId);
     if (!first && !second) return false;
     ++_tutorialState;
     return true;
@@ -231,15 +233,12 @@ bool BaseBuildingInGameTutorial::CheckIfBaseControllerIsReady() const {
     return BaseController->ControllerFinishedStart;
 }
 
-int BaseBuildingInGameTutorial::SlotToBuildOn(int ConfiguredSlotId) const {
-    const auto emptyStandard = [](const BaseSlot& slot) {
+int BaseBuildingInGameTutorial::SlotToShow(int ConfiguredSlotId) const {
+    if (ConfiguredSlotId != -1) return ConfiguredSlotId;
+    const auto free = std::ranges::find_if(BaseController->SlotList, [](const BaseSlot& slot) {
         return slot.Type == BaseSlotType::TYPE_STANDARD && slot.State == BaseSlotState::STATE_EMPTY &&
                slot.BuildingType == BaseBuildingType::BUILDING_NONE;
-    };
-    if (const BaseSlot* configured = BaseController->slotWithId(ConfiguredSlotId);
-        configured && emptyStandard(*configured))
-        return ConfiguredSlotId;
-    const auto free = std::ranges::find_if(BaseController->SlotList, emptyStandard);
+    });
     return free == BaseController->SlotList.end() ? -1 : free->Id;
 }
 

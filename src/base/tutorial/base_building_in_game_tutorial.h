@@ -70,9 +70,9 @@ public:
     void Stop() { stopGame(0); }
     void Resume() { startGame(); }
 
-    /// The slot that a building step puts its building on: the configured one while it is empty, else the first empty
-    /// standard slot, so that a building granted before the first visit cannot block the way. -1 when none is free.
-    int SlotToBuildOn(int ConfiguredSlotId) const;
+    /// The slot that the camera shows for a building step: the configured one, or, when the configuration names none
+    /// (-1), the first empty standard slot. -1 when there is nothing to show.
+    int SlotToShow(int ConfiguredSlotId) const;
 
     /// True when the first visit begins, false when the base unlocks.
     Event<bool> OnBaseBuildingTutorialStateChanged;
@@ -155,9 +155,6 @@ private:
     int SlotBuildingIsAt = -1;
     bool ArmourBuildingIsAlreadyInBase = false;
     bool CrateBuildingIsAlreadyInBase = false;
-    /// The slots that this visit's two building steps chose.
-    int FirstSlotId = -1;
-    int SecondSlotId = -1;
 };
 
 }  // namespace corvane

@@ -112,13 +112,6 @@ void BaseBuildingInGameTutorial::runStep() {
             _tutorialState = 235;
             break;
         }
-        case 235:
-            // The generator was let go before its upgrade started: back to tapping it, or nothing would lead on.
-            if (base.GetSlotIndexSelectedByPlayer() != SlotBuildingIsAt) {
-                CurrentTutorialText.clear();
-                _tutorialState = 232;
-            }
-            break;
         case 236:
             SendBaseTutorialEvent("clickCompleteNow2");
             SetTutorialHandOffset(DefaultHandOffset);
@@ -165,19 +158,16 @@ void BaseBuildingInGameTutorial::lookForBuilding(const BuildingLesson& lesson) {
     const bool standing =
         std::ranges::any_of(base.SlotList, [&](const BaseSlot& slot) { return slot.BuildingType == lesson.building; });
     (lesson.building == BUILDING_STANDARD_A ? ArmourBuildingIsAlreadyInBase : CrateBuildingIsAlreadyInBase) = standing;
-    const BaseBuildingConfig& config = *BaseBuildingConfig::Instance();
-    int& slot = lesson.building == BUILDING_STANDARD_A ? FirstSlotId : SecondSlotId;
-    slot = SlotToBuildOn(lesson.building == BUILDING_STANDARD_A ? config.TutorialStandardSlotId
-                                                                : config.TutorialSecondStandardSlotId);
-    // With no free slot left the building cannot go up here, and waiting for it would keep the base locked.
-    if (standing || slot == -1) {
+    if (standing) {
         _tutorialState = lesson.skipTo;
         return;
     }
+    const BaseBuildingConfig& config = *BaseBuildingConfig::Instance();
     base.TypeToLimitTap = lesson.building;
     hideHand();
     base.SetIsTutorialSwipeLocked(true);
-    flyCameraToSlot(slot);
+    flyCameraToSlot(SlotToShow(lesson.building == BUILDING_STANDARD_A ? config.TutorialStandardSlotId
+                                                                      : config.TutorialSecondStandardSlotId));
     _tutorialState = lesson.lookStep + 1;
     callAfter(kCameraFlightSeconds, &BaseBuildingInGameTutorial::AdvanceToNextState);
 }
@@ -211,14 +201,6 @@ void BaseBuildingInGameTutorial::openBuildingList(const BuildingLesson& lesson) 
 void BaseBuildingInGameTutorial::pointAtBuildButton(const BuildingLesson& lesson) {
     corvane::BaseController& base = *BaseController;
     if (!base.GetTimeGatesEnabled()) base.SetIsTutorialSwipeLocked(true);
-    // The slot was let go, as closing the complete-now panel that stood in for the list does: back to showing it, or
-    // no build button could be pressed.
-    const int slot = lesson.building == BUILDING_STANDARD_A ? FirstSlotId : SecondSlotId;
-    if (base.GetSlotIndexSelectedByPlayer() != slot) {
-        CurrentTutorialText.clear();
-        _tutorialState = lesson.lookStep;
-        return;
-    }
     if (ScrollListHandTarget || !BaseBuildingScrollistContent) return;
     for (const Ref<SceneObject>& entry : BaseBuildingScrollistContent->children()) {
         const Ref<BaseBuildingPanel> panel = entry->find<BaseBuildingPanel>();

@@ -2,7 +2,6 @@
 
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corvane {
@@ -14,10 +13,6 @@ void BaseBuildingTutorialCompleteScreenHandler::describe(Type<BaseBuildingTutori
 
 void BaseBuildingTutorialCompleteScreenHandler::Show(float AutoHideSeconds) {
     object().setActive(true);
-    // A panel faded by an earlier hide would spring in unseen.
-    if (AllElementsButParticles) {
-        if (const Ref<CanvasGroup> group = AllElementsButParticles->find<CanvasGroup>()) group->setAlpha(1);
-    }
     object().setLocalScale(Vec3::one() * kShownScale);
     tween(this).scaleFrom(kShowFromScale).seconds(kShowSeconds).ease(Ease::Spring);
     playSound(SoundIds::SOUND_VICTORY_PANEL);

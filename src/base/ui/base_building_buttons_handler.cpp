@@ -7,7 +7,6 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "level/session/level_controller.h"
-#include "shell/localization/localizer.h"
 #include "ui/mission/pause_screen_handler.h"
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/popup_handler.h"
@@ -61,8 +60,6 @@ void BaseBuildingButtonsHandler::UpdateButtons() {
     if (!S || !S->Object) {
         object().setActive(false);
         BC.HideUpgradePanel();
-        // A list whose slot was let go serves nothing, and during the first visit nothing around it would close it.
-        if (BC.BuildingsScroll && BC.BuildingsScroll->isActiveSelf()) BC.HideBuildingsList(true);
         return;
     }
     object().setActive(true);
@@ -95,16 +92,9 @@ void BaseBuildingButtonsHandler::UpdateButtons() {
         ButtonSetActive(CButton, BC.GetTutorialSeen());
         if (const Ref<Text> price = CNButton ? CNButton->findInChildren<Text>() : Ref<Text>()) {
             const Ref<BaseSlotActivityHandler> activity = BC.activityOf(*S);
-            // The first visit finishes its builds for nothing, and says so in place of a price in gems.
-            const bool free = !BC.GetTutorialSeen();
-            if (free) {
-                price->setText(Localizer::text("FREE_UPGRADE"));
-            } else {
-                price->setText(activity ? std::to_string(corvane::BaseController::GetHCAmountFromSeconds(
-                                              activity->GetBuildSecondsRemaining()))
-                                        : "");
-            }
-            setActiveIfAny(CNButton->findChild("Price/Icon"), !free);
+            price->setText(activity ? std::to_string(corvane::BaseController::GetHCAmountFromSeconds(
+                                          activity->GetBuildSecondsRemaining()))
+                                    : "");
         }
     }
     if (LevelController && !LevelController->gameRunning) hideAllButtons();

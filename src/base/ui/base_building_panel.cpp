@@ -37,12 +37,13 @@ void showPrice(const Ref<Image>& image, const Ref<Text>& amount, int value) {
     if (shown) amount->setText(std::to_string(value));
 }
 
+/// The letter after a build time; days have none, and their text is left as it was.
 std::string_view unitLetter(TimeUnit unit) {
     switch (unit) {
         case TimeUnit::TIMEUNIT_SECOND: return "S";
         case TimeUnit::TIMEUNIT_MINUTE: return "M";
         case TimeUnit::TIMEUNIT_HOUR: return "H";
-        case TimeUnit::TIMEUNIT_DAY: return "D";
+        case TimeUnit::TIMEUNIT_DAY: return "";
     }
     return "";
 }
@@ -141,10 +142,11 @@ void BaseBuildingPanel::SetCoinsAmount(int Amount) {
     showPrice(Resource2Image, Resource2Amount, Amount);
 }
 
+// A time of none hides the text, and nothing here shows it again.
 void BaseBuildingPanel::SetBuildTime(TimeUnit Unit, int TimeUnitAmount) {
-    // Days too have their letter, and a panel that once showed no time shows the next one again.
-    BuildingTime->setText(std::to_string(TimeUnitAmount) + std::string(unitLetter(Unit)));
-    BuildingTime->object().setActive(TimeUnitAmount > 0);
+    if (const std::string_view letter = unitLetter(Unit); !letter.empty())
+        BuildingTime->setText(std::to_string(TimeUnitAmount) + std::string(letter));
+    if (TimeUnitAmount == 0) BuildingTime->object().setActive(false);
 }
 
 void BaseBuildingPanel::SetBuildingAvailability(int InTargetPlayerLevel) {

@@ -40,7 +40,7 @@ void BaseBuildingSmallBuildIconHandler::SetActiveIconBasedOnLevel(int Level, int
 
 void BaseBuildingSmallBuildIconHandler::ShowIcon() {
     if (ActiveIcon < 0 || ActiveIcon >= std::ssize(Icons) || !Icons[ActiveIcon]) return;
-    for (std::size_t i = 0; i < Icons.size(); ++i) setActiveIfAny(Icons[i], static_cast<int>(i) == ActiveIcon);
+    Icons[ActiveIcon]->setActive(true);
     object().setPosition(object().position().withY(kLowHeight));
     tween(object()).moveTo({0, kHighHeight, 0}).onlyY().seconds(kBobSeconds).ease(Ease::Linear).pingPong();
 }

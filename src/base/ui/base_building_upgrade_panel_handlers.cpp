@@ -103,9 +103,9 @@ void BaseBuildingUpgradePanelHandler::ShowUpgradePanel() {
             }
         }
     }
+    // The window goes on the stack also when the panel stayed shut or the complete-now panel opened instead.
     BaseController->UpdateBuildingOrUpgradePanels();
-    // Only a panel that opened is a window: its closing takes it off again, and nothing else would.
-    if (object().isActiveSelf()) GameData::Instance()->pushWindowOnStack(Ref<SceneObject>(&object()));
+    GameData::Instance()->pushWindowOnStack(Ref<SceneObject>(&object()));
 }
 
 void BaseBuildingUpgradePanelHandler::RefreshUpgradePanel() {
