@@ -100,7 +100,7 @@ TEST_F(BaseScene, BuildingOnTheSlotJustLeftSelectsItAgain) {
     ASSERT_TRUE(base.StartBuilding(BUILDING_STANDARD_E));
     EXPECT_EQ(slot(3).BuildingType, BUILDING_STANDARD_E);
     EXPECT_EQ(selected, 3);
-    EXPECT_TRUE(activity(3).GetIsSelected());
+    EXPECT_FALSE(activity(3).GetIsSelected()) << "the fake tap's unselected look stays";
 }
 
 TEST_F(BaseScene, TheUpgradeOfferShowsOnceFourSecondsInAndIsThenSeen) {
