@@ -1,4 +1,6 @@
 #include "base_support.h"
+#include "engine/render/shader_values.h"
+#include "shop/offers/shop_offer_popup_handler.h"
 #include "state/console_command_manager.h"
 
 namespace corvane {
@@ -59,6 +61,18 @@ TEST_F(BaseScene, TheFirstVisitMovesOnOnlyForWhatItsStepAwaits) {
             << test.step << " " << enumName(test.trigger) << " " << enumName(test.building);
 }
 
+TEST_F(BaseScene, ItsLevelGivesTheBaseItsShaderValuesAndTheMenuKeepsItsOwn) {
+    enterMenu();
+    globalShaderValues().setFloat("_FogRadius", 17);
+    runFrames();
+    EXPECT_EQ(globalShaderValues().getFloat("_FogRadius"), 17);
+    enterBase();
+    EXPECT_EQ(globalShaderValues().getFloat("_FogRadius"), 32);
+    EXPECT_EQ(globalShaderValues().getFloat("_ATTENUATE"), 0);
+    for (const char* shade : {"_colorEdge", "_colorCenter", "_ShadowColor"})
+        EXPECT_EQ(globalShaderValues().getColor(shade), Color(0.9f, 0.9f, 0.9f, 0)) << shade;
+}
+
 TEST_F(BaseScene, ATapSelectsThenDeselectsAndDeselectingClosesThePanels) {
     BaseController& base = enterBase();
     int changes = 0;
@@ -86,17 +100,43 @@ TEST_F(BaseScene, BuildingOnTheSlotJustLeftSelectsItAgain) {
     ASSERT_TRUE(base.StartBuilding(BUILDING_STANDARD_E));
     EXPECT_EQ(slot(3).BuildingType, BUILDING_STANDARD_E);
     EXPECT_EQ(selected, 3);
-    EXPECT_TRUE(activity(3).GetIsSelected());
+    EXPECT_FALSE(activity(3).GetIsSelected()) << "the fake tap's unselected look stays";
 }
 
-TEST_F(BaseScene, TheMenusRequestForCraftingHoldsAfterTheOfferWasSeen) {
-    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
-    hub().SawBaseBuildingUpgradeOffer1() = true;
-    hub().ShowCraftingMenuOnBaseEnter = true;
+TEST_F(BaseScene, TheUpgradeOfferShowsOnceFourSecondsInAndIsThenSeen) {
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}, {4, BUILDING_STANDARD_C}}, 2);
     enterBase();
-    runSeconds(3.2f);
-    EXPECT_TRUE(base().EnteredTheBase);
-    EXPECT_FALSE(hub().ShowCraftingMenuOnBaseEnter) << "the crafting popup has been opened";
+    const Ref<SceneObject> popup = base().OfferPopup->MainObject;
+    runSeconds(3.5f);
+    EXPECT_TRUE(hub().SawBaseBuildingUpgradeOffer1()) << "decided a second in, and saved";
+    EXPECT_FALSE(popup->isActive());
+    runSeconds(0.7f);
+    ASSERT_TRUE(popup->isActive());
+    EXPECT_THAT(hub().GetSeenOfferPopups(), testing::Contains("ext_off_5")) << "the base upgrade's offer";
+
+    relaunch();
+    enterBase();
+    runSeconds(5);
+    EXPECT_FALSE(base().OfferPopup->MainObject->isActive()) << "once for each profile";
+}
+
+TEST_F(BaseScene, TheMenusRequestForCraftingIsHeardOnlyOnAVisitThatCouldHaveShownTheOffer) {
+    struct Case {
+        bool offerSeen;
+        bool offerBought;
+        bool popupOpens;
+    };
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
+    // The purchase comes last: it stays.
+    for (const Case test : {Case{false, false, true}, {true, false, false}, {false, true, false}}) {
+        hub().SawBaseBuildingUpgradeOffer1() = test.offerSeen;
+        if (test.offerBought) hub().AddVerifiedPurchase("ext_off_5", 7.99f);
+        hub().ShowCraftingMenuOnBaseEnter = true;
+        enterBase();
+        runSeconds(3.2f);
+        EXPECT_TRUE(base().EnteredTheBase);
+        EXPECT_EQ(!hub().ShowCraftingMenuOnBaseEnter, test.popupOpens) << test.offerSeen << test.offerBought;
+    }
 }
 
 TEST_F(BaseScene, TheFirstVisitCanBeReplayedWithAHundredCrystals) {

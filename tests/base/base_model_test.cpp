@@ -1,7 +1,6 @@
 #include "base/controller/base_controller.h"
 #include "base/model/base_builder_data.h"
 #include "base/model/base_building_config.h"
-#include "base/model/base_state.h"
 #include "shell/start_up_test.h"
 #include "state/profile/stored_text.h"
 #include "support/catalogue_test.h"
@@ -11,17 +10,18 @@ namespace {
 
 using enum BaseBuildingType;
 
-struct Base : BaseState {
-    Base() {
-        for (const SlotConfig& slot : BaseBuildingConfig::Instance()->SlotsConfiguration)
-            SlotList.emplace_back(static_cast<int>(SlotList.size()), slot, false);
-        LoadBaseData();
-    }
-    void UpdateInGameBuildingAbilities() override {}
-};
-
 class BaseModel : public CatalogueTest {
 protected:
+    /// A controller that has not started: its slots come from the configuration, with the saved base laid over them.
+    BaseController& unstartedBase(bool doNotLoadSavedData = false) {
+        BaseController& base = *spawn("{name: BaseController, BaseController: {}}")->find<BaseController>();
+        base.DoNotLoadSavedData = doNotLoadSavedData;
+        for (const SlotConfig& slot : BaseBuildingConfig::Instance()->SlotsConfiguration)
+            base.SlotList.emplace_back(static_cast<int>(base.SlotList.size()), slot, false);
+        base.LoadBaseData();
+        return base;
+    }
+
     static const BuildingConfig& building(BaseBuildingType type) {
         return BaseBuildingConfig::Instance()->BuildingsConfigurationDictionary.at(type);
     }
@@ -76,15 +76,20 @@ TEST_F(BaseModel, NegativePricesRatesAndFactorsKeepTheDesignersOnes) {
     takeErrors();
 }
 
-TEST_F(BaseModel, AnAbsentListLeavesABuildingOfOneLevelAlone) {
-    createWithRemote(R"("BuildLevel_CrystalsStorage": "1", "BuildLevel_CrateBuilder": "1")");
-    EXPECT_GT(building(BUILDING_STANDARD_F).StorageLevels[0].GrindStorageCapacity, 0);
-    EXPECT_GT(building(BUILDING_STANDARD_G).CraftLevels[0].CraftingTimeDecreseFactorAmount, 0);
+TEST_F(BaseModel, AnAbsentListRewritesABuildingOfOneLevelWithItsDefault) {
+    createWithRemote(
+        R"("BuildLevel_CrystalsStorage": "1", "BuildLevel_CrateBuilder": "1", "BuildLevel_CoinsMint": "1")");
+    EXPECT_EQ(building(BUILDING_STANDARD_F).StorageLevelsAsArray.at(0)->GrindStorageCapacity, 0);
+    EXPECT_EQ(building(BUILDING_STANDARD_G).CraftLevelsAsArray.at(0)->CraftingTimeDecreseFactorAmount, 0);
+    EXPECT_GT(building(BUILDING_STANDARD_F).StorageLevels[1].GrindStorageCapacity, 0) << "only the one level";
+    // The lists of prices, times and bonuses need two elements at least.
+    EXPECT_GT(building(BUILDING_STANDARD_C).BuildPricesAsArray.at(0)->CrystalAmount, 0);
+    EXPECT_GT(BaseBuildingConfig::Instance()->CoinDropBonusIngameParams.at(0).CoinDropBonus, 0);
 }
 
 TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
     addManager("BaseBuildingConfig");
-    Base base;
+    BaseController& base = unstartedBase();
     base.SlotList[2].BuildingType = BUILDING_STANDARD_B;
     base.SlotList[2].Level = 3;
     base.SlotList[2].GrindTimeEnd = 5'000'000'000;
@@ -96,7 +101,7 @@ TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
 
     relaunch();
     addManager("BaseBuildingConfig");
-    const Base loaded;
+    const BaseController& loaded = unstartedBase();
     EXPECT_EQ(loaded.SlotList[2].Level, 3);
     EXPECT_EQ(loaded.SlotList[2].MaxLevel, 6);
     EXPECT_EQ(loaded.SlotList[2].GrindTimeEnd, 5'000'000'000);
@@ -107,11 +112,23 @@ TEST_F(BaseModel, SlotsComeBackAfterARelaunch) {
 TEST_F(BaseModel, AFirstBuildFromTheProfileLearnsItsHighestLevelWhenRefreshed) {
     addManager("BaseBuildingConfig");
     hub().GetBaseBuilderData().Slots = {{.Id = 1, .BuildingType = BUILDING_STANDARD_A}, {.Id = 99, .Level = 2}};
-    Base base;
+    BaseController& base = unstartedBase();
     EXPECT_EQ(base.SlotList[1].MaxLevel, -1);
     base.SlotList[1].refreshMaxLevel();
     EXPECT_EQ(base.SlotList[1].MaxLevel, 6);
     EXPECT_THAT(base.AlreadyBuilt, testing::ElementsAre(BUILDING_STANDARD_A));
+}
+
+TEST_F(BaseModel, AFreshBaseForDesignersReplacesTheSavedOneWithItsOwnValues) {
+    addManager("BaseBuildingConfig");
+    hub().GetBaseBuilderData().Slots = {{.Id = 1, .Level = 2, .BuildingType = BUILDING_STANDARD_A}};
+    const BaseController& base = unstartedBase(true);
+    EXPECT_EQ(base.SlotList[1].Level, 0);
+    const BaseBuilderData& saved = hub().GetBaseBuilderData();
+    ASSERT_EQ(saved.Slots.size(), base.SlotList.size());
+    EXPECT_EQ(saved.Slots[1].BuildingType, BUILDING_NONE);
+    for (const std::int64_t unset : {saved.PauseStart, saved.PauseEnd, saved.DroneActiveStart, saved.DroneActiveEnd})
+        EXPECT_EQ(unset, -1);
 }
 
 using StoredBase = StoredProfileTest;

@@ -154,7 +154,7 @@ TEST_F(BaseBonuses, TheWorkshopsAndTheMintReachAMissionAndGoWithTheBase) {
     SceneObject::findByName("BaseController")->find<BaseController>()->SaveBaseData();
     EXPECT_EQ(hub().playerHPBoost, 0);
     EXPECT_EQ(hub().robotTier, 1);
-    EXPECT_EQ(hub().CoinsDropRateBoost, 0) << "the mint's bonus goes with the others";
+    EXPECT_FLOAT_EQ(hub().CoinsDropRateBoost, 0.1f) << "the mint's bonus stays until a mint sets it again";
 }
 
 }  // namespace

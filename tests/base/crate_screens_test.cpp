@@ -334,15 +334,21 @@ TEST_F(CrateScreensBefore, SlotsPastAShortListOfOffersAreLeftOut) {
     for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]->object().isActiveSelf()) << i;
 }
 
-TEST_F(CrateScreensBefore, TheMenusRequestOpensThePopupUnlessTheOfferShows) {
-    for (const bool offerDue : {false, true}) {
+TEST_F(CrateScreensBefore, TheMenusRequestOpensThePopupOnlyOnAVisitThatCouldHaveShownTheOffer) {
+    struct Case {
+        int level;
+        bool offerSeen;
+        bool opens;
+    };
+    for (const Case test : {Case{2, false, false}, {2, true, false}, {1, false, true}}) {
         relaunch();
-        standing({{kSlotOfCrateBuilder, BUILDING_STANDARD_G}, {3, BUILDING_STANDARD_C}}, 2);
-        hub().SawBaseBuildingUpgradeOffer1() = !offerDue;
+        standing({{kSlotOfCrateBuilder, BUILDING_STANDARD_G}, {3, BUILDING_STANDARD_C}}, test.level);
+        hub().SawBaseBuildingUpgradeOffer1() = test.offerSeen;
         hub().ShowCraftingMenuOnBaseEnter = true;
         enterBase();
         runSeconds(3.2f);
-        EXPECT_EQ(base().BaseBuildingCrateCraftingPopup->object().isActiveSelf(), !offerDue) << offerDue;
+        EXPECT_EQ(base().BaseBuildingCrateCraftingPopup->object().isActiveSelf(), test.opens)
+            << "mint at " << test.level << ", offer seen " << test.offerSeen;
     }
 }
 

@@ -102,8 +102,6 @@ void BaseController::onStart() {
         LevelController = level->find<corvane::LevelController>();
 
     MakeTerrainLevelDissapear();
-    // The scene's level controller sets them too, at its own start; without one the base still needs them.
-    SetBaseShaderParams();
     RegisterConsoleCommands();
 
     for (const ResourceAmountConfig& capacity : BaseBuildingConfig::Instance()->MaximumResourceCapacity)
@@ -258,20 +256,18 @@ Routine BaseController::CheckIfBuildingUpgradeOfferIfAvailable() {
 }
 
 void BaseController::ShowBuildingUpgradeOfferIfAvailable() {
-    if (TutorialSeen && !EnteredTheBase) {
+    // The menu's request for the crafting popup is only heard on a visit that could have shown the offer.
+    if (TutorialSeen && !EnteredTheBase && !hub().SawBaseBuildingUpgradeOffer1() &&
+        !contains(hub().GetVerifiedPurchasesIds(), std::string(kUpgradeOfferPurchase))) {
         const bool mintAtOfferLevel = std::ranges::any_of(SlotList, [](const BaseSlot& slot) {
             return slot.BuildingType == BaseBuildingType::BUILDING_STANDARD_C && slot.Level == kCoinMintLevelForOffer &&
                    slot.State == BaseSlotState::STATE_COMPLETE;
         });
-        const bool offerSeenOrBought = hub().SawBaseBuildingUpgradeOffer1() ||
-                                       contains(hub().GetVerifiedPurchasesIds(), std::string(kUpgradeOfferPurchase));
-        if (!offerSeenOrBought && mintAtOfferLevel) {
+        if (mintAtOfferLevel) {
             hub().SawBaseBuildingUpgradeOffer1() = true;
             start(ShowBuildingUpgradeOfferDelayed(kUpgradeOfferDelay));
             hub().savePlayerData();
         } else if (hub().ShowCraftingMenuOnBaseEnter) {
-            // The menu's request holds whenever the offer is not being shown, or it would stop working for good once
-            // the offer has been seen.
             callAfter(kCraftingPopupDelay, &BaseController::OpenBaseBuildingCrateCraftingPopup);
         }
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/model/base_state.h"
+#include "base/model/base_slot.h"
 #include "base/model/building_config.h"
 #include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
@@ -51,7 +51,7 @@ struct BuildingBeingBuilt {
 /// Runs one space base on screen: in its own scene, where the player builds, or drawn behind the main menu, where the
 /// player claims what it produced. It owns the slots and the base-wide times, drives each slot's component every frame,
 /// and keeps the in-mission bonuses current. Others find it on the object named "BaseController".
-class BaseController : public Component, public BaseState {
+class BaseController : public Component {
 public:
     static void describe(Type<BaseController>& type);
 
@@ -140,9 +140,19 @@ public:
     void ReadBaseBuildingCraftingData();
     void SaveBaseBuildingCraftingData();
 
+    // The saved base.
+
+    /// Lays the saved base over the slots made from the configuration.
+    void LoadBaseData();
+    /// Writes the base into the profile and asks for a save.
+    void SaveBaseData();
+    /// Does nothing when no slot has the record's id.
+    void OverwriteSlotData(const BaseBuilderSlotData& SavedSlot);
+
     // Bonuses in missions.
 
-    void UpdateInGameBuildingAbilities() override;
+    /// Hands the buildings' bonuses to the hub. Runs before every save.
+    void UpdateInGameBuildingAbilities();
 
     // Slots and the selection.
 
@@ -329,6 +339,7 @@ public:
     void HideMenuNotificationHint();
     bool IsCrateReady() const;
 
+    BaseControllerMode ControllerMode = BaseControllerMode::MODE_STANDARD;
     Ref<SceneObject> AttackQuestionPanel;
     int InterruptedPauseSeconds = 300;
     std::vector<int> CurrentWaveCapsuleSpawnPointIndexes;
@@ -407,6 +418,8 @@ public:
     Ref<Image> CrystalsPanelCrystalsImage;
     Ref<SceneObject> FlyingCrystalsPrefab;
     float MenuNotificationCheckTime = 0;
+    /// For designers: every visit starts with an empty base, which replaces the saved one.
+    bool DoNotLoadSavedData = false;
     bool ShowBaseDebugInfo = false;
     bool BuildingsUpdatedInSpectatorMode = false;
     int CurrentTier = 1;
@@ -435,9 +448,17 @@ public:
     bool GemsShopBackgroundFullBlack = false;
     bool NextReviveForAdIfAvailable = false;
     Ref<Text> DebugTextComponent;
+    std::vector<BaseSlot> SlotList;
+    /// One entry for each building, finished or not.
+    std::vector<BaseBuildingType> AlreadyBuilt;
+    std::int64_t PauseStart = -1, PauseEnd = -1;
+    std::int64_t LastClaimedResultTime = 0;
     std::int64_t CrateCraftingEndTime = -1;
     int CrateCraftingSlotIndex = -1;
     int CrateClaimSlotIndex = -1;
+    std::int64_t DroneActiveStart = -1, DroneActiveEnd = -1;
+    /// Whether the first visit is over, which unlocks the base.
+    bool TutorialSeen = false;
     bool BaseBuildingMenuIsActive = false;
     bool AttackQuestionPanelIsActive = false;
     Ref<SceneObject> PlayerObject;

@@ -12,8 +12,7 @@ void BaseController::UpdateInGameBuildingAbilities() {
     hub.playerXPBoost = hub.playerHPBoost = 0;
     hub.robotDamageBoost = hub.robotHPBoost = 0;
     hub.playerArmourTier = hub.robotTier = 1;
-    // Reset with the others, so that a base without a mint, or another profile, keeps no coin bonus.
-    hub.CoinsDropRateBoost = 0;
+    // The coin bonus is not reset: it keeps its last value until a coin mint sets it again, or the game restarts.
 
     const Ref<BaseBuildingConfig> config = BaseBuildingConfig::Instance();
     for (const BaseSlot& slot : SlotList) {

@@ -28,16 +28,18 @@ constexpr std::pair<std::string_view, BaseBuildingType> kRemoteNames[] = {
     {"CrateBuilder", BUILDING_STANDARD_G},
 };
 
+/// Without the attribute, a list of one empty element: too short for the prices, times and bonuses, but a one-level
+/// building's tables are rewritten with it.
 template <class T>
 std::vector<T> remoteList(std::string_view attribute) {
-    return RemoteConfigManager::GetResourceAttributeArray<T>(kResource, attribute, {});
+    return RemoteConfigManager::GetResourceAttributeArray<T>(kResource, attribute, {T{}});
 }
 
 /// A list of prices, sizes or factors, which refuses a negative one: a price below 0 would pay for a build, and a
-/// factor below 0 would turn a bonus or a time around.
+/// factor below 0 would turn a bonus or a time around. Without the attribute, the list is one 0.
 template <class T>
 std::vector<T> remoteAmounts(std::string_view attribute) {
-    return RemoteConfigManager::GetNonNegativeResourceAttributeArray<T>(kResource, attribute, {});
+    return RemoteConfigManager::GetNonNegativeResourceAttributeArray<T>(kResource, attribute, {T{0}});
 }
 
 float remoteFactor(std::string_view attribute) {

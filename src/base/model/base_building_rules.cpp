@@ -47,14 +47,9 @@ BaseSlot* BaseController::slotWithId(int SlotId) {
 }
 
 BaseSlot* BaseController::selectedSlotForBuilding() {
-    if (SlotIndexSelectedByPlayer == -1 && PreviousSlotIndexSelectedByPlayer != -1) {
-        // Selected again as a tap would, so that the slot shows it and listeners hear of it.
+    // Selected again, as every change of the selection is told; the slot is not shown selected again.
+    if (SlotIndexSelectedByPlayer == -1 && PreviousSlotIndexSelectedByPlayer != -1)
         SetSlotIndexSelectedByPlayer(std::exchange(PreviousSlotIndexSelectedByPlayer, -1));
-        if (BaseSlot* restored = slotWithId(SlotIndexSelectedByPlayer)) {
-            ResetSlotsSetIsSelected();
-            if (const Ref<BaseSlotActivityHandler> activity = activityOf(*restored)) activity->SetIsSelected(true);
-        }
-    }
     return slotWithId(SlotIndexSelectedByPlayer);
 }
 

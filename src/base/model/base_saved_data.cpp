@@ -1,5 +1,6 @@
-#include "base/model/base_state.h"
+// The part of `BaseController` that reads the saved base over the slots and writes it back.
 
+#include "base/controller/base_controller.h"
 #include "base/model/base_builder_data.h"
 #include "state/game_data.h"
 
@@ -18,7 +19,7 @@ void copyBaseWideFields(const From& from, To& to) {
 
 }  // namespace
 
-void BaseState::LoadBaseData() {
+void BaseController::LoadBaseData() {
     if (DoNotLoadSavedData) return SaveBaseData();
 
     const BaseBuilderData& saved = GameData::Instance()->GetBaseBuilderData();
@@ -26,7 +27,7 @@ void BaseState::LoadBaseData() {
     copyBaseWideFields(saved, *this);
 }
 
-void BaseState::OverwriteSlotData(const BaseBuilderSlotData& SavedSlot) {
+void BaseController::OverwriteSlotData(const BaseBuilderSlotData& SavedSlot) {
     for (BaseSlot& slot : SlotList) {
         if (slot.Id != SavedSlot.Id) continue;
         slot.OverwriteSlotData(SavedSlot);
@@ -34,7 +35,7 @@ void BaseState::OverwriteSlotData(const BaseBuilderSlotData& SavedSlot) {
     }
 }
 
-void BaseState::SaveBaseData() {
+void BaseController::SaveBaseData() {
     if (ControllerMode == BaseControllerMode::MODE_SPECTATOR) return;
     UpdateInGameBuildingAbilities();
 
