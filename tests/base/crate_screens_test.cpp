@@ -115,10 +115,9 @@ TEST_F(CrateScreens, FinishingNowCostsTheTimeLeftAndOpensTheCrate) {
     EXPECT_EQ(base().GetCrateCraftingSlotIndex(), -1);
 
     const int coins = hub().getCoins();
-    const std::string coinsShown = base().CoinAmountText->text();
     opening().OnContinueClicked();
     ASSERT_GT(hub().getCoins(), coins) << "a supply crate holds coins";
-    EXPECT_EQ(base().CoinAmountText->text(), coinsShown) << "the bar shows them at its next refresh";
+    EXPECT_EQ(base().CoinAmountText->text(), toText(hub().getCoins())) << "the bar shows them";
 }
 
 TEST_F(CrateScreens, TooFewGemsToFinishNowOpenTheGemPacksAndChargeNothing) {

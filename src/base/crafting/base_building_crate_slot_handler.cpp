@@ -245,6 +245,8 @@ void BaseBuildingCrateSlotHandler::ClaimClicked() {
 void BaseBuildingCrateSlotHandler::OpenChest() {
     ChestOpeningPanel->ChestsConfigs = {ChestConfig};
     ChestOpeningPanel->SkipDoubleChestButtonOnce = !DoubleChestEnabled;
+    // The crate's coins are paid as the player goes on, and the bar shows them then.
+    ChestOpeningPanel->ContinueButtonAction = {this, [this] { BaseControllerRef->CoinAmountTextUpdate(); }};
     ChestOpeningPanel->object().setActive(true);
 }
 
