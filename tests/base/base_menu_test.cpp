@@ -124,7 +124,7 @@ TEST_F(BaseMenu, AClaimFliesCrystalsToTheCounterWhichShowsTheWholeClaimAtTheFirs
     EXPECT_TRUE(hub().getTrophies()->ClaimCrystals.front()->IsProgressCompleted());
 }
 
-TEST_F(BaseMenu, BelowTheUnlockLevelBothScreensShowTheLockAndTheCollectButtonStaysShut) {
+TEST_F(BaseMenu, BelowTheUnlockLevelBothScreensShowTheLockWhileTheCollectPartStillLeadsToCrafting) {
     relaunch(kCrateOffers);
     hub().addCrystals(700, "Base");
     openMenu(kUnlockLevel - 1);
@@ -133,20 +133,20 @@ TEST_F(BaseMenu, BelowTheUnlockLevelBothScreensShowTheLockAndTheCollectButtonSta
     EXPECT_EQ(textOf("BaseDetails/Window/Buttons/Hint/Text"), "Unlocked at level 7");
     EXPECT_FALSE(named("BaseDetails/Window/Buttons/Enter").isActiveSelf());
     EXPECT_TRUE(named("BaseDetails/Window/Content/About/Random").isActive()) << "a random building instead";
-
-    // Two crates are affordable, yet a crate would lead into a base that is still locked.
     EXPECT_EQ(textOf("BaseDetails/Window/Content/Collect/Amount"), "2 / 3");
-    EXPECT_FALSE(named("BaseDetails/Window/Content/Collect/Claim").find<Button>()->isInteractable());
-    popup().ClaimResourcesClicked();
-    runSeconds(1);
-    EXPECT_FALSE(hub().ShowCraftingMenuOnBaseEnter);
-    EXPECT_EQ(Scenes::active(), "MainMenu");
 
     popup().CloseClicked();
     EXPECT_TRUE(named("Panels/SpaceBase").isActive());
     EXPECT_TRUE(named("SpaceBase/Content/Lock").isActiveSelf());
     EXPECT_FALSE(named("SpaceBase/Content/Enter").isActiveSelf());
     EXPECT_TRUE(runUntil([] { return textOf("SpaceBase/Content/Summary/Hint/Text") == "Unlocked at level 7"; }));
+
+    // The lock takes away only the way in: two affordable crates keep the collect button, which goes to crafting.
+    openPopup();
+    ASSERT_TRUE(named("BaseDetails/Window/Content/Collect/Claim").find<Button>()->isInteractable());
+    press("BaseDetails/Window/Content/Collect/Claim");
+    EXPECT_TRUE(hub().ShowCraftingMenuOnBaseEnter);
+    EXPECT_TRUE(runUntil([] { return Scenes::active() == "BaseBuilding"; }, 5));
 }
 
 TEST_F(BaseMenu, TheCollectPartOffersCratesTheBalancePaysForAndItsPictureEvenBeyondThePictures) {
@@ -303,6 +303,11 @@ TEST_F(BaseMenu, ARemoteSwitchTakesTheButtonAwayAndThePanelsBackKeyLeadsToTheGal
     pressBackKey();
     EXPECT_TRUE(named("Panels/Galaxy").isActive());
     EXPECT_FALSE(SceneObject::findByName("Panels/SpaceBase"));
+    // The navigation bar follows: its ribbon marks the galaxy's button, not the base's.
+    runSeconds(0.5f);
+    EXPECT_NEAR(distance(named("NavigationBar/Buttons/Ribbon").position(),
+                         named("NavigationBar/Buttons/GalaxyButton").position()),
+                0, 0.01f);
 
     // What the base attack would use, which nothing starts.
     press("NavigationBar/Buttons/BaseButton");

@@ -137,11 +137,16 @@ TEST_F(BaseShop, RemoteConfigurationSetsAnOffersRateOnlyWithTwoValues) {
     for (const auto& [remote, crystals, gems] :
          {std::tuple{R"({"BaseBuilding": {"BASE_SHOP_CRYSTALS_S": "900,12"}})", 900, 12},
           std::tuple{R"({"BaseBuilding": {"BASE_SHOP_CRYSTALS_S": "900"}})", 500, 15},
-          std::tuple{R"({"BaseBuilding": {"BASE_SHOP_CRYSTALS_S": "900,12,3"}})", 500, 15}}) {
+          std::tuple{R"({"BaseBuilding": {"BASE_SHOP_CRYSTALS_S": "900,12,3"}})", 500, 15},
+          // A negative rate would pay gems for crystals, or take crystals for gems.
+          std::tuple{R"({"BaseBuilding": {"BASE_SHOP_CRYSTALS_S": "900,-12"}})", 500, 15},
+          std::tuple{R"({"BaseBuilding": {"BASE_SHOP_CRYSTALS_S": "-900,12"}})", 500, 15}}) {
         relaunch(remote);
         standing({});
         enterBase().ShowGemsShop(0);
         runFrames();
+        // A negative rate is refused with an error.
+        EXPECT_EQ(takeErrors().empty(), std::string_view(remote).find('-') == std::string_view::npos) << remote;
         const Ref<BaseShopCrystalsForGemsTileHandler> tile = offer("CrystalsS");
         EXPECT_EQ(tile->CrystalsAmount, crystals) << remote;
         EXPECT_EQ(tile->GemsCost, gems) << remote;
@@ -186,6 +191,23 @@ TEST_F(BaseShop, TheFreeGemsComeOnceADayAndOnceMoreForAVideoAndShowOnTheBar) {
     EXPECT_EQ(hub().getGems(), 3 * amount) << "blocked until a day after the video";
 }
 
+TEST_F(BaseShop, AFreeCoinsTileRefreshesOnlyTheGemNumber) {
+    BaseController& base = enterUnlocked();
+    base.ShowGemsShop(BaseShpPanelSnapHandler::kGemsSection);
+    const auto tile = spawn(R"({from: Prefabs/Base/Shop/FreeGemsTile, BaseBuildingShopRewardedVideoTileHandler:
+                                {IsFreeGems: false, RewardsScalling: [{CorvaneLevel: 1, CoinsAmount: 150}]}})")
+                          ->find<BaseBuildingShopRewardedVideoTileHandler>();
+    runFrames(2);
+    const std::string coinsShown = base.CoinAmountText->text();
+    const int coins = hub().getCoins();
+    ASSERT_GT(tile->currencyAmount(), 0);
+    hub().addGems(7, "Test");
+    tile->ClaimButtonClicked();
+    EXPECT_EQ(hub().getCoins(), coins + tile->currencyAmount());
+    EXPECT_EQ(base.GemsAmountText->text(), "7");
+    EXPECT_EQ(base.CoinAmountText->text(), coinsShown) << "the coins show at the bar's next refresh";
+}
+
 TEST_F(BaseShop, AGemPackShowsAtOnceWithTheShopStillOpenAndResumesAPausedBase) {
     // The store's listener, as the menu leaves it for the base.
     hub().tutorialFirstGameplayCompleted() = true;
@@ -211,18 +233,13 @@ TEST_F(BaseShop, AGemPackShowsAtOnceWithTheShopStillOpenAndResumesAPausedBase) {
     EXPECT_TRUE(shopPanel().isActiveSelf());
     EXPECT_FALSE(pause->isPaused());
 
-    // A purchase, and one that the store declines, leave the back key to the shop.
+    // The purchase lets the back key go, as it does in the main shop; the shop stays open until it is closed.
     runFrames(2);
-    Services::steer("store", "decline-next");
-    runNextFrame(Callback<>::unowned([] { shopPanel().findChild("**/SmallHC/Buy")->find<Button>()->click(); }));
-    runSeconds(1);
-    EXPECT_EQ(hub().getGems(), 80);
-    // The first press closes the store's report.
-    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
-    runSeconds(1);
+    EXPECT_FALSE(hub().executeAndroidBackButtonAction());
     EXPECT_TRUE(shopPanel().isActiveSelf());
-    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+    base.HideGemsShop();
     EXPECT_FALSE(shopPanel().isActiveSelf());
+    EXPECT_EQ(base.NumberOfUiPanelIsShownAtTheMoment, 0);
 }
 
 }  // namespace

@@ -153,9 +153,24 @@ TEST_F(CrateScreens, EachScreenTakesBackTheBackActionsItGave) {
     crate(1).StartCrafting();
     completeNow().CompleteForHcButtonPressed();
     EXPECT_FALSE(shown(completeNow()));
+    // The opening panel lets the back key go as it closes; the popup's close button still takes its actions.
     opening().OnContinueClicked();
+    EXPECT_FALSE(backKey());
+    EXPECT_TRUE(shown(popup()));
+    popup().Close();
+    EXPECT_FALSE(shown(popup()));
+    EXPECT_FALSE(backKey());
+    EXPECT_EQ(base().NumberOfUiPanelIsShownAtTheMoment, 0);
+}
+
+TEST_F(CrateScreens, ThePopupAskedForTwiceOpensOnceAndOneBackKeyClosesIt) {
+    // The menu's request, 2 s into the visit, and the crafting button can both ask.
+    base().OpenBaseBuildingCrateCraftingPopup();
+    base().OpenBaseBuildingCrateCraftingPopupFromButton();
+    EXPECT_EQ(base().NumberOfUiPanelIsShownAtTheMoment, 1);
     ASSERT_TRUE(backKey());
-    EXPECT_FALSE(shown(popup())) << "the back key still closes the popup";
+    EXPECT_FALSE(shown(popup()));
+    EXPECT_EQ(base().NumberOfUiPanelIsShownAtTheMoment, 0) << "the camera is free again";
     EXPECT_FALSE(backKey());
 }
 
@@ -323,15 +338,25 @@ TEST_F(CrateScreensBefore, OffersThatDoNotReadLeaveTheirSlotsOut) {
     EXPECT_TRUE(slots[2]->DoubleChestEnabled);
 }
 
-TEST_F(CrateScreensBefore, SlotsPastAShortListOfOffersAreLeftOut) {
+TEST_F(CrateScreensBefore, SlotsPastAShortListOfOffersKeepWhatTheyShowedAndThoseThatNeverHadOneAreLeftOut) {
     relaunch(R"({"BaseBuilding": {"CratePanelSlots": "VaultCrate:300:2_H"}})");
     standing({{kSlotOfCrateBuilder, BUILDING_STANDARD_G}}, 6);
     enterBase();
     base().OpenBaseBuildingCrateCraftingPopup();
     const auto& slots = base().BaseBuildingCrateCraftingPopup->CrateSlots;
-    ASSERT_GT(slots.size(), 1u);
+    ASSERT_EQ(slots.size(), 3u);
     EXPECT_TRUE(slots[0]->object().isActiveSelf());
+    // Never offered a chest, they have nothing to craft.
     for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]->object().isActiveSelf()) << i;
+
+    // A slot that showed an offer before the list came up short shows it still.
+    base().CloseBaseBuildingCrateCraftingPopup();
+    slots[1]->Setup("CargoCrate:400:2_H", false);
+    base().OpenBaseBuildingCrateCraftingPopup();
+    ASSERT_TRUE(slots[1]->object().isActiveSelf());
+    EXPECT_EQ(slots[1]->GetChestConfig()->name(), "CargoCrate");
+    EXPECT_EQ(slots[1]->BuildCost, 400);
+    EXPECT_FALSE(slots[2]->object().isActiveSelf());
 }
 
 TEST_F(CrateScreensBefore, TheMenusRequestOpensThePopupOnlyOnAVisitThatCouldHaveShownTheOffer) {

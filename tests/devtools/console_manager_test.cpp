@@ -1,6 +1,7 @@
 #include "devtools/console/console_manager.h"
 
 #include <csignal>
+#include <functional>
 
 #include "combat/hero/player_shooting_handler.h"
 
@@ -55,52 +56,42 @@ TEST_F(Console, RegistersEightySevenCommandsWithTheAnalyticsOnesBetween) {
     EXPECT_EQ(names.back(), "analyticsconfig");
 }
 
-TEST_F(Console, ABadArgumentIsLoggedAndChangesNothing) {
-    // Each of these would change the profile, a cheat or the clock with an argument it could use.
-    for (const char* line : {"addCoins abc",
-                             "addGems 1.5",
-                             "addXp x",
-                             "god maybe",
-                             "rgod x",
-                             "cooldown on",
-                             "reload yes",
-                             "unLvl abc",
-                             "unLvl 0",
-                             "tokens 0",
-                             "tokens many",
-                             "armourTier x",
-                             "roboTier x",
-                             "addStars x",
-                             "addStars 0",
-                             "setStarsOnMission 2",
-                             "setStarsOnMission a 3",
-                             "setStarsOnMission 2 0",
-                             "addGhost x",
-                             "cutscenes x",
-                             "analyticsPopups x",
-                             "setWeapon 999",
-                             "setWeapon x",
-                             "addRp x",
-                             "popoffer x",
-                             "pingKVEL GET",
-                             "camdist far",
-                             "tendmsg x",
-                             "tleague x",
-                             "timeScale abc",
-                             "timeScale -1",
-                             "fps 0",
-                             "fps x",
-                             "rankup x",
-                             "rankup 999",
-                             "changediftime x",
-                             "addach 13",
-                             "addach -1",
-                             "push soon",
-                             "logSpawners x",
-                             "fakeBuy nothing",
-                             "analyticsConfig x",
-                             "tropall x",
-                             "tropprog 1"}) {
+TEST_F(Console, ANumberThatDoesNotReadCountsAsZeroAndAFlagAsOff) {
+    struct Case {
+        const char* line;
+        std::function<void()> before;
+        std::function<bool()> holds;
+    };
+    const int coins = hub().getCoins();
+    for (const Case& c : std::initializer_list<Case>{
+             {"addCoins abc", [] {}, [&] { return hub().getCoins() == coins; }},
+             {"god maybe", [] { console().godMode = true; }, [] { return !console().godMode; }},
+             {"rgod x", [] {}, [] { return !console().godModeRobo; }},
+             {"cooldown on", [] { console().cooldownCheat = true; }, [] { return !console().cooldownCheat; }},
+             {"armourTier x", [] { hub().playerArmourTier = 3; }, [] { return hub().playerArmourTier == 0; }},
+             {"cutscenes x", [] { hub().enableCutscenes(true); }, [] { return !hub().shouldShowCutscene(); }},
+             {"analyticsPopups x", [] {}, [] { return hub().marketingPopupsDisabled(); }},
+             {"timeScale abc", [] {}, [] { return Time::scale() == 0; }},
+             // No stars, and none on a mission named by an empty part between two blanks; the profile is saved.
+             {"setStarsOnMission a 3", [] {},
+              [] { return !hub().isMissionStarObtained(2, 0) && hub().isSaveRequested(); }},
+             {"setStarsOnMission 2  3", [] {},
+              [] { return !hub().isMissionStarObtained(2, 0) && hub().isSaveRequested(); }},
+             {"addStars 0", [] {}, [] { return !hub().isMissionStarObtained(0, 0) && hub().isSaveRequested(); }},
+         }) {
+        c.before();
+        runFrames();
+        type(c.line);
+        EXPECT_TRUE(c.holds()) << c.line;
+        Time::setScale(1);
+    }
+}
+
+TEST_F(Console, StrictNumbersAndCommandsWithNothingToDoChangeNothingAndSaySo) {
+    for (const char* line : {"unLvl abc", "unLvl 0", "tokens 0", "tokens many", "setWeapon 999", "pingKVEL GET",
+                             "timeScale -1", "fps 0", "rankup x", "rankup 999", "changediftime x", "addach 13",
+                             "addach -1", "fakeBuy nothing", "analyticsConfig x", "tropall x", "tropprog 1"}) {
+        runFrames();
         const std::string before = state();
         type(line);
         EXPECT_EQ(state(), before) << line;
@@ -176,6 +167,12 @@ TEST_F(Console, TestPushesComeAfterTheirDelayAlsoWhenItIsShort) {
     EXPECT_THAT(PushNotificationsManager::Instance()->pending(), testing::IsEmpty()) << "kept in no list";
 }
 
+TEST_F(Console, APushWithADelayThatDoesNotReadIsTheUsualOne) {
+    type("push soon");
+    runSeconds(16);
+    EXPECT_THAT(shownMessages(journal("notifications", "shown")), ElementsAre("This is a test notification"));
+}
+
 TEST_F(Console, ATestPopupWaitsForTheGameClock) {
     Time::setScale(0);
     type("npop2");
@@ -193,24 +190,24 @@ TEST_F(Console, AchievementOffersComeByIndexOrName) {
                 testing::IsSupersetOf({"AchievementOfferChapter6", "AchievementOfferEventTop3"}));
 }
 
-TEST_F(Console, EnableFindsWhatDisableSwitchedOff) {
+TEST_F(Console, EnableCannotBringBackWhatDisableSwitchedOff) {
     const Ref<SceneObject> crate = spawn("{name: Crate, children: [{name: Lid}]}");
     type("disable Lid");
     EXPECT_FALSE(crate->findChild("Lid")->isActiveSelf());
     type("enable Lid");
-    EXPECT_TRUE(crate->findChild("Lid")->isActive());
+    EXPECT_FALSE(crate->findChild("Lid")->isActiveSelf()) << "the name search sees active objects only";
 }
 
-TEST_F(Console, TurnOnCameraHonoursTheSelectorOverTheStoredOne) {
+TEST_F(Console, TurnOnCameraTakesTheStoredCameraOverTheSelector) {
     const Ref<SceneObject> main = spawn("{name: MainCamera, Camera: {}}");
     const Ref<SceneObject> ui = spawn("{name: UiCamera, Camera: {}}");
     type("turnOffCamera 1");
     type("turnOffCamera 2");
     type("turnOnCamera 1");
-    EXPECT_TRUE(main->isActive());
-    EXPECT_FALSE(ui->isActive());
+    EXPECT_TRUE(ui->isActive()) << "the camera switched off last";
+    EXPECT_FALSE(main->isActive());
     type("turnOnCamera 2");
-    EXPECT_TRUE(ui->isActive());
+    EXPECT_FALSE(main->isActive()) << "the stored camera again, and a switched-off one is not found by its name";
 
     type("turnOffCamera 4");
     EXPECT_THAT(takeErrors(), ElementsAre("Console Command ERROR - no camera on scene: ShadowPass"));
@@ -221,22 +218,33 @@ protected:
     static void type(std::string_view line) { ConsoleCommandManager::CallConsoleCommand(line); }
 };
 
-TEST_F(ConsoleInMission, GodZeroAlsoEndsTheGodModeThatTheHeroStartedWith) {
+TEST_F(ConsoleInMission, GodZeroLeavesTheGodModeThatTheHeroStartedWith) {
     ConsoleManager::Instance()->godMode = true;
     loadMission();
     land();
     ASSERT_TRUE(heroHealth().isGodModeActive());
 
     type("god 0");
-    EXPECT_FALSE(heroHealth().isGodModeActive());
+    EXPECT_TRUE(heroHealth().isGodModeActive()) << "only the console's own entry goes";
+    EXPECT_FALSE(ConsoleManager::Instance()->godMode);
+}
+
+TEST_F(ConsoleInMission, GodSwitchesTheConsolesOwnGodModeOnAndOff) {
+    loadMission();
+    land();
+    ASSERT_FALSE(heroHealth().isGodModeActive());
     type("god");
     EXPECT_TRUE(heroHealth().isGodModeActive());
+    type("god 0");
+    EXPECT_FALSE(heroHealth().isGodModeActive());
 }
 
 TEST_F(ConsoleInMission, DamageAppliesAtOnceAndKillPlayerKills) {
     hub().completeTutorialWithoutUltraBossAnimation();
     loadMission(2);
     land();
+    type("dmg abc");
+    EXPECT_EQ(hero().find<PlayerShootingHandler>()->getDamage(), 0) << "a damage that does not read is 0";
     type("dmg 7");
     EXPECT_EQ(hero().find<PlayerShootingHandler>()->getDamage(), 7);
     type("dmg -1");

@@ -124,11 +124,11 @@ TEST_F(DeveloperOverlays, TheMemoryFileGetsALineInMebibytesEverySecond) {
     EXPECT_EQ(lines[2], "");
 }
 
-TEST_F(DeveloperOverlays, ATrophyRowNumbersItAndLeavesOutTheTrophyPrefixOfItsId) {
+TEST_F(DeveloperOverlays, ATrophyRowNumbersItAndLeavesOutTheFirstSevenCharactersOfItsId) {
     EXPECT_EQ(DebugTrophyRoomDisplay::numberAndName(0, "TROPHY_ABCDEFGHIJKLM"),
               "1    ABCDEFGHIJKLM" + std::string(27, ' '));
-    EXPECT_EQ(DebugTrophyRoomDisplay::numberAndName(11, "TASK_KILLS"), "12   TASK_KILLS" + std::string(30, ' '))
-        << "a daily task's counter keeps its own first word";
+    EXPECT_EQ(DebugTrophyRoomDisplay::numberAndName(11, "TASK_KILLS"), "12   LLS" + std::string(37, ' '))
+        << "whatever the id begins with";
     Trophy trophy;
     trophy.TargetValueProgress = 10;
     EXPECT_EQ(DebugTrophyRoomDisplay::progressAndHolders(3, trophy, 12.5f), "3/10        12.5% PLAYERS");

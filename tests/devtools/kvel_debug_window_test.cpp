@@ -289,6 +289,7 @@ TEST_F(BackendWindow, ShowsAMadeUpSocialIdUntilTheLoginAndAgainAfterARename) {
     typeBefore("Change", "Vega");
     press("Change");
     EXPECT_EQ(hub().getPlayerName(), "Vega");
+    EXPECT_TRUE(hub().isSaveRequested()) << "the new name is written, not lost when the game stops";
     EXPECT_EQ(status(*window), "Player name set to Vega");
     EXPECT_THAT(field(*window, "FBUserID"), AllOf(testing::MatchesRegex("[0-9]+"), Not(madeUp)));
     EXPECT_EQ(field(*window, "isFacebookIDFake"), "true");

@@ -43,8 +43,11 @@ void BaseBuildingCrateCraftingPopupHandler::ReadCrateSlotsConfiguration() {
     const std::size_t count =
         std::min({offers.size(), static_cast<std::size_t>(std::max(NumberOfCrateSlots, 0)), CrateSlots.size()});
     for (std::size_t i = 0; i < count; ++i) CrateSlots[i]->Setup(offers[i], flagsApply && doubleChests[i]);
-    // A slot without an offer has no chest to craft.
-    for (std::size_t i = count; i < CrateSlots.size(); ++i) CrateSlots[i]->object().setActive(false);
+    // The slots past the offers keep what they showed; one that never had an offer has no chest to craft, and its
+    // craft button would start a crate of nothing.
+    for (std::size_t i = count; i < CrateSlots.size(); ++i) {
+        if (!CrateSlots[i]->GetChestConfig()) CrateSlots[i]->object().setActive(false);
+    }
 }
 
 void BaseBuildingCrateCraftingPopupHandler::Close() { BaseControllerRef->CloseBaseBuildingCrateCraftingPopup(); }

@@ -245,13 +245,8 @@ void BaseBuildingCrateSlotHandler::ClaimClicked() {
 void BaseBuildingCrateSlotHandler::OpenChest() {
     ChestOpeningPanel->ChestsConfigs = {ChestConfig};
     ChestOpeningPanel->SkipDoubleChestButtonOnce = !DoubleChestEnabled;
-    // The opening panel holds the back key for itself; afterwards it belongs to the screens under it again. The
-    // crate's coins are paid as the player goes on, and the bar shows them then.
-    ChestOpeningPanel->ContinueButtonAction = {this, [this] {
-                                                   if (const auto back = AndroidBackButtonManager::Instance())
-                                                       back->RestoreTopAction();
-                                                   BaseControllerRef->CoinAmountTextUpdate();
-                                               }};
+    // The crate's coins are paid as the player goes on, and the bar shows them then.
+    ChestOpeningPanel->ContinueButtonAction = {this, [this] { BaseControllerRef->CoinAmountTextUpdate(); }};
     ChestOpeningPanel->object().setActive(true);
 }
 

@@ -129,7 +129,6 @@ void BaseDetailsPopupHandler::onEnable() {
         CratesActive = true;
     CratesPossibleToCraft =
         CountCratesPossibleToCraft(CurrentCrystalsAmount, BaseControllerRef->GetCrateCraftingSlotIndex());
-    BaseIsLocked = isBaseLockedByLevel();
     refreshCollectPart();
     start(refreshRoutine());
 }
@@ -233,8 +232,7 @@ void BaseDetailsPopupHandler::refreshCollectPart() {
         ResourceAmountToClaim->setText(toText(std::min(accumulated, capacity)) + " / " + toText(capacity));
         usable = accumulated >= 1;
     }
-    // A base that the player's level still locks has nothing to collect: a crate would lead into it.
-    setClaimButtonUsable(usable && !BaseIsLocked);
+    setClaimButtonUsable(usable);
 }
 
 void BaseDetailsPopupHandler::setClaimButtonUsable(bool usable) {
@@ -257,7 +255,6 @@ void BaseDetailsPopupHandler::CloseClicked() {
 }
 
 void BaseDetailsPopupHandler::ClaimResourcesClicked() {
-    if (BaseIsLocked) return;
     if (crateReady() || CratesPossibleToCraft > 0) {
         GameData::Instance()->ShowCraftingMenuOnBaseEnter = true;
         startBaseBuildingMode();

@@ -50,10 +50,8 @@ void BaseBuildingShopRewardedVideoTileHandler::grant(const Ref<BaseController>& 
         hub.addCoins(currencyAmount(), "Base", true);
     }
     if (AddCurrencyEffectsHandler) AddCurrencyEffectsHandler->CurrencyAmountIncreased();
-    if (!BC) return;
-    BC->GemsAmountTextUpdate();
-    // Free coins show on the bar as well.
-    if (!IsFreeGems) BC->CoinAmountTextUpdate();
+    // The gem number, whichever currency the tile gives.
+    if (BC) BC->GemsAmountTextUpdate();
 }
 
 }  // namespace corvane

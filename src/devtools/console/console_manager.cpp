@@ -1,6 +1,5 @@
 #include "devtools/console/console_manager.h"
 
-#include "devtools/console/console_arguments.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "rewards/trophies/trophies_manager.h"
@@ -13,18 +12,16 @@ void ConsoleManager::describe(Type<ConsoleManager>& type) {
     DESCRIBE_STATE(type, godMode, godModeRobo, cooldownCheat, reloadCheat, playerWeaponDamage);
 }
 
-std::optional<int> ConsoleManager::getIntFromArgs(std::string_view text) { return parseInt(text); }
+int ConsoleManager::getIntFromArgs(std::string_view text) { return parseInt(text).value_or(0); }
 
-std::optional<float> ConsoleManager::getFloatFromArgs(std::string_view text) { return parseGroupedFloat(trim(text)); }
+float ConsoleManager::getFloatFromArgs(std::string_view text) { return parseGroupedFloat(trim(text)).value_or(0); }
 
-bool ConsoleManager::getBoolFromArgs(std::string_view text, bool& flag) {
-    if (trim(text).empty()) {
+void ConsoleManager::getBoolFromArgs(std::string_view text, bool& flag) {
+    if (text.empty()) {
         flag = !flag;
-        return true;
+        return;
     }
-    const std::optional<int> value = getIntFromArgs(text);
-    if (value) flag = *value > 0;
-    return value.has_value();
+    flag = getIntFromArgs(text) > 0;
 }
 
 void ConsoleManager::onCreate() {
@@ -36,9 +33,7 @@ void ConsoleManager::add(std::string_view name, std::string_view help, Action ac
 }
 
 void ConsoleManager::add(std::string_view name, std::string_view help, IntegerAction action) {
-    const auto run = [this, action, command = std::string(name)](const std::string& text) {
-        if (const std::optional<int> value = ConsoleArguments::integer(command, text)) (this->*action)(*value);
-    };
+    const auto run = [this, action](const std::string& text) { (this->*action)(getIntFromArgs(text)); };
     ConsoleCommandManager::RegisterConsoleCommand(name, {this, run}, help);
 }
 
@@ -48,8 +43,8 @@ void ConsoleManager::add(std::string_view name, std::string_view help, PlainActi
 
 void ConsoleManager::addFlag(std::string_view name, std::string_view help, bool ConsoleManager::* flag,
                              PlainAction then) {
-    const auto run = [this, flag, then, command = std::string(name)](const std::string& text) {
-        if (!getBoolFromArgs(text, this->*flag)) return ConsoleArguments::refuse(command, text, "1, 0 or nothing");
+    const auto run = [this, flag, then](const std::string& text) {
+        getBoolFromArgs(text, this->*flag);
         (this->*then)();
     };
     ConsoleCommandManager::RegisterConsoleCommand(name, {this, run}, help);

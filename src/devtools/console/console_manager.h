@@ -17,18 +17,19 @@ class MeshRenderer;
 /// The game's own developer commands, and the cheats that the hero and his gear read. It lives in every build, since
 /// the hero reads the cheats when he starts; only the ways in which a line can be typed are for development builds.
 ///
-/// A command that gets an argument it cannot use says so in the log and changes nothing.
+/// Arguments are read leniently: a number that does not read counts as 0, and a flag that does not read as off. Only
+/// the commands that ask for an exact number end with nothing changed, and say so in the log.
 class ConsoleManager : public Persistent<ConsoleManager> {
 public:
     static void describe(Type<ConsoleManager>& type);
 
-    /// A whole decimal number, blanks around it allowed.
-    static std::optional<int> getIntFromArgs(std::string_view text);
-    /// A number with "." for its decimals; a sign, an exponent and "," between thousands are allowed.
-    static std::optional<float> getFloatFromArgs(std::string_view text);
-    /// An empty text flips the flag, a whole number sets it to whether it is above 0. False for any other text,
-    /// which leaves the flag alone.
-    static bool getBoolFromArgs(std::string_view text, bool& flag);
+    /// A whole decimal number, blanks around it allowed; 0 for any other text.
+    static int getIntFromArgs(std::string_view text);
+    /// A number with "." for its decimals; a sign, an exponent and "," between thousands are allowed. 0 for any other
+    /// text.
+    static float getFloatFromArgs(std::string_view text);
+    /// An empty text flips the flag; any other sets it to whether it reads as a whole number above 0.
+    static void getBoolFromArgs(std::string_view text, bool& flag);
 
     /// Read when a hero starts.
     bool godMode = false;

@@ -5,11 +5,9 @@
 #include "combat/hero/player_health_handler.h"
 #include "combat/hero/player_shooting_handler.h"
 #include "combat/hero/third_person_character.h"
-#include "devtools/console/console_arguments.h"
 #include "devtools/console/console_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/kinds/goblin_spawner.h"
-#include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "leaderboards/ghost_ai.h"
 #include "leaderboards/ghost_controller.h"
@@ -22,9 +20,8 @@
 namespace corvane {
 namespace {
 
-/// The entry of the hero's god mode that this console holds; the hero's start holds another.
+/// The entry of the hero's god mode that this console holds; the hero's start holds another, which stays.
 constexpr std::string_view kGodModeSource = "GodModeConsoleCommand";
-constexpr std::string_view kHeroStartGodModeSource = "PlayerController.Start";
 constexpr std::string_view kRobotGodModeSource = "RobotGodModeConsoleCommand";
 constexpr float kNoTimeLimit = -1;
 /// Nearly still: the bots' own speed is left positive.
@@ -32,15 +29,12 @@ constexpr float kSlowBotSpeed = 0.0001f;
 
 }  // namespace
 
-/// Switching it off also takes away the god mode that a hero got at his start from the cheat, or he would stay
-/// invulnerable for the rest of his life.
+/// Only the console's own entry: a hero who started with the cheat on stays invulnerable until the next hero starts.
 void ConsoleManager::applyGodMode() {
     const Ref<SceneObject> hero = levelHero();
     if (!hero) return;
-    const Ref<HealthHandler> health = hero->find<HealthHandler>();
-    if (!health) return;
-    health->SetGodMode(godMode, kGodModeSource, kNoTimeLimit);
-    if (!godMode) health->SetGodMode(false, kHeroStartGodModeSource);
+    if (const Ref<HealthHandler> health = hero->find<HealthHandler>())
+        health->SetGodMode(godMode, kGodModeSource, kNoTimeLimit);
 }
 
 void ConsoleManager::applyRobotGodMode() {
@@ -61,10 +55,8 @@ void ConsoleManager::applyCooldown() {
 void ConsoleManager::setWeaponDamage(const std::string& text) {
     const Ref<SceneObject> hero = levelHero();
     if (!hero) return;
-    if (trim(text).empty()) return ConsoleArguments::refuse("dmg", text, "a damage, or -1");
-    const std::optional<int> damage = ConsoleArguments::integer("dmg", text);
-    if (!damage) return;
-    playerWeaponDamage = *damage;
+    if (text.empty()) return;
+    playerWeaponDamage = getIntFromArgs(text);
     if (const Ref<PlayerShootingHandler> shooting = hero->find<PlayerShootingHandler>()) {
         shooting->equipWeapon(GameData::Instance()->getActiveWeapon());
     }
@@ -79,10 +71,8 @@ void ConsoleManager::killPlayer() {
 
 /// At the mission's own level unless one is given.
 void ConsoleManager::logSpawners(const std::string& text) {
-    std::optional<int> level = GameData::Instance()->getSessionLevel();
-    if (!trim(text).empty()) level = ConsoleArguments::integer("logSpawners", text);
-    if (!level) return;
-    for (const Ref<EnemySpawner>& spawner : findEvery<EnemySpawner>()) spawner->logSpawnerSettings(*level);
+    const int level = text.empty() ? GameData::Instance()->getSessionLevel() : getIntFromArgs(text);
+    for (const Ref<EnemySpawner>& spawner : findEvery<EnemySpawner>()) spawner->logSpawnerSettings(level);
 }
 
 void ConsoleManager::addGhosts(int count) {
@@ -101,10 +91,10 @@ void ConsoleManager::spawnGoblin() {
 }
 
 void ConsoleManager::setCameraDistance(const std::string& text) {
-    const std::optional<float> distance = ConsoleArguments::number("camdist", text);
     const Ref<LevelController> level = LevelController::Instance();
-    if (!distance || !level || !level->mainCamera) return;
-    if (const Ref<CameraFollow> follow = level->mainCamera->object().find<CameraFollow>()) follow->yOffset = *distance;
+    if (!level || !level->mainCamera) return;
+    if (const Ref<CameraFollow> follow = level->mainCamera->object().find<CameraFollow>())
+        follow->yOffset = getFloatFromArgs(text);
 }
 
 /// The horde that runs now, else the schedule's first, so that the mode can be tried between events too.

@@ -15,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/scenes.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/crash_reports/crash_report_helper.h"
@@ -35,23 +34,12 @@ constexpr std::string_view kCameraError = "Console Command ERROR - no camera on 
 /// for the mission's HUD and one for shadows.
 constexpr std::string_view kSelectableCameras[] = {"MainCamera", "UiCamera", "IngameUICamera", "ShadowPass"};
 
-/// The name of the camera that the selector picks; none for the main camera.
+/// The name of the camera that the selector "1" to "4" picks; none for the main camera.
 std::optional<std::string_view> selectedCameraName(const std::string& selector) {
-    const std::optional<int> number = ConsoleManager::getIntFromArgs(selector);
-    if (!number || *number < 1 || *number > std::ssize(kSelectableCameras) || trim(selector) != toText(*number)) {
-        return std::nullopt;
+    for (std::size_t index = 0; index < std::size(kSelectableCameras); ++index) {
+        if (selector == toText(index + 1)) return kSelectableCameras[index];
     }
-    return kSelectableCameras[*number - 1];
-}
-
-/// The first object of that name in the loaded scenes, also one that is switched off.
-Ref<SceneObject> findObjectActiveOrNot(std::string_view name) {
-    if (name.empty()) return {};
-    for (const Ref<SceneObject>& root : Scenes::topLevelObjects()) {
-        if (root->name() == name) return root;
-        if (const Ref<SceneObject> found = root->findChild("**/" + std::string(name))) return found;
-    }
-    return {};
+    return std::nullopt;
 }
 
 Ref<Camera> cameraOn(const Ref<SceneObject>& object) { return object ? object->find<Camera>() : nullptr; }
@@ -73,11 +61,15 @@ void ConsoleManager::turnOffCamera(const std::string& selector) {
     camera->object().setActive(false);
 }
 
-/// A camera that is switched off is found by its name all the same, so the selector holds over the one stored.
+/// A switched-off camera is not found by its name, so for "1" to "4" the one stored last wins over the selector.
 void ConsoleManager::turnOnCamera(const std::string& selector) {
     const std::optional<std::string_view> name = selectedCameraName(selector);
-    Ref<Camera> camera = name ? cameraOn(findObjectActiveOrNot(*name)) : CameraMain::main();
-    if (!camera && !name) camera = cameraToTurnedOn;
+    Ref<Camera> camera;
+    if (!name) {
+        camera = CameraMain::main();
+    } else {
+        camera = cameraToTurnedOn ? cameraToTurnedOn : cameraOn(SceneObject::findByName(*name));
+    }
     if (!camera) return Debug::LogError(std::string(kCameraError) + std::string(name.value_or("the main camera")));
     cameraToTurnedOn = camera;
     camera->object().setActive(true);
@@ -119,10 +111,10 @@ void ConsoleManager::disableObject(const std::string& name) {
     found->setActive(false);
 }
 
-/// Also one that is switched off, which is what there is to enable.
+/// The name search sees active objects only, so this cannot bring back what "disable" switched off.
 void ConsoleManager::enableObject(const std::string& name) {
-    const Ref<SceneObject> found = findObjectActiveOrNot(name);
-    if (!found) return ConsoleArguments::refuse("enable", name, "the name of an object");
+    const Ref<SceneObject> found = SceneObject::findByName(name);
+    if (!found) return ConsoleArguments::refuse("enable", name, "the name of an active object");
     found->setActive(true);
 }
 
@@ -133,12 +125,11 @@ void ConsoleManager::showBackendDebug() {
     camera->object().add<KVELDebugWindow>();
 }
 
-/// 0 stops the game's clock.
+/// 0, also for a text that is no number, stops the game's clock.
 void ConsoleManager::setTimeScale(const std::string& text) {
-    const std::optional<float> scale = ConsoleArguments::number("timeScale", text);
-    if (!scale) return;
-    if (*scale < 0) return ConsoleArguments::refuse("timeScale", text, "a speed of 0 or more");
-    Time::setScale(*scale);
+    const float scale = getFloatFromArgs(text);
+    if (scale < 0) return ConsoleArguments::refuse("timeScale", text, "a speed of 0 or more");
+    Time::setScale(scale);
 }
 
 void ConsoleManager::setFrameRate(int framesPerSecond) {

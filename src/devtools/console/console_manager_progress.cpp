@@ -120,7 +120,6 @@ void ConsoleManager::setRobotTier(int tier) {
 
 /// From the first mission on, the first stars that are missing.
 void ConsoleManager::addStars(int count) {
-    if (count < 1) return refuseBelowOne("addStars", count);
     for (int place = 0; count > 0; ++place) {
         const int mission = place / GameData::kStarsPerMission;
         const int star = place % GameData::kStarsPerMission;
@@ -131,22 +130,21 @@ void ConsoleManager::addStars(int count) {
     hub().savePlayerData();
 }
 
-/// "STARS MISSION", the mission counted from 1.
+/// "STARS MISSION", the mission counted from 1; each part between two blanks counts.
 void ConsoleManager::setStarsOnMission(const std::string& text) {
-    const std::optional<std::vector<int>> numbers = ConsoleArguments::integers("setStarsOnMission", text);
-    if (!numbers) return;
-    if (numbers->size() < 2 || (*numbers)[1] < 1) {
-        return ConsoleArguments::refuse("setStarsOnMission", text, "a number of stars and a mission from 1");
+    const std::vector<std::string> parts = split(text, ' ');
+    if (parts.size() >= 2) {
+        const int stars = std::min(getIntFromArgs(parts[0]), GameData::kStarsPerMission);
+        const int mission = getIntFromArgs(parts[1]);
+        if (mission >= 1) setStars(mission - 1, stars);
     }
-    setStars((*numbers)[1] - 1, std::min((*numbers)[0], GameData::kStarsPerMission));
     hub().savePlayerData();
 }
 
 /// With no number, the other way round.
 void ConsoleManager::switchCutscenes(const std::string& text) {
-    if (trim(text).empty()) return hub().enableCutscenes(!hub().shouldShowCutscene());
-    if (const std::optional<int> value = ConsoleArguments::integer("cutscenes", text))
-        hub().enableCutscenes(*value > 0);
+    if (text.empty()) return hub().enableCutscenes(!hub().shouldShowCutscene());
+    hub().enableCutscenes(getIntFromArgs(text) > 0);
 }
 
 void ConsoleManager::setWeapon(int weapon) {

@@ -93,16 +93,14 @@ bool purchase(std::string_view fullId) {
 
 }  // namespace
 
-/// A number from 1 up is the delay in seconds.
+/// A number from 1 up is the delay in seconds; anything else gives the usual push.
 void ConsoleManager::sendTestPush(const std::string& text) {
-    std::optional<int> delay = 0;
-    if (!trim(text).empty()) delay = ConsoleArguments::integer("push", text);
-    if (!delay) return;
-    if (*delay < 1) {
+    const int delay = getIntFromArgs(text);
+    if (delay < 1) {
         return schedulePush(LocalPushNotificationIds::NOTIFY_TEST, kTestPushDelay, std::string(kTestPushMessage));
     }
-    schedulePush(LocalPushNotificationIds::NOTIFY_TEST, std::chrono::seconds(*delay),
-                 formatText("{0} - after {1} sec.", kTestPushMessage, *delay));
+    schedulePush(LocalPushNotificationIds::NOTIFY_TEST, std::chrono::seconds(delay),
+                 formatText("{0} - after {1} sec.", kTestPushMessage, delay));
 }
 
 /// Under one id, so that only the last stays waiting.

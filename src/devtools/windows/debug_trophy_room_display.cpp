@@ -19,9 +19,8 @@ constexpr float kPadding = 100;
 constexpr float kRowHeight = 50;
 constexpr float kTextSize = 30;
 constexpr float kProgressColumn = 900;
-/// The word that most trophy ids begin with, which the table leaves out. The daily tasks' counters begin otherwise,
-/// and keep their whole ids.
-constexpr std::string_view kIdPrefix = "TROPHY_";
+/// The table leaves out this many of an id's first characters, the length of the "TROPHY_" that trophy ids begin with.
+constexpr std::size_t kIdPrefixLength = 7;
 /// The table's backdrop is white in this tint, which darkens its text as well.
 constexpr Color kTint{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kCompleted{0, 0.7f, 0, 1};
@@ -44,7 +43,7 @@ void DebugTrophyRoomDisplay::onCreate() {
 }
 
 std::string DebugTrophyRoomDisplay::numberAndName(int row, const std::string& trophyId) {
-    const std::string shortId = trophyId.starts_with(kIdPrefix) ? trophyId.substr(kIdPrefix.size()) : trophyId;
+    const std::string shortId = trophyId.size() > kIdPrefixLength ? trophyId.substr(kIdPrefixLength) : std::string();
     return formatText("{0,-4} {1,-40}", row + 1, shortId);
 }
 
