@@ -195,9 +195,9 @@ void BaseBuildingCrateSlotHandler::BuyResourcesForHC(int ResourcesToGet) {
 
 void BaseBuildingCrateSlotHandler::SetReadyToClaim() {
     if (CrateCraftingCompleteNowPanelRef->object().isActiveSelf()) CrateCraftingCompleteNowPanelRef->ClosePanel();
-    // The not-enough popup, whichever slot opened it, goes as its back button takes it.
+    // The base popup that is shown, whichever it is and whoever opened it, goes as its back button takes it.
     const BaseBuildingPopupHandler& popup = *BaseControllerRef->BaseBuildingPopup;
-    if (popup.IsOpened() && popup.object().name() == kNotEnoughPopupName) popup.GetOnBackAction()();
+    if (popup.IsOpened()) popup.GetOnBackAction()();
     BaseControllerRef->SetCrateClaimSlotIndex(SlotId);
     BaseBuildingCrateCraftingPopupHandlerRef->SlotsStatusShouldBeUpdated();
     IsCrafting = false;
