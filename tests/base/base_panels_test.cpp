@@ -40,8 +40,10 @@ protected:
     static SceneObject& completeNow() { return *base().UpgradeInProgressPanel; }
     static PopupHandler& popup() { return *base().BaseBuildingPopup; }
     static BaseBuildingPanel& upgradeBody() { return *upgrade().find<BaseBuildingPanel>(); }
-    /// The base's popup, or the question whether to leave the base.
-    static bool aPopupIsOpen() { return popup().IsOpened() || base().GetBackToMenuPopupIsActive(); }
+    /// The base's popup, the question whether to leave the base, or the gems shop.
+    static bool aPopupIsOpen() {
+        return popup().IsOpened() || base().GetBackToMenuPopupIsActive() || base().GemsShopPanel->isActiveSelf();
+    }
 
     void press(SceneObject& from, std::string_view path) {
         const Ref<SceneObject> target = from.findChild(path);

@@ -30,12 +30,9 @@ AndroidBackButtonManager& backKey() { return *AndroidBackButtonManager::Instance
 
 }  // namespace
 
-void BaseController::ResetNumberOfUiPanelIsShownAtTheMoment() {
-    const bool wasHeld = NumberOfUiPanelIsShownAtTheMoment != 0;
-    NumberOfUiPanelIsShownAtTheMoment = 0;
-    // A closing that takes more than one panel away must not leave the camera held by a count that is gone.
-    if (wasHeld) OnUiPanelIsShownAction(false);
-}
+// Without a notice: a panel that stays open over the one that closed, such as the gems shop, holds the camera until
+// it closes itself.
+void BaseController::ResetNumberOfUiPanelIsShownAtTheMoment() { NumberOfUiPanelIsShownAtTheMoment = 0; }
 
 void BaseController::ShowBuildingsList() {
     if (const auto list = on<BaseBuildingBuildingScrollHandler>(BuildingsScroll)) list->ShowBuildingList();
