@@ -4,6 +4,7 @@
 #include "backend/asks/social_asks.h"
 #include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
+#include "backend/native/native_utils.h"
 #include "engine/data/settings.h"
 #include "engine/scene/describe.h"
 #include "shell/deep_links/deeplink.h"
@@ -131,7 +132,9 @@ void KVELManager::onMessagesFetched(GetMessagesAsk& ask) {
     // Players can send each other any text, so theirs are deleted unread.
     std::vector<FetchedMessage> messages;
     for (const SCMessage& message : ask.Result_Messages) {
-        if (message.isFromBackend()) messages.push_back({message.Title(), message.Body()});
+        if (message.isFromBackend())
+            messages.push_back(
+                {native::Utils::NotNullString(message.Title()), native::Utils::NotNullString(message.Body())});
     }
     SocialSDK::RunAsk<DeleteMessagesAsk>(
         [](DeleteMessagesAsk&) {},
