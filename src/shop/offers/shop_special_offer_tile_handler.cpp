@@ -121,19 +121,12 @@ void ShopSpecialOfferTileHandler::SetOfferPercentageDiscountAfterShopInitializat
 }
 
 void ShopSpecialOfferTileHandler::ButtonBuyClicked() {
-    if (!displayedOffer) return;
-    ShopManager& shop = *ShopManager::Instance();
-    shop.IsPurchase = true;
-    shop.GeneratePotencialPurchaseOffer(displayedOffer->TransactionIdSuffix(), activePurchaser->ProductID(),
-                                        *displayedOffer);
-    shop.SavePotencialPurchaseOffer("SPECIAL_OFFER", displayedOffer->ShopItems);
+    if (displayedOffer) OfferTileSteps::rememberPurchase(*displayedOffer, *activePurchaser, "SPECIAL_OFFER");
 }
 
 void ShopSpecialOfferTileHandler::SpecialOfferPurchaseCompleted() {
     GameData& hub = *GameData::Instance();
-    if (const PotentialPurchaseOffer* bought = OfferTileSteps::deliveredOfferInFlight()) {
-        ShopManager& shop = *ShopManager::Instance();
-        shop.ConsumeItems(*shop.GetPurchaseArgs(), bought->Offer.ShopItems, "");
+    if (OfferTileSteps::grantDeliveredOffer()) {
         hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
         if (displayedOffer) hub.AddSeenSpecialOfferId(displayedOffer->TransactionIdSuffix());
         ShopOffersManager::Instance()->RemovePurhcasedDisplayedOffer();
