@@ -180,8 +180,12 @@ TEST_F(Asks, RecordsTravelAsJsonInCustomDataAndPackages) {
     EXPECT_FALSE(packages->Result_Packages.GetArrayElementCopy(1).GetPackageAsObject<TournamentCustomConfig>());
 
     const auto nobodys = sdk().CreateAsk<GetPackagesAsk>();
+    nobodys->Label = "nobody";
     EXPECT_TRUE(nobodys->StartExecution().IsFinished());
     EXPECT_FALSE(nobodys->Result_Succeded);
+    EXPECT_EQ(nobodys->Result_Label, "nobody");
+    EXPECT_EQ(sdk().Asks().FindAndRemoveAskWithID<GetPackagesAsk>(nobodys->AskID()), nobodys)
+        << "Finished without the library, it is still in the pending table";
 }
 
 TEST_F(Asks, ConfigsAndEventsComeFromTheirTables) {

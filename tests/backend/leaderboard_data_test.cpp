@@ -43,7 +43,8 @@ protected:
             for (const SCGetScoresResponse& response : done.Result_ScoreResponses) {
                 for (const SCBoardPlayer& entry : response.GetBoardsCopy().GetArrayElementCopy(0).GetPlayerDataCopy()) {
                     const SCPlayerData player = done.Result_PlayersMap.SearchForAccountId(entry.AccountId());
-                    found.push_back(fmt::format("{} {} {}", entry.Position(), player.PlayerName(), entry.ScoreValue()));
+                    found.push_back(fmt::format("{} {} {}", entry.Position(), player.PlayerName().value_or("-"),
+                                                entry.ScoreValue()));
                 }
             }
             rows = corvane::join(found, ", ");

@@ -4,6 +4,7 @@
 #include "backend/records/data_records.h"
 #include "backend/records/message_record.h"
 #include "backend/records/player_records.h"
+#include "backend/records/tournament_record.h"
 
 namespace corvane::native {
 namespace {
@@ -80,15 +81,16 @@ TEST(NativeLibrary, AMissingEntryPointFailsTheCallAndNamesItself) {
     EXPECT_THAT([&] { missing(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NoSuchEntry")));
 }
 
-TEST(NativeRecords, AWrongKindOrAnIndexOutOfRangeGivesAnEmptyAnswer) {
+TEST(NativeRecords, AWrongKindOrAnIndexOutOfRangeGivesAnEmptyAnswerAndAMissingText) {
     DataArray<SCMessage> messages = SCMessage::ConstructArray();
     SCMessage::AddMessageToArray(messages, "topic", "body", true);
     EXPECT_TRUE(messages.GetArrayElementCopy(-1).IsInvalid());
-    EXPECT_EQ(messages.GetArrayElementCopy(1).Body(), "");
+    EXPECT_EQ(messages.GetArrayElementCopy(1).Body(), std::nullopt);
+    EXPECT_EQ(SCTournamentData().Name(), std::nullopt);
 
     SCMessage impostor(Records::Native_CreateSCUPlayerkData());
     impostor.SetBody("text");
-    EXPECT_EQ(impostor.Body(), "");
+    EXPECT_EQ(impostor.Body(), std::nullopt);
     EXPECT_FALSE(messages.CopyElementToArray(impostor));
     EXPECT_EQ(messages.Length(), 1);
 }

@@ -49,7 +49,8 @@ protected:
             std::vector<std::string> rows;
             for (const SCBoardPlayer& entry : response.GetBoardsCopy().GetArrayElementCopy(0).GetPlayerDataCopy()) {
                 const SCPlayerData player = scores->Result_PlayersMap.SearchForAccountId(entry.AccountId());
-                rows.push_back(fmt::format("{} {} {}", entry.Position(), player.PlayerName(), entry.ScoreValue()));
+                rows.push_back(
+                    fmt::format("{} {} {}", entry.Position(), player.PlayerName().value_or("-"), entry.ScoreValue()));
             }
             answers.push_back(corvane::join(rows, ", "));
         }
@@ -69,6 +70,7 @@ TEST_F(Tournaments, TheShippedTournamentHasWhatTheEventScheduleReads) {
     EXPECT_FALSE(horde.HasConfigKey("missing"));
     ASSERT_EQ(horde.LeaguesCount(), 5);
     EXPECT_EQ(horde.GetLeagueAtIndex(4)->Id, 5);
+    EXPECT_TRUE(horde.GetLeagueAtIndex(4)->Configuration.has_value());
     EXPECT_FALSE(horde.GetLeagueAtIndex(5));
 }
 

@@ -85,7 +85,7 @@ struct PeriodCase {
 
 TEST_F(OfferTiles, AnEndedPeriodStartsAnotherOnItsGridAndRetiresTheOffer) {
     const PeriodCase cases[] = {
-        // The tile may have missed the store becoming ready, and the welcome offer has not been shown.
+        // Started as the tiles find the store ready, and the welcome offer has not been shown.
         {"never started", -1, 0, false},
         {"running", kDay - 10, kDay - 10, false},
         {"over 3 days and an hour ago", 3 * kDay + 3600, 3600, true},
@@ -104,6 +104,15 @@ TEST_F(OfferTiles, AnEndedPeriodStartsAnotherOnItsGridAndRetiresTheOffer) {
         EXPECT_EQ(wasSeen("wel_off_3"), period.retired);
         EXPECT_EQ(hub().DisplayedCustomOfferIndex(), period.retired ? 1 : 0);
     }
+}
+
+TEST_F(OfferTiles, ASpecialOfferDayNeverStartedEndsAtTheFirstFrameOnTheClocksOwnGrid) {
+    shop().InitializeAgain();
+    hub().SpecialOfferTimestamp() = 0;
+    openRow();
+    EXPECT_EQ(hub().SpecialOfferTimestamp(), now() - now() % kDay);
+    EXPECT_TRUE(wasSeen("wel_off_1"));
+    EXPECT_EQ(special()->DisplayedOffer()->TransactionIdSuffix(), "ext_off_4");
 }
 
 TEST_F(OfferTiles, ABoughtSpecialOfferIsGrantedOnceAndTheNextOneDrawn) {
@@ -148,7 +157,7 @@ TEST_F(OfferTiles, AGoodsLineShowsCurrencyByItsIconAndOtherGoodsByTheirPicture) 
 
     line->SetShopItem(ShopItem::load("ChestEpic"));
     EXPECT_FALSE(shown("Amount/Value"));
-    EXPECT_FALSE(shown("Amount/Gem")) << "a currency icon beside no amount";
+    EXPECT_TRUE(shown("Amount/Gem")) << "the currency icons stay as the gems left them";
     EXPECT_FALSE(shown("Amount/Coin"));
     EXPECT_TRUE(shown("Pictures"));
     EXPECT_FALSE(shown("Icon"));

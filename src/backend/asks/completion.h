@@ -11,12 +11,20 @@
 
 namespace corvane::native {
 
+/// Takes the ask out of the pending table. When it is not there, or is of another kind, the error is logged.
+template <class A>
+std::shared_ptr<A> takeAsk(std::string_view callbackName, uint32_t askId) {
+    const Ref<SocialSDK> sdk = SocialSDK::Instance();
+    std::shared_ptr<A> ask = sdk ? sdk->Asks().FindAndRemoveAskWithID<A>(askId) : nullptr;
+    if (!ask) Debug::LogError(std::string(callbackName) + ": Ask not found with id: " + std::to_string(askId));
+    return ask;
+}
+
 /// Takes the ask out of the pending table, has `store` fill in its results and finishes it.
 template <class A, class Store>
 void finishAsk(std::string_view callbackName, uint32_t askId, Text label, Store store) {
-    const Ref<SocialSDK> sdk = SocialSDK::Instance();
-    const std::shared_ptr<A> ask = sdk ? sdk->Asks().FindAndRemoveAskWithID<A>(askId) : nullptr;
-    if (!ask) return Debug::LogError(std::string(callbackName) + ": Ask not found with id: " + std::to_string(askId));
+    const std::shared_ptr<A> ask = takeAsk<A>(callbackName, askId);
+    if (!ask) return;
 
     ask->Result_Label = received(label).value_or("");
     store(*ask);
@@ -54,5 +62,25 @@ void complete(uint32_t askId, Text label, Raw<ResultAt<A, Members>>... raw) {
     std::tuple results{takeResult<ResultAt<A, Members>>(raw)...};
     finishAsk<A>(name.text, askId, label, [&](A& ask) { std::tie(ask.*Members...) = std::move(results); });
 }
+
+template <auto Step, CallbackName name, class = decltype(Step)>
+struct Completion;
+
+template <auto Step, CallbackName name, class A, class... Results>
+struct Completion<Step, name, void (A::*)(std::string, Results...)> {
+    static void call(uint32_t askId, Text label, Raw<Results>... raw) {
+        std::tuple results{takeResult<Results>(raw)...};
+        if (const std::shared_ptr<A> ask = takeAsk<A>(name.text, askId)) {
+            std::apply([&](Results&... values) { ((*ask).*Step)(received(label).value_or(""), std::move(values)...); },
+                       results);
+        }
+    }
+};
+
+/// The completion callback of the asks of a class, which hands the label and the library's results to the ask's
+/// completion step `Step`, which stores them and finishes the ask. Records are wrapped before the ask is looked for, so
+/// they are released even when it is not found.
+template <auto Step, CallbackName name>
+constexpr auto completion = &Completion<Step, name>::call;
 
 }  // namespace corvane::native

@@ -7,17 +7,14 @@ namespace corvane {
 using namespace native;
 
 void SendPackageBaseAsk::OnExecutionStart() {
-    const auto done =
-        complete<SendPackageBaseAsk, "Callback_OnSendPackageComplete", &SendPackageBaseAsk::Result_Succeded>;
+    const auto done = completion<&SendPackageBaseAsk::OnSendPackageCompleteComplete, "Callback_OnSendPackageComplete">;
     NativePlayerProfileFunctions::SendPackage(AskID(), Label, done, SerializedData);
 }
 
 void GetPackagesAsk::OnExecutionStart() {
-    const auto done = complete<GetPackagesAsk, "Callback_OnGetPackagesComplete", &GetPackagesAsk::Result_Packages,
-                               &GetPackagesAsk::Result_Succeded>;
+    const auto done = completion<&GetPackagesAsk::OnGetPackagesComplete, "Callback_OnGetPackagesComplete">;
     if (AccountIDs.empty()) {
-        // Finishing in the usual way also takes the ask out of the pending table.
-        done(AskID(), Label.c_str(), native::Handle::None, toBool(false));
+        OnGetPackagesComplete(Label, {}, false);
     } else if (AccountIDs.size() == 1) {
         NativePlayerProfileFunctions::GetPackage(AskID(), Label, done, AccountIDs.front());
     } else {
@@ -26,14 +23,12 @@ void GetPackagesAsk::OnExecutionStart() {
 }
 
 void GetConfigsAsk::OnExecutionStart() {
-    const auto done = complete<GetConfigsAsk, "Callback_OnGetConfigsComplete", &GetConfigsAsk::Result_Configs,
-                               &GetConfigsAsk::Result_Succeded>;
+    const auto done = completion<&GetConfigsAsk::OnGetConfigsComplete, "Callback_OnGetConfigsComplete">;
     NativeConfigsAndEventsFunctions::GetConfigs(AskID(), Label, done, Names, countOf(Names));
 }
 
 void GetEventsAsk::OnExecutionStart() {
-    const auto done = complete<GetEventsAsk, "Callback_OnGetEventsComplete", &GetEventsAsk::Result_Events,
-                               &GetEventsAsk::Result_Succeded>;
+    const auto done = completion<&GetEventsAsk::OnGetEventsComplete, "Callback_OnGetEventsComplete">;
     NativeConfigsAndEventsFunctions::GetEvents(AskID(), Label, EndTime, done);
 }
 

@@ -12,6 +12,12 @@ public:
 
     bool Result_Succeded = false;
 
+    void OnSendPackageCompleteComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 protected:
     std::string SerializedData;
 
@@ -39,7 +45,7 @@ public:
     void SetPackageContents(std::string text) { SerializedData = std::move(text); }
 };
 
-/// Without account ids it fails inside `StartExecution`.
+/// Without account ids it fails inside `StartExecution`, without the library, and stays in the pending table.
 class GetPackagesAsk : public Ask {
 public:
     std::string Label;
@@ -47,6 +53,13 @@ public:
 
     bool Result_Succeded = false;
     DataArray<SCPackageData> Result_Packages;
+
+    void OnGetPackagesComplete(std::string label, DataArray<SCPackageData> Packages, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Packages = std::move(Packages);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 
 private:
     void OnExecutionStart() override;
@@ -60,6 +73,13 @@ public:
     bool Result_Succeded = false;
     DataArray<SCConfigsTypeMap> Result_Configs;
 
+    void OnGetConfigsComplete(std::string label, DataArray<SCConfigsTypeMap> ConfigArray, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Configs = std::move(ConfigArray);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -72,6 +92,13 @@ public:
 
     bool Result_Succeded = false;
     DataArray<SCEventData> Result_Events;
+
+    void OnGetEventsComplete(std::string label, DataArray<SCEventData> EventsArray, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Events = std::move(EventsArray);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 
 private:
     void OnExecutionStart() override;

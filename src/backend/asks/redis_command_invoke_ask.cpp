@@ -10,12 +10,12 @@ namespace {
 
 void Callback_OnRedisCommandInvokeComplete(uint32_t askId, Text label, native::Handle texts, int32_t errorCode,
                                            Bool succeeded) {
+    // The texts are copied out, and the library's list is released here, also when reading it fails.
     const SCStringArray strings(texts);
-    finishAsk<RedisCommandInvokeAsk>(__func__, askId, label, [&](RedisCommandInvokeAsk& ask) {
-        ask.Result_Strings = strings.GetStrings();
-        ask.Result_ErrorCode = errorCode;
-        ask.Result_Status = isTrue(succeeded);
-    });
+    if (const auto ask = takeAsk<RedisCommandInvokeAsk>(__func__, askId)) {
+        ask->OnRedisCommandInvokeComplete(received(label).value_or(""), strings.GetStrings(), errorCode,
+                                          isTrue(succeeded));
+    }
 }
 
 }  // namespace

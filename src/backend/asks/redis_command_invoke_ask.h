@@ -18,6 +18,15 @@ public:
     std::optional<std::vector<std::string>> Result_Strings;
     int Result_ErrorCode = 0;
 
+    void OnRedisCommandInvokeComplete(std::string label, std::optional<std::vector<std::string>> ResultStrings,
+                                      int ErrorCode, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Status = Succeded;
+        Result_Strings = std::move(ResultStrings);
+        Result_ErrorCode = ErrorCode;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 

@@ -9,25 +9,22 @@ using namespace native;
 namespace {
 
 constexpr auto kMessagesSent =
-    complete<SendMessagesBaseAsk, "Callback_OnSendMessageComplete", &SendMessagesBaseAsk::Result_Succeded>;
+    completion<&SendMessagesBaseAsk::OnSendMessagesComplete, "Callback_OnSendMessageComplete">;
 
 }  // namespace
 
 void AddFriendsAsk::OnExecutionStart() {
-    const auto done = complete<AddFriendsAsk, "Callback_OnAddFriendsComplete", &AddFriendsAsk::Result_Friends,
-                               &AddFriendsAsk::Result_Succeded>;
+    const auto done = completion<&AddFriendsAsk::OnAddFriendsComplete, "Callback_OnAddFriendsComplete">;
     NativeFriendsFunctions::AddFriends(AskID(), Label, done, AccountIDs, countOf(AccountIDs), Networks);
 }
 
 void RemoveFriendsAsk::OnExecutionStart() {
-    const auto done =
-        complete<RemoveFriendsAsk, "Callback_OnRemoveFriendsComplete", &RemoveFriendsAsk::Result_Succeded>;
+    const auto done = completion<&RemoveFriendsAsk::OnRemoveFriendsComplete, "Callback_OnRemoveFriendsComplete">;
     NativeFriendsFunctions::RemoveFriends(AskID(), Label, done, AccountIDs, countOf(AccountIDs));
 }
 
 void GetFriendsAsk::OnExecutionStart() {
-    const auto done = complete<GetFriendsAsk, "Callback_OnGetFriendsComplete", &GetFriendsAsk::Result_Friends,
-                               &GetFriendsAsk::Result_Succeded>;
+    const auto done = completion<&GetFriendsAsk::OnGetFriendsComplete, "Callback_OnGetFriendsComplete">;
     NativeFriendsFunctions::GetFriends(AskID(), Label, done);
 }
 
@@ -40,14 +37,12 @@ void SendMessagesToMany::OnExecutionStart() {
 }
 
 void GetMessagesAsk::OnExecutionStart() {
-    const auto done = complete<GetMessagesAsk, "Callback_OnGetMessagesComplete", &GetMessagesAsk::Result_Messages,
-                               &GetMessagesAsk::Result_Succeded>;
+    const auto done = completion<&GetMessagesAsk::OnGetMessagesComplete, "Callback_OnGetMessagesComplete">;
     NativeMessageFunctions::GetMessages(AskID(), Label, done);
 }
 
 void DeleteMessagesAsk::OnExecutionStart() {
-    const auto done =
-        complete<DeleteMessagesAsk, "Callback_OnDeleteMessagesComplete", &DeleteMessagesAsk::Result_Succeded>;
+    const auto done = completion<&DeleteMessagesAsk::OnDeleteMessagesComplete, "Callback_OnDeleteMessagesComplete">;
     NativeMessageFunctions::DeleteMessages(AskID(), Label, done);
 }
 

@@ -16,6 +16,13 @@ public:
     bool Result_Succeded = false;
     DataArray<SCPlayerData> Result_Friends;
 
+    void OnAddFriendsComplete(std::string label, DataArray<SCPlayerData> FriendsArray, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Friends = std::move(FriendsArray);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -27,6 +34,12 @@ public:
 
     bool Result_Succeded = false;
 
+    void OnRemoveFriendsComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -37,6 +50,13 @@ public:
 
     bool Result_Succeded = false;
     DataArray<SCPlayerData> Result_Friends;
+
+    void OnGetFriendsComplete(std::string label, DataArray<SCPlayerData> FriendsArray, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Friends = std::move(FriendsArray);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 
 private:
     void OnExecutionStart() override;
@@ -52,6 +72,12 @@ public:
     DataArray<SCMessage> Messages = SCMessage::ConstructArray();
 
     bool Result_Succeded = false;
+
+    void OnSendMessagesComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 };
 
 class SendMessagesToFriends : public SendMessagesBaseAsk {
@@ -74,6 +100,13 @@ public:
     bool Result_Succeded = false;
     DataArray<SCMessage> Result_Messages;
 
+    void OnGetMessagesComplete(std::string label, DataArray<SCMessage> Messages, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Messages = std::move(Messages);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -84,6 +117,12 @@ public:
     std::string Label;
 
     bool Result_Succeded = false;
+
+    void OnDeleteMessagesComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 
 private:
     void OnExecutionStart() override;

@@ -3,6 +3,7 @@
 #include "backend/asks/data_asks.h"
 #include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
+#include "backend/native/native_utils.h"
 #include "engine/data/settings.h"
 #include "shell/transitions/transition_manager.h"
 #include "state/game_data.h"
@@ -64,7 +65,7 @@ void KVELManager::onProfileDownloaded(GetPackagesAsk& ask, const Callback<const 
         if (std::cmp_not_equal(package.AccountId(), accountId)) continue;
 
         // If nobody is left to take the profile, the local one is still the wrong one to upload.
-        const std::string profile = package.Package();
+        const std::string profile = native::Utils::NotNullString(package.Package());
         if (success || profile.empty()) releaseSyncOf(accountId);
         success(profile);
         if (const Ref<TransitionManager> transitions = TransitionManager::Instance())

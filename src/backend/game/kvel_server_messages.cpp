@@ -7,6 +7,7 @@
 #include "backend/asks/social_asks.h"
 #include "backend/client/social_sdk.h"
 #include "backend/game/kvel_manager.h"
+#include "backend/native/native_utils.h"
 #include "engine/data/settings.h"
 #include "engine/scene/describe.h"
 #include "shell/deep_links/deeplink.h"
@@ -169,7 +170,7 @@ void KVELManager::onMessagesFetched(GetMessagesAsk& ask) {
 
     const int account = SocialSDK::Instance()->AccountID();
     std::set<std::string> onServer;
-    for (const SCMessage& message : ask.Result_Messages) onServer.insert(message.Id());
+    for (const SCMessage& message : ask.Result_Messages) onServer.insert(native::Utils::NotNullString(message.Id()));
 
     // Those that the server no longer has were deleted by a deletion whose end the game did not live to see.
     HeldMessages held = HeldMessages::load();
@@ -182,9 +183,10 @@ void KVELManager::onMessagesFetched(GetMessagesAsk& ask) {
     held = HeldMessages::load();
     for (const SCMessage& message : ask.Result_Messages) {
         // Players can send each other any text, so theirs are deleted unread.
-        if (!message.isFromBackend() || held.holds(account, message.Id())) continue;
-        HeldMessage& entry = held.messages.emplace_back(HeldMessage{account, message.Id(), message.Body()});
-        if (message.Title() == ControlTournamentEndTitle) {
+        if (!message.isFromBackend() || held.holds(account, native::Utils::NotNullString(message.Id()))) continue;
+        HeldMessage& entry = held.messages.emplace_back(HeldMessage{account, native::Utils::NotNullString(message.Id()),
+                                                                    native::Utils::NotNullString(message.Body())});
+        if (native::Utils::NotNullString(message.Title()) == ControlTournamentEndTitle) {
             guarded([&] { ParseTournamentEndMessage(entry.body); });
             entry.body.clear();
         }

@@ -28,7 +28,7 @@ public:
     BaseData& operator=(BaseData&& other) noexcept;
     ~BaseData() { ReleaseHandle(); }
 
-    /// An invalid record reads as zeros and empty texts, and as an array it is empty.
+    /// An invalid record reads as zeros and missing texts, and as an array it is empty.
     bool IsInvalid() const { return handle == native::Handle::None; }
     /// Leaves the object empty. Returns whether the library knew the handle.
     bool ReleaseHandle();

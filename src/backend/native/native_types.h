@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -33,10 +34,10 @@ namespace native {
 using namespace social_sdk::api;
 using social_sdk::api::Handle;
 
-/// The game's type for a value of the C interface.
+/// The game's type for a value of the C interface. A text can be missing, which the library gives as a null one.
 template <class T>
-using Managed =
-    std::conditional_t<std::is_same_v<T, Text>, std::string, std::conditional_t<std::is_same_v<T, Bool>, bool, T>>;
+using Managed = std::conditional_t<std::is_same_v<T, Text>, std::optional<std::string>,
+                                   std::conditional_t<std::is_same_v<T, Bool>, bool, T>>;
 
 }  // namespace native
 }  // namespace corvane

@@ -15,7 +15,7 @@ public:
 
     template <class T>
     std::optional<T> GetPackageAsObject() const {
-        return native::Utils::DeserializeData<T>(Package());
+        return native::Utils::DeserializeData<T>(native::Utils::NotNullString(Package()));
     }
 
     SOCIAL_PACKAGE_FIELDS(CORVANE_RECORD_PROPERTY)
@@ -36,7 +36,7 @@ public:
 
     template <class T>
     std::optional<T> GetConfigAsObject() const {
-        return native::Utils::DeserializeData<T>(Config());
+        return native::Utils::DeserializeData<T>(native::Utils::NotNullString(Config()));
     }
 
     SOCIAL_CONFIG_FIELDS(CORVANE_RECORD_PROPERTY)

@@ -15,22 +15,23 @@ using Native = native::NativeRecordFunctions;
 using native::countOf;
 
 template <class T>
-T fieldValue(T value) {
+T sentValue(T value) {
     return value;
 }
 
-std::string fieldValue(std::optional<std::string> text) { return native::Utils::NotNullString(std::move(text)); }
+/// A record's text is never set to a null one: a missing text goes as "".
+std::string sentValue(const std::optional<std::string>& text) { return native::Utils::NotNullString(text); }
 
 }  // namespace
 
 #define CORVANE_DEFINE_PROPERTY(Record, FieldType, Name)                                                          \
     auto Record::Name() const -> native::Managed<FieldType> {                                                     \
         static constinit native::EntryPoint<FieldType(native::Handle)> get("Native_" #Record "_Get" #Name);       \
-        return fieldValue(get(*this));                                                                            \
+        return get(*this);                                                                                        \
     }                                                                                                             \
     void Record::Set##Name(const native::Managed<FieldType>& value) {                                             \
         static constinit native::EntryPoint<void(native::Handle, FieldType)> set("Native_" #Record "_Set" #Name); \
-        set(*this, value);                                                                                        \
+        set(*this, sentValue(value));                                                                             \
     }
 SOCIAL_ALL_FIELDS(CORVANE_DEFINE_PROPERTY)
 #undef CORVANE_DEFINE_PROPERTY
@@ -72,7 +73,7 @@ std::optional<SCTournamentData::SCTournamentLeague> SCTournamentData::GetLeagueA
     SCTournamentLeague league;
     if (!Native::Native_SCTournamentData_GetLeagueAtIndex(*this, Index, &league.Id, &league.RangeLimit))
         return std::nullopt;
-    league.Configuration = fieldValue(Native::Native_SCTournamentData_GetLeagueConfigAtIndex(*this, Index));
+    league.Configuration = Native::Native_SCTournamentData_GetLeagueConfigAtIndex(*this, Index);
     return league;
 }
 

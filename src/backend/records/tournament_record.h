@@ -12,14 +12,16 @@ public:
     using BaseData::BaseData;
 
     struct SCTournamentLeague {
+        /// None when the configuration is missing or does not fit `T`.
         template <class T>
         std::optional<T> GetConfigAsObject() const {
-            return native::Utils::DeserializeData<T>(Configuration);
+            if (!Configuration) return std::nullopt;
+            return native::Utils::DeserializeData<T>(*Configuration);
         }
 
         int Id = -1;
         int RangeLimit = -1;
-        std::string Configuration;
+        std::optional<std::string> Configuration;
     };
 
     int LeaguesCount() const;

@@ -21,6 +21,21 @@ const PotentialPurchaseOffer* deliveredOfferInFlight() {
     return held && held->Id == shop->GetPurchaseArgs()->id ? held : nullptr;
 }
 
+bool grantDeliveredOffer() {
+    const PotentialPurchaseOffer* bought = deliveredOfferInFlight();
+    if (!bought) return false;
+    ShopManager& shop = *ShopManager::Instance();
+    shop.ConsumeItems(*shop.GetPurchaseArgs(), bought->Offer.ShopItems, "");
+    return true;
+}
+
+void rememberPurchase(const ShopOffer& offer, const ShopPurchaser& purchaser, const std::string& kind) {
+    ShopManager& shop = *ShopManager::Instance();
+    shop.IsPurchase = true;
+    shop.GeneratePotencialPurchaseOffer(offer.TransactionIdSuffix(), purchaser.ProductID(), offer);
+    shop.SavePotencialPurchaseOffer(kind, offer.ShopItems);
+}
+
 void reportForeignPurchase(Component& host, Callback<> informAboutAccountIssue, Ref<ShopPurchaser> purchaser) {
     const Ref<InternetConnectionManager> connection = InternetConnectionManager::Instance();
     if (!connection) return;

@@ -8,6 +8,7 @@
 namespace corvane {
 
 struct PotentialPurchaseOffer;
+struct ShopOffer;
 class ShopPurchaser;
 class ShopTileOffer;
 
@@ -16,6 +17,10 @@ namespace OfferTileSteps {
 
 /// The offer in flight, when the purchase just delivered is for its product; none otherwise.
 const PotentialPurchaseOffer* deliveredOfferInFlight();
+/// Grants the goods of the offer in flight when the purchase just delivered is for it, and tells whether it was.
+bool grantDeliveredOffer();
+/// Records the purchase of the tile's offer that its purchaser is about to start, kept in the profile as `kind`.
+void rememberPurchase(const ShopOffer& offer, const ShopPurchaser& purchaser, const std::string& kind);
 /// For a completion that is not the tile's offer: online, `informAboutAccountIssue` tells the player that the shop
 /// cannot sell; offline, the purchase is broken off. The check runs on `host`.
 void reportForeignPurchase(Component& host, Callback<> informAboutAccountIssue, Ref<ShopPurchaser> purchaser);

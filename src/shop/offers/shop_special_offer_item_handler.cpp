@@ -44,12 +44,10 @@ void ShopSpecialOfferItemHandler::showAmount(Ref<Image> shownIcon, Ref<Image> hi
     MainIcon->sprite = item.ShopTileSprite;
 }
 
-/// Chests and other goods have a picture of their own, when the line has pictures at all. They have no amount, and
-/// no currency icon either, which would stand beside nothing.
+/// Chests and other goods have a picture of their own, when the line has pictures at all, and no amount. The currency
+/// icons stay as the line's last goods left them.
 void ShopSpecialOfferItemHandler::showPicture(const ShopItem& item) {
     CurrencyAmountText->object().setActive(false);
-    CoinsIcon->object().setActive(false);
-    GemsIcon->object().setActive(false);
     if (!RenderObjectsParent) return;
     RenderObjectsParent->setActive(true);
     RenderImage->object().setActive(true);

@@ -2,28 +2,79 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "shell/localization/localizer.h"
 #include "shop/offers/offer_tile_steps.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/offers/shop_special_offer_item_handler.h"
+#include "shop/offers/shop_tile_offer.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
 #include "state/game_data.h"
+#include "state/utils.h"
 #include "ui/rendering/rendered_to_texture_object_handler.h"
 
 namespace corvane {
 
 void ShopSpecialOfferTileHandler::describe(Type<ShopSpecialOfferTileHandler>& type) {
-    type.base<TimedOfferTile>();
-    DESCRIBE_FIELDS(type, ItemHandlers, TotalValueText, SpecialOfferUIObject);
-    DESCRIBE_METHODS(type, SpecialOfferPurchaseCompleted);
+    DESCRIBE_FIELDS(type, ItemHandlers, HeaderText, TimeLeftText, TotalValueText, BuyNowForText, activePurchaser,
+                    SpecialOfferUIObject, WelcomeOfferUIObject, RenderedToTextureObjectHandler, Shop3DOfferUIHandler,
+                    LoadingIndicator);
+    DESCRIBE_METHODS(type, ButtonBuyClicked, SpecialOfferPurchaseCompleted);
 }
 
-std::int64_t& ShopSpecialOfferTileHandler::periodStart() const { return GameData::Instance()->SpecialOfferTimestamp(); }
+void ShopSpecialOfferTileHandler::onStart() {
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (shop && shop->IsInitialized()) {
+        initialize();
+    } else if (shop) {
+        shop->InitializationCompleted.add(this, &ShopSpecialOfferTileHandler::initialize);
+    }
+    activePurchaser->OnPurchaseStarted.add(this, &ShopSpecialOfferTileHandler::activateFade);
+    activePurchaser->OnPurchaseComplete.add(this, &ShopSpecialOfferTileHandler::deactivateFade);
+    activePurchaser->OnPurchaseFailed.add(this, &ShopSpecialOfferTileHandler::deactivateFade);
+    ChangeDisplayedOffer();
+}
 
-void ShopSpecialOfferTileHandler::retireOffer(bool) { ShopOffersManager::Instance()->RemovePurhcasedDisplayedOffer(); }
+void ShopSpecialOfferTileHandler::initialize() {
+    GameData& hub = *GameData::Instance();
+    if (hub.SpecialOfferTimestamp() == 0) hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
+    isInitialized = true;
+    if (hub.ShouldMakeNewOfferForRestore()) hub.TurnOffNewOfferForRestore();
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
+}
+
+void ShopSpecialOfferTileHandler::onEnable() {
+    GameData& hub = *GameData::Instance();
+    if (hub.ShouldMakeNewOfferForRestore()) {
+        ChangeDisplayedOffer();
+        hub.TurnOffNewOfferForRestore();
+    } else {
+        start(UpdateSpecialOfferCost());
+    }
+}
+
+void ShopSpecialOfferTileHandler::activateFade() { showPurchaseFade(true); }
+
+void ShopSpecialOfferTileHandler::deactivateFade() { showPurchaseFade(false); }
+
+void ShopSpecialOfferTileHandler::ShowLoadingIndicator() { setActiveIfAny(LoadingIndicator, true); }
+
+void ShopSpecialOfferTileHandler::InformAboutAccountIssue() {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+}
+
+void ShopSpecialOfferTileHandler::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
+    finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
+}
+
+/// Each try asks for the price of the offer on show then, which a new offer may have replaced.
+Routine ShopSpecialOfferTileHandler::UpdateSpecialOfferCost() {
+    if (!displayedOffer) co_return;
+    co_await fillBuyLabel(BuyNowForText, [this] { return displayedOffer->TransactionIdSuffix(); });
+}
 
 void ShopSpecialOfferTileHandler::ChangeDisplayedOffer() {
     ShowLoadingIndicator();
@@ -44,7 +95,7 @@ void ShopSpecialOfferTileHandler::ChangeDisplayedOffer() {
         ShopManager::Instance()->ProductCatalogCompleted.add(
             this, &ShopSpecialOfferTileHandler::SetOfferPercentageDiscountAfterShopInitialization);
     }
-    if (object().isActive()) startBuyLabel();
+    if (object().isActive()) start(UpdateSpecialOfferCost());
     activePurchaser->GenerateListOfProducts();
     activePurchaser->ChangeProductID(ShopManager::GetProductIdPrefix() + displayedOffer->TransactionIdSuffix());
     HeaderText->setText(Localizer::text(displayedOffer->Name));
@@ -53,7 +104,11 @@ void ShopSpecialOfferTileHandler::ChangeDisplayedOffer() {
     WelcomeOfferUIObject->setActive(hasPicture);
     SpecialOfferUIObject->setActive(!hasPicture);
     if (!hasPicture) return;
-    OfferTileSteps::loadOfferPicture(*this);
+    if (LoadingIndicator) {
+        RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.add(
+            this, &ShopSpecialOfferTileHandler::OnLoading3DObjectCompleted);
+    }
+    RenderedToTextureObjectHandler->ShowOfferObject(displayedOffer->Rendered3DPrefabName);
     Shop3DOfferUIHandler->SetDisplayedOffer(*displayedOffer);
 }
 
@@ -63,6 +118,40 @@ void ShopSpecialOfferTileHandler::SetOfferPercentageDiscountAfterShopInitializat
                                            ShopOffersManager::Instance()->GetOfferPercentageDiscount(*displayedOffer)));
     }
     ShopManager::Instance()->ProductCatalogCompleted.removeOwnedBy(*this);
+}
+
+void ShopSpecialOfferTileHandler::ButtonBuyClicked() {
+    if (displayedOffer) OfferTileSteps::rememberPurchase(*displayedOffer, *activePurchaser, "SPECIAL_OFFER");
+}
+
+void ShopSpecialOfferTileHandler::SpecialOfferPurchaseCompleted() {
+    GameData& hub = *GameData::Instance();
+    if (OfferTileSteps::grantDeliveredOffer()) {
+        hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
+        if (displayedOffer) hub.AddSeenSpecialOfferId(displayedOffer->TransactionIdSuffix());
+        ShopOffersManager::Instance()->RemovePurhcasedDisplayedOffer();
+        ChangeDisplayedOffer();
+    } else {
+        OfferTileSteps::reportForeignPurchase(*this, {this, &ShopSpecialOfferTileHandler::InformAboutAccountIssue},
+                                              activePurchaser);
+    }
+    hub.setAndroidBackButtonAction(nullptr);
+}
+
+void ShopSpecialOfferTileHandler::onUpdate() {
+    GameData& hub = *GameData::Instance();
+    const std::int64_t now = Utils::getSystemTimestamp();
+    const std::int64_t remaining = hub.SpecialOfferTimestamp() + SPECIAL_OFFER_DURATION - now;
+    if (remaining > 0) {
+        TimeLeftText->setText(OfferTileSteps::endsInText(remaining));
+        return;
+    }
+    // A period that never started, 0, ends here too: the next starts on the grid of days of the clock itself.
+    hub.SpecialOfferTimestamp() =
+        OfferTileSteps::realignedPeriodStart(hub.SpecialOfferTimestamp(), SPECIAL_OFFER_DURATION, now);
+    if (displayedOffer) hub.AddSeenSpecialOfferId(displayedOffer->TransactionIdSuffix());
+    ShopOffersManager::Instance()->RemovePurhcasedDisplayedOffer();
+    ChangeDisplayedOffer();
 }
 
 }  // namespace corvane

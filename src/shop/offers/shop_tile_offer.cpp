@@ -37,10 +37,14 @@ void finishOfferPicture(Ref<SceneObject> loadedObject, const std::optional<ShopO
 }
 
 Routine fillBuyLabel(Ref<Text> label, std::string productSuffix) {
+    return fillBuyLabel(std::move(label), [productSuffix = std::move(productSuffix)] { return productSuffix; });
+}
+
+Routine fillBuyLabel(Ref<Text> label, std::function<std::string()> productSuffix) {
     for (int attempt = 0; attempt < kPriceTries; ++attempt) {
         const Ref<ShopManager> shop = ShopManager::Instance();
         const std::string buyText = Localizer::text("BUY_BUTTON");
-        const std::string price = shop ? shop->GetLocalizedPriceString(productSuffix) : buyText;
+        const std::string price = shop ? shop->GetLocalizedPriceString(productSuffix()) : buyText;
         if (price != "0" && !price.empty() && price != buyText) {
             label->setText(formatText(Localizer::text("BUY_NOW_FOR"), price));
             co_return;

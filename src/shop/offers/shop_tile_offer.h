@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "shop/store/shop_offer.h"
@@ -82,5 +84,7 @@ void finishOfferPicture(Ref<SceneObject> loadedObject, const std::optional<ShopO
 /// The store's price on a buy label: "BUY_NOW_FOR" with the price, else "BUY_BUTTON" while the store has none, asked
 /// six times half a second of real time apart. The product is the one given when it starts.
 Routine fillBuyLabel(Ref<Text> label, std::string productSuffix);
+/// The same, for the product that `productSuffix` names at each try.
+Routine fillBuyLabel(Ref<Text> label, std::function<std::string()> productSuffix);
 
 }  // namespace corvane

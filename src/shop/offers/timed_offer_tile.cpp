@@ -57,18 +57,11 @@ void TimedOfferTile::endPeriod() {
 }
 
 void TimedOfferTile::ButtonBuyClicked() {
-    if (!displayedOffer) return;
-    ShopManager& shop = *ShopManager::Instance();
-    shop.IsPurchase = true;
-    shop.GeneratePotencialPurchaseOffer(displayedOffer->TransactionIdSuffix(), activePurchaser->ProductID(),
-                                        *displayedOffer);
-    shop.SavePotencialPurchaseOffer(offerKind(), displayedOffer->ShopItems);
+    if (displayedOffer) OfferTileSteps::rememberPurchase(*displayedOffer, *activePurchaser, offerKind());
 }
 
 void TimedOfferTile::purchaseCompleted() {
-    if (const PotentialPurchaseOffer* bought = OfferTileSteps::deliveredOfferInFlight()) {
-        ShopManager& shop = *ShopManager::Instance();
-        shop.ConsumeItems(*shop.GetPurchaseArgs(), bought->Offer.ShopItems, "");
+    if (OfferTileSteps::grantDeliveredOffer()) {
         periodStart() = Utils::getSystemTimestamp();
         if (displayedOffer) GameData::Instance()->AddSeenSpecialOfferId(displayedOffer->TransactionIdSuffix());
         retireOffer(true);

@@ -36,10 +36,14 @@ const T* at(const std::vector<T>& list, int32_t index) {
     return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
 }
 
+/// A field of a record that is not there reads as zero, or as a null text.
 template <class T, class Field>
 auto readField(Handle handle, Field T::* field) {
     static const Field kEmpty{};
     const T* record = handles().find<T>(handle);
+    if constexpr (std::is_same_v<Field, std::string>) {
+        if (!record) return Text(nullptr);
+    }
     return handOut(record ? record->*field : kEmpty);
 }
 
@@ -199,7 +203,7 @@ Bool Native_SCTournamentData_GetLeagueAtIndex(Handle tournament, int32_t index, 
 
 Text Native_SCTournamentData_GetLeagueConfigAtIndex(Handle tournament, int32_t index) {
     const League* league = findLeague(tournament, index);
-    return league ? league->configuration.c_str() : "";
+    return league ? league->configuration.c_str() : nullptr;
 }
 
 Bool Native_SCTournamentData_HasConfigKey(Handle tournament, Text key) {
