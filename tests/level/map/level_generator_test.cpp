@@ -132,10 +132,10 @@ TEST_F(Generator, ThreeReplacementsArePlacedOrNone) {
     EXPECT_TRUE(generator->hasSpace(5, 5, 2));
 }
 
-TEST_F(Generator, AReplacementNeedsRoomForItsWholeLength) {
+TEST_F(Generator, AReplacementNeedsRoomOnlyForTheSquareOfItsWidth) {
     assets->replacements = rows({"TooLong", "Square", "Square"});
     build(kOpenField);
-    EXPECT_THAT(copiesOf("TooLong"), IsEmpty());
+    ASSERT_THAT(copiesOf("TooLong"), SizeIs(1));
     EXPECT_THAT(copiesOf("Square"), SizeIs(2));
 }
 
@@ -181,6 +181,9 @@ TEST_F(Generator, ObjectivesThatFindNoRoomAreStillCreatedAndCanBeReached) {
     build("wallPercentage: 1, iterations: 0, openWidth: 2, openHeight: 2");
 
     EXPECT_THAT(takeErrors(), ElementsAre("No more positions left for quests spawns."));
+    // Without a marker an objective would stand at the origin, in the map's outer wall, and the mission could not be
+    // won on this seed ever again.
+    EXPECT_FALSE(heroCanWalkTo({}));
     for (const Objective& objective : mission->Objectives) EXPECT_TRUE(objective.ObjectiveObject);
     const std::vector<Vec3> places = markers(SPAWN_OBJECTIVE);
     EXPECT_THAT(places, SizeIs(5));
