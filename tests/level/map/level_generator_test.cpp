@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -74,6 +75,17 @@ TEST_F(Generator, RowsAreOfferedFromTheirFirstMissionToTheirLast) {
     EXPECT_THAT(specs.getPieces(3), ElementsAre(floor, wall));
     EXPECT_THAT(specs.getPieces(5), ElementsAre(floor, wall));
     EXPECT_THAT(specs.getPieces(6), ElementsAre(floor));
+}
+
+TEST_F(Generator, DecorationsAreDrawnForEvenWhenThePlanetHasNone) {
+    specs.LoadLevelAssets();
+    Random::seed(7);
+    Random::range(0, 1000);
+    const int second = Random::range(0, 1000);
+
+    Random::seed(7);
+    EXPECT_THAT(specs.getDecos(0), IsEmpty());
+    EXPECT_EQ(Random::range(0, 1000), second);
 }
 
 TEST_F(Generator, APlanetWithoutAssetsIsReportedAndNothingIsBuilt) {
