@@ -85,6 +85,14 @@ TEST_F(CurrencyCounters, ShakeOneAtATimeAndSettleWhereTheyWere) {
     runSeconds(0.3f);
     EXPECT_NEAR(distance(text.object().localPosition(), place), 0, 0.001f);
     EXPECT_EQ(text.object().localScale(), Vec3::one());
+
+    // A later shake starts from where the first one found the number, wherever it has been put since.
+    text.object().setLocalPosition(place + Vec3{5, 0, 0});
+    text.object().setLocalScale(Vec3::one() * 2);
+    gems.ShowLackOfCurrency();
+    runSeconds(1.3f);
+    EXPECT_NEAR(distance(text.object().localPosition(), place), 0, 0.001f);
+    EXPECT_EQ(text.object().localScale(), Vec3::one());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "level/map/level_config.h"
 
+#include <algorithm>
+
+#include "engine/core/random.h"
 #include "level/pickups/collectible_spawn.h"
 #include "state/utils.h"
 
@@ -60,7 +63,11 @@ std::vector<Ref<CollectibleSpawn>> LevelSpecs::getCollectibles(int level) const 
 }
 
 std::vector<Ref<DecoPiece>> LevelSpecs::getDecos(int level) const {
-    return getAvailablePieces<DecoPiece>(drawFrom(levelAssets->decoGroups).value_or(DecoGroup()).decos, level);
+    // The group is drawn even when there is none to choose, so that every later draw of the map stays where it was.
+    const std::vector<DecoGroup>& groups = levelAssets->decoGroups;
+    const auto drawn = static_cast<std::size_t>(Random::range(0, std::max(static_cast<int>(groups.size()), 1)));
+    if (groups.empty()) return {};
+    return getAvailablePieces<DecoPiece>(groups[drawn].decos, level);
 }
 
 std::optional<AmbientSpecs> LevelSpecs::getRandomAmbientEffect() const { return drawFrom(levelAssets->ambientEffects); }

@@ -150,7 +150,8 @@ void LevelGenerator::replaceOpenPieces(std::vector<Ref<LevelPiece>> offered) {
         if (Random::value() > replacementPercentage) continue;
         const auto drawn = chosen.begin() + static_cast<std::ptrdiff_t>(drawIndex(chosen.size()));
         const LevelPiece& piece = **drawn;
-        if (!hasSpace(cell, {piece.width, piece.height})) continue;
+        // Only the square of its width is looked at; a longer piece takes the cells beyond it whatever stands there.
+        if (!hasSpace(cell.x, cell.y, piece.width)) continue;
 
         placePiece(piece, {static_cast<float>(cell.x), static_cast<float>(cell.y)}, -1, true);
         chosen.erase(drawn);

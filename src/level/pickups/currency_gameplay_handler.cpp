@@ -63,9 +63,13 @@ Routine CurrencyGameplayHandler::hideAfterAWhile() {
 void CurrencyGameplayHandler::showCount(int count) { countText->setText(std::to_string(count)); }
 
 void CurrencyGameplayHandler::ShowLackOfCurrency() {
-    // Punches end where they began, so the number cannot drift as long as they never overlap.
+    SceneObject& number = countText->object();
+    if (startPos == Vec3()) startPos = number.position();
+    if (startScale == Vec3()) startScale = number.localScale();
     if (tween(countText).isRunning()) return;
 
+    number.setLocalScale(startScale);
+    number.setPosition(startPos);
     tween(countText).punchScale(kShakeScale).timing(kShake);
     tween(countText).punchPosition(kShakeOffset).timing(kShake);
     countText->setColor(kLackColor);

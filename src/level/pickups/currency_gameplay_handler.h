@@ -29,6 +29,9 @@ protected:
     float _tweenDelay = 0.75f;
     Ref<Image> counter;
     Ref<Text> countText;
+    /// Where the number stood, and how large it was, before its first shake; every shake starts from there.
+    Vec3 startPos;
+    Vec3 startScale;
 
 private:
     Vec2 placeAt(float heights) const;

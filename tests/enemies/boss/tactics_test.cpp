@@ -1,5 +1,6 @@
 #include "combat/explosives/self_exploder.h"
 #include "combat/movement/movement_handler.h"
+#include "combat/movement/target_chase_handler.h"
 #include "enemies/ai_handler.h"
 #include "enemies/boss/hook/hook_movement.h"
 #include "enemies/kinds/healing_drone_ai.h"
@@ -76,9 +77,15 @@ TEST_F(Tactics, TheDroneHealsAndTheSameOneComesBack) {
     EXPECT_EQ(boss->find<HealthHandler>()->getHealth(), 115);
 
     const Ref<HealingDroneAI> drone = findAny<HealingDroneAI>();
-    drone->find<HealthHandler>()->kill();
+    drone->find<HealthHandler>()->hurt(1000, &hero());
     runSeconds(0.3f);
     EXPECT_EQ(findEvery<HealingDroneAI>(), std::vector{drone});
+    EXPECT_TRUE(drone->object().isActive());
+
+    // Switched off but alive, it is still there as far as the boss can tell.
+    drone->object().setActive(false);
+    runSeconds(0.3f);
+    EXPECT_FALSE(drone->object().isActive());
 }
 
 TEST_F(Tactics, MobsSurroundTheHeroAndAWaveThatThePlanetCannotFieldIsSkipped) {
@@ -91,6 +98,22 @@ TEST_F(Tactics, MobsSurroundTheHeroAndAWaveThatThePlanetCannotFieldIsSkipped) {
         return std::abs(distance(mob->object().position(), home) - 9) < 0.8f;
     };
     EXPECT_EQ(std::ranges::count_if(findEvery<AIHandler>(), isOnRing), 3);
+}
+
+TEST_F(Tactics, CoinsOnTheGroundKeepMobsAndKamikazesOffIt) {
+    spawn("{at: [500, 0.5, 500], layer: Pickup, BoxCollider: {size: [60, 1, 60]}}");
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -30});
+    perform(boss, tactic("CallPack",
+                         "Waves: [{MobsToSpawn: 3, SpawnDistanceFromPlayer: 9, EnemyTypes: [ENEMY_TYPE_INFANTRY]}]"));
+    const auto isOnRing = [&](Ref<AIHandler> mob) {
+        return std::abs(distance(mob->object().position(), home) - 9) < 0.8f;
+    };
+    EXPECT_EQ(std::ranges::count_if(findEvery<AIHandler>(), isOnRing), 0);
+
+    boss->setPosition(home + Vec3{0, 0, -10});
+    perform(boss, tactic("CallKamikazes", "NumberOfKamikazesInWave: 1, NumberOfWaves: 1"));
+    runSeconds(0.5f);
+    EXPECT_TRUE(summoned("Kamikaze").empty() || !summoned("Kamikaze")[0]->isActive());
 }
 
 TEST_F(Tactics, ThereAreNeverMoreThanTwoRoyalGuards) {
@@ -133,6 +156,21 @@ TEST_F(Tactics, AKamikazeThatStartsBesideTheHeroExplodesAndItsFuseDoesNotOutlive
 
     perform(bomb, kamikaze);
     EXPECT_TRUE(runUntil([&] { return !bomb->isActive(); }, 1.2f));
+}
+
+TEST_F(Tactics, AKamikazeOnItsWayGoesOffOnlyOnceItsChaseHasReachedTheHero) {
+    const Ref<SceneObject> bomb = spawn("{from: Prefabs/Enemies/Summons/Kamikaze, at: [500, 0, 490]}");
+    perform(bomb, action("{type: KamikazeAction, MinTargetDistance: 3}"));
+    TargetChaseHandler& mover = *bomb->find<TargetChaseHandler>();
+    mover.minDistance = TargetChaseHandler::kNoBound;
+    mover.maxDistance = 0.01f;
+    mover.speed = 0;
+    hero().setPosition(bomb->position() + Vec3{2, 0, 0});
+    runSeconds(1.5f);
+    EXPECT_TRUE(bomb->isActive());
+
+    mover.maxDistance = 3;
+    EXPECT_TRUE(runUntil([&] { return !bomb->isActive(); }, 1));
 }
 
 TEST_F(Tactics, WhatLacksItsPartsEndsAtOnceAndSummonsNothing) {

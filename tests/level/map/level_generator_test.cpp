@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -76,6 +77,17 @@ TEST_F(Generator, RowsAreOfferedFromTheirFirstMissionToTheirLast) {
     EXPECT_THAT(specs.getPieces(6), ElementsAre(floor));
 }
 
+TEST_F(Generator, DecorationsAreDrawnForEvenWhenThePlanetHasNone) {
+    specs.LoadLevelAssets();
+    Random::seed(7);
+    Random::range(0, 1000);
+    const int second = Random::range(0, 1000);
+
+    Random::seed(7);
+    EXPECT_THAT(specs.getDecos(0), IsEmpty());
+    EXPECT_EQ(Random::range(0, 1000), second);
+}
+
 TEST_F(Generator, APlanetWithoutAssetsIsReportedAndNothingIsBuilt) {
     specs.levelAssetsName = "Missing";
     build();
@@ -132,10 +144,10 @@ TEST_F(Generator, ThreeReplacementsArePlacedOrNone) {
     EXPECT_TRUE(generator->hasSpace(5, 5, 2));
 }
 
-TEST_F(Generator, AReplacementNeedsRoomForItsWholeLength) {
+TEST_F(Generator, AReplacementNeedsRoomOnlyForTheSquareOfItsWidth) {
     assets->replacements = rows({"TooLong", "Square", "Square"});
     build(kOpenField);
-    EXPECT_THAT(copiesOf("TooLong"), IsEmpty());
+    ASSERT_THAT(copiesOf("TooLong"), SizeIs(1));
     EXPECT_THAT(copiesOf("Square"), SizeIs(2));
 }
 
@@ -181,6 +193,9 @@ TEST_F(Generator, ObjectivesThatFindNoRoomAreStillCreatedAndCanBeReached) {
     build("wallPercentage: 1, iterations: 0, openWidth: 2, openHeight: 2");
 
     EXPECT_THAT(takeErrors(), ElementsAre("No more positions left for quests spawns."));
+    // Without a marker an objective would stand at the origin, in the map's outer wall, and the mission could not be
+    // won on this seed ever again.
+    EXPECT_FALSE(heroCanWalkTo({}));
     for (const Objective& objective : mission->Objectives) EXPECT_TRUE(objective.ObjectiveObject);
     const std::vector<Vec3> places = markers(SPAWN_OBJECTIVE);
     EXPECT_THAT(places, SizeIs(5));

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "combat/attack/melee_handler.h"
+#include "combat/explosives/self_exploder.h"
 #include "combat/health/health_handler.h"
 #include "combat/movement/target_chase_handler.h"
 #include "enemies/boss/action_conditions.h"
 #include "enemies/boss/boss_behaviour.h"
 #include "enemies/boss/summons/summoning.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
 #include "level/map/floor_probes.h"
@@ -59,10 +61,12 @@ bool SpawnGuardsAction::summonGuard(std::size_t slot) {
     if (!guard) guard = makeGuard();
     if (!isDown(*guard)) return false;
 
-    std::vector<Vec3> points = findFloorOnRing(boss().position(), kDistanceFromBoss, kRoomNeeded);
+    std::vector<Vec3> points =
+        findFloorOnRing(boss().position(), kDistanceFromBoss, kRoomNeeded, Physics::kDefaultMask);
     std::erase_if(points, [this](Vec3 point) { return !acceptsSpawnPoint(point); });
     if (points.empty()) return false;
 
+    rearm(*guard);
     summonAt(*guard, Random::pick(points), TeleportEffect);
     destroyNow(guard->find<BossBehaviour>());
     guard->add<BossBehaviour>()->BossFightConfig = BossFightConfig::of(GuardAction);
@@ -101,6 +105,10 @@ void SpawnKamikazeAction::equip(SceneObject& guard) const {
     const Ref<TargetChaseHandler> mover = guard.find<TargetChaseHandler>();
     mover->minDistance = kKamikazeNearest;
     mover->maxDistance = kKamikazeReach;
+}
+
+void SpawnKamikazeAction::rearm(SceneObject& guard) const {
+    if (const Ref<SelfExploder> explosive = guard.find<SelfExploder>()) explosive->reset();
 }
 
 bool SpawnKamikazeAction::acceptsSpawnPoint(Vec3 point) const {

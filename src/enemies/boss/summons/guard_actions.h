@@ -16,6 +16,8 @@ protected:
     /// Finishes a guard that has just been made from the template.
     virtual void equip(SceneObject& guard) const = 0;
     virtual bool acceptsSpawnPoint(Vec3 /*point*/) const { return true; }
+    /// Readies a guard that is about to come back.
+    virtual void rearm(SceneObject& /*guard*/) const {}
 
     /// False when the slot's guard is still up, or there is no room for it.
     bool summonGuard(std::size_t slot);
@@ -43,6 +45,7 @@ private:
     void onStart() override;
     void equip(SceneObject& guard) const override;
     bool acceptsSpawnPoint(Vec3 point) const override;
+    void rearm(SceneObject& guard) const override;
 
     Routine sendWaves();
     void callOffWaves() { isBossAlive = false; }

@@ -41,11 +41,14 @@ void KamikazeAction::onStart() {
 
 bool KamikazeAction::hasArrived() const {
     const Ref<TargetChaseHandler> mover = findOnBoss<TargetChaseHandler>();
-    return distanceToTarget() <= MinTargetDistance || (mover && mover->hasTarget() && mover->hasReachedTarget());
+    return mover && mover->hasTarget() && mover->hasReachedTarget();
 }
 
 Routine KamikazeAction::chase() {
-    while (!hasArrived()) co_await WaitUtils::General::WaitFor200Ms;
+    // Started beside the hero, it has no chase to run and goes off at once.
+    if (distanceToTarget() > MinTargetDistance) {
+        while (!hasArrived()) co_await WaitUtils::General::WaitFor200Ms;
+    }
     callActionEnded();
     shouldExploded = true;
     co_await seconds(DelayBeforeExplode);

@@ -21,7 +21,8 @@ void SpawnHealingDroneAction::describe(Type<SpawnHealingDroneAction>& type) {
 
 void SpawnHealingDroneAction::onStart() {
     if (!DroneTemplate) return giveUp("it has no DroneTemplate");
-    if (!drone || isDown(*drone)) callDrone();
+    // One that is only switched off is still there, and is not called again.
+    if (!drone || isDead(*drone)) callDrone();
     callActionEnded();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "level/map/floor_probes.h"
 #include "state/game_data.h"
@@ -35,7 +36,8 @@ void raise(const Wave& wave, const EnemyList& candidates, Vec3 centre) {
         mobs.push_back(mob);
     }
 
-    std::vector<Vec3> points = findFloorOnRing(centre, wave.SpawnDistanceFromPlayer, radius + kElbowRoom);
+    std::vector<Vec3> points =
+        findFloorOnRing(centre, wave.SpawnDistanceFromPlayer, radius + kElbowRoom, Physics::kDefaultMask);
     for (const Ref<SceneObject>& mob : mobs) {
         if (points.empty()) return;
         const auto point = points.begin() + Random::range(0, static_cast<int>(points.size()));

@@ -6,17 +6,21 @@
 
 namespace corvane {
 
-bool isDown(const SceneObject& unit) {
+bool isDead(const SceneObject& unit) {
     const Ref<HealthHandler> health = unit.find<HealthHandler>();
-    return !unit.isActive() || (health && health->isDead());
+    return health && health->isDead();
 }
+
+bool isDown(const SceneObject& unit) { return !unit.isActive() || isDead(unit); }
 
 void summonAt(SceneObject& unit, Vec3 point, Ref<SceneObject> effect) {
     if (effect) instantiate(effect, point);
     unit.setPosition(point);
     unit.setActive(true);
-    unit.forEach<IResetable>([](IResetable& part) { part.reset(); });
-    if (const Ref<HealthHandler> health = unit.find<HealthHandler>()) setActiveIfAny(health->healthBarRoot, true);
+    if (const Ref<HealthHandler> health = unit.find<HealthHandler>()) {
+        health->reset();
+        setActiveIfAny(health->healthBarRoot, true);
+    }
 }
 
 }  // namespace corvane
