@@ -121,7 +121,9 @@ TEST_F(GalaxyMapTest, PlanetsSpreadWithTheirNumberAndFollowTheWindow) {
     const float before = scroller().Get3DPlanetPosition(1).x;
     Screen::setDisplaySize(2520, 1080);
     runFrames(2);
-    EXPECT_NEAR(SceneObject::findByName("Content/Ship")->position().x, before + 300 - 0.35f * 600, 0.01f);
+    // The panel grows by 600, its middle moves by 300, and the map takes 70 % of the growth.
+    EXPECT_NEAR(the<UiRect>("Center/ChapterMap").width(), width + 0.7f * 600, 0.01f);
+    EXPECT_NEAR(SceneObject::findByName("Content/Ship")->position().x, before + 300 - 0.35f * 0.7f * 600, 0.01f);
 }
 
 TEST_F(GalaxyMapTest, EightPlanetsKeepTheirSizeAndStandApartEvenAt4By3) {

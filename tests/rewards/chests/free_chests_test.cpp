@@ -63,6 +63,13 @@ TEST_F(FreeChests, EachReplacementWaitsLongerUpToTheLastEntry) {
     visit(R"({"FreeChests": {"SpawnTimes": "1,2"}})");
     for (const auto& [counter, minutes] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 2}})
         EXPECT_EQ(handler->GetTimeInterval(counter), minutes * kMinute);
+
+    // More seconds than an int holds, which the new chest waits all the same.
+    visit(R"({"FreeChests": {"SpawnTimes": "2147483647"}})");
+    EXPECT_EQ(handler->GetTimeInterval(1), std::int64_t{2147483647} * kMinute);
+    hub().IncreaseTotalFreeChests();
+    slot(0)->OnClick();
+    EXPECT_EQ(waitOf(0), std::int64_t{2147483647} * kMinute);
 }
 
 TEST_F(FreeChests, AListWithAnEntryThatIsNoNumberGivesTheDefaultOne) {
