@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "campaign/map/chapter_chest_reward_ui_handler.h"
 #include "campaign/map/chapter_map_ui_handler.h"
 #include "campaign/map/chapters_scroll_view.h"
@@ -119,7 +121,28 @@ TEST_F(GalaxyMapTest, PlanetsSpreadWithTheirNumberAndFollowTheWindow) {
     const float before = scroller().Get3DPlanetPosition(1).x;
     Screen::setDisplaySize(2520, 1080);
     runFrames(2);
-    EXPECT_NEAR(SceneObject::findByName("Content/Ship")->position().x, before + 300 - 0.35f * 600, 0.01f);
+    // The panel grows by 600, its middle moves by 300, and the map takes 70 % of the growth.
+    EXPECT_NEAR(the<UiRect>("Center/ChapterMap").width(), width + 0.7f * 600, 0.01f);
+    EXPECT_NEAR(SceneObject::findByName("Content/Ship")->position().x, before + 300 - 0.35f * 0.7f * 600, 0.01f);
+}
+
+TEST_F(GalaxyMapTest, EightPlanetsKeepTheirSizeAndStandApartEvenAt4By3) {
+    openMenu();
+    const int generated = currentCampaign().GetDefinedChaptersAmount() + 1;
+    ASSERT_EQ(currentCampaign().GetChapterMissionsCount(generated), 8);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}}) {
+        Screen::setDisplaySize(width, height);
+        jumpTo(generated);
+        runFrames(2);
+        float previousRight = -std::numeric_limits<float>::infinity();
+        for (int number = 1; number <= 8; ++number) {
+            const SceneObject& planet = *SceneObject::findByName("Center/ChapterMap/Planet " + std::to_string(number));
+            EXPECT_EQ(planet.localScale(), Vec3::one()) << "as the template has it";
+            const std::array<Vec3, 4> corners = planet.find<UiRect>()->worldCorners();
+            EXPECT_GE(corners[0].x + 0.01f, previousRight) << width << " wide, planet " << number;
+            previousRight = corners[2].x;
+        }
+    }
 }
 
 TEST_F(GalaxyMapTest, TheChestsHintLeavesEveryPlanetsNumberAndStarsInSight) {

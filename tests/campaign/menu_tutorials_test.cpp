@@ -142,12 +142,14 @@ protected:
         }
         return {};
     }
-    /// Taps whatever the tutorial lifts until `done`, as a player following the hand would.
-    void followTheTutorial(const std::function<bool()>& done) {
+    /// Taps whatever the tutorial lifts until `done`, as a player following the hand would; `tapped` gets the names of
+    /// the controls.
+    void followTheTutorial(const std::function<bool()>& done, std::vector<std::string>* tapped = nullptr) {
         for (int taps = 0; taps < 12 && !done(); ++taps) {
             Ref<SceneObject> control;
             ASSERT_TRUE(runUntil([&] { return (control = liftedControl()) && isTappable(*control); }, 6))
                 << "nothing to tap after " << taps << " taps";
+            if (tapped) tapped->push_back(control->name());
             tap(*control);
             runSeconds(0.4f);
         }
@@ -249,7 +251,7 @@ TEST_F(MenuTutorials, EveryStepOfTheUpgradeTutorialsCanBeLeftAndFinishedLater) {
     }
 }
 
-TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAnyStep) {
+TEST_F(MenuTutorials, TheFreeChestOfTheShopEndsTheTrainingWithItsTrophyAndResumesAfterAnyStep) {
     hub().SetGDPRAnalyticsAndSupport(true);
     for (int stopAfter = 0; stopAfter <= 4; ++stopAfter) {
         afterPlanets(3);
@@ -258,14 +260,25 @@ TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAny
         profile().totalFreeChests = 0;
         enter();
         if (stopAfter == 0) {
-            // The robot's first word stands clear of the hand.
+            // The way leads into the shop, and the robot speaks from below and to the right of its button, 0.6 and
+            // 1.8 of the box's own size.
             runSeconds(1);
-            for (const Vec2 point : gloveOnScreen()) EXPECT_FALSE(areaOf("TutorialOverlay/Hint").contains(point));
+            EXPECT_EQ(liftedControl(), named("NavigationBar/Buttons/ShopButton"));
+            const Rect hint = areaOf("TutorialOverlay/Hint");
+            const Vec2 fromStore = (hint.center() - areaOf("NavigationBar/Buttons/ShopButton").center()) / hint.size();
+            EXPECT_NEAR(fromStore.x, 0.6f, 0.01f);
+            EXPECT_NEAR(fromStore.y, -1.8f, 0.01f);
         }
-        const std::string_view steps[] = {"GalaxyButton", "FreeChests/First", "ChestOpening/TapToOpen",
+        // The chest is tapped where the shop's row has brought it, and the row holds still while it is.
+        const std::string_view steps[] = {"ShopButton", "FreeChests/Tiles/First", "ChestOpening/TapToOpen",
                                           "ChestOpening/Buttons/Continue"};
         for (int step = 0; step < stopAfter; ++step) {
             ASSERT_TRUE(runUntil([&] { return isShown(steps[step]) && isTappable(*named(steps[step])); }, 6));
+            if (step == 1) {
+                EXPECT_FALSE(named("Shop/Content/ShopScrollView")->find<ScrollView>()->isEnabled());
+                // As the hand, which comes once the row has stopped.
+                runSeconds(1);
+            }
             tap(steps[step]);
         }
         if (stopAfter == 3) {
@@ -277,17 +290,15 @@ TEST_F(MenuTutorials, TheFreeChestEndsTheTrainingWithItsTrophyAndResumesAfterAny
             }
         }
         quitAndReturn();
-        // Once the chest has been opened, the map's button leads straight to the end, and the robot says why it is
-        // tapped once more.
-        followTheTutorial([] {
-            return hub().isTutorialCompleted() ||
-                   (isShown("TutorialOverlay/Hint") &&
-                    contains(named("TutorialOverlay/Hint/Text")->find<Typewriter>()->getText(),
-                             Localizer::text("TRAINING_DONE")));
-        });
-        EXPECT_FALSE(hub().isTutorialCompleted()) << stopAfter;
-        followTheTutorial([] { return hub().isTutorialCompleted(); });
+        // Once the chest has been opened, the shop's button leads straight to the map's, which ends the training.
+        std::vector<std::string> tapped;
+        followTheTutorial([] { return hub().isTutorialCompleted(); }, &tapped);
+        const std::vector<std::string> opened{"ShopButton", "GalaxyButton"};
+        const std::vector<std::string> unopened{"ShopButton", "First", "TapToOpen", "Continue", "GalaxyButton"};
+        EXPECT_EQ(tapped, stopAfter >= 2 ? opened : unopened) << stopAfter;
+        EXPECT_TRUE(isShown("Canvas/Panels/Galaxy"));
         EXPECT_FALSE(isShown("TutorialOverlay/Hint"));
+        EXPECT_TRUE(named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView")->find<ScrollView>()->isEnabled());
         EXPECT_TRUE(hub().getTrophies()->FinishTutorial->IsReadyToClaim()) << stopAfter;
         EXPECT_TRUE(hub().allowedNotifications());
         EXPECT_TRUE(named("Menu")->find<CheckInternetConnection>()->isEnabled());

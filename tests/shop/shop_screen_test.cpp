@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
+#include "shop/offers/shop_special_offer_item_handler.h"
 #include "shop/screen/not_enough_currency_popup.h"
 #include "shop/screen/shop_panel_handler.h"
 #include "shop/store/shop_item.h"
@@ -98,6 +99,22 @@ TEST_F(ShopScreen, BuyingMoreGemsOpensTheShopAtTheGemPacksWithoutABackAction) {
     EXPECT_TRUE(shopShown());
     EXPECT_FALSE(hub().getAndroidBackButton());
     EXPECT_GT(named("Shop/Content/ShopScrollView")->find<ScrollView>()->normalizedPosition().x, 0.2f);
+}
+
+TEST_F(ShopScreen, AChestOfEveryOfferLineTellsWhatItHoldsWithoutSellingIt) {
+    menu().changeNavigationButtonAndPanelToShop();
+    runFrames(2);
+    const auto details = named("Canvas/Popups")->findInChildren<ChestDetailsPanelHandler>(Search::InactiveToo);
+    const std::vector<Ref<ShopSpecialOfferItemHandler>> lines =
+        named("Shop/Content/ShopScrollView")->findAllInChildren<ShopSpecialOfferItemHandler>(Search::InactiveToo);
+    EXPECT_EQ(lines.size(), 6u) << "three of the special offer and three of the custom one";
+    for (const Ref<ShopSpecialOfferItemHandler>& line : lines) {
+        line->SetShopItem(ShopItem::load("ChestEpic"));
+        line->ShowChestInfo();
+        EXPECT_TRUE(details->object().isActiveSelf()) << line->object().path();
+        EXPECT_FALSE(details->object().findChild("Window/Buttons")->isActiveSelf()) << line->object().path();
+        details->ClosePanel();
+    }
 }
 
 TEST_F(ShopScreen, EachVisitIsReportedAndOpeningAtATileClosesTheChestDetails) {

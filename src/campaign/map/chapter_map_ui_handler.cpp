@@ -15,8 +15,6 @@ constexpr int kMostPlanets = 8;
 /// A chapter of this many planets spans this share of the map, and a full one all of it.
 constexpr int kFewPlanets = 3;
 constexpr float kFewPlanetsSpan = 0.7f;
-/// Planets that stand closer together than this, as on a narrow screen, shrink to keep clear of each other.
-constexpr float kRoomyStep = 208;
 constexpr int kHeightSeedStep = 1234;
 constexpr int kDeepestNesting = 10;
 
@@ -76,13 +74,11 @@ void ChapterMapUIHandler::SetChapter(int chapterNumber) {
 }
 
 void ChapterMapUIHandler::placePlanets(const std::vector<Vec2>& positions, int firstPlanet) {
-    const float step = positions.size() > 1 ? positions[1].x - positions[0].x : kRoomyStep;
     for (int i = 0; i < kMostPlanets; ++i) {
         PlanetUIHandler& planet = *planetsUIHandlers[i];
         planet.object().setActive(i < std::ssize(positions));
         if (!planet.object().isActiveSelf()) continue;
         planet.object().setLocalPosition(Vec3::fromXY(positions[i]));
-        planet.object().setLocalScale(Vec3::one() * std::min(1.f, step / kRoomyStep));
         planet.SetMission(currentChapter->Missions.at(i), firstPlanet + i,
                           currentCampaign().GetBossFightConfig(firstPlanet + i));
     }

@@ -96,19 +96,15 @@ void TutorialDailyReward::makeSteps() {
              GameData::Instance()->allowedNotifications() = true;
              start(delayedTutorialStep(&step6_popupDailyRewardsPushes, kNotificationsPause));
          }});
-    step6_popupDailyRewardsPushes.AddOnExecuteAction(
-        {this, [this] {
-             endOn(*PlayNavigationButton, {this, &TutorialDailyReward::finish});
-             handOn();
-             dropAll();
-             handToAfterTheFrame(PlayNavigationButton->find<UiRect>());
-             lift(*PlayNavigationButton);
-             PopupHandler->BackgroundImage->setEnabled(true);
-             // The map's button may be the one that found the chest:
-             // a second tap on it wants a word of why.
-             showHint("TRAINING_DONE");
-             hintAtAfterTheFrame(PlayNavigationButton->find<UiRect>(), kHintBesideStore);
-         }});
+    step6_popupDailyRewardsPushes.AddOnExecuteAction({this, [this] {
+                                                          endOn(*PlayNavigationButton,
+                                                                {this, &TutorialDailyReward::finish});
+                                                          handOn();
+                                                          dropAll();
+                                                          handToAfterTheFrame(PlayNavigationButton->find<UiRect>());
+                                                          lift(*PlayNavigationButton);
+                                                          PopupHandler->BackgroundImage->setEnabled(true);
+                                                      }});
 }
 
 void TutorialDailyReward::finish() {

@@ -10,8 +10,9 @@ class Button;
 class PopupHandler;
 class ScrollToObjectHandler;
 
-/// The last of the menu's tutorials, after the boss has fled: the first free chest is opened, notifications are
-/// allowed, and the tap on the galaxy map's button ends the whole tutorial, with the trophy for it. Until that tap
+/// The last of the menu's tutorials, after the boss has fled: the player is led into the store, where the first free
+/// chest is opened, notifications are allowed, and the tap on the galaxy map's button ends the whole tutorial, with
+/// the trophy for it. Until that tap
 /// nothing of it is kept, so an interrupted run starts again at the next visit; a player who has opened a free chest
 /// already goes straight from the first tap to the last.
 class TutorialDailyReward : public MenuTutorial {
@@ -22,8 +23,8 @@ public:
     Event<> tutorialEventFinish;
 
 private:
-    /// Below and to the right of the button, clear of the glove that hangs from the fingertip.
-    static constexpr Vec2 kHintBesideStore{0.8f, -1.8f};
+    /// Below and to the right of the store's button.
+    static constexpr Vec2 kHintBesideStore{0.6f, -1.8f};
     static constexpr Vec2 kRightEnd{0.5f, 0};
     static constexpr float kChestHandDelay = 1;
     /// Long enough for the chest to open and deal its cards.
@@ -49,7 +50,7 @@ private:
     Ref<Button> ClosePopupFadeButton;
     Ref<SceneObject> PlayNavigationButton;
     Ref<corvane::PopupHandler> PopupHandler;
-    /// Optional: the store's scroll, for free chests that sit in it.
+    /// The store's row, which is brought to the free chests' tile and held still while the chest is tapped.
     Ref<ScrollToObjectHandler> ScrollHandler;
     Ref<UiRect> FreeChestsTile;
 

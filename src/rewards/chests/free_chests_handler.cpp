@@ -62,8 +62,9 @@ FreeChestData FreeChestsHandler::CreateNewChest() {
     return chest;
 }
 
-int FreeChestsHandler::GetTimeInterval(int counter) const {
-    return kSecondsPerMinute * _spawnTimes.at(std::clamp<std::size_t>(counter, 0, _spawnTimes.size() - 1));
+std::int64_t FreeChestsHandler::GetTimeInterval(int counter) const {
+    return std::int64_t{kSecondsPerMinute} *
+           _spawnTimes.at(std::clamp<std::size_t>(counter, 0, _spawnTimes.size() - 1));
 }
 
 bool FreeChestsHandler::Refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/data/asset.h"
@@ -23,8 +24,9 @@ public:
     /// Replaces the opened chests. True when there was any.
     bool Refresh();
     FreeChestData CreateNewChest();
-    /// In seconds: the later the chest, the longer the wait, up to the last entry.
-    int GetTimeInterval(int counter) const;
+    /// In seconds: the later the chest, the longer the wait, up to the last entry. A whole number of minutes from
+    /// remote configuration may hold more seconds than an int.
+    std::int64_t GetTimeInterval(int counter) const;
     void ScheduleNotifications();
 
     const AssetRef<Material>& readyMaterial() const { return readyChestMaterial; }

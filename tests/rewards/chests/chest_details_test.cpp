@@ -48,7 +48,9 @@ TEST_F(ChestDetails, DropRatesRoundHalvesToEvenAndLeaveTheRemainderToTheLastRari
                              {1, 1, 1, 0, {33, 33, 34, 0}},
                              {1, 1, 1, 1, {25, 25, 25, 25}},
                              {2, 2, 1, 0.125f, {39, 39, 20, 2}},
-                             {45, 45, 9.5f, 0.5f, {45, 45, 10, 0}}};
+                             {45, 45, 9.5f, 0.5f, {45, 45, 10, 0}},
+                             // No weights at all: no chances, rather than a division by zero.
+                             {0, 0, 0, 0, {0, 0, 0, 0}}};
     for (const Weights& weights : cases) {
         const auto chest = makeAsset<TokenCurrencyChest>("Test");
         chest->CommonTokenFrequency = weights.common;

@@ -32,8 +32,9 @@ protected:
         relaunch(remoteJson);
         const Ref<SceneObject> canvas = spawn(R"({name: Canvas, Canvas: {}, children: [
             {from: Prefabs/Screens/ChestOpening},
-            {from: Prefabs/Menu/FreeChests, override: {First: {FreeChest: {ChestOpeningPanel: ../../ChestOpening}},
-                                                       Second: {FreeChest: {ChestOpeningPanel: ../../ChestOpening}}}}]})");
+            {from: Prefabs/Menu/FreeChests,
+             override: {Tiles/First: {FreeChest: {ChestOpeningPanel: ../../../ChestOpening}},
+                        Tiles/Second: {FreeChest: {ChestOpeningPanel: ../../../ChestOpening}}}}]})");
         handler = canvas->findInChildren<FreeChestsHandler>();
         panel = canvas->findInChildren<ChestOpeningPanelHandler>(Search::InactiveToo);
         panel->canChangeScene = false;
@@ -42,11 +43,11 @@ protected:
     }
 
     Ref<FreeChest> slot(int index) const {
-        return handler->object().findChild(index == 0 ? "First" : "Second")->find<FreeChest>();
+        return handler->object().findChild(index == 0 ? "Tiles/First" : "Tiles/Second")->find<FreeChest>();
     }
     static std::int64_t waitOf(int index) { return hub().GetFreeChests().at(index).GetRemainingTime(); }
     static std::string bottomTextOf(const FreeChest& chest) {
-        return chest.object().findChild("Bottom")->find<Text>()->text();
+        return chest.object().findChild("Foot/Bottom")->find<Text>()->text();
     }
 
     Ref<FreeChestsHandler> handler;
@@ -62,6 +63,13 @@ TEST_F(FreeChests, EachReplacementWaitsLongerUpToTheLastEntry) {
     visit(R"({"FreeChests": {"SpawnTimes": "1,2"}})");
     for (const auto& [counter, minutes] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 2}})
         EXPECT_EQ(handler->GetTimeInterval(counter), minutes * kMinute);
+
+    // More seconds than an int holds, which the new chest waits all the same.
+    visit(R"({"FreeChests": {"SpawnTimes": "2147483647"}})");
+    EXPECT_EQ(handler->GetTimeInterval(1), std::int64_t{2147483647} * kMinute);
+    hub().IncreaseTotalFreeChests();
+    slot(0)->OnClick();
+    EXPECT_EQ(waitOf(0), std::int64_t{2147483647} * kMinute);
 }
 
 TEST_F(FreeChests, AListWithAnEntryThatIsNoNumberGivesTheDefaultOne) {
@@ -121,12 +129,20 @@ TEST_F(FreeChests, ACountDownShowsAllItsHours) {
         EXPECT_EQ(FreeChest::FormatCountDown(seconds), text);
 }
 
-TEST_F(FreeChests, TheGalaxyButtonMarksAChestOfTheMapThatIsReady) {
+TEST_F(FreeChests, TheShopOffersThemAndItsButtonMarksAChestThatIsReady) {
     hub().savePlayerData();
     relaunch();
     ASSERT_TRUE(Scenes::load("MainMenu"));
     runFrames(3);
-    const Ref<SceneObject> mark = SceneObject::findByName("NavigationBar/Buttons/GalaxyButton/ChestHint/Mark");
+    const Ref<SceneObject> panels = SceneObject::findByName("Canvas/Panels");
+    ASSERT_TRUE(panels);
+    EXPECT_FALSE(panels->findChild("Galaxy/Content/FreeChests"));
+    const Ref<SceneObject> chests = panels->findChild("Shop/Content/ShopScrollView/Viewport/Content/FreeChests");
+    ASSERT_TRUE(chests && chests->find<FreeChestsHandler>());
+    for (const Ref<FreeChest>& slot :
+         {chests->findChild("Tiles/First")->find<FreeChest>(), chests->findChild("Tiles/Second")->find<FreeChest>()})
+        EXPECT_TRUE(slot->isBound()) << "the menu sets them up once the training is over";
+    const Ref<SceneObject> mark = SceneObject::findByName("NavigationBar/Buttons/ShopButton/ChestHint/Mark");
     ASSERT_TRUE(mark) << "a new player's two chests are ready";
     for (FreeChestData& chest : hub().GetFreeChests()) chest.openTimestamp = Utils::getSystemTimestamp() + kMinute;
     runFrames();
