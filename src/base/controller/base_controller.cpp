@@ -223,8 +223,9 @@ void BaseController::LockBase() {
 }
 
 void BaseController::UnlockBase() {
-    // The flag reaches the profile with the base's next save, which the generator's first period makes at once.
     TutorialSeen = true;
+    // At once: a player who quits before the next save would otherwise replay the first visit, and be paid again.
+    SaveBaseData();
     hub().addCrystals(kUnlockGift, "Base");
     CrystalsReachTopBar(kUnlockGift);
 }
