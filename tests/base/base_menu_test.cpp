@@ -11,6 +11,7 @@
 #include "services/services.h"
 #include "shell/connectivity/check_internet_connection.h"
 #include "shell/connectivity/internet_connection_manager.h"
+#include "state/console_command_manager.h"
 #include "state/utils.h"
 #include "ui/menu/navigation/menu_panel.h"
 #include "ui/menu/navigation/menu_panels_manager.h"
@@ -86,6 +87,12 @@ protected:
         runSeconds(0.3f);
     }
 };
+
+TEST_F(BaseMenu, AnUnlockFromTheMenuReachesTheStoredProfileAtOnce) {
+    openMenu();
+    ConsoleCommandManager::CallConsoleCommand("unlockbase");
+    EXPECT_TRUE(hub().GetBaseBuilderData().TutorialSeen);
+}
 
 TEST_F(BaseMenu, TheBadgeCountsAFinishedBuildingAndAFullStorageAndThePopupClearsTheFinishedOne) {
     generatorRunningFor(2 * 86400);

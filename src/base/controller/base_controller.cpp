@@ -224,9 +224,10 @@ void BaseController::LockBase() {
 
 void BaseController::UnlockBase() {
     TutorialSeen = true;
-    // At once: a player who quits before the next save would otherwise replay the first visit, and be paid again.
-    SaveBaseData();
     hub().addCrystals(kUnlockGift, "Base");
+    // At once, with the gift: the menu's developer command is followed by no save of the base, and the base scene
+    // would start from a profile that lacked the unlock, and pay its gift again at the first visit.
+    SaveBaseData();
     CrystalsReachTopBar(kUnlockGift);
 }
 
