@@ -5,6 +5,7 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "shell/connectivity/internet_connection_manager.h"
+#include "shop/offers/offer_tile_wiring.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/offers/shop_tile_offer.h"
@@ -27,15 +28,8 @@ void ShopOfferPopupHandler::describe(Type<ShopOfferPopupHandler>& type) {
 }
 
 void ShopOfferPopupHandler::onStart() {
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (shop && shop->IsInitialized()) {
-        initialize();
-    } else if (shop) {
-        shop->InitializationCompleted.add(this, &ShopOfferPopupHandler::initialize);
-    }
-    ActivePurchaser->OnPurchaseStarted.add(this, &ShopOfferPopupHandler::activateFade);
-    ActivePurchaser->OnPurchaseComplete.add(this, &ShopOfferPopupHandler::deactivateFade);
-    ActivePurchaser->OnPurchaseFailed.add(this, &ShopOfferPopupHandler::deactivateFade);
+    OfferTileSteps::initializeWhenShopIsReady(*this);
+    OfferTileSteps::fadeWhilePurchasing(*ActivePurchaser, *this);
 }
 
 void ShopOfferPopupHandler::initialize() {

@@ -29,6 +29,11 @@ public:
     void ClosePopup();
     void InformAboutAccountIssue();
     Routine UpdateSpecialOfferCost();
+    /// Once the store is ready.
+    void initialize();
+    /// While its purchaser buys.
+    void activateFade();
+    void deactivateFade();
 
     const std::optional<ShopOffer>& DisplayedOffer() const { return displayedOffer; }
 
@@ -44,9 +49,6 @@ private:
     void onStart() override;
     void onEnable() override;
 
-    void initialize();
-    void activateFade();
-    void deactivateFade();
     void ShowLoadingIndicator();
     void OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject);
     Callback<> backKeyEntry();

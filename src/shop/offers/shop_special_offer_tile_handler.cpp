@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "shell/localization/localizer.h"
 #include "shop/offers/offer_tile_steps.h"
+#include "shop/offers/offer_tile_wiring.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/offers/shop_special_offer_item_handler.h"
@@ -26,15 +27,8 @@ void ShopSpecialOfferTileHandler::describe(Type<ShopSpecialOfferTileHandler>& ty
 }
 
 void ShopSpecialOfferTileHandler::onStart() {
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (shop && shop->IsInitialized()) {
-        initialize();
-    } else if (shop) {
-        shop->InitializationCompleted.add(this, &ShopSpecialOfferTileHandler::initialize);
-    }
-    activePurchaser->OnPurchaseStarted.add(this, &ShopSpecialOfferTileHandler::activateFade);
-    activePurchaser->OnPurchaseComplete.add(this, &ShopSpecialOfferTileHandler::deactivateFade);
-    activePurchaser->OnPurchaseFailed.add(this, &ShopSpecialOfferTileHandler::deactivateFade);
+    OfferTileSteps::initializeWhenShopIsReady(*this);
+    OfferTileSteps::fadeWhilePurchasing(*activePurchaser, *this);
     ChangeDisplayedOffer();
 }
 

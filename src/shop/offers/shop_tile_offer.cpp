@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "shell/localization/localizer.h"
 #include "shell/transitions/fade_manager.h"
+#include "shop/offers/offer_tile_wiring.h"
 #include "shop/offers/shop_3d_offer_prefabs_initializer.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/store/shop_manager.h"
@@ -61,15 +62,8 @@ void ShopTileOffer::describe(Type<ShopTileOffer>& type) {
 
 void ShopTileOffer::onStart() {
     Duration = kDefaultDuration;
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (shop && shop->IsInitialized()) {
-        initialize();
-    } else if (shop) {
-        shop->InitializationCompleted.add(this, &ShopTileOffer::initialize);
-    }
-    activePurchaser->OnPurchaseStarted.add(this, &ShopTileOffer::activateFade);
-    activePurchaser->OnPurchaseComplete.add(this, &ShopTileOffer::deactivateFade);
-    activePurchaser->OnPurchaseFailed.add(this, &ShopTileOffer::deactivateFade);
+    OfferTileSteps::initializeWhenShopIsReady(*this);
+    OfferTileSteps::fadeWhilePurchasing(*activePurchaser, *this);
     SetTimestampIfZero();
     SetDuration();
     ShouldShowTimeLeftLabel();
