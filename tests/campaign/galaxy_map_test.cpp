@@ -220,6 +220,14 @@ TEST_F(GalaxyMapTest, EveryPlanetHasAPictureInItsPopup) {
     }
 }
 
+TEST_F(GalaxyMapTest, TitlesPutABlankBetweenTheWordAndTheNumberInEveryLanguage) {
+    Localizer::Instance()->loadStrings("ja");
+    openMenu();
+    EXPECT_EQ(textOf("Map/Header"), "チャプター 1");
+    the<PlanetUIHandler>("Center/ChapterMap/Planet 1").PlanetButtonPressed();
+    EXPECT_EQ(textOf("PlanetPopup/Window/Header/Title"), "惑星 1: DUSTFALL");
+}
+
 TEST_F(GalaxyMapTest, OfflinePlayIsRefusedUnlessThePopupIsSwitchedOff) {
     openMenu();
     CheckInternetConnection& check = the<CheckInternetConnection>("Menu");

@@ -24,6 +24,8 @@ std::string starsAgainstThreshold(int chapterNumber) {
 
 }  // namespace
 
+std::string chapterTitle(int chapterNumber) { return Localizer::text("CHAPTER") + " " + std::to_string(chapterNumber); }
+
 void LockedChapterInfo::describe(Type<LockedChapterInfo>& type) {
     DESCRIBE_FIELDS(type, LockedNeededStarsText, LockedStarsParent, LockedDescriptionText);
 }
@@ -53,7 +55,7 @@ void NextLockedChapterUIHandler::describe(Type<NextLockedChapterUIHandler>& type
 
 void NextLockedChapterUIHandler::onEnable() {
     const int next = currentCampaign().GetNextChapterToUnlockWithStars();
-    ChapterLockedText->setText(formatText(Localizer::text("CHAPTER"), next));
+    ChapterLockedText->setText(chapterTitle(next));
     StarsAmountText->setText(starsAgainstThreshold(next));
 }
 

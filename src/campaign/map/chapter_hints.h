@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace corvane {
@@ -7,6 +9,9 @@ namespace corvane {
 class CanvasGroup;
 class Image;
 class Text;
+
+/// "CHAPTER 3": the word in the player's language, a blank and the number.
+std::string chapterTitle(int chapterNumber);
 
 /// Says why a chapter is closed.
 class LockedChapterInfo : public Component {

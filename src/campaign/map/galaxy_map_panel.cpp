@@ -8,12 +8,10 @@
 #include "campaign/map/galaxy_spaceship_ui_handler.h"
 #include "campaign/map/map_links.h"
 #include "campaign/popups/planet_details_popup.h"
-#include "engine/core/format.h"
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "shell/analytics/analytics_manager.h"
-#include "shell/localization/localizer.h"
 
 namespace corvane {
 namespace {
@@ -67,7 +65,7 @@ void GalaxyMapPanel::onChapterGoingToChange(int chapterNumber) {
 }
 
 void GalaxyMapPanel::onChapterChanged(int chapterNumber) {
-    ChapterHeaderText->setText(formatText(Localizer::text("CHAPTER"), chapterNumber));
+    ChapterHeaderText->setText(chapterTitle(chapterNumber));
     tween(ChapterHeaderText).stop();
     ChapterHeaderText->object().setLocalScale(Vec3::one());
     tween(ChapterHeaderText).punchScale(Vec3::one() * kHeaderPunch).seconds(kHeaderPunchSeconds);

@@ -3,7 +3,6 @@
 #include "campaign/map/current_campaign.h"
 #include "campaign/mission_launch.h"
 #include "campaign/popups/planet_previews.h"
-#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
@@ -55,7 +54,7 @@ void PlanetDetailsPopup::SetMission(AssetRef<Mission> mission, int missionNumber
 
     const std::string& ownName = currentMission->PlanetName;
     const std::string name = ownName.empty() ? currentCampaign().GetPlanetName(missionNumber) : toUpper(ownName);
-    HeaderText->setText(formatText("{0}: {1}", formatText(Localizer::text("MENU_PLANET"), missionNumber), name));
+    HeaderText->setText(Localizer::text("MENU_PLANET") + " " + std::to_string(missionNumber) + ": " + name);
     const std::vector<StarCondition>& conditions = currentMission->starConditionsList;
     for (std::size_t i = 0; i < std::min(MissionStars.size(), conditions.size()); ++i) {
         MissionStars[i]->SetStarCondition(conditions[i], missionNumber);
