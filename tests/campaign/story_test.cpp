@@ -10,6 +10,7 @@
 #include "enemies/boss/boss_enemy_handler.h"
 #include "engine/data/content.h"
 #include "engine/data/json.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
@@ -321,7 +322,7 @@ TEST_F(Escape, RacesToTheEleventhChapterWithTapsHeldUntilThePopup) {
     EXPECT_TRUE(takesTaps());
 }
 
-TEST_F(Escape, TurnsTheDotsBackToTheFirstChapterWithTheMap) {
+TEST_F(Escape, JumpsOnlyTheMapToTheFirstChapter) {
     // The gear lesson comes first, and the map has been turned to the second chapter when the scene starts.
     hub().tutorialGearUpgradeCompleted() = false;
     openMenu();
@@ -331,8 +332,9 @@ TEST_F(Escape, TurnsTheDotsBackToTheFirstChapterWithTheMap) {
     the("Canvas")->findChild("DeriziEscape")->setActive(true);
     runFrames();
     EXPECT_EQ(chapter(), 1);
-    EXPECT_TRUE(isShown("Dots/NextChapter"));
-    EXPECT_FALSE(isShown("Dots/PreviousChapter"));
+    // The dots and the sky follow the scrolls of the race, not the jump.
+    EXPECT_TRUE(isShown("Dots/PreviousChapter"));
+    EXPECT_FALSE(the<MeshRenderer>("Map/Nebula/Front")->isEnabled());
 }
 
 TEST_F(Escape, EndsWithItsPopupWhereTheScrollerStopsShortOfTheEleventhChapter) {

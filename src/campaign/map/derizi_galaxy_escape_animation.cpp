@@ -53,8 +53,8 @@ void DeriziGalaxyEscapeAnimation::describe(Type<DeriziGalaxyEscapeAnimation>& ty
 ChaptersScrollView& DeriziGalaxyEscapeAnimation::scroller() const { return *GalaxyMapPanel->ChaptersScrollView; }
 
 void DeriziGalaxyEscapeAnimation::onStart() {
-    // Through the panel, so that the dots and the sky turn to the first chapter with the map.
-    GalaxyMapPanel->forceSetChapter(1);
+    // The scroller alone: the dots and the sky stay as the panel set them when it opened.
+    scroller().ForceSetCurrentChapter(1);
     GalaxyScrollRect->setEnabled(false);
     moveMenuAside();
     slideStripesIn();
