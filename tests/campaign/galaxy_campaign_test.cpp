@@ -55,6 +55,13 @@ TEST_F(Campaign, TheNextChapterWaitsForStars) {
     EXPECT_EQ(campaign().GetNextChapterToUnlockWithStars(), 13);
 }
 
+TEST_F(Campaign, RemoteThresholdsStandAsGivenAndAChapterWithoutOneKeepsItsOwn) {
+    const int designed = campaign().GetAmountOfStarsToUnlockChapter(3);
+    applyRemote(R"({"Chapter": {"GreenReach": "-5"}})");
+    EXPECT_EQ(campaign().GetAmountOfStarsToUnlockChapter(2), -5);
+    EXPECT_EQ(campaign().GetAmountOfStarsToUnlockChapter(3), designed);
+}
+
 TEST_F(Campaign, EveryMissionHasThreeDifferentStarsAndEndsAtThePod) {
     for (int chapter = 1; chapter <= 20; ++chapter) {
         for (const AssetRef<Mission>& mission : std::vector(campaign().GetChapter(chapter)->Missions)) {

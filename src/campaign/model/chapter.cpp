@@ -26,7 +26,7 @@ void Chapter::onLoad() {
 }
 
 void Chapter::updateVariables() {
-    StarsNeededToUnlock = RemoteConfigManager::GetNonNegativeResourceAttribute("Chapter", name(), StarsNeededToUnlock);
+    StarsNeededToUnlock = RemoteConfigManager::GetResourceAttribute("Chapter", name(), StarsNeededToUnlock);
 }
 
 }  // namespace corvane
