@@ -76,6 +76,25 @@ TEST(NativeLibrary, RequestsThatWaitAtACleanUpCompleteOnceAndFail) {
     EXPECT_THAT(heard, ElementsAre(Pair(1, false), Pair(2, false), Pair(3, false)));
 }
 
+TEST(NativeLibrary, TextsTruthValuesAndListsCrossAsTheLibraryExpects) {
+    const std::string empty;
+    EXPECT_EQ(Argument<Text>(std::optional<std::string>()).get(), nullptr);
+    ASSERT_NE(Argument<Text>(empty).get(), nullptr);
+    EXPECT_EQ(*Argument<Text>(empty).get(), '\0');
+    EXPECT_EQ(received(Text(nullptr)), std::nullopt);
+
+    const std::vector<std::string> noTexts, twoTexts{"a", ""};
+    const Argument<Texts> none(noTexts);
+    EXPECT_EQ(none.get()[0], nullptr);
+    const Argument<Texts> two(twoTexts);
+    EXPECT_STREQ(two.get()[1], "");
+    EXPECT_EQ(two.get()[2], nullptr);
+
+    EXPECT_EQ(Argument<Bool>(true).get(), Bool{1});
+    for (const int32_t bits : {1, 2, -1}) EXPECT_TRUE(received(Bool{bits})) << bits;
+    EXPECT_FALSE(received(Bool{0}));
+}
+
 TEST(NativeLibrary, AMissingEntryPointFailsTheCallAndNamesItself) {
     const EntryPoint<void()> missing("NoSuchEntry");
     EXPECT_THAT([&] { missing(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NoSuchEntry")));
