@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "backend/native/native_functions.h"
 #include "backend/records/data_records.h"
 #include "backend/records/message_record.h"
@@ -131,6 +133,25 @@ TEST(NativeRecords, CopiesAreIndependentAndEachIsReleasedOnce) {
     package.SetHandle(Handle::None);
     EXPECT_TRUE(package.IsInvalid());
     EXPECT_EQ(BaseData::GetAllocatedDataCount(), 0);
+}
+
+TEST(NativeRecords, ADisposedRecordIsRefusedNamingTheParameterItWasGivenFor) {
+    DataArray<SCMessage> disposedArray = SCMessage::ConstructArray();
+    disposedArray.Dispose();
+    SCPackageData disposedRecord = SCPackageData::Construct();
+    disposedRecord.Dispose();
+    DataArray<SCPackageData> packages = SCPackageData::ConstructArray(0);
+
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { disposedRecord.Package(); }, "Handle"},
+        {[&] { disposedArray.Length(); }, "ArrayHandle"},
+        {[&] { packages.CopyElementToArray(disposedRecord); }, "ElementHandle"},
+        {[&] { SCMessage::AddMessageToArray(disposedArray, "topic", "body", false); }, "InArray"},
+    };
+    for (const auto& [call, parameter] : cases) {
+        EXPECT_THAT(call, testing::ThrowsMessage<std::invalid_argument>(testing::StartsWith(parameter + ":")));
+    }
+    EXPECT_EQ(packages.Length(), 0);
 }
 
 TEST(NativeRecords, TextListsCrossUnharmedAndAnEmptyOneIsNone) {

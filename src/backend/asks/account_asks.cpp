@@ -39,7 +39,8 @@ void SetCustomDataBaseAsk::OnExecutionStart() {
 
 void GetPlayerDataAsk::OnExecutionStart() {
     const auto done = completion<&GetPlayerDataAsk::OnGetPlayerDataComplete, "Callback_OnGetPlayerDataComplete">;
-    NativePlayerProfileFunctions::GetPlayerData(AskID(), Label, done, AccountIDs, countOf(AccountIDs), Networks);
+    NativePlayerProfileFunctions::GetPlayerData(AskID(), Label, done, AccountIDs, countOf(AccountIDs),
+                                                Networks.lend("NetworkDataArray"));
 }
 
 void ProfanityCheckAsk::OnExecutionStart() {

@@ -18,11 +18,13 @@ constexpr auto kListed = completionOf<A, &ListTournamentsBaseAsk::OnComplete, na
 }  // namespace
 
 void AddScoresAsk::OnExecutionStart() {
-    NativeScoreAndTournamentFunctions::AddScores(AskID(), Label, Callback_OnAddOrSetScoreComplete, Scores);
+    NativeScoreAndTournamentFunctions::AddScores(AskID(), Label, Callback_OnAddOrSetScoreComplete,
+                                                 Scores.lend("Scores"));
 }
 
 void SetScoresAsk::OnExecutionStart() {
-    NativeScoreAndTournamentFunctions::SetScores(AskID(), Label, Callback_OnAddOrSetScoreComplete, Scores);
+    NativeScoreAndTournamentFunctions::SetScores(AskID(), Label, Callback_OnAddOrSetScoreComplete,
+                                                 Scores.lend("Scores"));
 }
 
 void AddSingleScoreAsk::OnExecutionStart() {
@@ -35,7 +37,7 @@ void SetSingleScoreAsk::OnExecutionStart() {
 
 void GetScoresAsk::OnExecutionStart() {
     const auto done = completion<&GetScoresAsk::OnGetScoresComplete, "Callback_OnGetScoresComplete">;
-    NativeScoreAndTournamentFunctions::GetScores(AskID(), Label, done, RequestCollection);
+    NativeScoreAndTournamentFunctions::GetScores(AskID(), Label, done, RequestCollection.lend("AskDataCollection"));
 }
 
 void JoinTournamentAsk::OnExecutionStart() {
