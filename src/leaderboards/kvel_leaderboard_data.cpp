@@ -1,7 +1,5 @@
 #include "leaderboards/kvel_leaderboard_data.h"
 
-#include <algorithm>
-
 #include "backend/client/social_sdk.h"
 #include "engine/core/text.h"
 #include "state/debug.h"
@@ -9,7 +7,7 @@
 namespace corvane {
 namespace {
 
-constexpr uint8_t kRequestId = 0;
+constexpr uint8_t kRequestId = 1;
 
 }  // namespace
 
@@ -30,7 +28,7 @@ void KVELLeaderboardData::SetScore(int leaderboardId, int score, ScoreResponse r
     SocialSDK::RunAsk<SetSingleScoreAsk>(
         [&](SetSingleScoreAsk& ask) {
             ask.BoardKey = static_cast<uint32_t>(leaderboardId);
-            ask.Score = static_cast<uint32_t>(std::max(score, 0));
+            ask.Score = static_cast<uint32_t>(score);
         },
         Callback<SetSingleScoreAsk&>::unowned([response](SetSingleScoreAsk& done) { response(done); }));
 }
@@ -39,8 +37,7 @@ void KVELLeaderboardData::GetScores(int leaderboardId, int first, int last, Scor
     if (!hasClient()) return;
     SocialSDK::RunAsk<GetScoresAsk>(
         [&](GetScoresAsk& ask) {
-            ask.RequestCollection.RequestRange(kRequestId, toText(first), toText(std::max(last - first, 0)),
-                                               {leaderboardId});
+            ask.RequestCollection.RequestRange(kRequestId, toText(first), toText(last - first), {leaderboardId});
         },
         response);
 }

@@ -1,5 +1,6 @@
 #include "backend/asks/account_asks.h"
 #include "backend/asks/data_asks.h"
+#include "backend/asks/score_asks.h"
 #include "backend/asks/social_asks.h"
 #include "backend/backend_test.h"
 #include "backend/other_player.h"
@@ -95,6 +96,24 @@ TEST_F(Asks, AThrowingHandlerAndAStrayCompletionAreLoggedAndLeakNothing) {
                                           "Callback_OnGetFriendsComplete: Ask not found with id: " +
                                               std::to_string(friends->AskID())));
     EXPECT_EQ(BaseData::GetAllocatedDataCount(), 1);
+}
+
+TEST_F(Asks, ADisposedRecordInputIsRefusedNamingItsParameter) {
+    const auto refusal = [](const std::string& parameter) {
+        return testing::ThrowsMessage<std::invalid_argument>(testing::StartsWith(parameter + ":"));
+    };
+    const auto toMany = sdk().CreateAsk<SendMessagesToMany>();
+    toMany->Messages.Dispose();
+    EXPECT_THAT([&] { toMany->StartExecution(); }, refusal("Messages"));
+    const auto friends = sdk().CreateAsk<AddFriendsAsk>();
+    friends->Networks.Dispose();
+    EXPECT_THAT([&] { friends->StartExecution(); }, refusal("NetworkDataArray"));
+    const auto scores = sdk().CreateAsk<SetScoresAsk>();
+    scores->Scores.Dispose();
+    EXPECT_THAT([&] { scores->StartExecution(); }, refusal("Scores"));
+    const auto rows = sdk().CreateAsk<GetScoresAsk>();
+    rows->RequestCollection.Dispose();
+    EXPECT_THAT([&] { rows->StartExecution(); }, refusal("AskDataCollection"));
 }
 
 TEST_F(Asks, AHandlerMayDestroyTheClient) {

@@ -5,6 +5,7 @@
 #include "backend/client/configurable_sdk_settings.h"
 #include "backend/game/kvel_debug_info.h"
 #include "backend/native/sdk_settings_data.h"
+#include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/deep_links/deeplink.h"
 #include "shell/localization/localizer.h"
@@ -191,6 +192,17 @@ TEST_F(Connection, ABanIsReportedAndHoldsUntilItIsLifted) {
     operateBackend("unban");
     manager().StartReconnect();
     EXPECT_TRUE(reaches(CheckedIn));
+}
+
+TEST_F(Connection, ANewSettingsRecordNamesTheCertificateVersionAndDeviceAndKeepsAMissingTextAsEmpty) {
+    SDKSettingsData settings = SDKSettingsData::Construct();
+    EXPECT_EQ(settings.ServerCAPath(), "ca.pem");
+    EXPECT_EQ(settings.GameVersion(), service<DeviceService>().applicationVersion());
+    EXPECT_EQ(settings.UDID(), service<DeviceService>().uniqueIdentifier());
+
+    settings.SetBlowFishKey("key");
+    settings.SetBlowFishKey(std::nullopt);
+    EXPECT_EQ(settings.BlowFishKey(), "");
 }
 
 TEST_F(Connection, AnOldVersionIsRefusedByNumberNotByText) {

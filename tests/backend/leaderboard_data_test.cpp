@@ -53,6 +53,17 @@ protected:
         return rows.value_or("no answer");
     }
 
+    /// The ids that the responses of the answer carry back from their requests.
+    std::vector<uint32_t> responseIdsOf(const std::function<void(KVELLeaderboardData::ScoresResponse)>& request) {
+        std::optional<std::vector<uint32_t>> ids;
+        request(KVELLeaderboardData::ScoresResponse::unowned([&](GetScoresAsk& done) {
+            ids.emplace();
+            for (const SCGetScoresResponse& response : done.Result_ScoreResponses) ids->push_back(response.Id());
+        }));
+        EXPECT_TRUE(runUntil([&] { return ids.has_value(); }));
+        return ids.value_or(std::vector<uint32_t>{});
+    }
+
     /// A row as `rowsOf` writes it, for a match won in that time.
     static std::string rowOf(int place, std::string_view name, int seconds) {
         return fmt::format("{} {} {}", place, name, LeaderboardController::scoreOfTime(seconds));
@@ -73,6 +84,12 @@ TEST_F(LeaderboardData, AScoreThatIsSetIsReadBackAsThePlayersRowAndWithinARange)
     // A lower score replaces the higher one.
     EXPECT_TRUE(set(board, 200));
     EXPECT_EQ(rowsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), "1 me 200");
+}
+
+TEST_F(LeaderboardData, BothKindsOfReadSendOneRequestWithTheId1) {
+    const int board = joinDailyHorde();
+    EXPECT_THAT(responseIdsOf([&](auto answer) { boards.GetPlayerScore(board, answer); }), ElementsAre(1));
+    EXPECT_THAT(responseIdsOf([&](auto answer) { boards.GetScores(board, 0, 20, answer); }), ElementsAre(1));
 }
 
 TEST_F(LeaderboardData, ABoardThatThePlayerHasNotJoinedRefusesTheScoreButStillAnswers) {

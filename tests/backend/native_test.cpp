@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "backend/native/native_functions.h"
 #include "backend/records/data_records.h"
 #include "backend/records/message_record.h"
@@ -76,6 +78,25 @@ TEST(NativeLibrary, RequestsThatWaitAtACleanUpCompleteOnceAndFail) {
     EXPECT_THAT(heard, ElementsAre(Pair(1, false), Pair(2, false), Pair(3, false)));
 }
 
+TEST(NativeLibrary, TextsTruthValuesAndListsCrossAsTheLibraryExpects) {
+    const std::string empty;
+    EXPECT_EQ(Argument<Text>(std::optional<std::string>()).get(), nullptr);
+    ASSERT_NE(Argument<Text>(empty).get(), nullptr);
+    EXPECT_EQ(*Argument<Text>(empty).get(), '\0');
+    EXPECT_EQ(received(Text(nullptr)), std::nullopt);
+
+    const std::vector<std::string> noTexts, twoTexts{"a", ""};
+    const Argument<Texts> none(noTexts);
+    EXPECT_EQ(none.get()[0], nullptr);
+    const Argument<Texts> two(twoTexts);
+    EXPECT_STREQ(two.get()[1], "");
+    EXPECT_EQ(two.get()[2], nullptr);
+
+    EXPECT_EQ(Argument<Bool>(true).get(), Bool{1});
+    for (const int32_t bits : {1, 2, -1}) EXPECT_TRUE(received(Bool{bits})) << bits;
+    EXPECT_FALSE(received(Bool{0}));
+}
+
 TEST(NativeLibrary, AMissingEntryPointFailsTheCallAndNamesItself) {
     const EntryPoint<void()> missing("NoSuchEntry");
     EXPECT_THAT([&] { missing(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NoSuchEntry")));
@@ -112,6 +133,25 @@ TEST(NativeRecords, CopiesAreIndependentAndEachIsReleasedOnce) {
     package.SetHandle(Handle::None);
     EXPECT_TRUE(package.IsInvalid());
     EXPECT_EQ(BaseData::GetAllocatedDataCount(), 0);
+}
+
+TEST(NativeRecords, ADisposedRecordIsRefusedNamingTheParameterItWasGivenFor) {
+    DataArray<SCMessage> disposedArray = SCMessage::ConstructArray();
+    disposedArray.Dispose();
+    SCPackageData disposedRecord = SCPackageData::Construct();
+    disposedRecord.Dispose();
+    DataArray<SCPackageData> packages = SCPackageData::ConstructArray(0);
+
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { disposedRecord.Package(); }, "Handle"},
+        {[&] { disposedArray.Length(); }, "ArrayHandle"},
+        {[&] { packages.CopyElementToArray(disposedRecord); }, "ElementHandle"},
+        {[&] { SCMessage::AddMessageToArray(disposedArray, "topic", "body", false); }, "InArray"},
+    };
+    for (const auto& [call, parameter] : cases) {
+        EXPECT_THAT(call, testing::ThrowsMessage<std::invalid_argument>(testing::StartsWith(parameter + ":")));
+    }
+    EXPECT_EQ(packages.Length(), 0);
 }
 
 TEST(NativeRecords, TextListsCrossUnharmedAndAnEmptyOneIsNone) {

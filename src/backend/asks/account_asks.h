@@ -23,6 +23,28 @@ public:
     uint8_t Result_DuplicateNetworkType = ENetworkType::None;
     SCPlayerData Result_ConflictedPlayer;
 
+    void OnAddNetworkComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_CalledDelegateType = CalledDelegateType::Complete;
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+    void OnAddNetworkFailedDuplicate(std::string label, uint8_t networkType, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_CalledDelegateType = CalledDelegateType::FailedDuplicate;
+        Result_DuplicateNetworkType = networkType;
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+    /// `ConflictedPlayer` already has this network link.
+    void OnAddNetworkFailedConflict(std::string label, SCPlayerData ConflictedPlayer, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_CalledDelegateType = CalledDelegateType::FailedConflict;
+        Result_ConflictedPlayer = std::move(ConflictedPlayer);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -34,6 +56,12 @@ public:
 
     bool Result_Succeded = false;
 
+    void OnRemoveNetworkComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -43,6 +71,12 @@ public:
     std::string NewName;
 
     bool Result_Succeded = false;
+
+    void OnSetNameComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 
 private:
     void OnExecutionStart() override;
@@ -56,6 +90,12 @@ public:
 
     bool Result_Succeded = false;
 
+    void OnSetStateComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -63,6 +103,12 @@ private:
 class SetCustomDataBaseAsk : public Ask {
 public:
     bool Result_Succeded = false;
+
+    void OnSetCustomDataCompleteComplete(std::string label, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 
 protected:
     std::string SerializedData;
@@ -101,6 +147,13 @@ public:
     bool Result_Succeded = false;
     DataArray<SCPlayerData> Result_Players;
 
+    void OnGetPlayerDataComplete(std::string label, DataArray<SCPlayerData> PlayerDataArray, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Players = std::move(PlayerDataArray);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -116,6 +169,15 @@ public:
     EProfanityCheckResult Result_ProfanityCheckResult{};
     std::string Result_CensoredString;
 
+    void OnProfanityCheckComplete(std::string label, EProfanityCheckResult ProfanityCheckResult,
+                                  std::string CensoredString, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_ProfanityCheckResult = ProfanityCheckResult;
+        Result_CensoredString = std::move(CensoredString);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -127,6 +189,13 @@ public:
 
     bool Result_Status = false;
     std::string Result_Message;
+
+    void OnEchoComplete(std::string label, std::string message, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Message = std::move(message);
+        Result_Status = Succeded;
+        MarkAsFinished();
+    }
 
 private:
     void OnExecutionStart() override;

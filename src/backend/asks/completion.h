@@ -20,22 +20,13 @@ std::shared_ptr<A> takeAsk(std::string_view callbackName, uint32_t askId) {
     return ask;
 }
 
-/// Takes the ask out of the pending table, has `store` fill in its results and finishes it.
-template <class A, class Store>
-void finishAsk(std::string_view callbackName, uint32_t askId, Text label, Store store) {
-    const std::shared_ptr<A> ask = takeAsk<A>(callbackName, askId);
-    if (!ask) return;
-
-    ask->Result_Label = received(label).value_or("");
-    store(*ask);
-    ask->MarkAsFinished();
-}
-
 /// The type in which a result of type `T` leaves the library.
 template <class T>
-using Raw = std::conditional_t<std::is_base_of_v<BaseData, T>, Handle,
-                               std::conditional_t<std::is_same_v<T, std::string>, Text,
-                                                  std::conditional_t<std::is_same_v<T, bool>, Bool, int32_t>>>;
+using Raw =
+    std::conditional_t<std::is_base_of_v<BaseData, T>, Handle,
+                       std::conditional_t<std::is_same_v<T, std::string>, Text,
+                                          std::conditional_t<std::is_same_v<T, bool>, Bool,
+                                                             std::conditional_t<std::is_enum_v<T>, int32_t, T>>>>;
 
 template <class T>
 T takeResult(Raw<T> raw) {
@@ -46,28 +37,25 @@ T takeResult(Raw<T> raw) {
     }
 }
 
-template <class A, auto Member>
-using ResultAt = std::remove_reference_t<decltype(std::declval<A&>().*Member)>;
-
 template <size_t N>
 struct CallbackName {
     consteval CallbackName(const char (&literal)[N]) { std::copy_n(literal, N, text); }
     char text[N];
 };
 
-/// The completion callback of the asks of class `A`, which stores the library's results in the given members, in
-/// order. Records are wrapped before the ask is looked for, so they are released even when it is not found.
-template <class A, CallbackName name, auto... Members>
-void complete(uint32_t askId, Text label, Raw<ResultAt<A, Members>>... raw) {
-    std::tuple results{takeResult<ResultAt<A, Members>>(raw)...};
-    finishAsk<A>(name.text, askId, label, [&](A& ask) { std::tie(ask.*Members...) = std::move(results); });
-}
+template <class Step>
+struct StepOf;
 
-template <auto Step, CallbackName name, class = decltype(Step)>
+template <class Owner, class... Results>
+struct StepOf<void (Owner::*)(std::string, Results...)> {
+    using Ask = Owner;
+};
+
+template <class A, auto Step, CallbackName name, class = decltype(Step)>
 struct Completion;
 
-template <auto Step, CallbackName name, class A, class... Results>
-struct Completion<Step, name, void (A::*)(std::string, Results...)> {
+template <class A, auto Step, CallbackName name, class Owner, class... Results>
+struct Completion<A, Step, name, void (Owner::*)(std::string, Results...)> {
     static void call(uint32_t askId, Text label, Raw<Results>... raw) {
         std::tuple results{takeResult<Results>(raw)...};
         if (const std::shared_ptr<A> ask = takeAsk<A>(name.text, askId)) {
@@ -81,6 +69,10 @@ struct Completion<Step, name, void (A::*)(std::string, Results...)> {
 /// completion step `Step`, which stores them and finishes the ask. Records are wrapped before the ask is looked for, so
 /// they are released even when it is not found.
 template <auto Step, CallbackName name>
-constexpr auto completion = &Completion<Step, name>::call;
+constexpr auto completion = &Completion<typename StepOf<decltype(Step)>::Ask, Step, name>::call;
+
+/// The same for the asks of class `A`, whose step a base class has.
+template <class A, auto Step, CallbackName name>
+constexpr auto completionOf = &Completion<A, Step, name>::call;
 
 }  // namespace corvane::native

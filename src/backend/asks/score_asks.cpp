@@ -8,21 +8,23 @@ using namespace native;
 
 namespace {
 
+// One handler for the four ways of submitting scores.
 constexpr auto Callback_OnAddOrSetScoreComplete =
-    complete<AddScoresAskBase, "Callback_OnAddScoreComplete", &AddScoresAskBase::Result_Scores,
-             &AddScoresAskBase::Result_Succeded>;
+    completion<&AddScoresAskBase::OnAddOrSetScoreComplete, "Callback_OnAddScoreComplete">;
 
 template <class A, CallbackName name>
-constexpr auto kListed = complete<A, name, &A::Result_Tournaments, &A::Result_Succeded>;
+constexpr auto kListed = completionOf<A, &ListTournamentsBaseAsk::OnComplete, name>;
 
 }  // namespace
 
 void AddScoresAsk::OnExecutionStart() {
-    NativeScoreAndTournamentFunctions::AddScores(AskID(), Label, Callback_OnAddOrSetScoreComplete, Scores);
+    NativeScoreAndTournamentFunctions::AddScores(AskID(), Label, Callback_OnAddOrSetScoreComplete,
+                                                 Scores.lend("Scores"));
 }
 
 void SetScoresAsk::OnExecutionStart() {
-    NativeScoreAndTournamentFunctions::SetScores(AskID(), Label, Callback_OnAddOrSetScoreComplete, Scores);
+    NativeScoreAndTournamentFunctions::SetScores(AskID(), Label, Callback_OnAddOrSetScoreComplete,
+                                                 Scores.lend("Scores"));
 }
 
 void AddSingleScoreAsk::OnExecutionStart() {
@@ -34,20 +36,17 @@ void SetSingleScoreAsk::OnExecutionStart() {
 }
 
 void GetScoresAsk::OnExecutionStart() {
-    const auto done = complete<GetScoresAsk, "Callback_OnGetScoresComplete", &GetScoresAsk::Result_PlayersMap,
-                               &GetScoresAsk::Result_ScoreResponses, &GetScoresAsk::Result_Status>;
-    NativeScoreAndTournamentFunctions::GetScores(AskID(), Label, done, RequestCollection);
+    const auto done = completion<&GetScoresAsk::OnGetScoresComplete, "Callback_OnGetScoresComplete">;
+    NativeScoreAndTournamentFunctions::GetScores(AskID(), Label, done, RequestCollection.lend("AskDataCollection"));
 }
 
 void JoinTournamentAsk::OnExecutionStart() {
-    const auto done = complete<JoinTournamentAsk, "Callback_OnJoinTournament", &JoinTournamentAsk::Result_Tournament,
-                               &JoinTournamentAsk::Result_Succeded>;
+    const auto done = completion<&JoinTournamentAsk::OnJoinTournamentComplete, "Callback_OnJoinTournament">;
     NativeScoreAndTournamentFunctions::JoinTournament(AskID(), Label, done, TournamentID, LeagueID);
 }
 
 void GetTournamentAsk::OnExecutionStart() {
-    const auto done = complete<GetTournamentAsk, "Callback_OnGetTournament", &GetTournamentAsk::Result_Tournament,
-                               &GetTournamentAsk::Result_Succeded>;
+    const auto done = completion<&GetTournamentAsk::OnGetTournamentComplete, "Callback_OnGetTournament">;
     NativeScoreAndTournamentFunctions::GetTournament(AskID(), Label, done, TournamentID);
 }
 

@@ -15,6 +15,13 @@ public:
 
     bool Result_Succeded = false;
     DataArray<SCAddScoreData> Result_Scores;
+
+    void OnAddOrSetScoreComplete(std::string label, DataArray<SCAddScoreData> ScoresAdded, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Scores = std::move(ScoresAdded);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 };
 
 /// Adds to the scores that the player has.
@@ -54,6 +61,15 @@ public:
     SCPlayerDataMap Result_PlayersMap;
     DataArray<SCGetScoresResponse> Result_ScoreResponses;
 
+    void OnGetScoresComplete(std::string label, SCPlayerDataMap Players, DataArray<SCGetScoresResponse> ScoreResponses,
+                             bool Succeded) {
+        Result_Label = std::move(label);
+        Result_PlayersMap = std::move(Players);
+        Result_ScoreResponses = std::move(ScoreResponses);
+        Result_Status = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -68,6 +84,13 @@ public:
     bool Result_Succeded = false;
     SCTournamentData Result_Tournament;
 
+    void OnJoinTournamentComplete(std::string label, SCTournamentData Tournament, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Tournament = std::move(Tournament);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -80,6 +103,13 @@ public:
     bool Result_Succeded = false;
     SCTournamentData Result_Tournament;
 
+    void OnGetTournamentComplete(std::string label, SCTournamentData Tournament, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Tournament = std::move(Tournament);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
+
 private:
     void OnExecutionStart() override;
 };
@@ -90,6 +120,13 @@ public:
 
     bool Result_Succeded = false;
     DataArray<SCTournamentData> Result_Tournaments;
+
+    void OnComplete(std::string label, DataArray<SCTournamentData> Tournaments, bool Succeded) {
+        Result_Label = std::move(label);
+        Result_Tournaments = std::move(Tournaments);
+        Result_Succeded = Succeded;
+        MarkAsFinished();
+    }
 };
 
 /// The tournaments that are running.

@@ -15,7 +15,8 @@ constexpr auto kMessagesSent =
 
 void AddFriendsAsk::OnExecutionStart() {
     const auto done = completion<&AddFriendsAsk::OnAddFriendsComplete, "Callback_OnAddFriendsComplete">;
-    NativeFriendsFunctions::AddFriends(AskID(), Label, done, AccountIDs, countOf(AccountIDs), Networks);
+    NativeFriendsFunctions::AddFriends(AskID(), Label, done, AccountIDs, countOf(AccountIDs),
+                                       Networks.lend("NetworkDataArray"));
 }
 
 void RemoveFriendsAsk::OnExecutionStart() {
@@ -29,11 +30,12 @@ void GetFriendsAsk::OnExecutionStart() {
 }
 
 void SendMessagesToFriends::OnExecutionStart() {
-    NativeMessageFunctions::SendMessagesToFriends(AskID(), Label, kMessagesSent, Messages);
+    NativeMessageFunctions::SendMessagesToFriends(AskID(), Label, kMessagesSent, Messages.lend("Messages"));
 }
 
 void SendMessagesToMany::OnExecutionStart() {
-    NativeMessageFunctions::SendMessages(AskID(), AccountIDs, countOf(AccountIDs), Label, kMessagesSent, Messages);
+    NativeMessageFunctions::SendMessages(AskID(), AccountIDs, countOf(AccountIDs), Label, kMessagesSent,
+                                         Messages.lend("Messages"));
 }
 
 void GetMessagesAsk::OnExecutionStart() {

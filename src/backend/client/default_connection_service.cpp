@@ -62,7 +62,9 @@ void DefaultConnectionService::Connect(int appId, const std::string& kvelServerA
         record.SetNetworkIdUsedForAutoCheckin(DefaultNetworkIdToCheckin);
         record.SetNetworkTypeUsedForAutoCheckin(static_cast<uint8_t>(DefaultNetworkTypeToCheckin));
     }
+    // The library copies the settings; a failed setup releases the record too, and starts nothing.
     SDKInstance->Setup(record);
+    record.Dispose();
     SDKInstance->KvelStart(true);
 }
 
@@ -70,6 +72,7 @@ void DefaultConnectionService::Connect(const ConfigurableSDKSettings& Settings) 
     SDKSettingsData record = SDKSettingsData::Construct();
     Settings.FillSDKSettingsData(record);
     SDKInstance->Setup(record);
+    record.Dispose();
     SDKInstance->KvelStart(true);
 }
 

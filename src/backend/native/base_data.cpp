@@ -33,26 +33,28 @@ void BaseData::Dispose() {
     isDisposed = true;
 }
 
-native::Handle BaseData::lend() const {
-    if (isDisposed) throw std::invalid_argument("Handle: the backend record has been disposed");
+native::Handle BaseData::lend(std::string_view parameter) const {
+    if (isDisposed) throw std::invalid_argument(std::string(parameter) + ": the backend record has been disposed");
     return handle;
 }
 
 int BaseData::GetAllocatedDataCount() { return Native::Native_GetAllocatedDataCount(); }
 
-int BaseDataArray::Length() const { return Native::Native_GetArrayLength(*this); }
+int BaseDataArray::Length() const { return Native::Native_GetArrayLength(lend("ArrayHandle")); }
 native::Handle BaseDataArray::copyElement(int index) const {
-    return Native::Native_CreateArrayElementHandle(*this, index);
+    return Native::Native_CreateArrayElementHandle(lend("ArrayHandle"), index);
 }
-bool BaseDataArray::append(const BaseData& element) { return Native::Native_CopyElementToArray(*this, element); }
+bool BaseDataArray::append(const BaseData& element) {
+    return Native::Native_CopyElementToArray(lend("ArrayHandle"), element.lend("ElementHandle"));
+}
 
 std::optional<std::vector<std::string>> SCStringArray::GetStrings() const {
-    const int count = Native::Native_GetStringArraySize(*this);
+    const int count = Native::Native_GetStringArraySize(lend("ArrayHandle"));
     if (count < 1) return std::nullopt;
 
     std::vector<std::string> strings;
     for (int index = 0; index < count; ++index)
-        strings.push_back(Native::Native_GetStringFromArray(*this, index).value_or(""));
+        strings.push_back(Native::Native_GetStringFromArray(lend("ArrayHandle"), index).value_or(""));
     return strings;
 }
 

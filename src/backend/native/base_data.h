@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
     /// Releases the record; using the object afterwards throws.
     void Dispose();
 
-    /// The handle, for the length of one call into the library.
-    native::Handle lend() const;
+    /// The handle, for the length of one call into the library. A disposed record is refused, naming the parameter of
+    /// the call that it was given for.
+    native::Handle lend(std::string_view parameter = "Handle") const;
 
     /// How many records the library holds for the game at the moment.
     static int GetAllocatedDataCount();

@@ -49,7 +49,7 @@ DataArray<SCNetworkData> SCPlayerData::GetNetworksMapCopy() const {
 }
 
 SCPlayerData SCPlayerDataMap::SearchForAccountId(int AccountID) const {
-    return SCPlayerData(Native::Native_SCUPlayerDataMap_GetCopyWithID(*this, AccountID));
+    return SCPlayerData(Native::Native_SCUPlayerDataMap_GetCopyWithID(lend("Players"), AccountID));
 }
 
 DataArray<SCMessage> SCMessage::ConstructArray() {
@@ -58,7 +58,7 @@ DataArray<SCMessage> SCMessage::ConstructArray() {
 
 void SCMessage::AddMessageToArray(DataArray<SCMessage>& InArray, const std::string& Topic, const std::string& Body,
                                   bool IsDurable) {
-    Native::Native_SCUMessageDataArray_AddMessage(InArray, Topic, Body, IsDurable);
+    Native::Native_SCUMessageDataArray_AddMessage(InArray.lend("InArray"), Topic, Body, IsDurable);
 }
 
 SCPackageData SCPackageData::Construct() { return SCPackageData(Native::Native_CreateSCUPackage()); }
@@ -94,7 +94,7 @@ DataArray<SCAddScoreData> SCAddScoreData::ConstructArray(int ArraySize) {
 }
 
 DataArray<SCBoardPlayer> SCBoardData::GetPlayerDataCopy() const {
-    return DataArray<SCBoardPlayer>(Native::Native_SCBoardData_GetPlayers(*this));
+    return DataArray<SCBoardPlayer>(Native::Native_SCBoardData_GetPlayers(lend("InObject")));
 }
 
 DataArray<SCBoardData> SCGetScoresResponse::GetBoardsCopy() const {
