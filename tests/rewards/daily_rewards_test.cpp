@@ -1,6 +1,7 @@
 #include "rewards/daily/daily_rewards.h"
 
 #include "rewards/daily/daily_records.h"
+#include "state/utils.h"
 #include "support/catalogue_test.h"
 
 namespace corvane {
@@ -36,6 +37,21 @@ TEST_F(DailyLogin, TheNextDayOpensAtMidnightAndAMissedDayBreaksOnlyTheStreak) {
     for (int day = 1; day < 7; ++day) hub().CollectDailyReward();
     EXPECT_EQ(hub().GetLastDailyReward(), -1);
     EXPECT_EQ(hub().GetLastDailyRewardEndedTimes(), 1);
+}
+
+TEST_F(DailyLogin, BeforeNineteenSeventyTheDayAroundZeroIsTwoDaysLong) {
+    // A developer offset larger than the clock puts the player's time before 1970, where days are cut toward zero.
+    const std::int64_t clock = Utils::getSystemTimestamp();
+    hub().SetPlayerTimeDiff(static_cast<int>(clock + 50000));
+    hub().CollectDailyReward();
+    WallClock::jump(kSecondsPerDay - 1);
+    EXPECT_EQ(DailyReward::GetDailyRewardStatus(1), TO_COLLECT);
+    WallClock::jump(1);
+    EXPECT_EQ(DailyReward::GetDailyRewardStatus(1), ACTIVE) << "a whole day since the claim";
+
+    WallClock::jump(100000 - 36400);
+    DailyRewardChest::ValidateChestSeries();
+    EXPECT_EQ(hub().GetDailyRewardChestCount(false), 0) << "day 1 lies past the day after the claim";
 }
 
 TEST_F(DailyLogin, RecordsAreParsedByTheirLength) {
@@ -88,7 +104,7 @@ TEST_F(DailyLogin, BadCalendarsAreSkippedAndTheRestRunToTheirLastInstant) {
 
     WallClock::jump(kUntilMidnight + kSecondsPerDay);
     EXPECT_TRUE(database().GetCurrentCalendar());
-    EXPECT_EQ(DailyRewards::GetCurrentCalendarDate(), -1);
+    EXPECT_EQ(DailyRewards::GetCurrentCalendarDate(), 3) << "its end is past its last day";
     hub().SetLastCollectedCalendar("B");
     EXPECT_FALSE(hub().IsCalendarCollected("0"));
 }

@@ -4,6 +4,7 @@
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
+#include "state/utils.h"
 #include "support/catalogue_test.h"
 
 namespace corvane {
@@ -33,6 +34,15 @@ TEST_F(Tasks, ExpireAfterMidnightUnlessTheyWaitToBeClaimed) {
     EXPECT_TRUE(hub().GetTrophiesNotificationsQueue().empty());
     hub().CheckDailyTasks();
     EXPECT_NE(hub().GetDailyTaskID(0, false), "Kills");
+}
+
+TEST_F(Tasks, ATaskStartsAtMidnightOfItsDateAlsoBefore1970) {
+    hub().SetDailyTask(0, "Kills", false);
+    EXPECT_EQ(hub().GetTaskStartTime("Kills", false), Utils::getPlayerTimestamp() - kSecondsPerDay + kUntilMidnight);
+    // A developer offset larger than the clock puts the player 100 s before 1970, on 31 December 1969.
+    hub().SetPlayerTimeDiff(static_cast<int>(Utils::getSystemTimestamp() + 100));
+    hub().SetDailyTask(0, "Kills", false);
+    EXPECT_EQ(hub().GetTaskStartTime("Kills", false), -kSecondsPerDay);
 }
 
 TEST_F(Tasks, PointsAreCappedByTheChestIfThereIsOne) {

@@ -68,9 +68,6 @@ void DailyCalendarPopupUIHandler::setTitleAndDescription() {
         announce(tasks->calendarName, tasks->lockitName, tasks->popupDeeplink, "menueventrewards");
     } else if (rewards && !rewards->calendarName.empty() && !rewards->lockitName.empty()) {
         announce(rewards->calendarName, rewards->lockitName, rewards->popupDeeplink, "menudailyrewards");
-    } else if (tasks || rewards) {
-        // A calendar without a title is still the one seen, so that it is announced only once.
-        _calendarName = tasks ? tasks->calendarName : rewards->calendarName;
     }
     if (!isTranslated(titleKey)) {
         titleKey = tasks ? "CALENDAR_TASKS_EVENT_POPUP_TITLE" : "CALENDAR_REWARDS_EVENT_POPUP_TITLE";

@@ -20,6 +20,10 @@ using RemoteRecord = std::vector<std::string>;
 /// Whole days since 1970.
 constexpr std::int64_t dayNumber(std::int64_t time) { return time / kSecondsPerDay; }
 constexpr std::int64_t daysToSeconds(std::int64_t days) { return days * kSecondsPerDay; }
+/// 00:00 UTC of the time's date, also before 1970, where the date's start lies before the time.
+constexpr std::int64_t midnightOf(std::int64_t time) {
+    return daysToSeconds(dayNumber(time) - (time % kSecondsPerDay < 0 ? 1 : 0));
+}
 
 /// When a calendar of that length starts, given a date such as "20-12". That is this year, except that one which runs
 /// over New Year belongs to last year until the end of May. None for a malformed date.

@@ -112,7 +112,10 @@ DailyRewardState DailyReward::GetDailyRewardStatus(int day) {
     if (day != hub->GetLastDailyReward() + 1) return TO_COLLECT;
 
     const std::int64_t lastClaim = hub->GetLastDailyRewardTimestap() - hub->GetPlayerTimeDiff();
-    return dayNumber(Utils::getPlayerTimestamp()) > dayNumber(lastClaim) ? ACTIVE : TO_COLLECT;
+    const std::int64_t now = Utils::getPlayerTimestamp();
+    if (now - lastClaim >= kSecondsPerDay) return ACTIVE;
+    if (now < lastClaim) return TO_COLLECT;
+    return dayNumber(now) > dayNumber(lastClaim) ? ACTIVE : TO_COLLECT;
 }
 
 DailyRewardState DailyReward::GetCalendarRewardStatus(int day) {
@@ -152,9 +155,13 @@ std::optional<DailyRewardChest> DailyRewardChest::Deserialize(const RemoteRecord
 }
 
 void DailyRewardChest::ValidateChestSeries() {
+    constexpr std::int64_t kLongestGap = 2 * kSecondsPerDay - 1;
     const Ref<GameData> hub = GameData::Instance();
-    const std::int64_t lastClaim = hub->GetLastDailyRewardTimestap() - hub->GetPlayerTimeDiff();
-    if (dayNumber(Utils::getPlayerTimestamp()) > dayNumber(lastClaim) + 1) hub->ResetDailyChest();
+    const std::int64_t lastClaim = hub->GetLastDailyRewardTimestap();
+    const bool isBroken =
+        Utils::getSystemTimestamp() - lastClaim > kLongestGap ||
+        dayNumber(Utils::getPlayerTimestamp()) > dayNumber(lastClaim + kSecondsPerDay - hub->GetPlayerTimeDiff());
+    if (isBroken) hub->ResetDailyChest();
 }
 
 const DailyRewardChest* DailyRewardChest::next(const std::vector<DailyRewardChest>& chests, int collectedSoFar) {

@@ -16,7 +16,6 @@
 #include "skills/preview/skills_3d_preview.h"
 #include "skills/preview/skills_3d_preview_manager.h"
 #include "state/game_data.h"
-#include "state/utils.h"
 
 namespace corvane {
 namespace {
@@ -45,11 +44,8 @@ void DailyRewardClaimTile::SetIsCalendar(bool flag) {
 
 void DailyRewardClaimTile::RefreshReward() {
     if (!isCalendar) return SetReward(GameData::Instance()->GetLastDailyReward() + 1);
-    const std::shared_ptr<DailyRewardCalendar> current = dailyRewardsDatabase->GetCurrentCalendar();
-    const int today = DailyRewards::GetCurrentCalendarDate();
-    // A calendar that has come to its end has no day left to show.
-    const bool hasEnded = current && today == -1 && Utils::getPlayerTimestamp() >= current->startTime;
-    SetReward(hasEnded ? -1 : std::max(today, 0));
+    // At the instant a calendar ends, today lies past its last day, which shows nothing.
+    SetReward(std::max(DailyRewards::GetCurrentCalendarDate(), 0));
 }
 
 const DailyReward* DailyRewardClaimTile::GetReward(int day) {

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view kCurrencySource = "DailyReward";
 
+/// A remote amount doubled by a video may not fit an int: it stops at the largest, which no balance takes.
+int multiplied(int amount, int multiplier) { return toInt(static_cast<double>(amount) * multiplier); }
+
 }  // namespace
 
 void DailyRewardTypeWithIcon::describe(Type<DailyRewardTypeWithIcon>& type) {
@@ -29,21 +32,21 @@ void DailyRewardTypeWithIcon::describe(Type<DailyRewardTypeWithIcon>& type) {
 std::string DailyRewardTypeCoins::GetName(const std::string&) const { return Localizer::text("COINS"); }
 
 void DailyRewardTypeCoins::Collect(const std::string&, int amount, int multiplier, Ref<DailyRewardContent>) {
-    GameData::Instance()->addCoins(amount * multiplier, kCurrencySource);
+    GameData::Instance()->addCoins(multiplied(amount, multiplier), kCurrencySource);
     Collected();
 }
 
 std::string DailyRewardTypeGems::GetName(const std::string&) const { return Localizer::text("GEMS"); }
 
 void DailyRewardTypeGems::Collect(const std::string&, int amount, int multiplier, Ref<DailyRewardContent>) {
-    GameData::Instance()->addGems(amount * multiplier, kCurrencySource);
+    GameData::Instance()->addGems(multiplied(amount, multiplier), kCurrencySource);
     Collected();
 }
 
 std::string DailyRewardTypeCrystal::GetName(const std::string&) const { return Localizer::text("CRYSTALS"); }
 
 void DailyRewardTypeCrystal::Collect(const std::string&, int amount, int multiplier, Ref<DailyRewardContent>) {
-    GameData::Instance()->addCrystals(amount * multiplier, kCurrencySource);
+    GameData::Instance()->addCrystals(multiplied(amount, multiplier), kCurrencySource);
     Collected();
 }
 
@@ -94,7 +97,7 @@ bool DailyRewardTypeSkill::CanGetTokens(const std::string& reward) const { retur
 
 void DailyRewardTypeSkill::Collect(const std::string& reward, int amount, int multiplier,
                                    Ref<DailyRewardContent> panel) {
-    CollectSkill(reward, amount * multiplier, panel);
+    CollectSkill(reward, multiplied(amount, multiplier), panel);
 }
 
 void DailyRewardType::CollectSkill(const std::string& reward, int amount, Ref<DailyRewardContent> panel) {

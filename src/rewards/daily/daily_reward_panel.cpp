@@ -18,7 +18,6 @@
 #include "shell/analytics/analytics_manager.h"
 #include "shell/localization/localizer.h"
 #include "state/game_data.h"
-#include "state/utils.h"
 
 namespace corvane {
 namespace {
@@ -114,8 +113,6 @@ int DailyRewardPanel::dayToSelect() {
     const std::string title = Localizer::text(calendar->lockitName);
     topText->setText(title);
     if (day == -1) {
-        // At the instant a calendar ends it is still current, but none of its days is.
-        if (Utils::getPlayerTimestamp() >= calendar->startTime) return -1;
         topText->setText(formatText(Localizer::text("EVENT_COMING_SOON"), title,
                                     DailyRewards::GetCalendarDate(calendar->startTime, 0)));
     }

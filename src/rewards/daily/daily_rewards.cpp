@@ -86,8 +86,8 @@ int DailyRewards::GetCurrentCalendarDate() {
     const std::shared_ptr<DailyRewardCalendar> calendar =
         GameData::Instance()->dailyRewardsDatabase->GetCurrentCalendar();
     const std::int64_t now = Utils::getPlayerTimestamp();
-    // A calendar is still current at the instant it ends, which belongs to none of its days.
-    if (!calendar || now < calendar->startTime || now >= calendar->endTime) return -1;
+    // At the instant a calendar ends it is still current, and this is its number of days: past its last one.
+    if (!calendar || now < calendar->startTime) return -1;
     return static_cast<int>(dayNumber(now - calendar->startTime));
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// The first calendar that is announced or running, or null. Finding a new one wipes the progress of the last.
     std::shared_ptr<DailyRewardCalendar> GetCurrentCalendar() const;
-    /// Today's index in the current calendar; -1 when today is none of its days.
+    /// Today's index in the current calendar; -1 before it starts or without one.
     static int GetCurrentCalendarDate();
     /// Such as "5.12" for 5 December.
     static std::string GetCalendarDate(std::int64_t startTime, int day);

@@ -73,7 +73,7 @@ std::string GameDataDailyTasks::GetDailyTaskID(int inSlot, bool isCalendar) cons
 }
 
 void GameDataDailyTasks::SetDailyTask(int inSlot, std::string_view id, bool isCalendar) {
-    slotAt(inSlot, isCalendar) = {std::string(id), daysToSeconds(dayNumber(Utils::getPlayerTimestamp()))};
+    slotAt(inSlot, isCalendar) = {std::string(id), midnightOf(Utils::getPlayerTimestamp())};
 }
 
 bool GameDataDailyTasks::DailyTaskIsActive(const std::string& taskID, bool isCalendar) {

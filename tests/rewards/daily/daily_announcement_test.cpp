@@ -5,6 +5,7 @@
 #include "rewards/daily/daily_calendar_popup_ui_handler.h"
 #include "rewards/daily/daily_login_button.h"
 #include "support/game_test.h"
+#include "ui/menu/menu_state_manager.h"
 
 namespace corvane {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(DailyAnnouncements, TheShipWarpsInOnceARunAndSettlesWhenCutShort) {
     EXPECT_TRUE(SceneObject::findByName("Popups/DailyLogin"));
 }
 
-TEST_F(DailyAnnouncements, ACalendarIsAnnouncedOnceHoweverItIsClosed) {
+TEST_F(DailyAnnouncements, ACalendarIsAnnouncedOnceHoweverItIsClosedUnlessItHasNoTitle) {
     enter(kTitled);
     ASSERT_TRUE(announcement());
     EXPECT_EQ(title(), "Spring Rewards are here");
@@ -81,15 +82,16 @@ TEST_F(DailyAnnouncements, ACalendarIsAnnouncedOnceHoweverItIsClosed) {
     visitMenu();
     EXPECT_FALSE(announcement());
 
-    // Another calendar is new again, also one without a title.
+    // Another calendar is new again. One without a title announces no name and links nowhere, so closing it
+    // records none, and it is announced at every start.
     enter(kUntitled);
     ASSERT_TRUE(announcement());
     EXPECT_EQ(title(), "A reward event has begun");
+    EXPECT_EQ(announcement()->link(), "");
     announcement()->buttonOkPressed();
     runFrames();
-    EXPECT_EQ(hub().getLastSawCalendarPopup(), "PLAIN");
-    visitMenu();
-    EXPECT_FALSE(announcement());
+    EXPECT_EQ(hub().getLastSawCalendarPopup(), "");
+    EXPECT_TRUE(MenuStateManager::shouldAnnounceCalendar());
 }
 
 TEST_F(DailyAnnouncements, ATaskCalendarLeadsToTheEventTab) {

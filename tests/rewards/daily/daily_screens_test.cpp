@@ -215,16 +215,18 @@ TEST_F(DailyScreens, AMissedCalendarDayIsBoughtBackWithGems) {
     EXPECT_EQ(DailyReward::GetCalendarRewardStatus(1), COLLECTED);
 }
 
-TEST_F(DailyScreens, AtTheInstantACalendarEndsNoDayCanBeClaimed) {
+TEST_F(DailyScreens, AtTheInstantACalendarEndsTodayIsPastItsLastDayAndTheFirstIsShown) {
     enter(kCalendarFromTomorrow);
     const auto calendar = hub().dailyRewardsDatabase->GetCurrentCalendar();
     WallClock::jump(calendar->endTime - Utils::getPlayerTimestamp());
     open();
     openCalendar();
-    EXPECT_EQ(DailyRewards::GetCurrentCalendarDate(), -1);
-    EXPECT_EQ(panel(kCalendarPage).selected(), -1);
-    EXPECT_FALSE(shows(page(kCalendarPage), "Claim/Claim"));
+    EXPECT_EQ(DailyRewards::GetCurrentCalendarDate(), 4);
     EXPECT_EQ(page(kCalendarPage)->findChild("Ribbon/Label")->find<Text>()->text(), "Spring Rewards");
+    // No day 4 is read: the selection wraps to day 0, which was missed and can still be bought back.
+    EXPECT_EQ(panel(kCalendarPage).selected(), 0);
+    EXPECT_TRUE(shows(page(kCalendarPage), "Claim/Claim"));
+    EXPECT_EQ(claimTile(kCalendarPage).status(), MISSED);
 }
 
 TEST_F(DailyScreens, ASkillThatIsOwnedAlreadyOrFullGivesTheGenericReward) {
@@ -272,6 +274,23 @@ TEST_F(DailyScreens, CardsMultipliedBeyondTheLargestNumberWrapAsTheStoredValuesD
     EXPECT_EQ(cards->RewardsScalling.at(0).TotalTokenAmount, wrappingMultiply(6, 1 << 30));
     EXPECT_EQ(cards->CoinsCost, coinValue);
     takeErrors();
+}
+
+TEST_F(DailyScreens, GoodsDoubledBeyondTheLargestNumberStopAtIt) {
+    enter();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<const char*, int (*)()> currencies[] = {
+        {"Coins", [] { return hub().getCoins(); }},
+        {"Gems", [] { return hub().getGems(); }},
+        {"Crystals", [] { return hub().getCrystals(); }},
+    };
+    for (const auto& [id, balance] : currencies) {
+        const int before = balance();
+        kind(id).Collect("", kMost, 2, nullptr);
+        EXPECT_EQ(balance(), before == 0 ? kMost : before) << id << ": no balance takes more than the largest";
+    }
+    kind("Weapon").Collect("RAY_GUN", kMost, 2, nullptr);
+    EXPECT_EQ(hub().getTokenCount("RAY_GUN"), kMost);
 }
 
 TEST_F(DailyScreens, CardsWithoutAPanelForgetTheirClaimerAndLeaveTheDayClaimable) {
