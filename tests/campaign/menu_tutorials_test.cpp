@@ -121,7 +121,6 @@ protected:
         }
         return Rect::fromMinMax(low, high);
     }
-    static bool isUnderTheHint(std::string_view name) { return areaOf(name).overlaps(areaOf("TutorialOverlay/Hint")); }
     /// Points along the glove on the screen, from its fingertip to its wrist.
     static std::vector<Vec2> gloveOnScreen() {
         const Camera& camera = *named("TutorialHand/Rig/Camera")->find<Camera>();
@@ -194,10 +193,14 @@ TEST_F(MenuTutorials, TheSkillTutorialLeadsByTapsFromAnUpgradeToThePlayButtonOfP
     EXPECT_FALSE(isTappable(*named("GalaxyButton")));
     tap("PassivesButton");
     tap("Passives/Content/Stage/Actions/Upgrade");
-    // The hand points at the confirmation without hiding what the robot says about it.
+    // The hand points at the middle of the confirmation, and the robot speaks from below it, a little to its left, as
+    // far down as the screen allows.
     runSeconds(0.5f);
-    EXPECT_TRUE(areaOf("SkillUpgrade/Window/Buttons/Upgrade").contains(gloveOnScreen().front()));
-    for (const Vec2 point : gloveOnScreen()) EXPECT_FALSE(areaOf("TutorialOverlay/Hint").contains(point));
+    const Rect confirm = areaOf("SkillUpgrade/Window/Buttons/Upgrade");
+    EXPECT_NEAR(distance(gloveOnScreen().front(), confirm.center()), 0, 2);
+    const Rect hint = areaOf("TutorialOverlay/Hint");
+    EXPECT_NEAR((hint.center().x - confirm.center().x) / hint.width, -0.3f, 0.01f);
+    EXPECT_LT(hint.yMax(), confirm.center().y);
     // While the upgrade is to be confirmed, the popup cannot be closed.
     named("SkillUpgrade/Window/Close")->find<Button>()->click();
     EXPECT_TRUE(isShown("SkillUpgrade"));
@@ -282,12 +285,10 @@ TEST_F(MenuTutorials, TheFreeChestOfTheShopEndsTheTrainingWithItsTrophyAndResume
             tap(steps[step]);
         }
         if (stopAfter == 3) {
-            // The hand shows Continue from its end, without lying across its label.
+            // The hand points at the middle of Continue.
             ASSERT_TRUE(runUntil([] { return isShown("TutorialHand/Rig/Root"); }, 6));
             runSeconds(0.5f);
-            for (const Vec2 point : gloveOnScreen()) {
-                EXPECT_FALSE(areaOf("ChestOpening/Buttons/Continue/Label").contains(point));
-            }
+            EXPECT_NEAR(distance(gloveOnScreen().front(), areaOf("ChestOpening/Buttons/Continue").center()), 0, 2);
         }
         quitAndReturn();
         // Once the chest has been opened, the shop's button leads straight to the map's, which ends the training.
@@ -335,11 +336,12 @@ TEST_F(MenuTutorials, TheTrophyRoomHasTheTrainingTrophyClaimedAndEndsOnATapAnywh
         ASSERT_TRUE(runUntil([] { return isShown("CardsGiving/Continue"); }, 8));
         runSeconds(3.5f);
         EXPECT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_4")) << bronze;
-        // The robot's word hides none of the reward: the cards, or the gems that a new player's cards become.
-        EXPECT_TRUE(isShown("CardsGiving/BonusGems"));
-        for (const std::string_view reward : {"CardsGiving/BonusGems", "CardsGiving/Cards"}) {
-            if (isShown(reward)) EXPECT_FALSE(isUnderTheHint(reward)) << reward;
-        }
+        // The robot speaks from the left of the cards' Continue, half its box's height up, and as far to the left as
+        // the screen allows of the box's width.
+        const Rect hint = areaOf("TutorialOverlay/Hint");
+        const Vec2 fromContinue = (hint.center() - areaOf("CardsGiving/Continue").center()) / hint.size();
+        EXPECT_LT(fromContinue.x, -0.5f);
+        EXPECT_NEAR(fromContinue.y, 0.5f, 0.01f);
         tap("CardsGiving/Continue");
         runSeconds(0.5f);
         ASSERT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_5"));

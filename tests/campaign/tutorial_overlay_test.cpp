@@ -83,6 +83,31 @@ TEST_F(TutorialOverlay, ThePortraitMirrorsToTheRightFromTheLayoutNotFromItself) 
     EXPECT_EQ(overlay().TextHint->find<UiRect>()->anchoredPosition(), text);
 }
 
+// The box stands at its offset from the control, in its own sizes; our box is larger than the offsets were made for,
+// so one that would reach past the screen's edge is brought just inside it, and moved no further.
+TEST_F(TutorialOverlay, TheHintStandsAtItsOffsetFromTheControlAsFarAsTheScreenAllows) {
+    overlay().TutorialHint->object().setActive(true);
+    const UiRect& hint = *overlay().TutorialHint->find<UiRect>();
+    const UiRect& target = *named("Continue").find<UiRect>();
+    const auto atOffset = [&](Vec2 offset) {
+        return target.object().toWorld(Vec3::fromXY(target.rect().center() + hint.size() * offset));
+    };
+    const auto lowest = [](const UiRect& rect) {
+        float low = rect.worldCorners()[0].y;
+        for (const Vec3& corner : rect.worldCorners()) low = std::min(low, corner.y);
+        return low;
+    };
+    overlay().SetTutorialHintRelativePosition(target, {-0.3f, 1.5f});
+    EXPECT_NEAR(distance(hint.object().position(), atOffset({-0.3f, 1.5f})), 0, 0.01f);
+
+    overlay().SetTutorialHintRelativePosition(target, {-0.3f, -3});
+    EXPECT_NEAR(hint.object().position().x, atOffset({-0.3f, -3}).x, 0.01f);
+    EXPECT_GT(hint.object().position().y, atOffset({-0.3f, -3}).y);
+    const float screenBottom = lowest(*named("Canvas").find<UiRect>());
+    EXPECT_GT(lowest(hint), screenBottom);
+    EXPECT_LT(lowest(hint), screenBottom + 50);
+}
+
 TEST_F(TutorialOverlay, TheHintFadesInFromNothingEvenWhenShownAlreadyAndOutAfterADelay) {
     const Ref<CanvasGroup> hint = overlay().TutorialHint->find<CanvasGroup>();
     overlay().TutorialHint->object().setActive(true);

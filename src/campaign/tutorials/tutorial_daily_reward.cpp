@@ -84,9 +84,7 @@ void TutorialDailyReward::makeSteps() {
                                                    overlay().FadeBackgroundIn();
                                                    handOn();
                                                    lift(*ContinueButton);
-                                                   // At the right end, so that the hand, leaning in from the side
-                                                   // at the bottom of the screen, leaves the label readable.
-                                                   handToAfterTheFrame(ContinueButton->find<UiRect>(), kRightEnd);
+                                                   handToAfterTheFrame(ContinueButton->find<UiRect>());
                                                }});
     step5_pressContinue.AddOnExecuteAction(
         {this, [this] {

@@ -25,7 +25,6 @@ public:
 private:
     /// Below and to the right of the store's button.
     static constexpr Vec2 kHintBesideStore{0.6f, -1.8f};
-    static constexpr Vec2 kRightEnd{0.5f, 0};
     static constexpr float kChestHandDelay = 1;
     /// Long enough for the chest to open and deal its cards.
     static constexpr float kChestOpeningSeconds = 4;

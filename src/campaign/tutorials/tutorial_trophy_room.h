@@ -26,9 +26,8 @@ public:
 
 private:
     static constexpr Vec2 kHintUnderFade{-0.3f, -1.5f};
-    /// At the top of the screen, far above the reward panels' button: the box must hide neither the cards nor the gems
-    /// that stand in for cards, which lie between.
-    static constexpr Vec2 kHintBesideCards{0.1f, 5.4f};
+    /// Both reward panels' hints stand to the left of, and a little above, the cards' Continue.
+    static constexpr Vec2 kHintBesideCards{-1, 0.5f};
     static constexpr Vec2 kRightEdge{0.5f, 0};
     static constexpr float kContinueHandDelay = 6, kContinueHintDelay = 5;
     static constexpr float kCardsHandDelay = 3, kCardsHintDelay = 2;

@@ -20,8 +20,6 @@ namespace corvane {
 namespace {
 
 constexpr Vec2 kHintBelowConfirm{-0.3f, -1.5f};
-/// The glove hangs down to the right of its fingertip: on the right of the button it keeps off the hint below.
-constexpr Vec2 kConfirmRightSide{0.35f, 0};
 constexpr float kPlayHandDelay = 0.3f;
 
 }  // namespace
@@ -71,7 +69,7 @@ void UpgradeTutorial::confirmUpgrade(TutorialStep& next) {
     showHint(std::string(script().upgradeHint));
     overlay().SetTutorialHintRelativePosition(rectOf(*UpgradeConfirmButton), kHintBelowConfirm);
     dropAll();
-    overlay().SetTutorialHand(rectOf(*UpgradeConfirmButton), kConfirmRightSide);
+    overlay().SetTutorialHand(rectOf(*UpgradeConfirmButton));
     lift(*UpgradeConfirmButton);
     lift(overlay().TutorialHint->object());
     switchOff(PopupBgButton);

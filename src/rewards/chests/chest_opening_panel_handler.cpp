@@ -76,16 +76,19 @@ void ChestOpeningPanelHandler::OnContinueClicked() {
 void ChestOpeningPanelHandler::OnContinue() {
     DestroyUnusedCardEffects();
     contents.payAll();
-    // Before the action, which may set the panel up for another chest.
-    SkipDoubleChestButtonOnce = false;
-    ForcedTokensCount = 0;
-    std::exchange(ContinueButtonAction, nullptr)();
+    // Whatever the action sets up on the panel for a later chest is cleared with it.
+    if (ContinueButtonAction) {
+        ContinueButtonAction();
+        ContinueButtonAction = nullptr;
+    }
     GameData::Instance()->savePlayerData();
 
     if (canChangeScene && Scenes::active() != SceneToLoad) {
         Time::setScale(1);
         TransitionManager::request(SceneToLoad);
     }
+    SkipDoubleChestButtonOnce = false;
+    ForcedTokensCount = 0;
 }
 
 void ChestOpeningPanelHandler::grantWhatIsOwed() {

@@ -68,6 +68,29 @@ TEST_F(ChestOpening, TakesItsCoinsOffAGemRefund) {
     EXPECT_EQ(ChestContents::draw(barren(chest(2, 50, 2000, 100)), 0).refundedGems(), 80);
 }
 
+// Each refunded token adding its float share would come to a hair over the price: rounded up, one more than was paid.
+TEST_F(ChestOpening, ARefundOfEveryTokenPaysBackThePriceAndNoMore) {
+    EXPECT_EQ(ChestContents::draw(barren(chest(2, 10, 0, 0, 1)), 0).allCoins(), 1);
+    EXPECT_EQ(ChestContents::draw(barren(chest(2, 15, 0, 3)), 0).refundedGems(), 3);
+    EXPECT_EQ(ChestContents::draw(barren(chest(2, 20, 0, 2)), 0).refundedGems(), 2);
+}
+
+TEST_F(ChestOpening, ContinueRunsTheCallersActionThenClearsItWithTheCapAndTheSkippedOffer) {
+    open({chest(1, 1, 0)});
+    int runs = 0;
+    panel->ContinueButtonAction = Callback<>::unowned([this, &runs] {
+        ++runs;
+        panel->ForcedTokensCount = 3;
+        panel->SkipDoubleChestButtonOnce = true;
+        panel->ContinueButtonAction = Callback<>::unowned([&runs] { runs += 10; });
+    });
+    panel->OnContinueClicked();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(panel->ContinueButtonAction);
+    EXPECT_EQ(panel->ForcedTokensCount, 0);
+    EXPECT_FALSE(panel->SkipDoubleChestButtonOnce);
+}
+
 TEST_F(ChestOpening, ForcesTheCardsThatTheTutorialNeeds) {
     hub().tutorialDailyRewardsCompleted() = false;
     EXPECT_EQ(ChestContents::draw(chest(1, 1, 0), 0).cards().at(0).skill, hub().getSkills()->PlayerClassSkillStandard);
