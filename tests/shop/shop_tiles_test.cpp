@@ -71,15 +71,19 @@ TEST_F(FreeTiles, TheCoinsFollowTheLevelAndALevelBelowTheTableTakesItsFirstRow) 
 }
 
 TEST_F(FreeTiles, RemoteConfigurationReplacesTheCoinTableOnlyWithPairedArrays) {
-    for (const auto& [remote, coins] : {std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,9"}})", 9},
-                                        std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7"}})", 100},
-                                        std::pair{R"({"FreeCoins": {"CorvaneLevel": "", "CoinsAmount": ""}})", 100}}) {
+    for (const auto& [remote, coins] :
+         {std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,9"}})", 9},
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7"}})", 100},
+          // Negative free coins would take coins away.
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,-9"}})", 100},
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "", "CoinsAmount": ""}})", 100}}) {
         relaunch(remote);
         profile().level = 6;
         canvas = spawn(kFreeTiles);
         runFrames(2);
         EXPECT_EQ(daily()->coinsForPlayerLevel(), coins) << remote;
         EXPECT_EQ(canvas->findChild("DailyCoins/Amount/Amount")->find<Text>()->text(), std::to_string(coins));
+        takeErrors();
     }
 }
 
