@@ -49,12 +49,8 @@ void ShopAchievementOfferTileHandler::OnLoading3DObjectCompleted(Ref<SceneObject
     finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
 }
 
-/// Each try asks for the price of the offer on show then, which a new offer may have replaced, or an offer that could
-/// not be made taken away.
 Routine ShopAchievementOfferTileHandler::updateOfferCost() {
-    if (!displayedOffer) co_return;
-    co_await fillBuyLabel(BuyNowForText,
-                          [this] { return displayedOffer ? displayedOffer->TransactionIdSuffix() : std::string(); });
+    return fillBuyLabelOfShownOffer(BuyNowForText, displayedOffer);
 }
 
 float ShopAchievementOfferTileHandler::getTileWidth() const { return object().find<UiRect>()->width() + kTileSpacing; }

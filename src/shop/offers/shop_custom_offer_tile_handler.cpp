@@ -50,22 +50,11 @@ void ShopCustomOfferTileHandler::onStart() {
 }
 
 void ShopCustomOfferTileHandler::initialize() {
-    GameData& hub = *GameData::Instance();
-    if (hub.CustomOfferTimestamp() == 0) hub.CustomOfferTimestamp() = Utils::getSystemTimestamp();
     isInitialized = true;
-    if (hub.ShouldMakeNewOfferForRestore()) hub.TurnOffNewOfferForRestore();
-    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
+    OfferTileSteps::startPeriodOnceShopIsReady(GameData::Instance()->CustomOfferTimestamp(), *this);
 }
 
-void ShopCustomOfferTileHandler::onEnable() {
-    GameData& hub = *GameData::Instance();
-    if (hub.ShouldMakeNewOfferForRestore()) {
-        ChangeDisplayedOffer();
-        hub.TurnOffNewOfferForRestore();
-    } else {
-        start(UpdateSpecialOfferCost());
-    }
-}
+void ShopCustomOfferTileHandler::onEnable() { OfferTileSteps::redrawAfterRestoreOrUpdatePrice(*this); }
 
 void ShopCustomOfferTileHandler::activateFade() { showPurchaseFade(true); }
 
@@ -81,10 +70,8 @@ void ShopCustomOfferTileHandler::OnLoading3DObjectCompleted(Ref<SceneObject> loa
     finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
 }
 
-/// Each try asks for the price of the offer on show then, which a new offer may have replaced.
 Routine ShopCustomOfferTileHandler::UpdateSpecialOfferCost() {
-    if (!displayedOffer) co_return;
-    co_await fillBuyLabel(BuyNowForText, [this] { return displayedOffer->TransactionIdSuffix(); });
+    return fillBuyLabelOfShownOffer(BuyNowForText, displayedOffer);
 }
 
 std::int64_t ShopCustomOfferTileHandler::getOfferSecondsRemaining() const {
