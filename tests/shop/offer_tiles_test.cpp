@@ -106,13 +106,17 @@ TEST_F(OfferTiles, AnEndedPeriodStartsAnotherOnItsGridAndRetiresTheOffer) {
     }
 }
 
-TEST_F(OfferTiles, ASpecialOfferDayNeverStartedEndsAtTheFirstFrameOnTheClocksOwnGrid) {
+TEST_F(OfferTiles, APeriodNeverStartedEndsAtTheFirstFrameOnTheClocksOwnGrid) {
     shop().InitializeAgain();
     hub().SpecialOfferTimestamp() = 0;
+    hub().CustomOfferTimestamp() = 0;
     openRow();
     EXPECT_EQ(hub().SpecialOfferTimestamp(), now() - now() % kDay);
     EXPECT_TRUE(wasSeen("wel_off_1"));
     EXPECT_EQ(special()->DisplayedOffer()->TransactionIdSuffix(), "ext_off_4");
+    EXPECT_EQ(hub().CustomOfferTimestamp(), now() - now() % kDay);
+    EXPECT_TRUE(wasSeen("wel_off_3"));
+    EXPECT_EQ(hub().DisplayedCustomOfferIndex(), 1);
 }
 
 TEST_F(OfferTiles, ABoughtSpecialOfferIsGrantedOnceAndTheNextOneDrawn) {
@@ -260,9 +264,12 @@ TEST_F(AchievementTile, CountsDownAndEndsItsOffer) {
     EXPECT_TRUE(wasSeen("AchievementOfferChapter3"));
     EXPECT_EQ(hub().CurrentlyDisplayedAchievementOffer(), "");
 
-    // The next offer brings the tile back into view.
+    // The next offer moves the tile back into the row, but leaves its object as the ended offer left it.
+    const float next = xOf("Row/Viewport/Content/Next");
     achievement()->Show("AchievementOfferChapter6");
-    EXPECT_TRUE(achievement()->object().isActiveSelf());
+    EXPECT_FALSE(achievement()->IsHidden());
+    EXPECT_EQ(xOf("Row/Viewport/Content/Next"), next + achievement()->getTileWidth());
+    EXPECT_FALSE(achievement()->object().isActiveSelf());
 }
 
 TEST_F(AchievementTile, KeepsItsOfferForADeliveryAfterARestart) {
@@ -310,13 +317,13 @@ TEST_F(AchievementTile, AnOfferWithoutAPictureShowsNeitherTheLastPictureNorAWait
     EXPECT_EQ(text("Achievement", "Header/Title"), "Chapter 6 cleared!");
 }
 
-TEST_F(AchievementTile, ALifetimeOfNoTimeIsADay) {
+TEST_F(AchievementTile, ALifetimeOfNoTimeEndsTheOfferAtTheFirstFrame) {
     relaunch(R"({"AchievementOffers": {"AchievementOfferDurationSeconds": "0"}})");
     openShop();
     showOffer("AchievementOfferChapter3", 3600);
-    EXPECT_FALSE(achievement()->IsHidden()) << "rather than ending at once";
-    EXPECT_EQ(text("Achievement", "TimeLeft/Label"), "Ends in 23:00:00");
-    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("AchievementOfferDurationSeconds")));
+    EXPECT_TRUE(achievement()->IsHidden());
+    EXPECT_TRUE(wasSeen("AchievementOfferChapter3"));
+    EXPECT_EQ(hub().AchievementOfferTimestamp(), 0);
 }
 
 TEST_F(AchievementTile, AnOfferWhoseGoodsDoNotLoadIsNotSoldNorLeavesTheLastOneInView) {

@@ -71,15 +71,19 @@ TEST_F(FreeTiles, TheCoinsFollowTheLevelAndALevelBelowTheTableTakesItsFirstRow) 
 }
 
 TEST_F(FreeTiles, RemoteConfigurationReplacesTheCoinTableOnlyWithPairedArrays) {
-    for (const auto& [remote, coins] : {std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,9"}})", 9},
-                                        std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7"}})", 100},
-                                        std::pair{R"({"FreeCoins": {"CorvaneLevel": "", "CoinsAmount": ""}})", 100}}) {
+    for (const auto& [remote, coins] :
+         {std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,9"}})", 9},
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7"}})", 100},
+          // Negative free coins would take coins away.
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,-9"}})", 100},
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "", "CoinsAmount": ""}})", 100}}) {
         relaunch(remote);
         profile().level = 6;
         canvas = spawn(kFreeTiles);
         runFrames(2);
         EXPECT_EQ(daily()->coinsForPlayerLevel(), coins) << remote;
         EXPECT_EQ(canvas->findChild("DailyCoins/Amount/Amount")->find<Text>()->text(), std::to_string(coins));
+        takeErrors();
     }
 }
 
@@ -182,6 +186,7 @@ TEST_F(CardSlot, APartCardCostsItsShareOfTheFullPriceRoundedUpEveryTime) {
 }
 
 TEST_F(CardSlot, BuyingTheLastTokensPaysOnceAndTakesTheButtonAway) {
+    hub().SetGDPRAnalyticsAndSupport(true);
     const AssetRef<Skill> skill = lacking(3);
     offer(skill, 100, 10);
     std::vector<int> missing;
@@ -197,6 +202,24 @@ TEST_F(CardSlot, BuyingTheLastTokensPaysOnceAndTakesTheButtonAway) {
     EXPECT_EQ(hub().GetBoughtCardsCount(), 3);
     EXPECT_TRUE(skill->AreAllTokensFound());
     EXPECT_FALSE(slot->object().findChild("Buy")->isActiveSelf());
+    // Reported at what was paid, not at what the refreshed slot would charge now (nothing, so no report at all).
+    const std::vector<DataNode> purchases = eventsSent("analytics", "user_purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].at("item").asText(), "Shop_Card_" + ShopCardHandler::GetRarityString(skill->UpgradePrices));
+    EXPECT_EQ(purchases[0].at("cost").asInt64(), 30);
+}
+
+TEST_F(CardSlot, RemoteWeightsAndLocksAreTakenAsTheyAre) {
+    relaunch(R"({"ShopCards": {"Slot_CommonFrequency": "-2", "Slot_RareFrequency": "0.5",
+                               "Slot_SlotLockedCardsAmount": "-3"}})");
+    hub().completeTutorialWithoutUltraBossAnimation();
+    const Ref<ShopCardHandler> remote =
+        spawn("{name: Canvas, Canvas: {}, children: [{name: Slot, from: Prefabs/Shop/CardSlot}]}")
+            ->findInChildren<ShopCardHandler>();
+    EXPECT_EQ(remote->GetRaritiesFrequencies().at(PriceListIds::LIST_PRICE_COMMON), -2);
+    EXPECT_EQ(remote->GetRaritiesFrequencies().at(PriceListIds::LIST_PRICE_RARE), 0.5f);
+    EXPECT_FALSE(remote->IsSlotLocked());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 class CardsTile : public GameTest {
@@ -230,6 +253,26 @@ TEST_F(CardsTile, ADrawNeverRepeatsASkillAndTheNextOneChangesEveryCard) {
     runFrames(1);
     EXPECT_GT(hub().ShopTokenTimestamp(), drawn);
     for (const std::string& id : hub().ShopAvailableTokens()) EXPECT_FALSE(Utils::isInArray(id, first)) << id;
+}
+
+TEST_F(CardsTile, ADrawWithNothingLeftHidesTheOpenSlotsAndLeavesALockedOneItsLastSkill) {
+    profile().level = 60;
+    const std::vector<Ref<ShopCardHandler>> slots = showTile();
+    const Ref<ShopCardHandler> locked = slots[0]->object().parent()->findChild("Slot4")->find<ShopCardHandler>();
+    ASSERT_TRUE(locked->IsSlotLocked());
+    const AssetRef<Skill> drawn = locked->DrawnSkill();
+    ASSERT_TRUE(drawn);
+    for (const auto& [id, skill] : skillCatalogue().SkillsDictionary)
+        hub().addTokens(id, skill->GetAmountOfTokensNeededToMax() - skill->GetAggregatedAmountOfTokens());
+
+    WallClock::jump(901);
+    runFrames(1);
+    EXPECT_TRUE(hub().ShopAvailableTokens().empty());
+    for (const Ref<ShopCardHandler>& slot : slots) {
+        EXPECT_EQ(slot->object().isActiveSelf(), slot->IsSlotLocked()) << slot->object().name();
+    }
+    EXPECT_TRUE(locked->object().isActiveSelf());
+    EXPECT_EQ(locked->DrawnSkill(), drawn);
 }
 
 TEST_F(CardsTile, TheCardsOnOfferOutlastARestartAndAnUnknownOneHidesItsSlot) {

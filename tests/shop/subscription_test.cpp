@@ -60,12 +60,15 @@ TEST_F(Subscription, TheTilesTestingLookClaimsWithoutASubscription) {
     EXPECT_FALSE(claimSubscriptionGoods(true)) << "but only when the claim is open";
 }
 
-TEST_F(Subscription, TheClaimPeriodIsRemote) {
-    relaunch(R"({"Subscription": {"TimeBetweenClaimReward": "600"}})");
-    openShop();
-    subscribe();
-    ASSERT_TRUE(claimSubscriptionGoods(false));
-    EXPECT_EQ(hub().GetClaimSubscriptionData()->GetRemainingTimeToClaim(), 600);
+TEST_F(Subscription, TheClaimPeriodIsRemoteAsGiven) {
+    for (const int period : {-600, 600}) {
+        relaunch(R"({"Subscription": {"TimeBetweenClaimReward": ")" + std::to_string(period) + R"("}})");
+        openShop();
+        subscribe();
+        ASSERT_TRUE(claimSubscriptionGoods(false));
+        EXPECT_EQ(hub().GetClaimSubscriptionData()->GetRemainingTimeToClaim(), period);
+        EXPECT_EQ(isSubscriptionClaimDue(), period <= 0);
+    }
 }
 
 /// The subscription's tile in the shop's row.

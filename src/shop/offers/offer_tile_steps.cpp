@@ -5,10 +5,12 @@
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
+#include "shop/offers/offer_tile_wiring.h"
 #include "shop/offers/shop_tile_offer.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
 #include "state/debug.h"
+#include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/rendering/rendered_to_texture_object_handler.h"
 
@@ -51,6 +53,13 @@ void loadOfferPicture(ShopTileOffer& tile) {
             &tile, &ShopTileOffer::OnLoading3DObjectCompleted);
     }
     tile.RenderedToTextureObjectHandler->ShowOfferObject(tile.DisplayedOffer()->Rendered3DPrefabName);
+}
+
+void startPeriodOnceShopIsReady(std::int64_t& periodStart, const Tracked& tile) {
+    if (periodStart == 0) periodStart = Utils::getSystemTimestamp();
+    GameData& hub = *GameData::Instance();
+    if (hub.ShouldMakeNewOfferForRestore()) hub.TurnOffNewOfferForRestore();
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(tile);
 }
 
 void allowBuying(ShopPurchaser& purchaser, bool allowed) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
+#include "state/game_data.h"
 
 namespace corvane::OfferTileSteps {
 
@@ -13,6 +16,22 @@ void initializeWhenShopIsReady(Tile& tile) {
         tile.initialize();
     } else if (shop) {
         shop->InitializationCompleted.add(&tile, &Tile::initialize);
+    }
+}
+
+/// Once the store is ready: the tile's period starts now if it never has, a redraw for restored purchases is no longer
+/// due, and the tile stops listening for the store.
+void startPeriodOnceShopIsReady(std::int64_t& periodStart, const Tracked& tile);
+
+/// On enabling: the tile draws again after restored purchases, else brings its price label up to date.
+template <class Tile>
+void redrawAfterRestoreOrUpdatePrice(Tile& tile) {
+    GameData& hub = *GameData::Instance();
+    if (hub.ShouldMakeNewOfferForRestore()) {
+        tile.ChangeDisplayedOffer();
+        hub.TurnOffNewOfferForRestore();
+    } else {
+        tile.start(tile.UpdateSpecialOfferCost());
     }
 }
 

@@ -4,7 +4,9 @@
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "shell/remote_config/remote_config_manager.h"
 #include "shop/offers/offer_tile_steps.h"
+#include "shop/offers/offer_tile_wiring.h"
 #include "shop/offers/shop_3d_offer_prefabs_initializer.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
@@ -19,25 +21,46 @@
 namespace corvane {
 
 void ShopAchievementOfferTileHandler::describe(Type<ShopAchievementOfferTileHandler>& type) {
-    type.base<ShopTileOffer>();
-    DESCRIBE_FIELDS(type, ScrollContent, ElementsToMove, NotificationCounter, ParentForActiveState);
+    DESCRIBE_FIELDS(type, HeaderText, TimeLeftText, ScrollContent, ElementsToMove, NotificationCounter,
+                    AchievementOfferDuration, RenderedToTextureObjectHandler, Shop3DOfferUIHandler, BuyNowForText,
+                    ParentForActiveState, ParentForInactiveState, LoadingIndicator, activePurchaser);
     DESCRIBE_STATE(type, isHidden);
     DESCRIBE_METHODS(type, ButtonBuyClicked, AchievementOfferPurchaseCompleted);
 }
 
-void ShopAchievementOfferTileHandler::SetDuration() {
-    Duration = OfferTileSteps::remotePeriod("AchievementOffers", "AchievementOfferDurationSeconds", kDefaultDuration);
+/// The tile shows nothing by itself: the enabler chooses.
+void ShopAchievementOfferTileHandler::onStart() {
+    OfferTileSteps::fadeWhilePurchasing(*activePurchaser, *this);
+    AchievementOfferDuration = RemoteConfigManager::GetResourceAttribute(
+        "AchievementOffers", "AchievementOfferDurationSeconds", AchievementOfferDuration);
+}
+
+void ShopAchievementOfferTileHandler::activateFade() { showPurchaseFade(true); }
+
+void ShopAchievementOfferTileHandler::deactivateFade() { showPurchaseFade(false); }
+
+void ShopAchievementOfferTileHandler::ShowLoadingIndicator() { setActiveIfAny(LoadingIndicator, true); }
+
+void ShopAchievementOfferTileHandler::InformAboutAccountIssue() {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+}
+
+void ShopAchievementOfferTileHandler::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
+    finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
+}
+
+Routine ShopAchievementOfferTileHandler::updateOfferCost() {
+    return fillBuyLabelOfShownOffer(BuyNowForText, displayedOffer);
 }
 
 float ShopAchievementOfferTileHandler::getTileWidth() const { return object().find<UiRect>()->width() + kTileSpacing; }
 
-/// An offer that ended took the tile out of the scene's view, so showing one brings it back.
+/// The tile's object stays as it is: an offer that ended switched it off.
 void ShopAchievementOfferTileHandler::Show(const std::string& offerName) {
     if (isHidden) {
         slide(ParentForActiveState, getTileWidth());
         isHidden = false;
     }
-    object().setActive(true);
     UpdateDisplayedOffer(offerName);
 }
 
@@ -62,20 +85,23 @@ void ShopAchievementOfferTileHandler::UpdateDisplayedOffer(const std::string& of
     OfferTileSteps::allowBuying(*activePurchaser, offer.has_value());
     if (!offer) {
         displayedOffer.reset();
-        buyLabel.stop();
         updateCoroutineWasNotStarted = false;
         return Hide();
     }
     displayedOffer = std::move(offer);
-    if (object().isActive()) {
-        startBuyLabel();
+    if (object().isActiveSelf()) {
+        start(updateOfferCost());
     } else {
         updateCoroutineWasNotStarted = true;
     }
     activePurchaser->GenerateListOfProducts();
     activePurchaser->ChangeProductID(ShopManager::GetProductIdPrefix() + displayedOffer->TransactionIdSuffix());
     if (!displayedOffer->Rendered3DPrefabName.empty()) {
-        OfferTileSteps::loadOfferPicture(*this);
+        if (LoadingIndicator) {
+            RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.add(
+                this, &ShopAchievementOfferTileHandler::OnLoading3DObjectCompleted);
+        }
+        RenderedToTextureObjectHandler->ShowOfferObject(displayedOffer->Rendered3DPrefabName);
     } else {
         // No picture is coming, and the last offer's must not stay.
         RenderedToTextureObjectHandler->HideOfferObject();
@@ -86,18 +112,13 @@ void ShopAchievementOfferTileHandler::UpdateDisplayedOffer(const std::string& of
     HeaderText->setText(displayedOffer->Name);
 }
 
-void ShopAchievementOfferTileHandler::startBuyLabel() {
-    buyLabel.stop();
-    buyLabel = start(UpdateOfferCost());
-}
-
 std::int64_t ShopAchievementOfferTileHandler::getOfferSecondsRemaining() const {
-    return GameData::Instance()->AchievementOfferTimestamp() + Duration - Utils::getSystemTimestamp();
+    return GameData::Instance()->AchievementOfferTimestamp() + AchievementOfferDuration - Utils::getSystemTimestamp();
 }
 
 void ShopAchievementOfferTileHandler::onUpdate() {
     if (isHidden) return;
-    if (std::exchange(updateCoroutineWasNotStarted, false)) startBuyLabel();
+    if (std::exchange(updateCoroutineWasNotStarted, false)) start(updateOfferCost());
     const std::int64_t remaining = getOfferSecondsRemaining();
     if (remaining > 0) return TimeLeftText->setText(OfferTileSteps::endsInText(remaining));
     GameData::Instance()->AchievementOfferTimestamp() = 0;
@@ -106,8 +127,7 @@ void ShopAchievementOfferTileHandler::onUpdate() {
 
 void ShopAchievementOfferTileHandler::endOffer() {
     GameData& hub = *GameData::Instance();
-    if (!hub.CurrentlyDisplayedAchievementOffer().empty())
-        hub.AddSeenSpecialOfferId(hub.CurrentlyDisplayedAchievementOffer());
+    hub.AddSeenSpecialOfferId(hub.CurrentlyDisplayedAchievementOffer());
     hub.CurrentlyDisplayedAchievementOffer().clear();
     object().setActive(false);
     Hide();
@@ -130,7 +150,8 @@ void ShopAchievementOfferTileHandler::AchievementOfferPurchaseCompleted() {
         shop.ConsumeItems(*shop.GetPurchaseArgs(), bought->Offer.ShopItems, "");
         endOffer();
     } else {
-        OfferTileSteps::reportForeignPurchase(*this, {this, &ShopTileOffer::InformAboutAccountIssue}, activePurchaser);
+        OfferTileSteps::reportForeignPurchase(*this, {this, &ShopAchievementOfferTileHandler::InformAboutAccountIssue},
+                                              activePurchaser);
     }
     GameData::Instance()->setAndroidBackButtonAction(nullptr);
 }

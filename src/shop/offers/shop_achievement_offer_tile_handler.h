@@ -4,17 +4,24 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/scene/component.h"
-#include "shop/offers/shop_tile_offer.h"
+#include "shop/store/shop_offer.h"
 
 namespace corvane {
 
 class NotificationCounter;
+class RenderedToTextureObjectHandler;
+class Shop3DOfferUIHandler;
+class ShopPurchaser;
+class Text;
 class UiRect;
 
 /// The shop's tile of the achievement offer on display, which a player's achievement unlocked for a day. It slides
 /// into the tile row, pushing the tiles after it aside, while there is such an offer, and out of it when there is none.
-class ShopAchievementOfferTileHandler : public ShopTileOffer {
+/// An offer that ended leaves the tile's object switched off until the scene is loaded again.
+class ShopAchievementOfferTileHandler : public Component {
 public:
     static void describe(Type<ShopAchievementOfferTileHandler>& type);
 
@@ -28,38 +35,49 @@ public:
     /// Bound to the purchaser's completion.
     void AchievementOfferPurchaseCompleted();
 
+    void activateFade();
+    void deactivateFade();
+    void ShowLoadingIndicator();
+    void OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject);
+    /// The store manager's popup that the shop is not ready.
+    void InformAboutAccountIssue();
+    /// Fills the buy label with the store's price of the offer on show, trying six times half a second apart.
+    Routine updateOfferCost();
+
+    const std::optional<ShopOffer>& DisplayedOffer() const { return displayedOffer; }
     bool IsHidden() const { return isHidden; }
 
 private:
     /// Between the tile and the next.
     static constexpr float kTileSpacing = 50;
 
+    void onStart() override;
     void onUpdate() override;
 
-    // The enabler chooses the offer, and the tile has no period of its own.
-    void OnEnableAction() override {}
-    void DiscardOldOffer() override {}
-    void initializeSetRestoreOff() override {}
-    void SetTimestampIfZero() override {}
-    void SetDuration() override;
-    void ChangeDisplayedOffer() override {}
-    bool IsNotificationActive() override { return false; }
-
-    /// The buy label, once the tile is in view.
-    void startBuyLabel();
     /// Moves the tile to `parent`, and the tiles after it by `shift`.
     void slide(Ref<SceneObject> parent, float shift);
     /// The offer is over, bought or run out.
     void endOffer();
 
+    Ref<Text> HeaderText;
+    Ref<Text> TimeLeftText;
     Ref<UiRect> ScrollContent;
     std::vector<Ref<UiRect>> ElementsToMove;
     Ref<corvane::NotificationCounter> NotificationCounter;
+    /// In seconds; the remote configuration may say otherwise at the start.
+    std::int64_t AchievementOfferDuration = 86400;
+    Ref<corvane::RenderedToTextureObjectHandler> RenderedToTextureObjectHandler;
+    Ref<corvane::Shop3DOfferUIHandler> Shop3DOfferUIHandler;
+    Ref<Text> BuyNowForText;
     Ref<SceneObject> ParentForActiveState;
+    Ref<SceneObject> ParentForInactiveState;
+    /// Optional.
+    Ref<SceneObject> LoadingIndicator;
+    Ref<ShopPurchaser> activePurchaser;
 
+    std::optional<ShopOffer> displayedOffer;
     bool isHidden = false;
     bool updateCoroutineWasNotStarted = false;
-    RoutineHandle buyLabel;
 };
 
 /// Shows the achievement offer tile whenever the shop screen opens, with the offer on display, or hides it.

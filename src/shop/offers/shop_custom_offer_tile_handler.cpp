@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "shell/localization/localizer.h"
 #include "shop/offers/offer_tile_steps.h"
-#include "shop/offers/shop_3d_offer_prefabs_initializer.h"
+#include "shop/offers/offer_tile_wiring.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/offers/shop_special_offer_item_handler.h"
@@ -26,10 +26,11 @@
 namespace corvane {
 
 void ShopCustomOfferTileHandler::describe(Type<ShopCustomOfferTileHandler>& type) {
-    type.base<TimedOfferTile>();
-    DESCRIBE_FIELDS(type, ItemHandlers, TotalValueText, CustomOfferUIObject, ItemsOfferUIObject, CardsOfferUIObject,
-                    CardsParents, CardPrefab, CardsOfferCoinsAmount);
-    DESCRIBE_METHODS(type, CustomOfferPurchaseCompleted);
+    DESCRIBE_FIELDS(type, ItemHandlers, HeaderText, TimeLeftText, TotalValueText, BuyNowForText, activePurchaser,
+                    CustomOfferUIObject, WelcomeOfferUIObject, ItemsOfferUIObject, CardsOfferUIObject, CardsParents,
+                    CardPrefab, CardsOfferCoinsAmount, CustomOfferDuration, RenderedToTextureObjectHandler,
+                    Shop3DOfferUIHandler, LoadingIndicator);
+    DESCRIBE_METHODS(type, ButtonBuyClicked, CustomOfferPurchaseCompleted);
 }
 
 bool ShopCustomOfferTileHandler::isCardsOffer(const ShopOffer& offer) {
@@ -41,17 +42,40 @@ bool ShopCustomOfferTileHandler::isCardsOffer(const ShopOffer& offer) {
     return true;
 }
 
-std::int64_t& ShopCustomOfferTileHandler::periodStart() const { return GameData::Instance()->CustomOfferTimestamp(); }
+void ShopCustomOfferTileHandler::onStart() {
+    OfferTileSteps::initializeWhenShopIsReady(*this);
+    OfferTileSteps::fadeWhilePurchasing(*activePurchaser, *this);
+    CustomOfferDuration = OfferTileSteps::remotePeriod("CustomShopOffers", "OfferTimeSeconds", CustomOfferDuration);
+    ChangeDisplayedOffer();
+}
 
-void ShopCustomOfferTileHandler::SetDuration() { Duration = ShopOffersManager::CustomOfferPeriod(); }
+void ShopCustomOfferTileHandler::initialize() {
+    isInitialized = true;
+    OfferTileSteps::startPeriodOnceShopIsReady(GameData::Instance()->CustomOfferTimestamp(), *this);
+}
 
-/// Either way the remote rotation moves on; a period that ran out also forgets the kept bundle's product.
-void ShopCustomOfferTileHandler::retireOffer(bool wasBought) {
-    GameData& hub = *GameData::Instance();
-    ++hub.DisplayedCustomOfferIndex();
-    if (wasBought) return;
-    hub.savePlayerData();
-    ShopOffersManager::Instance()->ClearShopCardsOffer();
+void ShopCustomOfferTileHandler::onEnable() { OfferTileSteps::redrawAfterRestoreOrUpdatePrice(*this); }
+
+void ShopCustomOfferTileHandler::activateFade() { showPurchaseFade(true); }
+
+void ShopCustomOfferTileHandler::deactivateFade() { showPurchaseFade(false); }
+
+void ShopCustomOfferTileHandler::ShowLoadingIndicator() { setActiveIfAny(LoadingIndicator, true); }
+
+void ShopCustomOfferTileHandler::InformAboutAccountIssue() {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+}
+
+void ShopCustomOfferTileHandler::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
+    finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
+}
+
+Routine ShopCustomOfferTileHandler::UpdateSpecialOfferCost() {
+    return fillBuyLabelOfShownOffer(BuyNowForText, displayedOffer);
+}
+
+std::int64_t ShopCustomOfferTileHandler::getOfferSecondsRemaining() const {
+    return GameData::Instance()->CustomOfferTimestamp() + CustomOfferDuration - Utils::getSystemTimestamp();
 }
 
 void ShopCustomOfferTileHandler::ChangeDisplayedOffer() {
@@ -73,7 +97,7 @@ void ShopCustomOfferTileHandler::ChangeDisplayedOffer() {
     displayedOffer = std::move(offer);
     TotalValueText->setText(
         formatText(Localizer::text("OFFER_VALUE_OFF"), toText(displayedOffer->DiscountPercentage) + "%"));
-    startBuyLabel();
+    start(UpdateSpecialOfferCost());
     activePurchaser->GenerateListOfProducts();
     activePurchaser->ChangeProductID(ShopManager::GetProductIdPrefix() + displayedOffer->TransactionIdSuffix());
     HeaderText->setText(Localizer::text(displayedOffer->Name));
@@ -81,17 +105,20 @@ void ShopCustomOfferTileHandler::ChangeDisplayedOffer() {
     const bool hasPicture = !displayedOffer->Rendered3DPrefabName.empty();
     WelcomeOfferUIObject->setActive(hasPicture);
     CustomOfferUIObject->setActive(!hasPicture);
-    if (hasPicture) return showPicture();
+    if (hasPicture) {
+        if (LoadingIndicator) {
+            RenderedToTextureObjectHandler->OnOfferObjectAsyncLoadingCompleted.add(
+                this, &ShopCustomOfferTileHandler::OnLoading3DObjectCompleted);
+        }
+        RenderedToTextureObjectHandler->ShowOfferObject(displayedOffer->Rendered3DPrefabName);
+        Shop3DOfferUIHandler->SetDisplayedOffer(*displayedOffer);
+        return;
+    }
     CardsOfferUIObject->setActive(showsCards);
     ItemsOfferUIObject->setActive(!showsCards);
     if (showsCards) return showCards();
     for (std::size_t index = 0; index < displayedOffer->ShopItems.size() && index < ItemHandlers.size(); ++index)
         ItemHandlers[index]->SetShopItem(displayedOffer->ShopItems[index]);
-}
-
-void ShopCustomOfferTileHandler::showPicture() {
-    OfferTileSteps::loadOfferPicture(*this);
-    Shop3DOfferUIHandler->SetDisplayedOffer(*displayedOffer);
 }
 
 void ShopCustomOfferTileHandler::showCards() {
@@ -107,6 +134,41 @@ void ShopCustomOfferTileHandler::showCards() {
         skillCards[index]->setSkill(*skill);
     }
     CardsOfferCoinsAmount->setText("+" + toText(displayedOffer->ShopItems.back()->CoinsAmount));
+}
+
+void ShopCustomOfferTileHandler::ButtonBuyClicked() {
+    if (displayedOffer) OfferTileSteps::rememberPurchase(*displayedOffer, *activePurchaser, "CUSTOM_OFFER");
+}
+
+void ShopCustomOfferTileHandler::CustomOfferPurchaseCompleted() {
+    GameData& hub = *GameData::Instance();
+    if (OfferTileSteps::grantDeliveredOffer()) {
+        hub.CustomOfferTimestamp() = Utils::getSystemTimestamp();
+        if (displayedOffer) hub.AddSeenSpecialOfferId(displayedOffer->TransactionIdSuffix());
+        ++hub.DisplayedCustomOfferIndex();
+        ChangeDisplayedOffer();
+    } else {
+        OfferTileSteps::reportForeignPurchase(*this, {this, &ShopCustomOfferTileHandler::InformAboutAccountIssue},
+                                              activePurchaser);
+    }
+    hub.setAndroidBackButtonAction(nullptr);
+}
+
+void ShopCustomOfferTileHandler::onUpdate() {
+    GameData& hub = *GameData::Instance();
+    const std::int64_t remaining = getOfferSecondsRemaining();
+    if (remaining > 0) {
+        TimeLeftText->setText(OfferTileSteps::endsInText(remaining));
+        return;
+    }
+    // A period that never started, 0, ends here too: the next starts on the clock's own grid of periods.
+    hub.CustomOfferTimestamp() = OfferTileSteps::realignedPeriodStart(hub.CustomOfferTimestamp(), CustomOfferDuration,
+                                                                      Utils::getSystemTimestamp());
+    if (displayedOffer) hub.AddSeenSpecialOfferId(displayedOffer->TransactionIdSuffix());
+    ++hub.DisplayedCustomOfferIndex();
+    hub.savePlayerData();
+    ShopOffersManager::Instance()->ClearShopCardsOffer();
+    ChangeDisplayedOffer();
 }
 
 }  // namespace corvane

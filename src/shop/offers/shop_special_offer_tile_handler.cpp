@@ -33,22 +33,11 @@ void ShopSpecialOfferTileHandler::onStart() {
 }
 
 void ShopSpecialOfferTileHandler::initialize() {
-    GameData& hub = *GameData::Instance();
-    if (hub.SpecialOfferTimestamp() == 0) hub.SpecialOfferTimestamp() = Utils::getSystemTimestamp();
     isInitialized = true;
-    if (hub.ShouldMakeNewOfferForRestore()) hub.TurnOffNewOfferForRestore();
-    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->InitializationCompleted.removeOwnedBy(*this);
+    OfferTileSteps::startPeriodOnceShopIsReady(GameData::Instance()->SpecialOfferTimestamp(), *this);
 }
 
-void ShopSpecialOfferTileHandler::onEnable() {
-    GameData& hub = *GameData::Instance();
-    if (hub.ShouldMakeNewOfferForRestore()) {
-        ChangeDisplayedOffer();
-        hub.TurnOffNewOfferForRestore();
-    } else {
-        start(UpdateSpecialOfferCost());
-    }
-}
+void ShopSpecialOfferTileHandler::onEnable() { OfferTileSteps::redrawAfterRestoreOrUpdatePrice(*this); }
 
 void ShopSpecialOfferTileHandler::activateFade() { showPurchaseFade(true); }
 
@@ -64,10 +53,8 @@ void ShopSpecialOfferTileHandler::OnLoading3DObjectCompleted(Ref<SceneObject> lo
     finishOfferPicture(loadedObject, displayedOffer, LoadingIndicator, *RenderedToTextureObjectHandler, *this);
 }
 
-/// Each try asks for the price of the offer on show then, which a new offer may have replaced.
 Routine ShopSpecialOfferTileHandler::UpdateSpecialOfferCost() {
-    if (!displayedOffer) co_return;
-    co_await fillBuyLabel(BuyNowForText, [this] { return displayedOffer->TransactionIdSuffix(); });
+    return fillBuyLabelOfShownOffer(BuyNowForText, displayedOffer);
 }
 
 void ShopSpecialOfferTileHandler::ChangeDisplayedOffer() {

@@ -38,14 +38,18 @@ void finishOfferPicture(Ref<SceneObject> loadedObject, const std::optional<ShopO
 }
 
 Routine fillBuyLabel(Ref<Text> label, std::string productSuffix) {
-    return fillBuyLabel(std::move(label), [productSuffix = std::move(productSuffix)] { return productSuffix; });
+    return fillBuyLabel(std::move(label), [productSuffix = std::move(productSuffix)] {
+        return std::optional<std::string>(productSuffix);
+    });
 }
 
-Routine fillBuyLabel(Ref<Text> label, std::function<std::string()> productSuffix) {
+Routine fillBuyLabel(Ref<Text> label, std::function<std::optional<std::string>()> productSuffix) {
     for (int attempt = 0; attempt < kPriceTries; ++attempt) {
+        const std::optional<std::string> product = productSuffix();
+        if (!product) co_return;
         const Ref<ShopManager> shop = ShopManager::Instance();
         const std::string buyText = Localizer::text("BUY_BUTTON");
-        const std::string price = shop ? shop->GetLocalizedPriceString(productSuffix()) : buyText;
+        const std::string price = shop ? shop->GetLocalizedPriceString(*product) : buyText;
         if (price != "0" && !price.empty() && price != buyText) {
             label->setText(formatText(Localizer::text("BUY_NOW_FOR"), price));
             co_return;
@@ -53,6 +57,11 @@ Routine fillBuyLabel(Ref<Text> label, std::function<std::string()> productSuffix
         label->setText(buyText);
         if (attempt + 1 < kPriceTries) co_await WaitUtils::Realtime::WaitFor500Ms;
     }
+}
+
+Routine fillBuyLabelOfShownOffer(Ref<Text> label, const std::optional<ShopOffer>& shown) {
+    return fillBuyLabel(std::move(label),
+                        [&shown] { return shown ? std::optional(shown->TransactionIdSuffix()) : std::nullopt; });
 }
 
 void ShopTileOffer::describe(Type<ShopTileOffer>& type) {

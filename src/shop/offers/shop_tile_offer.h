@@ -84,7 +84,10 @@ void finishOfferPicture(Ref<SceneObject> loadedObject, const std::optional<ShopO
 /// The store's price on a buy label: "BUY_NOW_FOR" with the price, else "BUY_BUTTON" while the store has none, asked
 /// six times half a second of real time apart. The product is the one given when it starts.
 Routine fillBuyLabel(Ref<Text> label, std::string productSuffix);
-/// The same, for the product that `productSuffix` names at each try.
-Routine fillBuyLabel(Ref<Text> label, std::function<std::string()> productSuffix);
+/// The same, for the product that `productSuffix` names at each try; when it names none, the label is left as it is.
+Routine fillBuyLabel(Ref<Text> label, std::function<std::optional<std::string>()> productSuffix);
+/// The same, for the offer on show at each try, which a new offer may have replaced. `shown` is the tile's own, and
+/// outlives the routine.
+Routine fillBuyLabelOfShownOffer(Ref<Text> label, const std::optional<ShopOffer>& shown);
 
 }  // namespace corvane

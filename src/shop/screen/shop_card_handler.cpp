@@ -62,15 +62,14 @@ void ShopCardHandler::onCreate() {
     // Each slot has its own remote weights and lock, named after its object.
     const std::string slot = object().name();
     const auto weight = [&](std::string_view attribute, float fallback) {
-        return RemoteConfigManager::GetNonNegativeResourceAttribute("ShopCards", slot + std::string(attribute),
-                                                                    fallback);
+        return RemoteConfigManager::GetResourceAttribute("ShopCards", slot + std::string(attribute), fallback);
     };
     raritiesFrequencies = {{PriceListIds::LIST_PRICE_COMMON, weight("_CommonFrequency", CommonCardFrequency)},
                            {PriceListIds::LIST_PRICE_RARE, weight("_RareFrequency", RareCardFrequency)},
                            {PriceListIds::LIST_PRICE_EPIC, weight("_EpicFrequency", EpicCardFrequency)},
                            {PriceListIds::LIST_PRICE_GALACTIC, weight("_GalacticFrequency", GalacticCardFrequency)}};
-    amountOfCardsToUnlock = RemoteConfigManager::GetNonNegativeResourceAttribute(
-        "ShopCards", slot + "_SlotLockedCardsAmount", amountOfCardsToUnlock);
+    amountOfCardsToUnlock =
+        RemoteConfigManager::GetResourceAttribute("ShopCards", slot + "_SlotLockedCardsAmount", amountOfCardsToUnlock);
 }
 
 void ShopCardHandler::onEnable() {

@@ -165,8 +165,6 @@ void ShopCardsTileHandler::rerollShopCardHandler(ShopCardHandler& shopCardHandle
         shopCardHandler.SetSkill(skill);
         removeSkillFromAvailableList(skill);
         GameData::Instance()->ShopAvailableTokens().push_back(skill->Id);
-    } else {
-        shopCardHandler.SetSkill({});
     }
     if (shown) shopCardHandler.Refresh();
 }

@@ -1,7 +1,5 @@
 #include "shop/subscription/subscription_data.h"
 
-#include <climits>
-
 #include "engine/scene/describe.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/utils.h"
@@ -16,8 +14,7 @@ constexpr int kDefaultClaimPeriod = 84600;
 void SubscriptionData::describe(Type<SubscriptionData>& type) { DESCRIBE_FIELDS(type, claimTimestamp, isOpened); }
 
 int SubscriptionData::TimeBetweenClaimReward() {
-    return RemoteConfigManager::GetResourceAttributeWithin("Subscription", "TimeBetweenClaimReward",
-                                                           kDefaultClaimPeriod, 0, INT_MAX);
+    return RemoteConfigManager::GetResourceAttribute("Subscription", "TimeBetweenClaimReward", kDefaultClaimPeriod);
 }
 
 SubscriptionData SubscriptionData::claimedNow() {
