@@ -127,7 +127,8 @@ void AdvertisementManager::onUpdate() {
 
 void AdvertisementManager::watchConnectivity() {
     const bool online = isOnline();
-    if (online != lastOnlineState && !AnalyticsManager::GetUserId().empty()) NetworkNotifierOnOnConnectivityChanged(online);
+    if (online != lastOnlineState && !AnalyticsManager::GetUserId().empty())
+        NetworkNotifierOnOnConnectivityChanged(online);
     lastOnlineState = online;
 }
 
