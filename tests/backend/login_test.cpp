@@ -108,6 +108,20 @@ TEST_F(Login, AnyLinkOfTheAccountIsAConflictAndAnUnknownOneCannotBeContinued) {
     EXPECT_EQ(heard.back(), "error");
 }
 
+TEST_F(Login, ASlotIsEmptiedOnceItsActionHasRunEvenWhenTheActionFilledItAgain) {
+    launchAndCheckIn();
+    logIn("ada");
+    login().ConflictOccured = Callback<>::unowned([this] {
+        heard.push_back("conflict");
+        login().ConflictOccured = note("filled again");
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        login().LoginWithFacebook(Initial, "ada");
+        runFrames(4);
+    }
+    EXPECT_THAT(heard, ElementsAre("conflict"));
+}
+
 TEST_F(Login, ALoginBeforeTheCheckInWaitsAndSucceedsOnlyOnceTheAccountHasSwitched) {
     storeProfileFromPhone(1);
     launch("tablet");

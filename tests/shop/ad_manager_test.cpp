@@ -106,19 +106,42 @@ TEST_F(AdManager, ALateRewardDoesNotPayForTheNextVideo) {
     EXPECT_THAT(outcomes, ElementsAre(false, false));
 }
 
-TEST_F(AdManager, ResumingUndoesOnlyWhatTheSuspensionChanged) {
-    ads().SuspendGame();
-    EXPECT_EQ(Time::scale(), 1);
+TEST_F(AdManager, ResumingPutsBackWhatTheLastSuspensionSavedAndTheMenuKeepsItsTime) {
     leaveMenu();
+    ads().SuspendGame();
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(Audio::isPaused());
     ads().ResumeGame();
     expectResumed();
+    // Without a suspension in between, the same values come back.
+    Time::setScale(0.25f);
+    Audio::setPaused(true);
     ads().ResumeGame();
     expectResumed();
 
-    ads().SuspendGame();
     ASSERT_TRUE(Scenes::load("MainMenu"));
+    Time::setScale(0.75f);
+    ads().SuspendGame();
+    EXPECT_EQ(Time::scale(), 0.75f);
+    EXPECT_TRUE(Audio::isPaused());
+    Time::setScale(0.5f);
     ads().ResumeGame();
     expectResumed();
+}
+
+TEST_F(AdManager, AVideoShownFromTheOutcomeOfTheLastGetsItsOwnOutcome) {
+    leaveMenu();
+    ads().ShowRewardedVideo(Callback<bool>::unowned([this](bool outcome) {
+                                outcomes.push_back(outcome);
+                                ads().ShowRewardedVideo(noteOutcome(), "");
+                            }),
+                            "");
+    for (int video = 0; video < 2; ++video) {
+        runSeconds(5.2f);
+        press("Done");
+        runFrames(2);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(true, true));
 }
 
 TEST_F(AdManager, WithTheAdsBoughtAwayEveryShowSucceedsAtOnce) {

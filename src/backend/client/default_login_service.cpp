@@ -8,8 +8,11 @@
 namespace corvane {
 namespace {
 
-/// Empties the slot first, so that the action may fill it again.
-void runOnce(Callback<>& slot) { std::exchange(slot, {})(); }
+/// Runs the slot's action, then empties the slot, also when the action filled it anew.
+void runOnce(Callback<>& slot) {
+    slot();
+    slot = {};
+}
 
 }  // namespace
 

@@ -39,7 +39,7 @@ void KVELManager::describe(Type<KVELManager>& type) {
 }
 
 Ref<KVELManager> KVELManager::Instance() { return instance; }
-bool KVELManager::IsInitialized() { return instance && instance->connectionService; }
+bool KVELManager::IsInitialized() { return instance && instance->isInitialized; }
 
 void KVELManager::onCreate() {
     if (instance) return destroy(Ref(object()));
@@ -88,6 +88,7 @@ void KVELManager::InitializeSDK() {
     }
     connectionService->Connect(SpaceCorvaneAppID, KVELSeverAddress, Port);
 
+    isInitialized = true;
     CrashReportHelper::SetKeyValue("KVEL_Initialized", true);
     CrashReportHelper::Log("KVEL Initialized");
     UpdateDebugInfo();

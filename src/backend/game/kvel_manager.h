@@ -99,6 +99,8 @@ private:
     /// Takes the message off the record of held messages and runs it, and saves both at once.
     void runHeldMessage(int account, const std::string& id);
 
+    /// Set once the client has been made and started.
+    bool isInitialized = false;
     std::string KVELSeverAddress;
     int Port = 0;
     std::optional<bool> syncEnabled;

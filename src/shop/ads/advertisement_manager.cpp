@@ -34,6 +34,7 @@ struct Shared {
     int interstitialsShown = 0;
     int videosPaid = 0;
     Callback<> GameFlowSuspend, GameFlowResume, videoCancelled;
+    bool (*ConnectionCheckDelegate)() = nullptr;
 };
 
 void CrashReportLog(const std::string& adType, std::string_view key, int count) {
@@ -64,6 +65,8 @@ bool attempt(std::string_view complaint, Action action) {
 
 }  // namespace
 
+bool (*&AdvertisementManager::ConnectionCheckDelegate())() { return runState<Shared>().ConnectionCheckDelegate; }
+bool AdvertisementManager::isOnline() { return ConnectionCheckDelegate() && ConnectionCheckDelegate()(); }
 bool& AdvertisementManager::InterstitialSystemActive() { return runState<Shared>().InterstitialSystemActive; }
 int& AdvertisementManager::NumberOfInterstitialsShownThisSession() { return runState<Shared>().interstitialsShown; }
 int& AdvertisementManager::NumberOfRewardedVideosShownThisSession() { return runState<Shared>().videosPaid; }
@@ -79,8 +82,8 @@ void AdvertisementManager::describe(Type<AdvertisementManager>& type) {
 void AdvertisementManager::onCreate() {
     if (Instance()) return destroyNow(Ref(object()));
     claimInstance();
-    ConnectionCheckDelegate = &InternetConnectionManager::isOnline;
-    lastOnlineState = ConnectionCheckDelegate();
+    if (!ConnectionCheckDelegate()) ConnectionCheckDelegate() = &InternetConnectionManager::isOnline;
+    lastOnlineState = isOnline();
     Scenes::loaded().add(this, &AdvertisementManager::OnSceneLoaded);
     start(mobileAdsInitialize());
 }
@@ -123,8 +126,9 @@ void AdvertisementManager::onUpdate() {
 }
 
 void AdvertisementManager::watchConnectivity() {
-    const bool online = ConnectionCheckDelegate();
-    if (online != lastOnlineState && WasInitialized) NetworkNotifierOnOnConnectivityChanged(online);
+    const bool online = isOnline();
+    if (online != lastOnlineState && !AnalyticsManager::GetUserId().empty())
+        NetworkNotifierOnOnConnectivityChanged(online);
     lastOnlineState = online;
 }
 
@@ -175,8 +179,7 @@ bool AdvertisementManager::IsMemoryAvailableGuard() {
 
 bool AdvertisementManager::HasRewardedVideo() const {
     if (NumberOfRewardedVideosShownThisSession() >= RewardedFreqCapOverall) return false;
-    return ShopManager::areAdsRemoved() ||
-           (WasInitialized && TolvAds::IsRewardedVideoLoaded() && ConnectionCheckDelegate());
+    return ShopManager::areAdsRemoved() || (TolvAds::IsRewardedVideoLoaded() && isOnline());
 }
 
 void AdvertisementManager::GetAndLoadRewardedVideo() {
@@ -255,8 +258,7 @@ void AdvertisementManager::onVideoShowFailed() {
 
 bool AdvertisementManager::HasInterstitial() const {
     if (!InterstitialSystemActive()) return false;
-    return ShopManager::areAdsRemoved() ||
-           (WasInitialized && TolvAds::IsInterstitialLoaded() && ConnectionCheckDelegate());
+    return ShopManager::areAdsRemoved() || (TolvAds::IsInterstitialLoaded() && isOnline());
 }
 
 bool AdvertisementManager::InterstitialsDisabledForFirstSession() {
@@ -318,12 +320,10 @@ void AdvertisementManager::SuspendGame() {
 }
 
 void AdvertisementManager::ResumeGame() {
-    if (std::exchange(isSuspended, false)) {
-        // A scene that came up during the ad may have set time going again.
-        if (previousTimeScale && Time::scale() == 0) Time::setScale(*previousTimeScale);
-        previousTimeScale.reset();
-        Audio::setPaused(previousAudioState);
-    }
+    // What the last suspension saved comes back, also when the game is not suspended now.
+    if (!DontManipulateTimeScale) Time::setScale(previousTimeScale);
+    Audio::setPaused(previousAudioState);
+    isSuspended = false;
     GameFlowResume()();
 }
 

@@ -33,7 +33,7 @@ public:
 
     /// Pauses the sound and, outside the main menu, game time.
     void SuspendGame();
-    /// Undoes what the suspension changed, and no more.
+    /// Puts back what the last suspension saved, whether or not the game is suspended now.
     void ResumeGame();
 
     /// False while the game uses too much memory for an ad to be loaded.
@@ -54,6 +54,8 @@ public:
     static Callback<>& GameFlowSuspend();
     static Callback<>& GameFlowResume();
     static Callback<>& SendVideoCancelledAnalyticsEvent();
+    /// The connection test, set at the manager's creation unless something set it before.
+    static bool (*&ConnectionCheckDelegate())();
 
 private:
     static constexpr float kFirstRetrySeconds = 2;
@@ -68,6 +70,8 @@ private:
     void AdsEventRegistered();
     void AdsInitialized();
 
+    /// False while there is no connection test.
+    static bool isOnline();
     void watchConnectivity();
     void NetworkNotifierOnOnConnectivityChanged(bool online);
     void loadVideoIfDue();
@@ -88,7 +92,6 @@ private:
     void onInterstitialFailed();
     void endInterstitial(bool wasShown);
 
-    bool (*ConnectionCheckDelegate)() = nullptr;
     bool lastOnlineState = false;
     bool WasInitialized = false;
     bool wasResourcesLoaded = false;
@@ -110,8 +113,7 @@ private:
 
     bool isSuspended = false;
     bool DontManipulateTimeScale = false;
-    /// None when the suspension left game time alone.
-    std::optional<float> previousTimeScale;
+    float previousTimeScale = 1;
     bool previousAudioState = false;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "shell/audio/sound_config.h"
 #include "shop/ads/rewarded_video.h"
+#include "shop/ads/tolv_ads.h"
+#include "shop/ads/tolv_mediation_implementation.h"
 #include "skills/menu/skill_upgrade_popup.h"
 #include "support/game_test.h"
 #include "ui/buttons/disableable_button.h"
@@ -26,7 +28,9 @@ protected:
                  R"("}})");
         hub().completeTutorialWithoutUltraBossAnimation();
         instantiate(loadTemplate("Prefabs/Managers/AdvertisementManager"));
-        ASSERT_TRUE(runUntil([] { return isRewardedVideoReady(); }));
+        // Asked before the ad network has started, the ads would complain.
+        ASSERT_TRUE(runUntil(
+            [] { return TolvAds::IsRegistered(typeid(TolvMediationImplementation)) && isRewardedVideoReady(); }));
     }
     void openOn(std::string_view navigationButton) {
         ASSERT_TRUE(Scenes::load("MainMenu"));
