@@ -1,5 +1,6 @@
 #include "rewards/daily/daily_rewards.h"
 
+#include "rewards/daily/daily_login_notifications.h"
 #include "rewards/daily/daily_records.h"
 #include "state/utils.h"
 #include "support/catalogue_test.h"
@@ -107,6 +108,16 @@ TEST_F(DailyLogin, BadCalendarsAreSkippedAndTheRestRunToTheirLastInstant) {
     EXPECT_EQ(DailyRewards::GetCurrentCalendarDate(), 3) << "its end is past its last day";
     hub().SetLastCollectedCalendar("B");
     EXPECT_FALSE(hub().IsCalendarCollected("0"));
+}
+
+TEST_F(DailyLogin, ACalendarNoneOfWhoseDaysParseIsDroppedRatherThanGivingItsChestForNothing) {
+    // Both are announced from three days before tomorrow's start; the first would have no day at all.
+    applyRemote(
+        R"({"DailyRewardsCalendar": {"Count": "2", "DailyCalendar_0": "EMPTY,T,,2,16-1,RareChest,,3,", "DailyCalendar_1": "WEEK,T,,1,16-1,RareChest,,3,"},
+                    "DailyRewardsCalendarConfig": {"EMPTY_0": "Socks,,1,", "EMPTY_1": "Coins,,x,", "WEEK_0": "Coins,,1,"}})");
+    ASSERT_TRUE(database().GetCurrentCalendar());
+    EXPECT_EQ(database().GetCurrentCalendar()->calendarName, "WEEK");
+    EXPECT_FALSE(DailyLoginNotifications::HaveToOpenCalendarDailyChest());
 }
 
 TEST_F(DailyLogin, ACalendarOverNewYearStartedLastDecember) {

@@ -89,6 +89,19 @@ TEST_F(Tasks, ARemoteTaskOrChestThatWouldTakeIsSkipped) {
     EXPECT_EQ(database().chestRewardsList.front().collectTimes, 6);
 }
 
+TEST_F(Tasks, RemotePricesOrPointsWithANegativeNumberChangeNothing) {
+    applyRemote(R"({"DailyTasks": {"RerollCost": "1,2,-3", "Points": "4,x"},
+                    "DailyTasksCalendar": {"RerollCost": "6,7,8", "Points": "-1,2"}})");
+    const DailyTasks& tasks = database();
+    EXPECT_EQ(std::tuple(tasks.rerollSmallCost, tasks.rerollBigCost, tasks.rerollAllCost), std::tuple(5, 10, 15))
+        << "rerolling all would pay the player";
+    EXPECT_EQ(std::pair(tasks.pointsSmall, tasks.pointsBig), std::pair(4, 0));
+    EXPECT_EQ(std::tuple(tasks.calendarRerollSmallCost, tasks.calendarRerollBigCost, tasks.calendarRerollAllCost),
+              std::tuple(6, 7, 8));
+    EXPECT_EQ(std::pair(tasks.calendarPointsSmall, tasks.calendarPointsBig), std::pair(1, 3))
+        << "a claim would take a point off the chest";
+}
+
 TEST_F(Tasks, TwoSlotsOnOneTrophyShareItsProgressAndAnEmptyDeckLeavesItsSlotEmpty) {
     hub().getTrophies()->TrophiesDictionary.at("TASK_UPGRADES")->Conditions = {{"ID", "NO_SUCH_SKILL"}};
     applyRemote(

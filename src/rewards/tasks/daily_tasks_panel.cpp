@@ -102,12 +102,12 @@ void DailyTasksPanel::Refresh() {
 }
 
 bool DailyTasksPanel::canRerollAny() const {
+    // A calendar reroll also ends the tasks that wait to be claimed, so that each gives way as soon as it is claimed.
+    if (isCalendar) return database().CanDrawCalendarTask(0);
+    // Nothing would be drawn while every daily task waits to be claimed. A slot without a task is no reason to pay.
     GameData& hub = *GameData::Instance();
-    if (isCalendar && !database().CanDrawCalendarTask(0)) return false;
-    // Nothing would be drawn while every task waits to be claimed. A slot without a task is no reason to pay.
-    const int slots = isCalendar ? DailyTaskCalendar::kSlots : static_cast<int>(database().tasksList.size());
-    for (int slot = 0; slot < slots; ++slot) {
-        const std::shared_ptr<DailyTask> task = database().findTask(hub.GetDailyTaskID(slot, isCalendar), isCalendar);
+    for (int slot = 0; slot < std::ssize(database().tasksList); ++slot) {
+        const std::shared_ptr<DailyTask> task = database().findTask(hub.GetDailyTaskID(slot, false), false);
         const AssetRef<Trophy> trophy = task ? task->GetTrophy() : nullptr;
         if (trophy && !trophy->IsReadyToClaim()) return true;
     }
@@ -135,7 +135,8 @@ void DailyTasksPanel::RerollAll() {
         hub.RerollTasks();
         hub.DailyTaskChanged();
     }
-    updateRerollAllButton();
+    // The daily button keeps its look until the tab refreshes.
+    if (isCalendar) updateRerollAllButton();
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
@@ -456,18 +457,29 @@ TEST_F(DailyScreens, TheLastDayOfTheSeriesBringsTheDaysBackOneByOne) {
     EXPECT_TRUE(tiles.at(6)->object().isActive());
 }
 
-TEST_F(DailyScreens, ACalendarWithoutColumnsLaysItsDaysInOne) {
-    std::string remote =
-        R"({"DailyRewardsCalendar": {"Count": "1", "DailyCalendar_0": "LONG,SPRING_REWARDS,,30,15-1,RareChest,,0,-1,0"}, "DailyRewardsCalendarConfig": {)";
-    for (int day = 0; day < 30; ++day)
-        remote += formatText(R"("LONG_{0}": "Coins,,1,"{1})", day, day < 29 ? "," : "}}");
-    enter(remote);
-    open();
-    openCalendar();
-    const Ref<GridLayout> grid = page(kCalendarPage)->findChild("Days")->find<GridLayout>();
-    EXPECT_EQ(grid->columns(), 1);
-    EXPECT_EQ(panel(kCalendarPage).tiles().size(), 30);
-    EXPECT_NEAR(grid->cellSize().y, 280.0f / 30 - grid->spacing().y, 0.01f);
+TEST_F(DailyScreens, ACalendarWithoutColumnsLaysItsDaysInOneAndWithoutRowsInOneRow) {
+    struct Case {
+        const char* layout;
+        int days, columns, rows;
+    };
+    for (const auto& [layout, days, columns, rows] : {Case{"-1,0", 30, 1, 30}, Case{"-1,7,0", 7, 7, 1}}) {
+        std::string remote = formatText(
+            R"({{"DailyRewardsCalendar": {{"Count": "1", "DailyCalendar_0": "LONG,SPRING_REWARDS,,{0},15-1,RareChest,,0,{1}"}}, "DailyRewardsCalendarConfig": {{)",
+            days, layout);
+        for (int day = 0; day < days; ++day)
+            remote += formatText(R"("LONG_{0}": "Coins,,1,"{1})", day, day < days - 1 ? "," : "}}");
+        enter(remote);
+        open();
+        openCalendar();
+        const Ref<SceneObject> dayTiles = page(kCalendarPage)->findChild("Days");
+        const Ref<GridLayout> grid = dayTiles->find<GridLayout>();
+        const Vec2 area = dayTiles->find<UiRect>()->size();
+        EXPECT_EQ(grid->columns(), columns) << layout;
+        EXPECT_EQ(panel(kCalendarPage).tiles().size(), days) << layout;
+        EXPECT_NEAR(grid->cellSize().x, area.x / columns - grid->spacing().x, 0.01f) << layout;
+        EXPECT_NEAR(grid->cellSize().y, area.y / rows - grid->spacing().y, 0.01f) << layout;
+        close();
+    }
 }
 
 TEST_F(DailyScreens, ThePopupGivesWayToTheShop) {

@@ -152,7 +152,30 @@ TEST_F(TasksPanel, RerollingAllIsOffWhileEveryTaskWaitsToBeClaimed) {
     EXPECT_TRUE(trophyIn(1)->IsReadyToClaim()) << "a task that waits to be claimed stays";
 }
 
-TEST_F(TasksPanel, TheCalendarsRerollingAllIsOffWhenBothOfItsTasksWaitToBeClaimed) {
+TEST_F(TasksPanel, TheDailyRerollAllKeepsItsLookUntilTheTabRefreshes) {
+    // The one weekly task is handed out in order and never at random, so a reroll leaves its slot empty.
+    profile().bigTaskOrder = 0;
+    hub().savePlayerData();
+    relaunch(R"({"DailyTasks": {"Count": "2", "DailyTask_0": "TASK_KILLS,5,,,1,Coins,,1",
+                                "DailyTask_1": "TASK_COINS,9,,,1,Coins,,1", "BigCount": "1",
+                                "DailyBigTask_0": "TASK_MANY_KILLS,9,0,false,7,Gems,,1"}})");
+    loadScene("- {name: Empty}");
+    open();
+    ASSERT_EQ(hub().GetDailyTaskID(2, false), "DailyBigTask_0");
+    hub().addGems(15, "Test");
+    finish(0);
+    finish(1);
+    panel->Refresh();
+    ASSERT_TRUE(isRerollAllEnabled());
+
+    panel->RerollAll();
+    EXPECT_EQ(hub().GetDailyTaskID(2, false), "");
+    EXPECT_TRUE(isRerollAllEnabled()) << "only the calendar's button is looked at again";
+    panel->Refresh();
+    EXPECT_FALSE(isRerollAllEnabled());
+}
+
+TEST_F(TasksPanel, TheCalendarsRerollingAllIsOnWhileItHasTasksToHandOutAndEndsTheClaimableOnes) {
     relaunch(kCalendar);
     // The task lists are rebuilt when the scene changes.
     loadScene("- {name: Empty}");
@@ -163,7 +186,14 @@ TEST_F(TasksPanel, TheCalendarsRerollingAllIsOffWhenBothOfItsTasksWaitToBeClaime
     finish(0, true);
     finish(1, true);
     panel->Refresh();
-    EXPECT_FALSE(isRerollAllEnabled());
+    EXPECT_TRUE(isRerollAllEnabled()) << "the third task is still to come";
+
+    hub().addGems(15, "Test");
+    panel->RerollAll();
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_TRUE(trophyIn(0, true)->IsReadyToClaim()) << "a task that waits to be claimed stays";
+    tile(0, true)->ButtonPress();
+    EXPECT_EQ(hub().GetDailyTaskID(0, true), "Survey_2") << "a claimed task gives way at once, days before its end";
 }
 
 TEST_F(TasksPanel, TheChestIsBookedWhenItOpensAndOpensOnce) {
