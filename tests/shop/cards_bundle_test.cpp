@@ -128,9 +128,9 @@ TEST_F(CardBundles, ASavedBundleIsRebuiltFromTheProfile) {
         EXPECT_EQ(rebuilt.ShopItems[index]->SkillCards, offer->ShopItems[index]->SkillCards);
     }
     EXPECT_EQ(rebuilt.ShopItems[3]->CoinsAmount, offer->ShopItems[3]->CoinsAmount);
-    const std::string count = split(rebuilt.ShopItems[0]->SkillCards.front(), ' ').back();
-    EXPECT_EQ(rebuilt.ShopItems[0]->GetLocalizedDescription(),
-              count + "x " + Localizer::text("SKILL_" + rebuilt.ShopItems[0]->Name));
+    // The cards are shown as cards, so their goods carry no text of their own.
+    EXPECT_EQ(rebuilt.ShopItems[0]->GetLocalizedDescription(), "");
+    EXPECT_EQ(rebuilt.ShopItems[3]->Name, "Item");
     EXPECT_EQ(rebuilt.ShopItems[3]->GetLocalizedDescription(), std::to_string(rebuilt.ShopItems[3]->CoinsAmount));
 
     // Granting the rebuilt bundle gives the cards.

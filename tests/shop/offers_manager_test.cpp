@@ -210,7 +210,8 @@ TEST_F(OfferManager, AnAchievementOfferComesWhollyFromItsResource) {
                                                    "LockitId": "ACHIEVEMENT_OFFER_CHAPTER", "LockitParam": "7"},
                           "AchievementOfferLocalized": {"LockitId": "ACHIEVEMENT_OFFER_EVENT_RANK",
                                                         "LockitParam": "OK", "LocalizeParam": "true"},
-                          "AchievementOfferPlain": {"LockitId": "GALACTIC_OFFER", "LockitParam": "ignored"}})");
+                          "AchievementOfferPlain": {"LockitId": "GALACTIC_OFFER", "LockitParam": "ignored",
+                                                    "DiscountPercentage": "120"}})");
     const std::optional<ShopOffer> offer = offers().GenerateAchievementOffer("AchievementOfferTest");
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->TransactionIdSuffix(), "live_offer_9");
@@ -223,6 +224,7 @@ TEST_F(OfferManager, AnAchievementOfferComesWhollyFromItsResource) {
     EXPECT_EQ(offers().GenerateAchievementOffer("AchievementOfferLocalized")->Name,
               "Rank " + Localizer::text("OK") + " in the event!");
     EXPECT_EQ(offers().GenerateAchievementOffer("AchievementOfferPlain")->Name, Localizer::text("GALACTIC_OFFER"));
+    EXPECT_EQ(offers().GenerateAchievementOffer("AchievementOfferPlain")->DiscountPercentage, 120) << "as written";
     const std::optional<ShopOffer> defaults = offers().GenerateAchievementOffer("AchievementOfferNone");
     EXPECT_EQ(defaults->TransactionIdSuffix(), "spe_off_s");
     EXPECT_EQ(defaults->Name, Localizer::text("SPECIAL_OFFER"));

@@ -5,6 +5,7 @@
 
 #include "engine/data/settings.h"
 #include "engine/scene/scenes.h"
+#include "rewards/chests/chest_opening_panel_handler.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/deep_links/deeplink.h"
 #include "shop/store/shop_item.h"
@@ -329,6 +330,33 @@ TEST_F(PurchaseRoad, AnotherProductDeliveredOrRefusedWhileAPurchaseRunsLeavesItT
     }
 }
 
+TEST_F(PurchaseRoad, AnEarlierPurchaseDeliveredWhileAnotherRunsGivesItsOwnThingsAndChests) {
+    shop().ChestOpeningPanel =
+        spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Screens/ChestOpening, active: false}]}")
+            ->findChild("ChestOpening")
+            ->find<ChestOpeningPanelHandler>();
+    // Paid for earlier and left unconfirmed; its tile has been closed and opened since.
+    Services::steer("store", "interrupt-next");
+    Services::steer("store", "pay-next");
+    press("ext_off_7", {"WeaponLaserGun", "ChestRare"}, "CUSTOM_OFFER");
+    runFrames(3);
+    purchaser->object().setActive(false);
+    purchaser->object().setActive(true);
+
+    Services::steer("store", "ask");
+    press("spe_off_m", {"CoinsS", "ChestEpic"}, "SPECIAL_OFFER");
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    shop().InitializeAgain();
+    runSeconds(1);
+    // Nobody asked for it in this run, and it is no restore: owned once, it is given all the same.
+    EXPECT_THAT(profile().boughtSkillsIds, testing::Contains("LASER_GUN"));
+    EXPECT_FALSE(SceneObject::findByName("OfferFinishedPopup"));
+    ASSERT_TRUE(shop().ChestOpeningPanel->object().isActiveSelf());
+    EXPECT_THAT(shop().ChestOpeningPanel->ChestsConfigs, ElementsAre(ShopItem::load("ChestRare")->Chest))
+        << "not the chest of the offer in flight, which is not paid for yet";
+    EXPECT_EQ(shop().GetPotencialPurchaseOffer()->Id, id("spe_off_m"));
+}
+
 TEST_F(PurchaseRoad, ASecondPressWhileAPurchaseRunsIsRefusedAndTheRunningOneKeepsItsOffer) {
     const int before = gems();
     Services::steer("store", "ask");
@@ -421,8 +449,9 @@ TEST_F(PurchaseRoad, TheNoAdsProductIsRememberedByTheStore) {
     shop().InitiatePurchaseOnShopManager(*shop().GetProduct(id("removeallads")));
     runSeconds(1);
     EXPECT_TRUE(shop().AdsRemoved);
-    EXPECT_FALSE(shop().IsPurchase);
-    EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
+    EXPECT_TRUE(shop().IsPurchase) << "it is handled before any other purchase, and leaves the flags as they were";
+    ASSERT_NE(shop().GetPotencialPurchaseOffer(), nullptr);
+    EXPECT_EQ(shop().GetPotencialPurchaseOffer()->Id, id("removeallads"));
     EXPECT_TRUE(hub().GetVerifiedPurchasesIds().empty());
 
     relaunch();
@@ -483,16 +512,16 @@ TEST_F(PurchaseRoad, ADeliveryOutsideTheShopIsGrantedOnceTheShopIsOpen) {
     EXPECT_EQ(journal("store", "confirm").size(), 1u);
 }
 
-TEST_F(PurchaseRoad, ARestoreComparesWholeIds) {
+TEST_F(PurchaseRoad, ARestoreOfAnIdThatARecordedOneHoldsIsNotRecordedAgain) {
     profile().restoredPurchasesIds = {"ext_off_10"};
     Services::steer("store", "pay-next");
     press("ext_off_1", {"ArmourTier2"}, "CUSTOM_OFFER");
     runSeconds(1);
     Utils::repeatAutoRestore();
     runSeconds(1);
-    EXPECT_THAT(hub().GetRestoredPurchasesIds(), ElementsAre("ext_off_10", "ext_off_1"));
+    EXPECT_THAT(hub().GetRestoredPurchasesIds(), ElementsAre("ext_off_10"));
+    EXPECT_EQ(journal("store", "confirm").size(), 2u) << "delivered and taken as a restore all the same";
     takeErrors();
 }
-
 }  // namespace
 }  // namespace corvane

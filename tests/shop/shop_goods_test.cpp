@@ -40,7 +40,7 @@ TEST_F(ShopGoods, GrantingGivesEveryPartOnce) {
                         false);
     EXPECT_EQ(hub().getCoins(), coins + 1000);
     EXPECT_EQ(hub().getGems(), gems + 80);
-    EXPECT_EQ(hub().getCrystals(), crystals + 200) << "crystals are sold, so they are given";
+    EXPECT_EQ(hub().getCrystals(), crystals) << "crystals are only shown";
     EXPECT_EQ(ShopItem::load("CoinsS")->PurchaseSource, "Test");
 }
 
@@ -58,6 +58,12 @@ TEST_F(ShopGoods, CardsGoNoFurtherThanACardsLastLevel) {
     for (const auto& [skillId, missing] : expected)
         EXPECT_EQ(catalogue.SkillsDictionary.at(skillId)->GetAmountOfMissingTokens(), missing) << skillId;
 
+    // Neither a count below 0, which would take cards away, nor an entry whose words are not where they belong.
+    for (const char* entry : {"WEAPON_CARDS -5", " WEAPON_CARDS 5", "WEAPON_CARDS  5", "WEAPON_CARDS five"}) {
+        ShopItem::load("WeaponCards")->givePlayerSkillCard(entry);
+        for (const auto& [skillId, missing] : expected)
+            EXPECT_EQ(catalogue.SkillsDictionary.at(skillId)->GetAmountOfMissingTokens(), missing) << entry;
+    }
     ShopItem::load("WeaponCards")->givePlayerSkillCard("ALL_CARDS");
     EXPECT_THAT(takeErrors(), ElementsAre("Error parsing skill cards data in ShopItem"));
 }

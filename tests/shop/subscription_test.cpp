@@ -144,7 +144,7 @@ TEST_F(SubscriptionTile, ATrialCancelledWithinTheTrialIsNoPurchase) {
     tile()->object().setActive(false);
     tile()->object().setActive(true);
     EXPECT_FALSE(hub().IsPayingUser());
-    EXPECT_TRUE(hub().GetVerifiedPurchasesDollarsPrices().empty()) << "its price goes with it";
+    EXPECT_EQ(hub().GetVerifiedPurchasesDollarsPrices().size(), 1u) << "only its id goes";
     EXPECT_EQ(shop().GetAverageDollarPurchaseCost(), 0);
 }
 

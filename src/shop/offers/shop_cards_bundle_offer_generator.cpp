@@ -7,8 +7,6 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
-#include "engine/data/resources.h"
-#include "engine/ui/sprite.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "shop/store/shop_item.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -67,12 +65,10 @@ std::optional<std::vector<int>> parseAmounts(std::string_view text) {
 
 const CorvaneSkills& catalogue() { return *GameData::Instance()->getSkills(); }
 
-/// "ID COUNT": the skill's cards, which read as "15x Grenade".
+/// "ID COUNT": one skill's cards, named by the skill.
 AssetRef<ShopItem> cardGoods(std::string card) {
     AssetRef<ShopItem> goods = makeAsset<ShopItem>();
-    const std::size_t blank = card.find(' ');
-    goods->Name = card.substr(0, blank);
-    if (blank != std::string::npos) goods->DescriptionText = trim(card.substr(blank)) + "x {SKILL_" + goods->Name + "}";
+    goods->Name = card.substr(0, card.find(' '));
     goods->SkillCards = {std::move(card)};
     return goods;
 }
@@ -80,9 +76,7 @@ AssetRef<ShopItem> cardGoods(std::string card) {
 /// The bundle's bonus.
 AssetRef<ShopItem> coinsGoods(int amount) {
     AssetRef<ShopItem> coins = makeAsset<ShopItem>();
-    coins->Name = "SHOP_COINS";
     coins->CoinsAmount = amount;
-    coins->CurrencyIcon = Resources::load<Sprite>("Sprites/Icons/Coin");
     return coins;
 }
 

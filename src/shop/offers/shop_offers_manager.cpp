@@ -28,7 +28,6 @@ constexpr std::string_view kPicturedOffer = "3dAchievementOffer";
 constexpr std::string_view kDefaultGoods = "CoinsL";
 constexpr std::string_view kDefaultOfferId = "spe_off_s";
 constexpr int kDefaultDiscount = 50;
-constexpr int kWholePercent = 100;
 
 struct Band {
     std::string_view productSuffix;
@@ -74,9 +73,9 @@ std::int64_t realigned(std::int64_t now, std::int64_t oldStart, std::int64_t per
     return now - ((now - oldStart) % period);
 }
 
-/// A share of the full price off, which an offer shows: nothing below none, nor above the whole.
+/// The share of the full price off that the offer shows, as the resource writes it.
 int discount(std::string_view resource) {
-    return Remote::GetResourceAttributeWithin(resource, "DiscountPercentage", kDefaultDiscount, 0, kWholePercent);
+    return Remote::GetResourceAttribute(resource, "DiscountPercentage", kDefaultDiscount);
 }
 
 }  // namespace

@@ -91,8 +91,6 @@ void ShopItem::AssignItemToUserAccount(bool fromSubscription) {
     GameData& hub = *GameData::Instance();
     if (GemsAmount != 0) hub.addGems(GemsAmount, PurchaseSource, SendCurrencyGivenEvent);
     if (CoinsAmount != 0) hub.addCoins(CoinsAmount, PurchaseSource, SendCurrencyGivenEvent);
-    // Shown on the tiles and sold by links, so they are given too.
-    if (CrystalsAmount > 0) hub.addCrystals(CrystalsAmount, PurchaseSource);
     if (RobotTier != 0) hub.setRobotTier(RobotTier);
     if (ArmourTier != 0) hub.setPlayerArmourTier(ArmourTier);
     if (ReviveAmount > 0) hub.AddUsableRevives(ReviveAmount);
@@ -129,13 +127,14 @@ void ShopItem::openChests(bool fromSubscription) const {
 }
 
 void ShopItem::givePlayerSkillCard(std::string_view entry) {
-    const std::vector<std::string> parts = split(trim(entry), ' ');
+    const std::vector<std::string> parts = split(entry, ' ');
     if (parts.size() < 2) return Debug::LogError("Error parsing skill cards data in ShopItem");
     const std::optional<int> count = parseInt(parts[1]);
     if (!count) return;
     for (const AssetRef<Skill>& skill : skillsOfGroup(parts[0])) {
+        // A negative count would take away cards that the player has.
         const int tokens = std::min(*count, skill->GetAmountOfMissingTokens());
-        if (tokens > 0) GameData::Instance()->addTokens(skill->Id, tokens);
+        if (tokens >= 0) GameData::Instance()->addTokens(skill->Id, tokens);
     }
 }
 

@@ -38,6 +38,7 @@ public:
     AssetRef<Sprite> ShopTileSprite;
     int GemsAmount = 0;
     int CoinsAmount = 0;
+    /// Only shown: granting gives no crystals.
     int CrystalsAmount = 0;
     /// Whoever grants it sets this first.
     std::string PurchaseSource = "Purchase";

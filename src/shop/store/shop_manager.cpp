@@ -138,10 +138,7 @@ PurchaseProcessingResult ShopManager::ProcessPurchase(const StorePurchase& purch
         VerifiedPurchase();
         AnalyticsManager::SendIAPEvent(1, fullId, price, purchase.product.isoCurrencyCode);
         AnalyticsManager::UpdateUserProperties();
-        if (!potentialPurchaseOffer || isAskedFor(purchase.product)) {
-            ResetPotencialPurchaseOffer(true);
-            endPurchase();
-        }
+        // The purchase flags and the offer in flight stay as they were; only a purchaser that waits lets go.
         PurchaseReleased(purchase.product);
         return PurchaseProcessingResult::Complete;
     }
@@ -250,8 +247,11 @@ void ShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureR
 void ShopManager::RestorePurchase(const StorePurchase& purchase) {
     const std::string productSuffix = withoutPrefix(purchase.product.id);
     GameData& hub = *GameData::Instance();
-    if (!IsRemoveAllAdsProduct(purchase.product.id) && !contains(hub.GetRestoredPurchasesIds(), productSuffix))
-        hub.AddRestoredPurchase(productSuffix);
+    // An id that holds this one, as "ext_off_10" holds "ext_off_1", counts as recording it already.
+    const bool isRecorded = std::ranges::any_of(hub.GetRestoredPurchasesIds(), [&](const std::string& restored) {
+        return restored.find(productSuffix) != std::string::npos;
+    });
+    if (!IsRemoveAllAdsProduct(purchase.product.id) && !isRecorded) hub.AddRestoredPurchase(productSuffix);
     RestoreProductsInGameShop(productSuffix);
     TryEnableAdsRemoved(purchase.product.id);
     hideFade();

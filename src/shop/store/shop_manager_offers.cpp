@@ -105,8 +105,8 @@ ShopOffer ShopManager::OfferBoughtAs(const StoreProduct& product) const {
 ShopOffer ShopManager::offerKeptFor(std::string_view fullId) const {
     GameData& hub = *GameData::Instance();
     ShopOffer offer;
+    // A link's bundle, without a name.
     if (IsDeeplinkPurchase && !fullId.empty() && Deeplink::DeepLinkProductId() == fullId) {
-        offer.Name = "DEEPLINK_OFFER";
         offer.ShopItems = Deeplink::DeepLinkShopItems();
         return offer;
     }

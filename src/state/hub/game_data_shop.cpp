@@ -12,15 +12,9 @@ void GameDataShop::AddVerifiedPurchase(std::string_view purchaseId, float purcha
 }
 
 void GameDataShop::RemoveVerifiedPurchaseIds(std::string_view purchaseID) {
+    // What was paid stays in the prices, which the average spending reads.
     std::vector<std::string>& ids = profile().verifiedPurchasesIds;
-    std::vector<float>& prices = profile().verifiedPurchasesDollarPrices;
-    const auto id = std::ranges::find(ids, purchaseID);
-    if (id == ids.end()) return;
-
-    // Counted from the end, because older versions left behind the prices of ids that they removed.
-    const auto fromEnd = ids.end() - id;
-    if (fromEnd <= std::ssize(prices)) prices.erase(prices.end() - fromEnd);
-    ids.erase(id);
+    if (const auto id = std::ranges::find(ids, purchaseID); id != ids.end()) ids.erase(id);
 }
 
 const std::vector<std::string>& GameDataShop::GetVerifiedPurchasesIds() const { return profile().verifiedPurchasesIds; }

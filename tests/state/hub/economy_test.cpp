@@ -144,15 +144,17 @@ TEST_F(HubEconomy, AnItemBringsItsCompanionsEvenInACircle) {
     EXPECT_EQ(takeErrors().size(), 2u);
 }
 
-TEST_F(HubEconomy, ACancelledPurchaseTakesItsOwnPriceAlong) {
-    profile().verifiedPurchasesDollarPrices = {1};  // left behind by an older version
+TEST_F(HubEconomy, ACancelledPurchaseLeavesItsPriceBehind) {
     hub().AddVerifiedPurchase("trial", 2);
     hub().AddVerifiedPurchase("gems", 3);
     hub().AddVerifiedPurchase("gems", 4);
     hub().RemoveVerifiedPurchaseIds("trial");
-
     EXPECT_THAT(hub().GetVerifiedPurchasesIds(), ElementsAre("gems"));
-    EXPECT_THAT(hub().GetVerifiedPurchasesDollarsPrices(), ElementsAre(1, 3));
+    EXPECT_THAT(hub().GetVerifiedPurchasesDollarsPrices(), ElementsAre(2, 3));
+
+    hub().RemoveVerifiedPurchaseIds("gems");
+    EXPECT_FALSE(hub().IsPayingUser());
+    EXPECT_THAT(hub().GetVerifiedPurchasesDollarsPrices(), ElementsAre(2, 3));
 }
 
 TEST(LevelLists, MergeKeepsTheLargerValues) {
