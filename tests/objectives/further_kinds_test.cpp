@@ -25,6 +25,25 @@ TEST_F(FurtherObjectives, APickUpDrainsOutsideItsCircle) {
     EXPECT_NEAR(handler(0).GetProgress(), 2.0f / 8, 0.01f);
 }
 
+TEST_F(FurtherObjectives, APickUpEndsOnlyItsFirstAnimator) {
+    play({"KillCount"});
+    const std::string animator =
+        "Animator: {controller: {clips: {still: {length: 1}}, parameters: {isCompleted: false}, "
+        "states: {Still: still}}}";
+    const Ref<SceneObject> item = spawn("from: Prefabs/Objectives/ObjectivePickUpItem\nchildren:\n  - {name: First, " +
+                                        animator + "}\n  - {name: Second, " + animator + "}\n");
+    item->setPosition(hero().position() + Vec3{0, 0, 20});
+    auto& pickUp = *item->find<ObjectivePickUpItem>();
+    pickUp.SetActive();
+    for (int frame = 0; frame < 9 * 30; ++frame) {
+        hero().setPosition(pickUp.GetCapturePosition() + kInside);
+        runFrames();
+    }
+    ASSERT_TRUE(pickUp.IsFinished());
+    EXPECT_TRUE(item->findChild("First")->find<Animator>()->getBool("isCompleted"));
+    EXPECT_FALSE(item->findChild("Second")->find<Animator>()->getBool("isCompleted"));
+}
+
 TEST_F(FurtherObjectives, OnAMapWithNoRoomForCachesEvenTheOwnOneIsCollectedForNothing) {
     loadMission(0,
                 "{PlanetType: PLANET_DESERT, mapSize: [9, 9], Objectives: ["
