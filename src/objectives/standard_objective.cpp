@@ -1,7 +1,6 @@
 #include "objectives/standard_objective.h"
 
 #include "engine/scene/describe.h"
-#include "engine/scene/optional_parts.h"
 #include "level/session/mission_controller.h"
 #include "shell/localization/localizer.h"
 #include "state/game_data.h"
@@ -9,16 +8,13 @@
 namespace corvane {
 
 void StandardObjective::describe(Type<StandardObjective>& type) {
-    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve, indicatorColor, marker);
+    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve, indicatorColor);
     DESCRIBE_STATE(type, _isActive);
 }
 
 std::string StandardObjective::GetLocalizedName() const { return Localizer::text(GetName()); }
 
-void StandardObjective::SetActive() {
-    _isActive = true;
-    setActiveIfAny(marker, true);
-}
+void StandardObjective::SetActive() { _isActive = true; }
 
 int StandardObjective::GetObjectiveExp() const {
     const float level = static_cast<float>(GameData::Instance()->getPlayerLevel());
@@ -26,7 +22,6 @@ int StandardObjective::GetObjectiveExp() const {
 }
 
 void StandardObjective::reportCompletion(Payout payout) {
-    setActiveIfAny(marker, false);
     if (const Ref<MissionController> controller = MissionController::Instance()) {
         controller->ObjectiveCompleted(*this, payout == Payout::Coins);
     }

@@ -38,8 +38,6 @@ private:
     /// Further experience, by the player's level.
     Curve expCurve;
     Color indicatorColor;
-    /// Optional: what points it out in the world, from its activation until its completion.
-    Ref<SceneObject> marker;
     bool _isActive = false;
 };
 

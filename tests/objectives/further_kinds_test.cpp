@@ -1,6 +1,9 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/render/line_renderer.h"
 #include "level/pickups/crystals_gameplay_handler.h"
 #include "objectives/kinds/objective_crystals.h"
+#include "objectives/objective_circle.h"
 #include "objectives/objective_test.h"
 #include "skills/robot/robot_friend_controller.h"
 
@@ -22,7 +25,26 @@ TEST_F(FurtherObjectives, APickUpDrainsOutsideItsCircle) {
     EXPECT_NEAR(handler(0).GetProgress(), 2.0f / 8, 0.01f);
 }
 
-TEST_F(FurtherObjectives, TheOwnCachePaysOnAMapWithNoRoomForOthers) {
+TEST_F(FurtherObjectives, APickUpEndsOnlyItsFirstAnimator) {
+    play({"KillCount"});
+    const std::string animator =
+        "Animator: {controller: {clips: {still: {length: 1}}, parameters: {isCompleted: false}, "
+        "states: {Still: still}}}";
+    const Ref<SceneObject> item = spawn("from: Prefabs/Objectives/ObjectivePickUpItem\nchildren:\n  - {name: First, " +
+                                        animator + "}\n  - {name: Second, " + animator + "}\n");
+    item->setPosition(hero().position() + Vec3{0, 0, 20});
+    auto& pickUp = *item->find<ObjectivePickUpItem>();
+    pickUp.SetActive();
+    for (int frame = 0; frame < 9 * 30; ++frame) {
+        hero().setPosition(pickUp.GetCapturePosition() + kInside);
+        runFrames();
+    }
+    ASSERT_TRUE(pickUp.IsFinished());
+    EXPECT_TRUE(item->findChild("First")->find<Animator>()->getBool("isCompleted"));
+    EXPECT_FALSE(item->findChild("Second")->find<Animator>()->getBool("isCompleted"));
+}
+
+TEST_F(FurtherObjectives, OnAMapWithNoRoomForCachesEvenTheOwnOneIsCollectedForNothing) {
     loadMission(0,
                 "{PlanetType: PLANET_DESERT, mapSize: [9, 9], Objectives: ["
                 "{MainTemplate: Prefabs/Objectives/ObjectiveCrystals, IsOptional: true},"
@@ -31,7 +53,23 @@ TEST_F(FurtherObjectives, TheOwnCachePaysOnAMapWithNoRoomForOthers) {
     takeErrors();  // The generator complains of the lack of room.
     ASSERT_EQ(findEvery<ObjectiveCrystals>().size(), 1);
     standAt(0, {1.5f, 0, 0}, 3.5f);
-    EXPECT_TRUE(level().crystalsCounter->isCrystalsCollected(0));
+    runFrames();
+    EXPECT_TRUE(handler(0).IsFinished());
+    EXPECT_FALSE(level().crystalsCounter->isCrystalsCollected(0));
+}
+
+TEST_F(FurtherObjectives, TheScatteredCachesLightInTheirOwnColourNotTheObjectives) {
+    play({"Crystals"});
+    std::vector<Ref<ObjectiveCrystals>> copies = findEvery<ObjectiveCrystals>();
+    std::erase_if(copies, [](const Ref<ObjectiveCrystals>& cache) { return &cache->object() == &objectOf(0); });
+    ASSERT_FALSE(copies.empty());
+    const SceneObject& circle = copies[0]->findInChildren<ObjectiveCircle>()->object();
+    for (int frame = 0; frame < 30; ++frame) {
+        hero().setPosition(circle.position());
+        runFrames();
+    }
+    EXPECT_EQ(circle.find<LineRenderer>()->startColor, (Color{1, 1, 1, 0.6f}));
+    EXPECT_NE(circle.find<LineRenderer>()->startColor, handler(0).GetColor());
 }
 
 TEST_F(FurtherObjectives, CachesCollectedBeforeAreNotOfferedAgain) {
@@ -85,6 +123,17 @@ TEST_F(FurtherObjectives, TheAirDropPaysAtOnceAndItsRobotsComeAfterThePod) {
     for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], 30.0f * static_cast<float>(i), 2);
 }
 
+TEST_F(FurtherObjectives, ALostOutpostFailsTheMissionWhileItsDefenceGoesOnSounding) {
+    play({"DefendTarget"});
+    standAt(0, {}, 1);
+    const SoundSource& loop = *objectOf(0).findChild("Loop")->find<SoundSource>();
+    ASSERT_TRUE(loop.isPlaying());
+    hit(*objectOf(0).findChild("Outpost"), 1e6f);
+    runFrames(2);
+    EXPECT_TRUE(missionController().isLost());
+    EXPECT_TRUE(loop.isPlaying());
+}
+
 TEST_F(FurtherObjectives, ChargersAreSafeUntilTheStartAndLostWithTheLastOne) {
     play({"DefendChargers"});
     const auto destroyCharger = [&](const char* name) { hit(*objectOf(0).findChild(name), 1e6f); };
@@ -128,6 +177,35 @@ TEST_F(FurtherObjectives, TheScientistWalksOnlyWhileSomeoneIsWithHim) {
     standAt(0, kInside, 1);
     EXPECT_GT(distance(objectOf(0).position(), stoppedAt), 1);
     EXPECT_TRUE(spawnerOf(0).isActive());
+}
+
+TEST_F(FurtherObjectives, TheScientistWalksInStepWithHisBrainAndBoardsThePod) {
+    play({"EscortScientist"});
+    const Animator& animator = *objectOf(0).find<Animator>();
+    EXPECT_FALSE(animator.getBool("IsWalking"));
+    standAt(0, kInside, 1);
+    EXPECT_TRUE(animator.getBool("IsWalking"));
+
+    const bool hasArrived = runUntil(
+        [&] {
+            hero().setPosition(handler(0).GetCapturePosition() + kInside);
+            return handler(0).IsFinished();
+        },
+        90);
+    ASSERT_TRUE(hasArrived);
+    EXPECT_FALSE(objectOf(0).isActive());
+    EXPECT_FALSE(spawnerOf(0).isActive());
+}
+
+TEST_F(FurtherObjectives, AfterHisDeathTheCircleStillCallsTheWavesUntilTheMissionEnds) {
+    play({"EscortScientist"});
+    standAt(0, kInside, 0.5f);
+    hit(objectOf(0), 1e6f);
+    standAt(0, kOutside, 0.3f);
+    EXPECT_FALSE(spawnerOf(0).isActive());
+    standAt(0, kInside, 0.3f);
+    EXPECT_TRUE(spawnerOf(0).isActive());
+    EXPECT_FALSE(handler(0).IsFinished());
 }
 
 TEST_F(FurtherObjectives, TheNestMustBeClearedBeforeItsBombCanBePlanted) {

@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "level/stars/star_condition_handler.h"
 #include "objectives/hud/objective_arrow.h"
+#include "objectives/hud/objective_display.h"
 #include "objectives/hud/objective_popup.h"
 #include "objectives/hud/objectives_tracker.h"
 #include "objectives/objective_test.h"
@@ -93,6 +94,40 @@ TEST_F(ObjectiveHud, AnArrowLiesFlatAndPointsAtEachRunningObjectiveThatHasAPlace
 
     handler(0).DebugFinish();
     EXPECT_EQ(arrows().at(0)->getTargetObjective().get(), &objectOf(2));
+}
+
+TEST_F(ObjectiveHud, AnArrowPointsAtTheObjectItselfWhereverItIsWorkedOn) {
+    play({"RepairShip"});
+    hero().setPosition(objectOf(0).position() + Vec3{0, 0, -8});
+    runFrames(2);
+
+    const ObjectiveArrow& arrow = *arrows().at(0);
+    const Vec3 toObjective = (objectOf(0).position() - arrow.object().position()).flat();
+    const Vec3 toWork = (handler(0).GetCapturePosition() - arrow.object().position()).flat();
+    ASSERT_GT(angle(toObjective, toWork), 10);
+    EXPECT_LT(angle(arrow.object().up(), toObjective), 2);
+}
+
+TEST_F(ObjectiveHud, AStatusPassHidesTheDotOfAWaitingLineAndTheBarOfAnUntouchedOneUntilTheNextFrame) {
+    play({"CaptureArea"});
+    runFrames();
+    std::vector<Ref<ObjectiveDisplay>> lines;
+    for (const Ref<ObjectiveDisplay>& line : tracker().findAllInChildren<ObjectiveDisplay>()) {
+        if (line->object().name() == "Line(Clone)") lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 2);
+    const auto shows = [&](int line, std::string_view part) {
+        return lines[line]->object().findChild(part)->isActiveSelf();
+    };
+
+    for (const Ref<ObjectiveDisplay>& line : lines) line->UpdateObjectiveStatus();
+    EXPECT_TRUE(shows(0, "Dot"));
+    EXPECT_FALSE(shows(0, "Progress")) << "a mandatory objective at 0 shows no bar";
+    EXPECT_FALSE(shows(1, "Dot")) << "the return has not started";
+
+    runFrames();
+    EXPECT_TRUE(shows(0, "Progress"));
+    EXPECT_TRUE(shows(1, "Dot"));
 }
 
 TEST_F(ObjectiveHud, TheReminderTakesAMinuteFarFromEveryRunningObjective) {

@@ -3,7 +3,6 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
-#include "objectives/objective_handler.h"
 
 namespace corvane {
 namespace {
@@ -59,10 +58,7 @@ void ObjectiveArrow::CalculateDistanceFromObjective() {
 void ObjectiveArrow::showDirection() {
     if (DistanceFromObjective <= 0) return;
     // Tipped onto the ground, the holder's up is the way to the objective.
-    // An objective with several circles is worked on away from its own object.
-    const Ref<IObjectiveHandler> handler = _activeObjectiveTransform->find<IObjectiveHandler>();
-    const Vec3 goal = handler ? handler->GetCapturePosition() : _activeObjectiveTransform->position();
-    object().lookAlong(Vec3::down(), (goal - object().position()).flat());
+    object().lookAlong(Vec3::down(), (_activeObjectiveTransform->position() - object().position()).flat());
 
     float offset = kRestOffset;
     if (DistanceFromObjective < kNearDistance || forceAnimation) {
@@ -85,8 +81,11 @@ void ObjectiveArrow::tryRemind() {
 }
 
 void ObjectiveArrow::advanceRise() {
-    arise = arise && ariseVal < 1;
     ariseVal = arise ? ariseVal + Time::delta() : 0;
+    if (ariseVal >= 1) {
+        arise = false;
+        ariseVal = 0;
+    }
     remindLerped = lerp(remindLerped, ariseVal, kRiseSmoothing);
 }
 

@@ -34,15 +34,30 @@ void ObjectiveDisplay::onCreate() {
 
 void ObjectiveDisplay::SetObjective(const Objective& entry) {
     _objective = entry.Handler;
+    _isOptional = entry.IsOptional;
     ObjectiveName->setText(_objective->GetLocalizedName());
 }
 
 void ObjectiveDisplay::UpdateObjectiveStatus() {
-    if (!_objective->IsActive()) return ObjectiveName->setColor(_inactiveObjectiveColor);
+    if (!_objective->IsActive()) {
+        ObjectiveColor->object().setActive(false);
+        return ObjectiveName->setColor(_inactiveObjectiveColor);
+    }
 
     ObjectiveName->setColor(Color::white());
-    ObjectiveColor->setColor(isFinished() ? Color::white() : _objective->GetColor());
-    Checkmark->object().setActive(isFinished());
+    ObjectiveColor->object().setActive(true);
+    ObjectiveColor->setColor(_objective->GetColor());
+    ObjectiveProgress->object().setActive(true);
+    if (isFinished()) {
+        ObjectiveColor->setColor(Color::white());
+        ObjectiveColor->object().setActive(false);
+        Checkmark->object().setActive(true);
+        ObjectiveProgress->object().setActive(false);
+        return;
+    }
+    // An optional objective keeps its bar, even empty or full.
+    const float progress = _objective->GetProgress();
+    if ((progress <= 0 || progress >= 1) && !_isOptional) ObjectiveProgress->object().setActive(false);
 }
 
 void ObjectiveDisplay::onUpdate() {

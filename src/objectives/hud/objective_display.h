@@ -48,6 +48,7 @@ private:
     float _hidingAnimationDuration = 0.3f;
 
     Ref<IObjectiveHandler> _objective;
+    bool _isOptional = false;
     bool _isHidden = false;
     float _hidingProgress = 0;
     RoutineHandle _hideOnCompleteRoutine;

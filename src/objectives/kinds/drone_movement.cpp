@@ -154,12 +154,11 @@ void DroneMovement::approachCamera() {
 void DroneMovement::showOff() {
     lean(0, kLeavingLeanRate);
     const Vec3 toCamera = camera().position() - body->position();
-    const bool hasTurned = turnBody(toCamera + Vec3::down() * kGazeDrop, kLeavingTurnRate);
+    turnBody(toCamera + Vec3::down() * kGazeDrop, kLeavingTurnRate);
     moveBody(beforeCamera(kStageHeight), kShowSpeed);
 
-    // From some angles its lowered gaze never comes near enough to the camera, and it would hang there for ever.
-    const bool isFacing = hasTurned || angle(body->forward(), toCamera) < kFacingAngle;
-    if (isFacing) _endTimestamp = std::min(_endTimestamp, Time::now());
+    // Its show counts from when it first faces the lens.
+    if (angle(body->forward(), toCamera) < kFacingAngle) _endTimestamp = std::min(_endTimestamp, Time::now());
     if (Time::now() - _endTimestamp > kShowSeconds) enterPhase(FlyPhase::REACH_TARGET_FLY);
 }
 

@@ -52,11 +52,10 @@ void ObjectiveCrystals::scatterCaches() {
     std::vector<Vec3> candidates = findCandidatePoints();
     Vec3 point = object().position();
     int pick = 0;
-    // The objective's own cache has its place already, so it is offered even on a map with no room for others.
-    for (int id = 0; id < numberOfSpawns && (!candidates.empty() || _crystals.empty()); ++id) {
+    // Each cache, even one collected before, takes up a point; a map with none registers no cache, not even this one.
+    for (int id = 0; id < numberOfSpawns && !candidates.empty(); ++id) {
         const int amount = Random::range(minCrystalsAmount, maxCrystalsAmount + 1);
         if (!wasCollectedBefore(id)) _crystals.push_back({id, amount, placeCache(point)});
-        if (candidates.empty()) continue;
 
         point = candidates[static_cast<std::size_t>(pick)];
         candidates.erase(candidates.begin() + pick);
@@ -72,7 +71,6 @@ Ref<ObjectivePickUpItem> ObjectiveCrystals::placeCache(Vec3 point) {
     const Ref<ObjectiveCrystals> cache = instantiate(objectiveCrystalsPrefab, point, Quat(), object().parent());
     LevelController::increaseMeshBounds(cache->object(), 1);
     cache->childObjective = true;
-    cache->SetColor(GetColor());
     cache->SetActive();
     LinkObjective(cache->find<IObjectiveHandler>());
     return cache;

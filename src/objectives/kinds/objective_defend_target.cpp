@@ -143,7 +143,6 @@ void ObjectiveDefendTarget::fail() {
     if (_failed || ObjectiveCircle::GetPlayer()->find<HealthHandler>()->isDead()) return;
     _failed = true;
     say("OBJECTIVE_FAILED", kVerdictSeconds);
-    if (ObjectiveDefendingAudioLoop) ObjectiveDefendingAudioLoop->stop();
     reportFailure();
 }
 

@@ -82,12 +82,12 @@ void ObjectiveEscortScientist::DebugFinish() {
     reportCompletion(Payout::None);
 }
 
+// After his death too the circle still lets him set out and stop, until the mission ends.
 void ObjectiveEscortScientist::onUpdate() {
-    if (!IsActive() || _finished || finishedPlay) return;
-    if (ScientistHealthHandler->isDead()) return die();
-
+    if (!IsActive() || _finished) return;
     if (_objectiveCircle->isActivated() != isEscorted) setEscorted(!isEscorted);
-    if (isEscorted && walker->hasTarget() && walker->hasReachedTarget()) arrive();
+    if (ScientistHealthHandler->isDead()) die();
+    if (isEscorted && walker->hasReachedTarget()) arrive();
 }
 
 void ObjectiveEscortScientist::setEscorted(bool escorted) {
@@ -95,7 +95,6 @@ void ObjectiveEscortScientist::setEscorted(bool escorted) {
     sendWaves(escorted);
     say(escorted ? ProgressText : DisplayText, _ingameText->displayTime);
     walker->setTarget(escorted ? Ref<SceneObject>(dropPod()) : Ref<SceneObject>());
-    if (const Ref<Animator> animator = find<Animator>()) animator->setBool("isWalking", escorted);
     if (!escorted) return;
 
     find<AttackTarget>()->defaultPriority = kEscortedPriority;
@@ -103,16 +102,22 @@ void ObjectiveEscortScientist::setEscorted(bool escorted) {
 }
 
 void ObjectiveEscortScientist::arrive() {
+    if (finishedPlay) return;
+    sendWaves(false);
+    start(hideProgress(HealthBase));
+    _objectiveCircle->Shrink(0);
+    say("OBJECTIVE_COMPLETE", kVerdictSeconds);
     _finished = true;
+    walker->setTarget(Ref<SceneObject>());
     finishedPlay = true;
-    setEscorted(false);
     if (completeEffect) instantiate(completeEffect, object().position());
-    // His circle, his bar and his prompt go with him.
+    // His circle, his bar and his prompt go with him, and so does the routine that would fold them.
     object().setActive(false);
     reportCompletion(Payout::Coins);
 }
 
 void ObjectiveEscortScientist::die() {
+    if (finishedPlay) return;
     finishedPlay = true;
     say("OBJECTIVE_FAILED", kVerdictSeconds);
     goLimp();

@@ -10,7 +10,7 @@ class ParticleSystem;
 class TargetChaseHandler;
 
 /// Lead a scientist, who is the objective's own object, to the drop pod. He walks only while someone is in his circle,
-/// and his death loses the mission. His animator gets "isWalking".
+/// and his death loses the mission.
 class ObjectiveEscortScientist : public CircleObjective {
 public:
     static void describe(Type<ObjectiveEscortScientist>& type);

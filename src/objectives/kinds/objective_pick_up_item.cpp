@@ -1,5 +1,6 @@
 #include "objectives/kinds/objective_pick_up_item.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
@@ -59,7 +60,7 @@ void ObjectivePickUpItem::onUpdate() {
 void ObjectivePickUpItem::onCollected() {
     if (warpEffect) instantiate(warpEffect, object());
     if (pickupObject) pickupObject->setActive(false);
-    playEnding(object());
+    if (const Ref<Animator> animator = findInChildren<Animator>()) animator->setBool("isCompleted", true);
 }
 
 void ObjectivePickUpArtifact::describe(Type<ObjectivePickUpArtifact>& type) { type.base<ObjectivePickUpItem>(); }
