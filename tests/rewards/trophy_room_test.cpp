@@ -205,12 +205,19 @@ TEST_F(TrophyRewards, TheClaimsCardsAreGrantedOnceWhenTheSceneGoesBeforeContinue
     EXPECT_FALSE(contains(hub().GetBoughtSkillsIds(), skillId));
 }
 
-// The stage goes at once, and the claim's cards that waited behind the chest are given as it goes.
+// The stage goes at once, with no cards panel; the claim's cards that waited behind the chest are given as it goes.
 TEST_F(TrophyRewards, AnOwnedCollectionSkillIsNotGivenAgainButTheClaimsCardsAre) {
+    const Ref<SceneObject> withCards = spawn(R"({name: Canvas, Canvas: {}, children: [{name: Cards, from:
+        Prefabs/Screens/CardsGiving}, {name: RewardPanel, from: Prefabs/Screens/RewardPanel, children: [{name: Trophy,
+        active: false, rect: fill, AchievementRewardPanel: {rewardPanel: .., cardsGivingPanel: ../../Cards,
+        rewardDescriptionHeader: ./Reason}, children: [{name: Reason, from: Prefabs/UI/Label}]}]}]})");
+    const Ref<AchievementRewardPanel> owned =
+        withCards->findChild("RewardPanel/Trophy")->find<AchievementRewardPanel>();
     hub().AddBoughtSkillId(collection->Id);
-    panel->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
+    owned->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
     runFrames();
-    EXPECT_FALSE(panel->object().isActive());
+    EXPECT_FALSE(owned->object().isActive());
+    EXPECT_FALSE(withCards->findChild("Cards")->isActive());
     EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
 }
 
