@@ -58,6 +58,25 @@ TEST_F(Trophies, LegacyLockedAndIdleTaskTrophiesIgnoreEvents) {
     }
 }
 
+// A task's trophy may still hold the target of another task. Any report brings it up to date before its conditions
+// are looked at, and a completion reaches the task's own target.
+TEST_F(Trophies, ATaskTrophyTakesItsTasksTargetBeforeTheConditionsAndIsCompletedToIt) {
+    const AssetRef<Trophy> task = trophy("TASK_KILLS");
+    ASSERT_TRUE(hub().IsTrophyDailyTaskActive(task->Id));
+    const int target = task->TargetValueProgress;
+    ASSERT_GT(target, 1);
+
+    task->TargetValueProgress = 1;
+    TrophiesManager::AddTrophyProgress(task, 1, {}, true);
+    EXPECT_EQ(task->TargetValueProgress, target) << "a report that does not count";
+    EXPECT_EQ(progress(task->Id), 0);
+
+    task->TargetValueProgress = 1;
+    TrophiesManager::SetTrophyProgressToCompleted(task);
+    EXPECT_EQ(progress(task->Id), target);
+    EXPECT_TRUE(task->IsReadyToClaim());
+}
+
 TEST_F(Trophies, ClaimsUnlockCollectionsAndTasksDoNotCountEvenAfterARelaunch) {
     TrophiesManager::SetTrophyProgressToCompleted(TrophyList{catalogue().FinishTutorial, trophy("TASK_KILLS")});
     TrophiesManager::ClaimTrophy(catalogue().FinishTutorial);

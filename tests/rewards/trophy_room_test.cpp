@@ -1,6 +1,7 @@
 #include "devtools/windows/debug_trophy_room_display.h"
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -44,20 +45,21 @@ protected:
     }
 };
 
-TEST_F(TrophyRoom, ToastsComeOneAfterAnotherAndTakeOnlyTheirOwnIdFromTheQueue) {
+TEST_F(TrophyRoom, ToastsComeOneAfterAnotherAndEachTakesTheHeadOfTheQueueWhenItEnds) {
     const Ref<TrophyNotificationsManager> toasts =
         spawn("{from: Prefabs/Managers/TrophyToasts}")->find<TrophyNotificationsManager>();
     const Ref<SceneObject> toast = toasts->object().findChild("Toast");
-    queue() = {"TROPHY_NO_LONGER_MADE", "TROPHY_EXCHANGE", "TASK_KILLS"};
+    queue() = {"TROPHY_NO_LONGER_MADE", "TASK_KILLS", "TROPHY_EXCHANGE", "TROPHY_RAMPAGE"};
     toasts->showNotificationsIfNecessary();
 
     runSeconds(1);
     EXPECT_TRUE(toast->isActive());
     EXPECT_TRUE(toasts->isShowing()) << "the unknown id's place is taken by the toast after it";
-    EXPECT_THAT(queue(), testing::ElementsAre("TROPHY_EXCHANGE", "TASK_KILLS"));
-    EXPECT_EQ(toast->findChild("Header/Label")->find<Text>()->text(), Localizer::text("TROPHY_EARNED"));
-    // A task's claim takes its id out meanwhile, and another trophy comes first.
-    queue() = {"TROPHY_RAMPAGE", "TROPHY_EXCHANGE"};
+    EXPECT_THAT(queue(), testing::ElementsAre("TASK_KILLS", "TROPHY_EXCHANGE", "TROPHY_RAMPAGE"));
+    EXPECT_EQ(toast->findChild("Header/Label")->find<Text>()->text(), Localizer::text("TAKS_ENDED"));
+    // A shown id stays queued until its toast ends, and then the head goes, whatever it is: the task's claim takes
+    // its id out meanwhile, so the trophy after it loses its toast.
+    std::erase(queue(), "TASK_KILLS");
 
     runSeconds(4.5f);
     EXPECT_THAT(queue(), testing::ElementsAre("TROPHY_RAMPAGE"));
@@ -66,6 +68,16 @@ TEST_F(TrophyRoom, ToastsComeOneAfterAnotherAndTakeOnlyTheirOwnIdFromTheQueue) {
     EXPECT_TRUE(queue().empty());
     EXPECT_FALSE(toasts->isShowing());
     EXPECT_FALSE(toast->isActive());
+
+    // The developer's preview, too, takes the head when it ends.
+    queue() = {"TROPHY_RAMPAGE"};
+    InputFeed::keyDown(Key::O);
+    runFrames();
+    InputFeed::keyUp(Key::O);
+    EXPECT_TRUE(toasts->isShowing());
+    runSeconds(5.5f);
+    EXPECT_TRUE(queue().empty());
+    EXPECT_FALSE(toasts->isShowing());
 }
 
 TEST_F(TrophyRoom, ATaskToastSaysSoAndShowsNoEmblem) {
@@ -97,30 +109,30 @@ TEST_F(TrophyRoom, TheBadgeCountsTrophiesReadyToClaimButNotTasks) {
     EXPECT_FALSE(mark->isActive());
 }
 
-TEST_F(TrophyRoom, AClaimGivesCardsUpToWhatEachSkillMissesAndGemsForTheRest) {
+TEST_F(TrophyRoom, AClaimGivesCardsUpToAllLevelsOfEachSkillWhateverItHoldsAndGemsForTheRest) {
     const AssetRef<Trophy> silver = trophy("TROPHY_KILL_ENEMIES_SILVER");
     const int cards = silver->Tier->TokensRewarded;
-    EXPECT_EQ(AchievementRewardPanel::SetCardsForCardPanel(*silver).gems, cards);
+    ASSERT_GT(cards, 1);
+    EXPECT_EQ(AchievementRewardPanel::SetCardsForCardPanel(*silver).gems, cards) << "no galactic skill is unlocked";
 
-    const std::vector<AssetRef<Skill>> skills = buyGalacticSkills(2);
-    ASSERT_EQ(skills.size(), 2u);
-    // Tokens held count: this one misses two.
-    hub().addTokens(skills[0]->Id, skills[0]->GetAmountOfTokensNeededToMax() - 2);
-    for (int draw = 0; draw < 20; ++draw) {
-        const TrophyCards given = AchievementRewardPanel::SetCardsForCardPanel(*silver);
-        int total = given.gems;
-        for (const auto& [skill, amount] : given.skills) {
-            if (skill == skills[0]) EXPECT_LE(amount, 2);
-            total += amount;
-        }
-        EXPECT_EQ(total, cards);
-        EXPECT_EQ(given.gems, 0);
-    }
+    // A skill that misses one card still takes as many as all its levels cost.
+    const std::vector<AssetRef<Skill>> skills = buyGalacticSkills(1);
+    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_GE(skills[0]->GetAmountOfTokensNeededToMax(), cards);
+    hub().addTokens(skills[0]->Id, skills[0]->GetAmountOfMissingTokens() - 1);
+    ASSERT_EQ(skills[0]->GetAmountOfMissingTokens(), 1);
+    TrophyCards given = AchievementRewardPanel::SetCardsForCardPanel(*silver);
+    EXPECT_EQ(given.gems, 0);
+    ASSERT_EQ(given.skills.size(), 1u);
+    EXPECT_EQ(given.skills[0].second, cards);
 
+    // A secret trophy pays its tier's secret number.
     const AssetRef<Trophy> secret = trophy("TROPHY_SILENT_BOSS");
-    hub().addTokens(skills[1]->Id, skills[1]->GetAmountOfTokensNeededToMax() - 3);
-    const TrophyCards given = AchievementRewardPanel::SetCardsForCardPanel(*secret);
-    EXPECT_EQ(given.gems, secret->Tier->TokensRewardedSecret - 5);
+    ASSERT_NE(secret->AmountOfTrophiesToUnlock, 0);
+    given = AchievementRewardPanel::SetCardsForCardPanel(*secret);
+    int total = given.gems;
+    for (const auto& [skill, amount] : given.skills) total += amount;
+    EXPECT_EQ(total, secret->Tier->TokensRewardedSecret);
 }
 
 TEST_F(TrophyRoom, TheDeveloperOverlayComesAndGoesOnTheHub) {
@@ -193,11 +205,19 @@ TEST_F(TrophyRewards, TheClaimsCardsAreGrantedOnceWhenTheSceneGoesBeforeContinue
     EXPECT_FALSE(contains(hub().GetBoughtSkillsIds(), skillId));
 }
 
-TEST_F(TrophyRewards, AnOwnedCollectionSkillIsNotGivenAgainButTheCardsFollow) {
+// The stage goes at once, with no cards panel; the claim's cards that waited behind the chest are given as it goes.
+TEST_F(TrophyRewards, AnOwnedCollectionSkillIsNotGivenAgainButTheClaimsCardsAre) {
+    const Ref<SceneObject> withCards = spawn(R"({name: Canvas, Canvas: {}, children: [{name: Cards, from:
+        Prefabs/Screens/CardsGiving}, {name: RewardPanel, from: Prefabs/Screens/RewardPanel, children: [{name: Trophy,
+        active: false, rect: fill, AchievementRewardPanel: {rewardPanel: .., cardsGivingPanel: ../../Cards,
+        rewardDescriptionHeader: ./Reason}, children: [{name: Reason, from: Prefabs/UI/Label}]}]}]})");
+    const Ref<AchievementRewardPanel> owned =
+        withCards->findChild("RewardPanel/Trophy")->find<AchievementRewardPanel>();
     hub().AddBoughtSkillId(collection->Id);
-    panel->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
+    owned->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
     runFrames();
-    EXPECT_FALSE(panel->object().isActive());
+    EXPECT_FALSE(owned->object().isActive());
+    EXPECT_FALSE(withCards->findChild("Cards")->isActive());
     EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
 }
 

@@ -29,9 +29,7 @@ Event<const AssetRef<Trophy>&>& TrophiesManager::TrophyClaimed() { return runSta
 
 void TrophiesManager::SetTrophyProgress(const AssetRef<Trophy>& trophy, int progress,
                                         const TrophyConditions& conditions, bool conditionsMandatory) {
-    if (!trophy || !checkConditions(*trophy, conditions, conditionsMandatory)) return;
-    // A lower value is stored too, since a set can move progress down; coming back to the target completes again.
-    storeProgress(trophy, progress);
+    if (trophy) storeProgress(trophy, progress, conditions, conditionsMandatory);
 }
 
 void TrophiesManager::AddTrophyProgress(const AssetRef<Trophy>& trophy, int amount, const TrophyConditions& conditions,
@@ -41,6 +39,7 @@ void TrophiesManager::AddTrophyProgress(const AssetRef<Trophy>& trophy, int amou
 }
 
 void TrophiesManager::SetTrophyProgressToCompleted(const AssetRef<Trophy>& trophy) {
+    // Not the target it holds now: a task's trophy takes its task's target inside the rule, and is still completed.
     SetTrophyProgress(trophy, std::numeric_limits<int>::max());
 }
 
@@ -71,13 +70,17 @@ bool TrophiesManager::checkConditions(const Trophy& trophy, const TrophyConditio
     });
 }
 
-void TrophiesManager::storeProgress(const AssetRef<Trophy>& trophy, int progress) {
+void TrophiesManager::storeProgress(const AssetRef<Trophy>& trophy, int progress, const TrophyConditions& conditions,
+                                    bool conditionsMandatory) {
     const Ref<GameData> hub = GameData::Instance();
-    // Asking about the task also gives the trophy its target, so this comes before the clamp.
+    // Asking about the task also gives the trophy its target, so this comes before the clamp, and before the event's
+    // conditions are looked at: a report that does not count still brings the target up to date.
     if (trophy->Legacy || (trophy->isDailyTask && !hub->IsTrophyDailyTaskActive(trophy->Id))) return;
 
     progress = clamp(progress, 0, trophy->TargetValueProgress);
     if (progress == hub->GetTrophyProgress(*trophy) || trophy->IsLocked()) return;
+    if (!checkConditions(*trophy, conditions, conditionsMandatory)) return;
+    // A lower value is stored too, since a set can move progress down; coming back to the target completes again.
     hub->SetTrophyProgress(*trophy, progress);
     if (progress >= trophy->TargetValueProgress) complete(trophy);
 }

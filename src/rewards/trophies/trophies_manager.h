@@ -63,7 +63,8 @@ public:
     static void DebugResetTrophiesRedis();
 
 private:
-    static void storeProgress(const AssetRef<Trophy>& trophy, int progress);
+    static void storeProgress(const AssetRef<Trophy>& trophy, int progress, const TrophyConditions& conditions = {},
+                              bool conditionsMandatory = false);
     static void complete(const AssetRef<Trophy>& trophy);
 
     static AnalyticsEventBuilder CreateTrophyPayload(std::string_view trophyId, std::string_view tierId);

@@ -1,7 +1,5 @@
 #include "rewards/trophies/trophy_notifications_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/format.h"
 #include "engine/core/lists.h"
 #include "engine/input/input.h"
@@ -23,10 +21,6 @@ constexpr TweenTiming kSlideIn{.seconds = 0.5f, .ease = Ease::OutBack};
 constexpr TweenTiming kSlideOut{.seconds = 0.5f, .ease = Ease::InSine};
 constexpr float kShownSeconds = 4;
 constexpr float kPauseAfterSeconds = 1;
-
-void removeFirst(std::vector<std::string>& queue, const std::string& id) {
-    if (const auto found = std::ranges::find(queue, id); found != queue.end()) queue.erase(found);
-}
 
 }  // namespace
 
@@ -72,7 +66,7 @@ Routine TrophyNotificationsManager::showNotificationAnimation(std::string trophy
         co_await realSeconds(kPauseAfterSeconds);
         TileBackground->setActive(false);
     }
-    showNext(trophyId);
+    showNext();
 }
 
 bool TrophyNotificationsManager::fill(const std::string& trophyId) {
@@ -89,13 +83,12 @@ bool TrophyNotificationsManager::fill(const std::string& trophyId) {
     return true;
 }
 
-void TrophyNotificationsManager::showNext(const std::string& shownId) {
-    // The shown id, not the head: a task's claim or the preview may have changed the queue meanwhile. An id that the
-    // catalogue has lost goes too, so that it holds up nothing.
+void TrophyNotificationsManager::showNext() {
+    // The head goes, whichever toast was shown: the preview's, or one whose id a task's claim has already taken out.
+    // An id that the catalogue has lost is the head when its toast ends at once, so it holds up nothing.
     std::vector<std::string>& queue = GameData::Instance()->GetTrophiesNotificationsQueue();
-    removeFirst(queue, shownId);
-    GameData::Instance()->savePlayerData();
     noficationsAnimationCoroutine = {};
+    if (!queue.empty()) queue.erase(queue.begin());
     if (!queue.empty()) startToast(queue.front());
 }
 

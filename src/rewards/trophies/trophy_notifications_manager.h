@@ -34,7 +34,7 @@ private:
     Routine showNotificationAnimation(std::string trophyId);
     /// Fills the toast; false for an id that the catalogue does not know.
     bool fill(const std::string& trophyId);
-    void showNext(const std::string& shownId);
+    void showNext();
 
     Ref<SceneObject> TileBackground;
     Ref<Image> Header, TrophyIcon, TrophyIconBackground;

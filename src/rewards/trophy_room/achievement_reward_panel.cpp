@@ -41,8 +41,8 @@ std::vector<Candidate> cardCandidates() {
         if (skill->UpgradePrices != PriceListIds::LIST_PRICE_GALACTIC || skill->IsLocked() ||
             skill->AreAllTokensFound() || skill->IsMaxLevel())
             continue;
-        // What it still misses: a card more would be wasted, and is better given as a gem.
-        candidates.push_back({skill, skill->GetAmountOfMissingTokens()});
+        // The cards of all its levels, whatever it holds already.
+        candidates.push_back({skill, skill->GetAmountOfTokensNeededToMax()});
         if (std::ssize(candidates) == kMostCandidates) break;
     }
     return candidates;
@@ -123,8 +123,8 @@ void AchievementRewardPanel::SetReward(const AssetRef<Skill>& skill, const std::
 }
 
 void AchievementRewardPanel::onEnable() {
-    // A skill that is owned already is not given again; the claim's cards still follow.
-    if (!rewardedSkill) return Hide();
+    // A skill that is owned already is not given again. A claim's cards that wait here are given as the panel goes.
+    if (!rewardedSkill) return rewardPanel->Hide(*this);
 
     rewardPanel->ContinueClickedAction = {this, &AchievementRewardPanel::ContinueClicked};
     rewardPanel->Delayed3DReward = {this, &AchievementRewardPanel::DelayedRewardCoroutine};
