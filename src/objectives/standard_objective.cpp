@@ -18,7 +18,7 @@ void StandardObjective::SetActive() { _isActive = true; }
 
 int StandardObjective::GetObjectiveExp() const {
     const float level = static_cast<float>(GameData::Instance()->getPlayerLevel());
-    return roundToInt(static_cast<float>(objectiveExp) + expCurve.evaluate(level));
+    return objectiveExp + roundToInt(expCurve.evaluate(level));
 }
 
 void StandardObjective::reportCompletion(Payout payout) {

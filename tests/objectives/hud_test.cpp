@@ -54,10 +54,33 @@ TEST_F(ObjectiveHud, UnfoldingCancelsAPendingFoldAndIsReported) {
     EXPECT_EQ(eventsSent("analytics", "mission_objectiveList").size(), 1);
 }
 
+TEST_F(ObjectiveHud, AnUnfoldStopsOnlyAFoldThatWaits) {
+    play({"KillCount"});
+    runSeconds(4);
+    handler(0).DebugFinish();
+    runSeconds(3);
+    ObjectiveDisplay* finished = nullptr;
+    for (const Ref<ObjectiveDisplay>& line : tracker().findAllInChildren<ObjectiveDisplay>()) {
+        const Ref<Text> label = line->findInChildren<Text>();
+        if (label && label->text() == "Defeat 15 enemies") finished = line.get();
+    }
+    ASSERT_TRUE(finished);
+    finished->ChangeState(false, false, false);
+    runSeconds(1);
+    ASSERT_THAT(shownLines(), ElementsAre("Defeat 15 enemies", "Return to the drop pod"));
+
+    // A fold without a delay is not the pending one, so an unfold in the same frame does not stop it.
+    finished->ChangeState(true, false, false);
+    finished->ChangeState(false, false, false);
+    runSeconds(1);
+    EXPECT_THAT(shownLines(), ElementsAre("Return to the drop pod"));
+}
+
 TEST_F(ObjectiveHud, AnEarlyToggleStopsTheAutomaticFold) {
     loadMission(0);
     runFrames();
     tracker().ToggleHidingObjectives();
+    runFrames(2);
     tracker().ToggleHidingObjectives();
     runSeconds(5);
     EXPECT_EQ(shownLines().size(), 3 + 3);

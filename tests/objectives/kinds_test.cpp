@@ -126,13 +126,17 @@ TEST_F(Objectives, EveryObjectiveOfTheCampaignIsOfSomeKind) {
     }
 }
 
-TEST_F(Objectives, ExperienceRoundsHalvesToEven) {
-    const auto experience = [&](const std::string& curve) {
-        const auto made = spawn("{active: false, ObjectiveKillCount: {objectiveExp: 10, expCurve: " + curve + "}}");
+TEST_F(Objectives, ExperienceAddsTheCurvesValueRoundedHalvesToEven) {
+    const auto experience = [&](int base, const std::string& curve) {
+        const auto made = spawn("{active: false, ObjectiveKillCount: {objectiveExp: " + std::to_string(base) +
+                                ", expCurve: " + curve + "}}");
         return made->find<IObjectiveHandler>()->GetObjectiveExp();
     };
-    EXPECT_EQ(experience("2.5"), 12);
-    EXPECT_EQ(experience("3.5"), 14);
+    EXPECT_EQ(experience(10, "2.5"), 12);
+    EXPECT_EQ(experience(10, "3.5"), 14);
+    // The curve's value is rounded on its own, before the base is added.
+    EXPECT_EQ(experience(35, "2.5"), 37);
+    EXPECT_EQ(experience(35, "3.5"), 39);
 }
 
 TEST_F(Objectives, AnEliteCarriesItsObjectiveAndOnlyItsOwnDeathCounts) {

@@ -83,7 +83,12 @@ void ObjectiveDisplay::ChangeState(bool shouldHide, bool shouldPlayEffect, bool 
     if (!shouldHide || _isHidden || !canBeHidden()) return;
 
     const bool lingers = hideOnComplete && (isFinished() || !_objective);
-    _hideOnCompleteRoutine = start(hide(lingers ? kCelebrationSeconds : 0));
+    // Only a hide that waits is kept as the pending fold, which a show cancels.
+    if (lingers) {
+        _hideOnCompleteRoutine = start(hide(kCelebrationSeconds));
+    } else {
+        start(hide(0));
+    }
     if (isFinished() && shouldPlayEffect) SpawnVFXRayOnPlayer();
 }
 
