@@ -111,9 +111,12 @@ TEST_F(Connection, ANamelessAccountTakesTheProfilesNameAndFollowsARename) {
 TEST_F(Connection, WithoutSyncOrAServerThereIsNoClientAndProfileRequestsFailAtOnce) {
     for (const char* remote : {R"("ProfileSyncEnabled": "false")",
                                R"("ProfileSyncEnabled": "true", "ServerAddress": "embedded", "ServerPort": "0")"}) {
+        KVELDebugInfo info;
         launch("phone", remote);
+        manager().RegisterDebugInfo(info);
         runSeconds(1);
         takeErrors();
+        EXPECT_EQ(info.EnvironmentType, "PRODUCTION") << "the record shows where the start-up stopped";
         EXPECT_EQ(manager().IsProfileSyncFeaturesEnabled(), false);
         EXPECT_FALSE(KVELManager::IsInitialized());
         EXPECT_FALSE(SocialSDK::Instance());

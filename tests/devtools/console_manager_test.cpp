@@ -10,7 +10,10 @@
 #include "engine/data/json.h"
 #include "engine/render/camera.h"
 #include "shell/analytics/analytics_manager.h"
+#include "shell/connectivity/internet_connection_manager.h"
 #include "shell/notifications/push_notifications_manager.h"
+#include "shop/ads/tolv_ads.h"
+#include "shop/ads_test.h"
 #include "shop/store_test.h"
 #include "state/console_command_manager.h"
 #include "support/game_test.h"
@@ -275,6 +278,31 @@ TEST_F(ConsoleInShop, FakeBuyOfAGemPackGrantsItsGemsOnce) {
     EXPECT_EQ(hub().getGems(), gems + ShopItem::load("MediumHCPack")->GemsAmount);
     EXPECT_THAT(hub().GetVerifiedPurchasesIds(), ElementsAre("medium_hc"));
     EXPECT_EQ(hub().CurrentOfferName(), "") << "nothing is left in flight";
+}
+
+class ConsoleWithAds : public AdsTest {
+protected:
+    static bool isOnline() { return InternetConnectionManager::isOnline(); }
+};
+
+TEST_F(ConsoleWithAds, ComingBackOnlineDuringItsVideoLoadsNothingUntilTheVideoCloses) {
+    ASSERT_TRUE(ConsoleCommandManager::CallConsoleCommand("rewvideo"));
+    runSeconds(1);
+    ASSERT_TRUE(isVisible("VideoAd"));
+    int loads = 0;
+    TolvAds::events().OnIsRewardedVideoAdAvailable.add(Callback<const std::string&>::unowned([&] { ++loads; }));
+
+    Services::steer("device", "offline");
+    ASSERT_TRUE(runUntil([] { return !isOnline(); }));
+    Services::steer("device", "online");
+    ASSERT_TRUE(runUntil(isOnline));
+    runFrames(2);
+    EXPECT_EQ(loads, 0);
+
+    ASSERT_TRUE(runUntil([] { return isVisible("Done"); }));
+    press("Done");
+    runFrames(2);
+    EXPECT_GT(loads, 0) << "the next video, once this one has closed";
 }
 
 }  // namespace

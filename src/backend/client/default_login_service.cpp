@@ -29,9 +29,13 @@ void DefaultLoginService::onConnectionStateChanged(EConnectionState state) {
 }
 
 void DefaultLoginService::onSocialEvent(ESocialEvent event) {
-    if (event != ESocialEvent::CheckInComplete && event != ESocialEvent::CheckInFailed) return;
-    if (!std::exchange(isCheckinInProgress, false)) return;
-    runOnce(event == ESocialEvent::CheckInComplete ? LoginSuccessfull : LoginErrorOccured);
+    if (event == ESocialEvent::CheckInComplete) {
+        if (isCheckinInProgress) runOnce(LoginSuccessfull);
+        isCheckinInProgress = false;
+    } else if (event == ESocialEvent::CheckInFailed && isCheckinInProgress) {
+        runOnce(LoginErrorOccured);
+        isCheckinInProgress = false;
+    }
 }
 
 void DefaultLoginService::LoginWithFacebook(LoginType type, const std::string& FacebookId) {

@@ -48,11 +48,15 @@ void KVELManager::onCreate() {
     SocialNetworkManager::OnSDKInitialized().add(this, [this] { start(initializeWhenConfigured()); });
 }
 
+// Each step of the start-up shows in the developer window's record.
 Routine KVELManager::initializeWhenConfigured() {
+    UpdateDebugInfo();
     while (!RemoteConfigManager::isInitializedAndDownloadedResources()) co_await WaitUtils::Realtime::WaitFor50Ms;
+    UpdateDebugInfo();
 
     if (!RemoteConfigManager::GetResourceAttribute(kRemoteResource, "ProfileSyncEnabled", false)) {
         syncEnabled = false;
+        UpdateDebugInfo();
         co_return;
     }
     const std::string address = RemoteConfigManager::GetResourceAttribute(kRemoteResource, "ServerAddress", "");
@@ -63,11 +67,13 @@ Routine KVELManager::initializeWhenConfigured() {
         if (address.empty()) RemoteConfigManager::logRemoteRangeError(kRemoteResource, "ServerAddress");
         if (port < 1) RemoteConfigManager::logRemoteRangeError(kRemoteResource, "ServerPort");
         syncEnabled = false;
+        UpdateDebugInfo();
         co_return;
     }
 
     KVELSeverAddress = address;
     Port = port;
+    UpdateDebugInfo();
     InitializeSDK();
 }
 
@@ -170,6 +176,7 @@ std::optional<std::string> KVELManager::GetFacebookID() const {
 }
 
 bool KVELManager::IsFacebookPresent(const std::optional<std::string>& fbUserId) {
+    if (instance) instance->UpdateDebugInfo();
     const Ref<SocialSDK> sdk = SocialSDK::Instance();
     if (!sdk || !fbUserId) return false;
     for (const SCNetworkData& network : sdk->GetNetworks()) {

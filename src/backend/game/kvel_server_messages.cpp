@@ -235,6 +235,7 @@ void KVELManager::ParseTournamentEndMessage(const std::string& mBody) {
 }
 
 void KVELManager::ProcessMessage(const std::string& message) {
+    UpdateDebugInfo();
     const auto command = readBody<CmdMessage>(message);
     if (!command) return;
     if (!command->cmd.empty()) return runDeepLink(command->cmd);

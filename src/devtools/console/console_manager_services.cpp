@@ -188,12 +188,13 @@ void ConsoleManager::unlockAchievement(const std::string& key) {
     if (const Ref<SocialManager> social = SocialManager::Instance()) social->UnlockAchievement(found->id);
 }
 
+// The outcome is not wanted, but a stored callback tells the ads that a video is on show.
 void ConsoleManager::showRewardedVideo() {
-    if (const Ref<AdvertisementManager> ads = AdvertisementManager::Instance()) ads->ShowRewardedVideo(nullptr, "");
+    if (const Ref<AdvertisementManager> ads = AdvertisementManager::Instance()) ads->ShowRewardedVideo([](bool) {}, "");
 }
 
 void ConsoleManager::showInterstitial() {
-    if (const Ref<AdvertisementManager> ads = AdvertisementManager::Instance()) ads->ShowInterstitial(nullptr);
+    if (const Ref<AdvertisementManager> ads = AdvertisementManager::Instance()) ads->ShowInterstitial([](bool) {});
 }
 
 /// Only the object that such a panel would hang on.
