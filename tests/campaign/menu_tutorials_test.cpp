@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -112,8 +113,9 @@ protected:
     }
 
     /// Where the object's rectangle lies, in the units that every screen canvas shares.
-    static Rect areaOf(std::string_view name) {
-        const std::array<Vec3, 4> corners = named(name)->find<UiRect>()->worldCorners();
+    static Rect areaOf(std::string_view name) { return areaOf(*named(name)); }
+    static Rect areaOf(const SceneObject& object) {
+        const std::array<Vec3, 4> corners = object.find<UiRect>()->worldCorners();
         Vec2 low = corners[0].xy(), high = low;
         for (const Vec3& corner : corners) {
             low = componentMin(low, corner.xy());
@@ -121,6 +123,33 @@ protected:
         }
         return Rect::fromMinMax(low, high);
     }
+    /// Where the letters of a control's label stand: a line as long as its text, in the middle of its rectangle.
+    static Rect inkOf(const SceneObject& control) {
+        const Text& label = *control.findInChildren<Text>();
+        const Rect area = areaOf(label.object());
+        const Vec2 ink = componentMin(label.preferredSize() * area.size() / label.uiRect().size(), area.size());
+        return {area.center().x - ink.x / 2, area.center().y - ink.y / 2, ink.x, ink.y};
+    }
+    static Rect screenArea() { return areaOf(Canvas::rootOf(*named("TutorialOverlay"))->object()); }
+    /// What our layout keeps clear at a step whose hand points at the middle of `control`: the glove leans in as laid
+    /// out, with no swing to keep its wrist on the screen that would lay it along the label, and past half-way it is
+    /// off the label; the box, when shown, stands on the screen, off the control and under no part of the glove.
+    static void expectClearAround(const SceneObject& control, bool withHint) {
+        const std::vector<Vec2> glove = gloveOnScreen();
+        EXPECT_NEAR(distance(glove.front(), areaOf(control).center()), 0, 2) << control.path();
+        EXPECT_EQ(named("TutorialHand/Rig/Root")->localRotation(), Quat::identity()) << control.path();
+        const Rect ink = inkOf(control);
+        for (std::size_t along = glove.size() / 2; along < glove.size(); ++along) {
+            EXPECT_FALSE(ink.contains(glove[along])) << control.path() << " " << along;
+        }
+        if (!withHint) return;
+        const Rect hint = areaOf("TutorialOverlay/Hint");
+        EXPECT_EQ(screenArea().intersection(hint), hint) << control.path();
+        EXPECT_FALSE(hint.overlaps(areaOf(control))) << control.path();
+        for (const Vec2 point : glove) EXPECT_FALSE(hint.contains(point)) << control.path();
+    }
+    static constexpr std::pair<int, int> kScreens[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+
     /// Points along the glove on the screen, from its fingertip to its wrist.
     static std::vector<Vec2> gloveOnScreen() {
         const Camera& camera = *named("TutorialHand/Rig/Camera")->find<Camera>();
@@ -193,14 +222,15 @@ TEST_F(MenuTutorials, TheSkillTutorialLeadsByTapsFromAnUpgradeToThePlayButtonOfP
     EXPECT_FALSE(isTappable(*named("GalaxyButton")));
     tap("PassivesButton");
     tap("Passives/Content/Stage/Actions/Upgrade");
-    // The hand points at the middle of the confirmation, and the robot speaks from below it, a little to its left, as
-    // far down as the screen allows.
+    // The hand points at the middle of the confirmation, and the robot speaks from below it and a little to its left,
+    // 0.3 and 1.5 of the box's own size.
     runSeconds(0.5f);
     const Rect confirm = areaOf("SkillUpgrade/Window/Buttons/Upgrade");
     EXPECT_NEAR(distance(gloveOnScreen().front(), confirm.center()), 0, 2);
     const Rect hint = areaOf("TutorialOverlay/Hint");
-    EXPECT_NEAR((hint.center().x - confirm.center().x) / hint.width, -0.3f, 0.01f);
-    EXPECT_LT(hint.yMax(), confirm.center().y);
+    const Vec2 fromConfirm = (hint.center() - confirm.center()) / hint.size();
+    EXPECT_NEAR(fromConfirm.x, -0.3f, 0.01f);
+    EXPECT_NEAR(fromConfirm.y, -1.5f, 0.01f);
     // While the upgrade is to be confirmed, the popup cannot be closed.
     named("SkillUpgrade/Window/Close")->find<Button>()->click();
     EXPECT_TRUE(isShown("SkillUpgrade"));
@@ -219,6 +249,38 @@ TEST_F(MenuTutorials, TheSkillTutorialLeadsByTapsFromAnUpgradeToThePlayButtonOfP
     tap("PlanetPopup/Window/Buttons/Play");
     EXPECT_EQ(hub().getSessionLevel(), 1);
     EXPECT_EQ(eventsSent("analytics", "tutorial_secondMissionStart").size(), 1);
+}
+
+// From 4:3 to 21:9, the box and the glove stand where the lessons place them and still leave the control's label, the
+// box's words and the screen's edge alone.
+TEST_F(MenuTutorials, TheUpgradeAndShopLessonsStayClearOfTheirControlsOnEveryScreen) {
+    for (const auto& [width, height] : kScreens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::setDisplaySize(width, height);
+        afterPlanets(1);
+        enter();
+        runSeconds(0.5f);
+        tap("PassivesButton");
+        tap("Passives/Content/Stage/Actions/Upgrade");
+        runSeconds(0.5f);
+        expectClearAround(*named("SkillUpgrade/Window/Buttons/Upgrade"), true);
+
+        afterPlanets(3);
+        profile().freeChests.assign(2, FreeChestData{});
+        profile().totalFreeChests = 0;
+        enter();
+        runSeconds(1);
+        expectClearAround(*named("NavigationBar/Buttons/ShopButton"), true);
+        tap("ShopButton");
+        ASSERT_TRUE(runUntil([] { return isShown("FreeChests/Tiles/First") && isTappable(*named("First")); }, 6));
+        runSeconds(1);
+        tap("FreeChests/Tiles/First");
+        ASSERT_TRUE(runUntil([] { return isShown("TapToOpen") && isTappable(*named("TapToOpen")); }, 6));
+        tap("ChestOpening/TapToOpen");
+        ASSERT_TRUE(runUntil([] { return isShown("TutorialHand/Rig/Root"); }, 6));
+        runSeconds(0.5f);
+        expectClearAround(*named("ChestOpening/Buttons/Continue"), false);
+    }
 }
 
 TEST_F(MenuTutorials, TheSkillTutorialTakesNoCoinsOrCardsOnceTheSkillHasGoneUp) {
@@ -336,11 +398,10 @@ TEST_F(MenuTutorials, TheTrophyRoomHasTheTrainingTrophyClaimedAndEndsOnATapAnywh
         ASSERT_TRUE(runUntil([] { return isShown("CardsGiving/Continue"); }, 8));
         runSeconds(3.5f);
         EXPECT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_4")) << bronze;
-        // The robot speaks from the left of the cards' Continue, half its box's height up, and as far to the left as
-        // the screen allows of the box's width.
+        // The robot speaks from the left of the cards' Continue, one box's width over and half its height up.
         const Rect hint = areaOf("TutorialOverlay/Hint");
         const Vec2 fromContinue = (hint.center() - areaOf("CardsGiving/Continue").center()) / hint.size();
-        EXPECT_LT(fromContinue.x, -0.5f);
+        EXPECT_NEAR(fromContinue.x, -1, 0.01f);
         EXPECT_NEAR(fromContinue.y, 0.5f, 0.01f);
         tap("CardsGiving/Continue");
         runSeconds(0.5f);
@@ -350,6 +411,35 @@ TEST_F(MenuTutorials, TheTrophyRoomHasTheTrainingTrophyClaimedAndEndsOnATapAnywh
         runSeconds(1.5f);
         EXPECT_FALSE(isShown("TutorialOverlay/Fade"));
         EXPECT_TRUE(named("Trophies/Content/Grid")->find<ScrollView>()->isEnabled());
+        hub().tutorialTrophyRoomCompleted() = false;
+    }
+}
+
+// The trophy room's boxes stand on every screen, and the one beside the cards' Continue leaves the line of bonus gems
+// above it alone.
+TEST_F(MenuTutorials, TheTrophyRoomLessonStaysClearOfTheRewardsOnEveryScreen) {
+    for (const auto& [width, height] : kScreens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::setDisplaySize(width, height);
+        trained(0);
+        enter();
+        tap("TrophiesButton");
+        runSeconds(2);
+        ASSERT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_1"));
+        const Rect first = areaOf("TutorialOverlay/Hint");
+        EXPECT_EQ(screenArea().intersection(first), first);
+        tapAnywhere();
+        tap(*named("TrophyRoomTutorial")->find<TutorialTrophyRoom>()->ClaimReward);
+        ASSERT_TRUE(runUntil([] { return isShown("CardsGiving/Continue"); }, 8));
+        runSeconds(3.5f);
+        ASSERT_TRUE(isTrophyTutorialAt("TROPHY_TUTORIAL_4"));
+        const Rect hint = areaOf("TutorialOverlay/Hint");
+        EXPECT_EQ(screenArea().intersection(hint), hint);
+        EXPECT_FALSE(hint.overlaps(areaOf("CardsGiving/Continue")));
+        ASSERT_TRUE(isShown("CardsGiving/BonusGems"));
+        for (const Ref<SceneObject>& part : named("CardsGiving/BonusGems")->children()) {
+            if (part->isActive()) EXPECT_FALSE(hint.overlaps(areaOf(*part))) << part->name();
+        }
         hub().tutorialTrophyRoomCompleted() = false;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "shell/localization/localizer.h"
 #include "support/game_test.h"
 
 namespace corvane {
@@ -27,6 +28,15 @@ protected:
     static TutorialManager& overlay() { return *TutorialManager::Instance(); }
     static SceneObject& named(std::string_view name) { return *SceneObject::findByName(name); }
     static float fade() { return overlay().fadeValue(); }
+    static Rect areaOf(const SceneObject& object) {
+        const std::array<Vec3, 4> corners = object.find<UiRect>()->worldCorners();
+        Vec2 low = corners[0].xy(), high = low;
+        for (const Vec3& corner : corners) {
+            low = componentMin(low, corner.xy());
+            high = componentMax(high, corner.xy());
+        }
+        return Rect::fromMinMax(low, high);
+    }
 };
 
 TEST_F(TutorialOverlay, LiftsAControlOnceAndGivesBackOnlyWhatItAdded) {
@@ -83,29 +93,40 @@ TEST_F(TutorialOverlay, ThePortraitMirrorsToTheRightFromTheLayoutNotFromItself) 
     EXPECT_EQ(overlay().TextHint->find<UiRect>()->anchoredPosition(), text);
 }
 
-// The box stands at its offset from the control, in its own sizes; our box is larger than the offsets were made for,
-// so one that would reach past the screen's edge is brought just inside it, and moved no further.
-TEST_F(TutorialOverlay, TheHintStandsAtItsOffsetFromTheControlAsFarAsTheScreenAllows) {
+// The box stands at its offset from the control, in its own sizes, wherever that is: also past the screen's edge.
+TEST_F(TutorialOverlay, TheHintStandsExactlyAtItsOffsetFromTheControl) {
     overlay().TutorialHint->object().setActive(true);
     const UiRect& hint = *overlay().TutorialHint->find<UiRect>();
     const UiRect& target = *named("Continue").find<UiRect>();
-    const auto atOffset = [&](Vec2 offset) {
-        return target.object().toWorld(Vec3::fromXY(target.rect().center() + hint.size() * offset));
-    };
-    const auto lowest = [](const UiRect& rect) {
-        float low = rect.worldCorners()[0].y;
-        for (const Vec3& corner : rect.worldCorners()) low = std::min(low, corner.y);
-        return low;
-    };
-    overlay().SetTutorialHintRelativePosition(target, {-0.3f, 1.5f});
-    EXPECT_NEAR(distance(hint.object().position(), atOffset({-0.3f, 1.5f})), 0, 0.01f);
+    for (const Vec2 offset : {Vec2{-0.3f, 1.5f}, Vec2{-0.3f, -3}, Vec2{-1, 0.5f}, Vec2{4, 0}}) {
+        overlay().SetTutorialHintRelativePosition(target, offset);
+        const Vec3 atOffset = target.object().toWorld(Vec3::fromXY(target.rect().center() + hint.size() * offset));
+        EXPECT_NEAR(distance(hint.object().position(), atOffset), 0, 0.01f) << offset.x << " " << offset.y;
+    }
+}
 
-    overlay().SetTutorialHintRelativePosition(target, {-0.3f, -3});
-    EXPECT_NEAR(hint.object().position().x, atOffset({-0.3f, -3}).x, 0.01f);
-    EXPECT_GT(hint.object().position().y, atOffset({-0.3f, -3}).y);
-    const float screenBottom = lowest(*named("Canvas").find<UiRect>());
-    EXPECT_GT(lowest(hint), screenBottom);
-    EXPECT_LT(lowest(hint), screenBottom + 50);
+// Whatever a lesson's robot says, in any language, fits its box in a text size of the game, beside the robot.
+TEST_F(TutorialOverlay, EveryLessonsHintFitsTheBoxInEveryLanguage) {
+    overlay().TutorialHint->object().setActive(true);
+    runFrames();
+    Text& text = *overlay().TextHint;
+    EXPECT_GE(text.fontSize(), 24);
+    const Rect box = areaOf(overlay().TutorialHint->object()), robot = areaOf(*overlay().RobotFrameRoot);
+    const Rect words = areaOf(text.object());
+    for (const Rect& part : {robot, words}) EXPECT_EQ(box.intersection(part), part);
+    EXPECT_FALSE(words.overlaps(robot));
+    const std::string_view hints[] = {
+        "UPGRADE_ARMOR",     "ARMOR_UPGRADED",    "UPGRADE_HEALTHPACK", "HEALTHPACK_UPGRADED", "CLAIM_YOUR_REWARD",
+        "TROPHY_TUTORIAL_1", "TROPHY_TUTORIAL_2", "TROPHY_TUTORIAL_3",  "TROPHY_TUTORIAL_4",   "TROPHY_TUTORIAL_5"};
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        const Localizer::Table table = Localizer::readTable(language.ShortName);
+        for (const std::string_view hint : hints) {
+            const std::string* said = table.get(std::string(hint));
+            if (!said || said->empty()) continue;
+            text.setText(*said);
+            EXPECT_TRUE(text.fitsItsRect()) << language.ShortName << " " << hint << ": " << *said;
+        }
+    }
 }
 
 TEST_F(TutorialOverlay, TheHintFadesInFromNothingEvenWhenShownAlreadyAndOutAfterADelay) {

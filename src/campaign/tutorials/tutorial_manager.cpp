@@ -88,28 +88,6 @@ void TutorialManager::SetTutorialHintRelativePosition(const UiRect& target, Vec2
     const Vec2 hintSize = TutorialHint->find<UiRect>()->size();
     const Vec2 local = target.rect().center() + hintSize * relativeOffset;
     TutorialHint->object().setPosition(target.object().toWorld({local.x, local.y, 0}));
-    keepHintOnScreen();
-}
-
-/// An offset that suits one screen may push the box off a narrower or shorter one.
-void TutorialManager::keepHintOnScreen() {
-    const Ref<Canvas> root = Canvas::rootOf(TutorialHint->object());
-    if (!root) return;
-    const auto bounds = [](const UiRect& rect) {
-        const std::array<Vec3, 4> corners = rect.worldCorners();
-        Vec2 low = corners[0].xy(), high = low;
-        for (const Vec3& corner : corners) {
-            low = componentMin(low, corner.xy());
-            high = componentMax(high, corner.xy());
-        }
-        return Rect::fromMinMax(low, high);
-    };
-    const float margin = kHintScreenMargin * root->scaleFactor();
-    const Rect screen = bounds(root->uiRect()).expanded(-margin);
-    const Rect hint = bounds(*TutorialHint->find<UiRect>());
-    const Vec2 push{std::max(0.f, screen.x - hint.x) - std::max(0.f, hint.xMax() - screen.xMax()),
-                    std::max(0.f, screen.y - hint.y) - std::max(0.f, hint.yMax() - screen.yMax())};
-    TutorialHint->object().moveBy({push.x, push.y, 0});
 }
 
 void TutorialManager::SetPortraitSide(ETutorialHintPortraitSide side) {

@@ -74,10 +74,7 @@ private:
     static constexpr float maxFadeValue = 0.7f;
     static constexpr float animLength = 2;
 
-    static constexpr float kHintScreenMargin = 16;
-
     void onCreate() override;
-    void keepHintOnScreen();
     void fadeTowards(float target, Callback<> then);
 
     float DefaultHintTextLeftValue = 0;

@@ -15,6 +15,8 @@ constexpr float kCaretBlinkSeconds = 1;
 /// From the end of the last line's baseline, in font sizes.
 constexpr Rect kCaretShape{0.05f, -0.2f, 0.08f, 1.05f};
 constexpr float kInlineSpriteSize = 1.1f;
+/// As the layout's own, for sizes that are sums of many advances.
+constexpr float kFitTolerance = 0.01f;
 
 }  // namespace
 
@@ -77,6 +79,12 @@ Vec2 Text::preferredSize() const {
     const TextLayout& layout = shaped().layout;
     const Vec2 unbroken = layout.arrange(kInfinity).size;
     return _wrap && unbroken.x > uiRect().width() ? unbroken.withY(layout.arrange(uiRect().width()).size.y) : unbroken;
+}
+
+bool Text::fitsItsRect() const {
+    const Vec2 area = uiRect().size();
+    const TextLayout::Block block = shaped().layout.fit(area, _wrap, _fit ? std::min(1.f, _minSize / _size) : 1);
+    return !block.splitsWord && block.size.x <= area.x + kFitTolerance && block.size.y <= area.y + kFitTolerance;
 }
 
 void Text::draw(UiPainter& painter) {

@@ -30,6 +30,8 @@ public:
 
     /// The width on unbroken lines, and the height at the rectangle's present width.
     Vec2 preferredSize() const override;
+    /// Whether all of the text fits its rectangle, shrunk no further than it may be, without breaking a word.
+    bool fitsItsRect() const;
 
     void draw(UiPainter& painter) override;
 
