@@ -27,15 +27,15 @@ void SetClaimNextOpeningTime() {
     hub.savePlayerData();
 }
 
-bool claimSubscriptionGoods(bool showsAsSubscribed) {
+bool claimSubscriptionGoods() {
     const Ref<ShopManager> shop = ShopManager::Instance();
     const Ref<ShopOffersManager> offers = ShopOffersManager::Instance();
     if (!shop || !offers) {
         Debug::LogWarning("The subscription cannot be claimed without the shop");
         return false;
     }
-    if (!(showsAsSubscribed || isSubscriptionActive()) || !isSubscriptionClaimDue()) {
-        Debug::Log("A subscription claim was refused: not subscribed, or claimed already");
+    if (!isSubscriptionClaimDue()) {
+        Debug::Log("A subscription claim was refused: it has been claimed already");
         return false;
     }
     const std::optional<ShopOffer> offer = offers->GenerateSubscriptionOffer();

@@ -27,7 +27,7 @@ void SubscriptionPopupHandler::onEnable() {
 
 /// A refused claim still closes the popup, which has nothing else to offer.
 void SubscriptionPopupHandler::ClaimItems() {
-    claimSubscriptionGoods(false);
+    claimSubscriptionGoods();
     if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance())
         keys->SetAndroidBackButton(nullptr);
     ClosePopup();
