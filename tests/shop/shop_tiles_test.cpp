@@ -76,6 +76,8 @@ TEST_F(FreeTiles, RemoteConfigurationReplacesTheCoinTableOnlyWithPairedArrays) {
           std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7"}})", 100},
           // Negative free coins would take coins away.
           std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,-9"}})", 100},
+          // and the levels go with them, rather than pair with the old amounts.
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5,6", "CoinsAmount": "7,-9,3"}})", 100},
           std::pair{R"({"FreeCoins": {"CorvaneLevel": "", "CoinsAmount": ""}})", 100}}) {
         relaunch(remote);
         profile().level = 6;
