@@ -1,4 +1,4 @@
-#include "shop/subscription/subscription_tile_handler.h"
+#include "shop/screen/subscription_tile_handler.h"
 
 #include <algorithm>
 
@@ -13,11 +13,11 @@
 #include "shop/offers/offer_tile_steps.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
+#include "shop/screen/subscription_claim.h"
+#include "shop/screen/subscription_data.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
-#include "shop/subscription/subscription_claim.h"
-#include "shop/subscription/subscription_data.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/badges/notification_counter.h"

@@ -1,8 +1,8 @@
-#include "shop/subscription/subscription_claim.h"
+#include "shop/screen/subscription_claim.h"
 
 #include "shop/offers/shop_offers_manager.h"
+#include "shop/screen/subscription_data.h"
 #include "shop/store/shop_manager.h"
-#include "shop/subscription/subscription_data.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 

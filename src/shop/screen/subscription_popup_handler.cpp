@@ -1,11 +1,11 @@
-#include "shop/subscription/subscription_popup_handler.h"
+#include "shop/screen/subscription_popup_handler.h"
 
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "shell/transitions/fade_manager.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
-#include "shop/subscription/subscription_claim.h"
+#include "shop/screen/subscription_claim.h"
 #include "ui/popups/android_back_button_manager.h"
 
 namespace corvane {
