@@ -24,11 +24,11 @@
 #include "shop/screen/shop_panel_handler.h"
 #include "shop/screen/shop_rewarded_video_tile_handler.h"
 #include "shop/screen/shop_special_chest_tile_handler.h"
+#include "shop/screen/subscription_popup_handler.h"
+#include "shop/screen/subscription_tile_handler.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
-#include "shop/subscription/subscription_popup_handler.h"
-#include "shop/subscription/subscription_tile_handler.h"
 
 namespace corvane {
 

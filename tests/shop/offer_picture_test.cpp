@@ -25,6 +25,8 @@ public:
         displayedOffer = offer;
         start(UpdateOfferCost());
     }
+    /// As a subclass that draws another offer while the label is still waiting for a price.
+    void replace(const ShopOffer& offer) { displayedOffer = offer; }
 
     std::int64_t durationToSet = kDefaultDuration;
     int restoresOff = 0;
@@ -177,6 +179,13 @@ TEST_F(OfferPicture, ATilesLabelCarriesTheStoresPrice) {
     tile->show(offer);
     runSeconds(4);
     EXPECT_EQ(tile->BuyNowForText->text(), Localizer::text("BUY_BUTTON"));
+    // Each try asks for the price of the offer shown by then.
+    tile->show(offer);
+    runFrames();
+    offer.SetTransactionIdSuffix("spe_off_s");
+    tile->replace(offer);
+    runSeconds(1);
+    EXPECT_EQ(tile->BuyNowForText->text(), "BUY FOR $4.99");
 
     // A picture without spots loads as well; the indicator goes.
     tile->ShowLoadingIndicator();

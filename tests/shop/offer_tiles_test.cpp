@@ -119,6 +119,24 @@ TEST_F(OfferTiles, APeriodNeverStartedEndsAtTheFirstFrameOnTheClocksOwnGrid) {
     EXPECT_EQ(hub().DisplayedCustomOfferIndex(), 1);
 }
 
+TEST_F(OfferTiles, ACustomOfferPeriodOfNoTimeFromRemoteConfigurationKeepsTheTilesDay) {
+    for (const char* period : {"0", "-1000"}) {
+        SCOPED_TRACE(period);
+        relaunch(std::string(R"({"CustomShopOffers": {"OfferTimeSeconds": ")") + period + "\"}}");
+        openShop();
+        const std::int64_t start = now() - 1000;
+        hub().CustomOfferTimestamp() = start;
+        openRow();
+        runFrames(3);
+        EXPECT_EQ(custom()->getOfferSecondsRemaining(), kDay - 1000);
+        EXPECT_EQ(text("Custom", "TimeLeft/Label"), "Ends in 23:43:20");
+        EXPECT_EQ(hub().CustomOfferTimestamp(), start);
+        EXPECT_EQ(hub().DisplayedCustomOfferIndex(), 0);
+        EXPECT_FALSE(wasSeen("wel_off_3"));
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("OfferTimeSeconds is")));
+    }
+}
+
 TEST_F(OfferTiles, ABoughtSpecialOfferIsGrantedOnceAndTheNextOneDrawn) {
     seeTheWelcomeOffers();
     openRow();

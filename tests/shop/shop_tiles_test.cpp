@@ -1,3 +1,5 @@
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/core/time.h"
@@ -76,6 +78,8 @@ TEST_F(FreeTiles, RemoteConfigurationReplacesTheCoinTableOnlyWithPairedArrays) {
           std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7"}})", 100},
           // Negative free coins would take coins away.
           std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5", "CoinsAmount": "7,-9"}})", 100},
+          // and the levels go with them, rather than pair with the old amounts.
+          std::pair{R"({"FreeCoins": {"CorvaneLevel": "1,5,6", "CoinsAmount": "7,-9,3"}})", 100},
           std::pair{R"({"FreeCoins": {"CorvaneLevel": "", "CoinsAmount": ""}})", 100}}) {
         relaunch(remote);
         profile().level = 6;
@@ -304,6 +308,32 @@ TEST_F(CardsTile, ACardAmountOfNothingFromRemoteConfigurationKeepsTheSceneValue)
     for (const Ref<ShopCardHandler>& slot : slots) {
         if (slot->DrawnSkill()) EXPECT_THAT(slot->CardsCost(), Gt(0)) << slot->DrawnSkill()->Id;
     }
+}
+
+TEST_F(CardsTile, ANegativeCardCostFromRemoteConfigurationKeepsTheScenePrice) {
+    relaunch(R"({"ShopCards": {"CommonCost": "-1000", "RareCost": "-1000", "EpicCost": "-1000",
+                               "GalacticCost": "-1000"}})");
+    hub().completeTutorialWithoutUltraBossAnimation();
+    const std::vector<Ref<ShopCardHandler>> slots = showTile();
+    EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("CommonCost")));
+    const std::map<PriceListIds, std::pair<int, int>> scene = {{PriceListIds::LIST_PRICE_COMMON, {300, 10}},
+                                                               {PriceListIds::LIST_PRICE_RARE, {600, 8}},
+                                                               {PriceListIds::LIST_PRICE_EPIC, {1200, 5}},
+                                                               {PriceListIds::LIST_PRICE_GALACTIC, {3000, 3}}};
+    Ref<ShopCardHandler> open;
+    for (const Ref<ShopCardHandler>& slot : slots) {
+        if (!slot->DrawnSkill() || slot->IsSlotLocked()) continue;
+        const auto [cost, amount] = scene.at(slot->DrawnSkill()->UpgradePrices);
+        EXPECT_EQ(slot->CardsCost(),
+                  static_cast<int>(std::ceil(static_cast<float>(cost) / amount * slot->AmountOfTokens())))
+            << slot->DrawnSkill()->Id;
+        open = slot;
+    }
+    ASSERT_TRUE(open);
+    profile().coins = 5000;
+    const int price = open->CardsCost();
+    open->BuyCardClicked();
+    EXPECT_EQ(hub().getCoins(), 5000 - price) << "buying spends";
 }
 
 class ExchangeTile : public GameTest {};

@@ -4,10 +4,10 @@
 #include "engine/ui/ui_rect.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shop/offers/shop_offers_manager.h"
-#include "shop/subscription/subscription_claim.h"
-#include "shop/subscription/subscription_data.h"
-#include "shop/subscription/subscription_popup_handler.h"
-#include "shop/subscription/subscription_tile_handler.h"
+#include "shop/screen/subscription_claim.h"
+#include "shop/screen/subscription_data.h"
+#include "shop/screen/subscription_popup_handler.h"
+#include "shop/screen/subscription_tile_handler.h"
 #include "state/utils.h"
 #include "store_test.h"
 #include "ui/buttons/disableable_button.h"
@@ -33,31 +33,24 @@ protected:
     int wealth() const { return hub().getCoins() + hub().getGems() + revives(); }
 };
 
-TEST_F(Subscription, AClaimNeedsASubscriptionAndAnOpenClaim) {
+TEST_F(Subscription, AClaimIsGivenOncePerPeriod) {
     const int before = wealth();
-    EXPECT_FALSE(claimSubscriptionGoods(false)) << "not subscribed";
-    EXPECT_EQ(wealth(), before);
-    EXPECT_FALSE(hub().GetClaimSubscriptionData());
-
-    subscribe();
-    EXPECT_TRUE(claimSubscriptionGoods(false));
+    // The claim itself asks the store nothing: the menu's popup and the tile offer it to subscribers.
+    EXPECT_TRUE(claimSubscriptionGoods()) << "not subscribed";
     const int afterFirst = wealth();
     EXPECT_GT(afterFirst, before);
+    ASSERT_TRUE(hub().GetClaimSubscriptionData());
     EXPECT_EQ(hub().GetClaimSubscriptionData()->claimTimestamp, now() + kClaimPeriod) << "23.5 hours on";
 
-    EXPECT_FALSE(claimSubscriptionGoods(false)) << "a second tap";
+    EXPECT_FALSE(claimSubscriptionGoods()) << "a second tap";
     EXPECT_EQ(wealth(), afterFirst);
 
+    subscribe();
     WallClock::jump(kClaimPeriod - 1);
-    EXPECT_FALSE(claimSubscriptionGoods(false));
+    EXPECT_FALSE(claimSubscriptionGoods());
     WallClock::jump(1);
-    EXPECT_TRUE(claimSubscriptionGoods(false));
+    EXPECT_TRUE(claimSubscriptionGoods());
     EXPECT_GT(wealth(), afterFirst);
-}
-
-TEST_F(Subscription, TheTilesTestingLookClaimsWithoutASubscription) {
-    EXPECT_TRUE(claimSubscriptionGoods(true));
-    EXPECT_FALSE(claimSubscriptionGoods(true)) << "but only when the claim is open";
 }
 
 TEST_F(Subscription, TheClaimPeriodIsRemoteAsGiven) {
@@ -65,7 +58,7 @@ TEST_F(Subscription, TheClaimPeriodIsRemoteAsGiven) {
         relaunch(R"({"Subscription": {"TimeBetweenClaimReward": ")" + std::to_string(period) + R"("}})");
         openShop();
         subscribe();
-        ASSERT_TRUE(claimSubscriptionGoods(false));
+        ASSERT_TRUE(claimSubscriptionGoods());
         EXPECT_EQ(hub().GetClaimSubscriptionData()->GetRemainingTimeToClaim(), period);
         EXPECT_EQ(isSubscriptionClaimDue(), period <= 0);
     }
@@ -74,9 +67,14 @@ TEST_F(Subscription, TheClaimPeriodIsRemoteAsGiven) {
 /// The subscription's tile in the shop's row.
 class SubscriptionTile : public Subscription {
 protected:
-    void openRow() {
-        row = spawn("from: Prefabs/Shop/OfferTileRow");
+    void openRow(bool debugSubscribe = false) {
+        row = spawn(debugSubscribe ? "{from: Prefabs/Shop/OfferTileRow, override: {Row/Viewport/Content/Subscription: "
+                                     "{SubscriptionTileHandler: {debugSubscribe: true}}}}"
+                                   : "from: Prefabs/Shop/OfferTileRow");
         runFrames(2);
+    }
+    bool shown(std::string_view path) const {
+        return row->findChild("**/Subscription/" + std::string(path))->isActiveSelf();
     }
     Ref<SubscriptionTileHandler> tile() const {
         return row->findChild("**/Subscription")->find<SubscriptionTileHandler>();
@@ -123,10 +121,13 @@ TEST_F(SubscriptionTile, ClaimsOncePerPeriodEvenWhenTappedTwice) {
     runFrames(3);
     const int claimed = wealth();
     EXPECT_GT(claimed, before);
-    EXPECT_FALSE(tile()->CanBeClaimed()) << "at once, not at the next refresh";
+    EXPECT_TRUE(tile()->CanBeClaimed()) << "until the next refresh";
     clickClaim();
     runFrames(3);
     EXPECT_EQ(wealth(), claimed);
+    runSeconds(1);
+    EXPECT_FALSE(tile()->CanBeClaimed());
+    EXPECT_TRUE(shown("Claim/Timer"));
 
     WallClock::jump(kClaimPeriod);
     runSeconds(1.5f);
@@ -146,6 +147,32 @@ TEST_F(SubscriptionTile, ATrialCancelledWithinTheTrialIsNoPurchase) {
     EXPECT_FALSE(hub().IsPayingUser());
     EXPECT_EQ(hub().GetVerifiedPurchasesDollarsPrices().size(), 1u) << "only its id goes";
     EXPECT_EQ(shop().GetAverageDollarPurchaseCost(), 0);
+}
+
+TEST_F(SubscriptionTile, ATrialCancelledBeforeARelaunchIsNoPurchaseFromTheTilesFirstShowing) {
+    openRow();
+    buyWithTheTile();
+    Services::steer("store", "cancel-subscription");
+    relaunch();
+    openShop();
+    ASSERT_TRUE(hub().IsPayingUser());
+    openRow();
+    EXPECT_FALSE(hub().IsPayingUser());
+}
+
+TEST_F(SubscriptionTile, TheTestingLookClaimsWithoutASubscriptionButCountsNothingDown) {
+    openRow(true);
+    runSeconds(1.5f);
+    EXPECT_TRUE(button("Buy").IsAlphaZero());
+    EXPECT_FALSE(button("Claim").IsAlphaZero());
+    const int before = wealth();
+    clickClaim();
+    runFrames(3);
+    EXPECT_GT(wealth(), before);
+    runSeconds(1.5f);
+    EXPECT_FALSE(shown("Claim/Timer")) << "only for a real subscription";
+    EXPECT_FALSE(shown("Claim/AvailableIn"));
+    EXPECT_TRUE(shown("Claim/Label"));
 }
 
 TEST_F(SubscriptionTile, SwitchedOffRemotelyItLeavesTheRow) {

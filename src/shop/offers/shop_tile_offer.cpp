@@ -103,7 +103,7 @@ void ShopTileOffer::OnLoading3DObjectCompleted(Ref<SceneObject> loadedObject) {
 
 Routine ShopTileOffer::UpdateOfferCost() {
     if (!displayedOffer) co_return;
-    co_await fillBuyLabel(BuyNowForText, displayedOffer->TransactionIdSuffix());
+    co_await fillBuyLabelOfShownOffer(BuyNowForText, displayedOffer);
 }
 
 }  // namespace corvane

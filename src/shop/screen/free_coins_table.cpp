@@ -1,5 +1,7 @@
 #include "shop/screen/free_coins_table.h"
 
+#include <algorithm>
+
 #include "engine/scene/describe.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/debug.h"
@@ -37,8 +39,13 @@ void FreeCoinsTable::updateVariables() {
         amounts.push_back(row.CoinsAmount);
     }
     levels = RemoteConfigManager::GetResourceAttributeArray("FreeCoins", "CorvaneLevel", levels);
-    // Negative free coins would take coins away.
-    amounts = RemoteConfigManager::GetNonNegativeResourceAttributeArray("FreeCoins", "CoinsAmount", amounts);
+    amounts = RemoteConfigManager::GetResourceAttributeArray("FreeCoins", "CoinsAmount", amounts);
+    // Negative free coins would take coins away. The levels go with them: without their own amounts they would only
+    // pair with the old ones.
+    if (std::ranges::any_of(amounts, [](int amount) { return amount < 0; })) {
+        RemoteConfigManager::logRemoteRangeError("FreeCoins", "CoinsAmount");
+        return;
+    }
     if (levels.empty() || levels.size() != amounts.size()) return;
     RewardsScalling.clear();
     for (std::size_t i = 0; i < levels.size(); ++i) RewardsScalling.push_back({levels[i], amounts[i]});

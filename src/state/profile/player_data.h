@@ -11,7 +11,7 @@
 #include "combat/controls/controls_type.h"
 #include "level/difficulty/difficulty_data.h"
 #include "rewards/chests/free_chest_data.h"
-#include "shop/subscription/subscription_data.h"
+#include "shop/screen/subscription_data.h"
 #include "skills/classes/player_class_type.h"
 #include "skills/gear/skill_ids.h"
 #include "skills/weapons/weapon_ids.h"

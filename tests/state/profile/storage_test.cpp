@@ -2,7 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "shop/subscription/subscription_data.h"
+#include "shop/screen/subscription_data.h"
 #include "state/console_command_manager.h"
 #include "state/profile/leaderboard_layout.h"
 #include "stored_text.h"

@@ -1,4 +1,4 @@
-#include "shop/subscription/subscription_tile_handler.h"
+#include "shop/screen/subscription_tile_handler.h"
 
 #include <algorithm>
 
@@ -13,11 +13,11 @@
 #include "shop/offers/offer_tile_steps.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
+#include "shop/screen/subscription_claim.h"
+#include "shop/screen/subscription_data.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "shop/store/shop_purchaser.h"
-#include "shop/subscription/subscription_claim.h"
-#include "shop/subscription/subscription_data.h"
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/badges/notification_counter.h"
@@ -137,13 +137,16 @@ void SubscriptionTileHandler::InitButtons() {
     purchase = activePurchaser->object().find<DisableableButton>();
 }
 
-/// A trial cancelled within the trial was never paid for, so it no longer makes the player a paying one.
+/// A trial cancelled within the trial was never paid for, so it no longer makes the player a paying one. The tile is
+/// first enabled before it has picked its offer, so the offer comes from the offer manager.
 void SubscriptionTileHandler::DisableAdsIfSubscriptionCancelledInTrialPeriod() {
     const Ref<ShopManager> shop = ShopManager::Instance();
-    if (!shop || !shop->GetSubscriptionInfo() || !displayedOffer) return;
+    const Ref<ShopOffersManager> offers = ShopOffersManager::Instance();
+    if (!shop || !offers || !shop->GetSubscriptionInfo()) return;
     const SubscriptionInfo& info = *shop->GetSubscriptionInfo();
-    if (info.freeTrial == StoreAnswer::Yes && info.cancelled == StoreAnswer::Yes)
-        GameData::Instance()->RemoveVerifiedPurchaseIds(displayedOffer->TransactionIdSuffix());
+    if (info.freeTrial != StoreAnswer::Yes || info.cancelled != StoreAnswer::Yes) return;
+    if (const std::optional<ShopOffer> subscription = offers->GenerateSubscriptionOffer())
+        GameData::Instance()->RemoveVerifiedPurchaseIds(subscription->TransactionIdSuffix());
 }
 
 Routine SubscriptionTileHandler::updateApperanceCoroutine() {
@@ -207,11 +210,9 @@ void SubscriptionTileHandler::SpecialOfferPurchaseCompleted() {
 
 void SubscriptionTileHandler::DisableFade() { showPurchaseFade(false); }
 
-/// The button is brought up to date at once, so that a second tap within the second cannot claim again.
 void SubscriptionTileHandler::ClaimSubscriptionReward() {
-    claimSubscriptionGoods(debugSubscribe);
+    claimSubscriptionGoods();
     CheckIsSubscribed();
-    updateClaimButtonApperance();
 }
 
 }  // namespace corvane

@@ -1,8 +1,8 @@
-#include "shop/subscription/subscription_claim.h"
+#include "shop/screen/subscription_claim.h"
 
 #include "shop/offers/shop_offers_manager.h"
+#include "shop/screen/subscription_data.h"
 #include "shop/store/shop_manager.h"
-#include "shop/subscription/subscription_data.h"
 #include "state/debug.h"
 #include "state/game_data.h"
 
@@ -27,15 +27,15 @@ void SetClaimNextOpeningTime() {
     hub.savePlayerData();
 }
 
-bool claimSubscriptionGoods(bool showsAsSubscribed) {
+bool claimSubscriptionGoods() {
     const Ref<ShopManager> shop = ShopManager::Instance();
     const Ref<ShopOffersManager> offers = ShopOffersManager::Instance();
     if (!shop || !offers) {
         Debug::LogWarning("The subscription cannot be claimed without the shop");
         return false;
     }
-    if (!(showsAsSubscribed || isSubscriptionActive()) || !isSubscriptionClaimDue()) {
-        Debug::Log("A subscription claim was refused: not subscribed, or claimed already");
+    if (!isSubscriptionClaimDue()) {
+        Debug::Log("A subscription claim was refused: it has been claimed already");
         return false;
     }
     const std::optional<ShopOffer> offer = offers->GenerateSubscriptionOffer();

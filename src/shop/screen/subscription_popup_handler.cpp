@@ -1,11 +1,11 @@
-#include "shop/subscription/subscription_popup_handler.h"
+#include "shop/screen/subscription_popup_handler.h"
 
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "shell/transitions/fade_manager.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offers_manager.h"
-#include "shop/subscription/subscription_claim.h"
+#include "shop/screen/subscription_claim.h"
 #include "ui/popups/android_back_button_manager.h"
 
 namespace corvane {
@@ -27,7 +27,7 @@ void SubscriptionPopupHandler::onEnable() {
 
 /// A refused claim still closes the popup, which has nothing else to offer.
 void SubscriptionPopupHandler::ClaimItems() {
-    claimSubscriptionGoods(false);
+    claimSubscriptionGoods();
     if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance())
         keys->SetAndroidBackButton(nullptr);
     ClosePopup();

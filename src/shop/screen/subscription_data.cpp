@@ -1,4 +1,4 @@
-#include "shop/subscription/subscription_data.h"
+#include "shop/screen/subscription_data.h"
 
 #include "engine/scene/describe.h"
 #include "shell/remote_config/remote_config_manager.h"

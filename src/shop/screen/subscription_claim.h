@@ -11,8 +11,7 @@ bool isSubscriptionClaimDue();
 void SetClaimNextOpeningTime();
 
 /// Grants the subscription offer's goods and opens the next claim one period later. Refused, with a log line, unless
-/// the player is subscribed (or `showsAsSubscribed`, a tile's look for testing) and the claim is due, so that a second
-/// tap before a button has been updated gives nothing.
-bool claimSubscriptionGoods(bool showsAsSubscribed);
+/// the claim is due, so that a second tap before a button has been updated gives nothing.
+bool claimSubscriptionGoods();
 
 }  // namespace corvane
