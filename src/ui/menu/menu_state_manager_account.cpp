@@ -45,10 +45,8 @@ void takeRemoteProfile(const std::string& stored) {
         MenuStateManager::UploadToRemoteProfileAction();
     } else {
         hub.setPlayerDataFromBase64(stored);
-        KVELManager::Instance()->ChangeName(hub.getPlayerName());
-        Localizer::Instance()->loadStrings(hub.GetPlayerLanguage());
+        Localizer::Instance()->loadStrings(Localizer::currentLanguage());
         TransitionManager::request("MainMenu");
-        return;
     }
     KVELManager::Instance()->ChangeName(hub.getPlayerName());
 }
