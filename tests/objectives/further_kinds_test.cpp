@@ -94,6 +94,10 @@ TEST_F(FurtherObjectives, AMissionWhoseCachesAreAllCollectedOffersNone) {
 
 TEST_F(FurtherObjectives, TheAirDropPaysAtOnceAndItsRobotsComeAfterThePod) {
     play({"ActivateAirDrop"});
+    standAt(0, kInside, 1);
+    for (const Ref<SoundSource>& sound : objectOf(0).findAllInChildren<SoundSource>()) {
+        EXPECT_FALSE(sound->isPlaying()) << "The beacon charges silently";
+    }
     const Vec3 centre = objectOf(0).position();
     const Vec3 place = centre + kInside;
     ASSERT_TRUE(runUntil([&] {
@@ -259,6 +263,15 @@ TEST_F(FurtherObjectives, ARepairsToolsFallSilentOnlyOnceItHasDrainedAway) {
     EXPECT_EQ(handler(0).GetProgress(), 0);
     EXPECT_LT(tools.volume, swelled);
     EXPECT_TRUE(tools.isPlaying());
+}
+
+TEST_F(FurtherObjectives, AFactorysPromptOpensOnlyOnceThePlantingHasBegun) {
+    play({"DestroyPoisonousFactory"});
+    const SceneObject& box = *objectOf(0).findChild("Sign")->findChild("Box");
+    standAt(0, kOutside, 1);
+    EXPECT_FALSE(box.isActive());
+    standAt(0, kInside, 0.5f);
+    EXPECT_TRUE(box.isActive());
 }
 
 TEST_F(FurtherObjectives, AFactoryIsFinishedAtPlantingAndReportsAtTheBlast) {

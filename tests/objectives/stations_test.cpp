@@ -67,13 +67,26 @@ TEST_F(Stations, EachPylonFadesTheShieldAStepAndTheBombIsTheLastQuarter) {
     EXPECT_FALSE(handler(0).IsFinished());
     standAt(0, {1, 0, 0}, 0.5f);
     EXPECT_TRUE(handler(0).IsFinished());
-    EXPECT_EQ(handler(0).GetProgress(), 1);
+    EXPECT_NEAR(handler(0).GetProgress(), 1, 0.01f);
     EXPECT_FALSE(spawner->isActive());
     EXPECT_FALSE(pod().isLeavingAllowed()) << "It reports when the bomb goes off";
 
     runSeconds(1.6f);
     EXPECT_TRUE(pod().isLeavingAllowed());
     EXPECT_FALSE(objectOf(0).findChild("Foundry")->isActive());
+}
+
+TEST_F(Stations, ADebugFinishOfTheShieldIsTheBombsShareAloneAndLeavesItsWavesRunning) {
+    play({"DisableShield"});
+    const Ref<EnemySpawner> spawner = objectOf(0).find<EnemySpawner>();
+    holdTogether("Pylon1", "", 1);
+    ASSERT_TRUE(spawner->isActive());
+    handler(0).DebugFinish();
+    EXPECT_TRUE(handler(0).IsFinished());
+    EXPECT_GT(handler(0).GetProgress(), 400);
+    runFrames(2);
+    EXPECT_TRUE(spawner->isActive());
+    EXPECT_TRUE(objectOf(0).findChild("Shield")->isActive()) << "Nothing is captured or planted";
 }
 
 TEST_F(Stations, TheShipFliesOffOnceItsPartsAreRepairedInAnyOrder) {

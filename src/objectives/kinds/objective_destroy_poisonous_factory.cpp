@@ -27,21 +27,25 @@ void ObjectiveDestroyPoisonousFactory::describe(Type<ObjectiveDestroyPoisonousFa
 void ObjectiveDestroyPoisonousFactory::SetActive() {
     BombObjective::SetActive();
     showBar();
-    say(GetName());
 }
 
 void ObjectiveDestroyPoisonousFactory::onUpdate() {
     if (!IsActive() || IsFinished()) return;
+    // The bar shows where the planting stood when the frame began.
+    timerProgressFill->setFillAmount(progress);
     if (_objectiveCircle->isActivated()) {
-        progress = moveTowards(progress, 1, workThisFrame() / TimeToFillSeconds);
-        say("OBJECTIVE_PLANTING_BOMB");
-        sendWaves(true);
+        progress += workThisFrame() / TimeToFillSeconds;
+        if (progress < 1) {
+            say("OBJECTIVE_PLANTING_BOMB");
+            sendWaves(true);
+        } else {
+            plantBomb(*findPlayerInTheCircle(), "Prefabs/Particles/xplosion");
+        }
     } else {
-        progress = moveTowards(progress, 0, Time::delta() / TimeToUnfillSeconds);
+        progress -= Time::delta() / TimeToUnfillSeconds;
         _ingameText->setText(GetLocalizedName(), true);
     }
-    timerProgressFill->setFillAmount(progress);
-    if (progress >= 1) plantBomb(*findPlayerInTheCircle(), "Prefabs/Particles/xplosion");
+    progress = clamp01(progress);
 }
 
 void ObjectiveDestroyPoisonousFactory::onBlownUp() {

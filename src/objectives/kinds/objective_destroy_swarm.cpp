@@ -30,40 +30,47 @@ float ObjectiveDestroySwarm::GetProgress() const { return _spawner->getProgress(
 
 void ObjectiveDestroySwarm::onUpdate() {
     if (!IsActive() || IsFinished()) return;
+    timerProgressFill->setFillAmount(GetProgress());
     if (!_enemiesKilledConfirmed && _spawner->areAllEnemiesKilled()) {
         _enemiesKilledConfirmed = true;
         _objectiveCircle->ChangeToCanBeDeactivate();
         pulseBar(timerProgressFill->object());
+        _currentBombPlantingTime = 0;
     }
-    if (_enemiesKilledConfirmed) {
-        plant();
+    if (_objectiveCircle->isActivated()) {
+        inside();
     } else {
-        fight();
+        outside();
     }
 }
 
-void ObjectiveDestroySwarm::fight() {
-    timerProgressFill->setFillAmount(GetProgress());
-    if (_objectiveCircle->isActivated()) {
-        say("OBJECTIVE_KILL_ALL_ENEMIES");
-        sendWaves(true);
+void ObjectiveDestroySwarm::outside() {
+    if (_enemiesKilledConfirmed) {
+        _ingameText->showText(_textPlant, 0);
+        _currentBombPlantingTime = moveTowards(_currentBombPlantingTime, 0, Time::delta());
+        showPlanting();
     } else if (!_spawner->isActive()) {
         _ingameText->showText(_textLureEnemies, 0);
     }
 }
 
-void ObjectiveDestroySwarm::plant() {
-    if (_objectiveCircle->isActivated()) {
-        say("OBJECTIVE_PLANTING_BOMB");
-        _currentBombPlantingTime += workThisFrame();
-    } else {
-        _ingameText->showText(_textPlant, 0);
-        _currentBombPlantingTime = moveTowards(_currentBombPlantingTime, 0, Time::delta());
+void ObjectiveDestroySwarm::inside() {
+    if (!_enemiesKilledConfirmed) {
+        say("OBJECTIVE_KILL_ALL_ENEMIES");
+        sendWaves(true);
+        return;
     }
-    timerProgressFill->setFillAmount(inverseLerp(0, bombPlantingTime, _currentBombPlantingTime));
+    say("OBJECTIVE_PLANTING_BOMB");
+    // The bar shows the planting as it stood when the frame began.
+    showPlanting();
+    _currentBombPlantingTime += workThisFrame();
     if (_currentBombPlantingTime >= bombPlantingTime) {
         plantBomb(*findPlayerInTheCircle(), "Prefabs/Particles/ScaleableExplosion");
     }
+}
+
+void ObjectiveDestroySwarm::showPlanting() {
+    timerProgressFill->setFillAmount(inverseLerp(0, bombPlantingTime, _currentBombPlantingTime));
 }
 
 void ObjectiveDestroySwarm::onBlownUp() {

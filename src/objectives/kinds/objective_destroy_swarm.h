@@ -20,8 +20,9 @@ private:
     void onUpdate() override;
     void onBlownUp() override;
 
-    void fight();
-    void plant();
+    void outside();
+    void inside();
+    void showPlanting();
 
     float bombPlantingTime = 5;
     Ref<SceneObject> nestPrefab;

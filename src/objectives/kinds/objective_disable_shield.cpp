@@ -14,6 +14,8 @@ namespace corvane {
 namespace {
 
 constexpr float kBombShare = 0.25f;
+/// Enough for the bomb's share alone to finish it.
+constexpr float kDebugPlantingTime = 9999;
 // What each disabler takes from the shield's look.
 constexpr float kAlphaLoss = 0.2f;
 constexpr float kRimFactor = 0.75f;
@@ -57,9 +59,15 @@ void ObjectiveDisableShield::SetColor(Color color) {
 }
 
 float ObjectiveDisableShield::GetProgress() const {
-    if (IsFinished()) return 1;
-    return (1 - kBombShare) * shieldDisablers.progress() +
-           kBombShare * inverseLerp(0, plantBombTime, _currentPlantBombTime);
+    const float planted = plantBombTime > 0 ? _currentPlantBombTime / plantBombTime : 1;
+    return (1 - kBombShare) * shieldDisablers.progress() + kBombShare * planted;
+}
+
+bool ObjectiveDisableShield::IsFinished() const { return GetProgress() >= 1; }
+
+void ObjectiveDisableShield::DebugFinish() {
+    _currentPlantBombTime = kDebugPlantingTime;
+    reportCompletion(Payout::None);
 }
 
 const ObjectiveCircle& ObjectiveDisableShield::circleToWorkIn() const {
@@ -67,7 +75,8 @@ const ObjectiveCircle& ObjectiveDisableShield::circleToWorkIn() const {
 }
 
 void ObjectiveDisableShield::onUpdate() {
-    if (!IsActive() || IsFinished()) return;
+    // Once the bomb is planted there is nothing left to do.
+    if (!IsActive() || BombObjective::IsFinished()) return;
     if (shieldDisablers.progress() > 0) sendWaves(true);
 
     const int remaining = shieldDisablers.remaining();

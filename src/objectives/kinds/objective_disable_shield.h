@@ -31,6 +31,10 @@ public:
     void SetColor(Color color) override;
     /// A quarter for each disabler, and one for the bomb.
     float GetProgress() const override;
+    /// Once the bomb is planted.
+    bool IsFinished() const override;
+    /// Sets the bomb's time far beyond its end, so that its share alone finishes the objective.
+    void DebugFinish() override;
 
 private:
     void onCreate() override;

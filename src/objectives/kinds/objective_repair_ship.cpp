@@ -1,6 +1,7 @@
 #include "objectives/kinds/objective_repair_ship.h"
 
 #include "campaign/text/ingame_text_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
@@ -76,7 +77,8 @@ Routine ObjectiveRepairShip::missionCompleted() {
     disableAll(collidersDisabledOnComplete);
 
     co_await seconds(kTakeOffDelay);
-    playEnding(object());
+    // The ship's flight: the first animator of the objective's tree.
+    if (const Ref<Animator> flight = findInChildren<Animator>()) flight->setBool("isCompleted", true);
     co_await delayedDestroy(objectToDestroy);
 }
 

@@ -40,8 +40,8 @@ void MenuStateManager::describe(Type<MenuStateManager>& type) {
                     NotEnoughCurrencyPopUp, galaxyResetPopupPrefabPath, ShopOfferPopup, SubscriptionClaimPopup,
                     PanelRestoreInfo);
     DESCRIBE_FIELDS(type, freeChestsHandler);
-    DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, CloseUpdatePopup, ToggleFacebookLoginLogout,
-                     ShowPopupChooseName, CloseRestoreNotification);
+    DESCRIBE_METHODS(type, showPopupsIfPossible, OnUpdateGameClick, ToggleFacebookLoginLogout, ShowPopupChooseName,
+                     CloseRestoreNotification);
 }
 
 void MenuStateManager::onEnable() {
@@ -109,8 +109,6 @@ void MenuStateManager::showQuitPopup() {
                             .backButton = Localizer::text("BACK"),
                             .ok = &Utils::ForceQuit,
                             .back = &clearBackAction});
-    // Another message may take the popup's place, and must not inherit its back action.
-    PopupScreen->SetOnCloseAction(&clearBackAction);
 }
 
 void MenuStateManager::closeQuitPopup() {

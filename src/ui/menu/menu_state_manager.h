@@ -45,7 +45,6 @@ public:
     static bool CanSubscriptionBeClaimed();
     void ShowUpdatePopupIfNeeded();
     void OnUpdateGameClick();
-    void CloseUpdatePopup();
 
     /// Retires the current achievement offer once its time is up.
     static void updateAchievementOfferTimeout();
@@ -122,7 +121,6 @@ private:
     void ConflictOccured();
     void continueWithRemoteProfile();
     void UserLogout();
-    void reconnect();
     void CheckInFromAnotherDeviceDelegate();
     static void AfterRestart();
     void KvelPlayerBanCheckPopup(const DefaultConnectionService& connection);

@@ -61,10 +61,8 @@ void MenuStateManager::watchSocialLogin() {
     if (isLoggedIn == previousFBLoggedIn || awaitsId) return;
 
     previousFBLoggedIn = isLoggedIn;
-    if (const Ref<PlayerPanelHandler> options = findAny<PlayerPanelHandler>()) {
+    if (const Ref<PlayerPanelHandler> options = findAny<PlayerPanelHandler>())
         options->UpdateLoginToFacebookButtonText();
-        options->UpdateFacebookHint(true);
-    }
     if (isLoggedIn && std::exchange(loginWithFBToKVEL, false)) BeginRegisteringWithFBAndKVEL();
 }
 
@@ -90,11 +88,6 @@ void MenuStateManager::ToggleFacebookLoginLogout() {
     fbLoginLogoutDoubleTapPreventTime = kDoubleTapSeconds;
 
     if (SocialNetworkManager::IsLoggedIn()) return SocialNetworkManager::Logout();
-    // The backend shuts a banned account out, and the connection popup stays away for it: say why, or the press
-    // would do nothing at all.
-    if (const Ref<DefaultConnectionService> connection = backendConnection();
-        connection && connection->KvelPlayerIsBanned)
-        return KvelPlayerBanCheckPopup(*connection);
     loginWithFBToKVEL = true;
     SocialNetworkManager::Login();
 }
@@ -117,7 +110,6 @@ void MenuStateManager::BeginRegisteringWithFBAndKVEL() {
 void MenuStateManager::LoginErrorOccured() { SocialNetworkManager::Logout(); }
 
 void MenuStateManager::ConflictOccured() {
-    if (PopupScreen->IsOpened()) PopupScreen->ClosePopup();
     PopupScreen->ShowPopup({.headerText = Localizer::text("FACEBOOK"),
                             .popupText = Localizer::text("FACEBOOK_CONTINUE_PROGRESS"),
                             .popupTitle = "FACEBOOK_PROGRESS_POPUP",
@@ -165,15 +157,11 @@ bool MenuStateManager::CheckKvelErrors() {
         error.message = toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE"));
         error.code = "2.100.0";
         error.okButton = Localizer::text("SYS_NO_CONNECTION_RETRY");
-        error.ok = {this, &MenuStateManager::reconnect};
+        // The popup stays open: only the way out and the report close the matter.
+        error.ok = [] { KVELManager::Instance()->StartReconnect(); };
     }
     showErrorPopup(*PopupScreen, std::move(error));
     return false;
-}
-
-void MenuStateManager::reconnect() {
-    KVELManager::Instance()->StartReconnect();
-    PopupScreen->ClosePopup();
 }
 
 void MenuStateManager::CheckInFromAnotherDeviceDelegate() {

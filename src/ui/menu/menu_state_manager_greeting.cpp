@@ -1,7 +1,5 @@
 // What the player meets on entering the menu.
 
-#include <climits>
-
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/scene/templates.h"
 #include "live_events/live_events_controller.h"
@@ -24,7 +22,6 @@
 #include "state/game_data.h"
 #include "state/utils.h"
 #include "ui/menu/menu_state_manager.h"
-#include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/popup_handler.h"
 
 namespace corvane {
@@ -59,8 +56,6 @@ bool hasJustFinishedCampaign(const GameData& hub) {
 
 void MenuStateManager::greet() {
     GameData& hub = *GameData::Instance();
-    // Before their tutorial the free chests are not set up; it sets them up as it starts.
-    if (hub.tutorialDailyRewardsCompleted() || hub.isTutorialCompleted()) initFreeChests();
     if (hub.getShouldShowGalaxyResetPopup()) {
         showGalaxyResetPopup();
     } else if (hasJustFinishedCampaign(hub)) {
@@ -68,6 +63,9 @@ void MenuStateManager::greet() {
     } else if (!startPendingTutorial() && canShowPopups()) {
         showPopupsIfPossible();
     }
+    // Before their tutorial the free chests are set up only by it, as it starts: a visit that has something else to
+    // show first leaves them as they are.
+    if (hub.tutorialDailyRewardsCompleted()) initFreeChests();
 }
 
 void MenuStateManager::showGalaxyResetPopup() {
@@ -121,9 +119,6 @@ Routine MenuStateManager::showStartPopups() {
     while (!ShopManager::Instance() || !ShopManager::Instance()->IsInitialized()) co_await endOfFrame();
     if (SubscriptionClaimPopup && isSubscriptionActive() && CanSubscriptionBeClaimed())
         SubscriptionClaimPopup->setActive(true);
-    co_await endOfFrame();
-    // Two popups at once would take the back key from each other. Closing this one starts the routine again.
-    if (UpdateGamePopup->isActiveSelf()) co_return;
 
     if (offer || achievement) {
         ShopOfferPopup->object().setLocalScale(Vec3::one());
@@ -203,13 +198,11 @@ bool MenuStateManager::canOfferBeShownAsPopup(const std::optional<ShopOffer>& of
 
 bool MenuStateManager::checkOfferAvailability(int counter, std::string_view interval,
                                               const std::function<void(int)>& setter) {
-    // A negative spacing would bring the offer at every visit and let the counter grow without end.
     const int spacing =
-        RemoteConfigManager::GetPlatformSpecificResourceAttributeWithin("SpecialOffer", interval,
-                                                                        interval == "EventsOfferFrequency1"         ? 3
-                                                                        : interval == "CompleteHordeOfferFrequency" ? 4
-                                                                                                                    : 5,
-                                                                        0, INT_MAX);
+        RemoteConfigManager::GetPlatformSpecificResourceAttribute("SpecialOffer", interval,
+                                                                  interval == "EventsOfferFrequency1"         ? 3
+                                                                  : interval == "CompleteHordeOfferFrequency" ? 4
+                                                                                                              : 5);
     if (counter < spacing) return false;
     setter(counter - spacing);
     GameData::Instance()->savePlayerData();
@@ -230,29 +223,14 @@ bool MenuStateManager::shouldShowRateUsPopup() {
 bool MenuStateManager::CanSubscriptionBeClaimed() { return isSubscriptionClaimDue(); }
 
 void MenuStateManager::ShowUpdatePopupIfNeeded() {
-    if (UpdateGamePopup->isActiveSelf() || !GameData::shouldGameAskForUpdate() || !canShowPopups()) return;
-    UpdateGamePopup->setActive(true);
-    springIn(*UpdateGamePopup);
-    AndroidBackButtonManager::Instance()->SetAndroidBackButton({this, &MenuStateManager::CloseUpdatePopup});
+    if (GameData::shouldGameAskForUpdate() && canShowPopups()) UpdateGamePopup->setActive(true);
 }
 
-void MenuStateManager::CloseUpdatePopup() {
-    UpdateGamePopup->setActive(false);
-    AndroidBackButtonManager::Instance()->SetAndroidBackButton(nullptr);
-    showPopupsIfPossible();
-}
-
-void MenuStateManager::ShowRestoreNotification() {
-    if (PanelRestoreInfo->isActiveSelf()) return;
-    PanelRestoreInfo->setActive(true);
-    springIn(*PanelRestoreInfo);
-    AndroidBackButtonManager::Instance()->SetAndroidBackButton({this, &MenuStateManager::CloseRestoreNotification});
-}
+void MenuStateManager::ShowRestoreNotification() { PanelRestoreInfo->setActive(true); }
 
 /// The store shows the notice again at the next restore.
 void MenuStateManager::CloseRestoreNotification() {
     PanelRestoreInfo->setActive(false);
-    AndroidBackButtonManager::Instance()->SetAndroidBackButton(nullptr);
     if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ClosePopup();
 }
 
@@ -277,8 +255,8 @@ std::string MenuStateManager::getAchievementOfferToDisplay() {
     if (!current.empty() && !Utils::isInArray(current, hub.GetSeenSpecialOfferIds())) return {};
 
     std::vector<std::string>& queue = hub.AchievementOffersToShow();
-    std::erase_if(queue, [&](const std::string& id) { return Utils::isInArray(id, hub.GetSeenOfferPopups()); });
-    if (queue.empty()) return {};
+    // A first offer that was seen before stays first, and holds back those after it.
+    if (queue.empty() || Utils::isInArray(queue.front(), hub.GetSeenOfferPopups())) return {};
 
     current = queue.front();
     queue.erase(queue.begin());

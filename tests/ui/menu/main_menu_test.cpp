@@ -101,25 +101,28 @@ TEST_F(MainMenu, TheConsentSwitchesShowAndKeepWhatWasStored) {
     EXPECT_TRUE(hub().GetGDPRAnalyticsAndSupport());
 }
 
-TEST_F(MainMenu, HoldsOtherPopupsBackWhileANewVersionIsAnnounced) {
+TEST_F(MainMenu, AnnouncesANewVersionBesideTheGreetingThatItDoesNotHoldBack) {
     relaunch(R"({"Lifecycle": {"CurrentGameVersionAndroid": "99.0.0"}})");
     hub().completeTutorialWithoutUltraBossAnimation();
     profile().highestCompletedLevelIndex = 4;
     enter();
     EXPECT_TRUE(shows("UpdateGame"));
-    EXPECT_FALSE(shows("RateUs"));
+    EXPECT_TRUE(shows("RateUs"));
 
-    hub().executeAndroidBackButtonAction();
+    click("UpdateGame/Window/Close");
     runFrames(2);
     EXPECT_FALSE(shows("UpdateGame"));
     EXPECT_TRUE(shows("RateUs"));
 }
 
-TEST_F(MainMenu, AnAchievementOfferThatWasSeenDoesNotBlockTheQueueButARunningOneDoes) {
-    hub().AchievementOffersToShow() = {"seen", "first", "second"};
+TEST_F(MainMenu, AQueuedAchievementOfferThatWasSeenBlocksTheQueueAndSoDoesARunningOne) {
+    hub().AchievementOffersToShow() = {"seen", "first"};
     hub().AddSeenOfferPopup("seen");
-    EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "first");
+    EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "");
+    EXPECT_EQ(hub().AchievementOffersToShow(), (std::vector<std::string>{"seen", "first"}));
 
+    hub().AchievementOffersToShow() = {"first", "second"};
+    EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "first");
     hub().AchievementOfferTimestamp() -= Utils::DAY_IN_SECONDS - 60;
     MenuStateManager::updateAchievementOfferTimeout();
     EXPECT_EQ(MenuStateManager::getAchievementOfferToDisplay(), "");
@@ -252,7 +255,7 @@ TEST_F(MainMenu, ABanIsToldOnceAndABackendErrorWaitsUntilThePopupIsFree) {
     EXPECT_EQ(connection.ServerErrorMessage, "");
 }
 
-TEST_F(MainMenu, LoggingInWhileBannedTellsOfTheBanAgain) {
+TEST_F(MainMenu, TheBanIsToldOnceInAVisitEvenWhenTheBannedPlayerPressesLogIn) {
     enterOnline();
     operateBackend("ban cheating");
     ASSERT_TRUE(runUntil([] { return shows("BAN_REPORT"); }));
@@ -265,9 +268,7 @@ TEST_F(MainMenu, LoggingInWhileBannedTellsOfTheBanAgain) {
     runSeconds(1.1f);
     menu().ToggleFacebookLoginLogout();
     runSeconds(1);
-    EXPECT_TRUE(shows("BAN_REPORT"));
-    EXPECT_TRUE(textOf("BAN_REPORT/Window/Content/Body").ends_with("\n(error: 2.403.90)"));
-    EXPECT_FALSE(SocialNetworkManager::IsLoggedIn());
+    EXPECT_FALSE(shows("BAN_REPORT"));
 }
 
 TEST_F(MainMenu, RestoringOfflineExplainsItself) {

@@ -163,6 +163,11 @@ TEST_F(MenuWidgets, TheBrowserTakesOneStepASwipeAndSkipsWhatIsNotBrowsable) {
     EXPECT_TRUE(browser.ActiveElement == pages[0]);
     row->child(3).find<Button>()->click();
     EXPECT_TRUE(browser.ActiveElement == pages[3]);
+
+    // Switched off, it takes the new list but keeps what it shows.
+    row->setActive(false);
+    browser.SetBrowsableElements(pages);
+    EXPECT_TRUE(browser.ActiveElement == pages[3]);
 }
 
 TEST_F(MenuWidgets, TheCharacterPanelWakesItsAnimatorAndPlaysItsStates) {

@@ -26,9 +26,8 @@ void HorizontalBrowser::describe(Type<HorizontalBrowser>& type) { DESCRIBE_FIELD
 void HorizontalBrowser::onStart() { startPosition = ContentPanel->anchoredPosition(); }
 
 void HorizontalBrowser::SetBrowsableElements(std::vector<Element> elements) {
-    Clear();
     BrowsableElements = std::move(elements);
-    if (BrowsableElements.empty()) return;
+    if (BrowsableElements.empty()) return Clear();
     ActivateElement(BrowsableElements.front());
     for (const Element& element : BrowsableElements) {
         SceneObject& tile = element.as<Component>()->object();
@@ -86,10 +85,10 @@ void HorizontalBrowser::onUpdate() {
     if (const Ref<UiRect> active = rectOf(ActiveElement); active && !BrowsableElements.empty())
         targetPosition -= active->anchoredPosition() - rectOf(BrowsableElements.front())->anchoredPosition();
 
-    const float elapsed = std::min(Time::delta(), kLongestFrame);
-    drag *= 1 - kNudgeDecay * elapsed;
+    drag *= 1 - kNudgeDecay * Time::delta();
     const Vec2 position = ContentPanel->anchoredPosition();
-    ContentPanel->setAnchoredPosition(position + (targetPosition - position) * (kGlideRate * elapsed));
+    const float glide = kGlideRate * std::min(Time::delta(), kLongestFrame);
+    ContentPanel->setAnchoredPosition(position + (targetPosition - position) * glide);
 }
 
 }  // namespace corvane
