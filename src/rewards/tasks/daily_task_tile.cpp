@@ -263,19 +263,22 @@ void DailyTaskTile::RewardGiven() {
 void DailyTaskTile::rerollForGems() {
     GameData& hub = *GameData::Instance();
     if (hub.getGems() < rerollCost) return hub.notEnoughGemsForPurchase(rerollCost - hub.getGems());
+    sendResetEvent();
     hub.spendGems(rerollCost);
-    reroll();
+    drawTask();
 }
 
 void DailyTaskTile::OnRewardedVideoEnded(bool success) {
-    if (success) reroll();
+    if (success) {
+        sendResetEvent();
+        drawTask();
+    }
     SetButtonCost();
 }
 
-void DailyTaskTile::reroll() {
+void DailyTaskTile::sendResetEvent() const {
     AnalyticsManager::SendEvent(isCalendar ? "dailyLogin_calendarDailyTaskReset" : "dailyLogin_dailyTaskReset",
                                 AnalyticsEventBuilder().AddParam("taskID", dailyTask ? dailyTask->id : ""));
-    drawTask();
 }
 
 }  // namespace corvane

@@ -53,7 +53,8 @@ private:
     void RewardGiven();
     void rerollForGems();
     void OnRewardedVideoEnded(bool success);
-    void reroll();
+    /// The analytics event of a task thrown away for a new one.
+    void sendResetEvent() const;
     std::int64_t secondsLeft() const;
     Routine timeLeft();
     Routine timeToRefresh();

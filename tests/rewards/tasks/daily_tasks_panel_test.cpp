@@ -136,6 +136,19 @@ TEST_F(TasksPanel, ARerollCostsGemsAndDrawsAnotherTask) {
     EXPECT_NE(hub().GetDailyTaskID(0, false), before);
 }
 
+TEST_F(TasksPanel, AGemRerollIsReportedBeforeItsGemsAreSpent) {
+    hub().SetGDPRAnalyticsAndSupport(true);
+    open();
+    hub().addGems(5, "Test");
+    std::size_t reportedWhenSpent = 0;
+    hub().GemsAmountChanged.add(panel, [&](int change) {
+        if (change < 0) reportedWhenSpent = eventsSent("analytics", "dailyLogin_dailyTaskReset").size();
+    });
+    tile(0)->ButtonPress();
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_EQ(reportedWhenSpent, 1);
+}
+
 TEST_F(TasksPanel, RerollingAllIsOffWhileEveryTaskWaitsToBeClaimed) {
     open();
     hub().addGems(100, "Test");
