@@ -104,16 +104,41 @@ TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
     TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=40,TROPHY_BUILDER=50}");
     EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 100);
 
-    // An answer is taken whole or not at all, so that a garbled one neither zeroes the counts nor stops the next read.
-    hub().SetLastTrophiesRedisRequestTimestamp(0);
-    for (const char* garbled : {"{TROPHY_BUILDER=7,broken}", "{TROPHY_BUILDER=seven}", "{A=1=2}", "}"}) {
-        TrophiesManager::parseRedisGetAllResponse(garbled);
-        EXPECT_EQ(hub().GetTrophiesData().at("TROPHY_BUILDER").SuccessfulPlayersAmount, 50) << garbled;
-    }
-    EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), 0);
-
     TrophiesManager::parseRedisGetAllResponse("{}");
     EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 0);
+}
+
+// An answer zeroes every count and is then read piece by piece. One that stops at an unreadable piece leaves the time
+// unstamped, so that the next check asks again.
+TEST_F(Trophies, AHoldersAnswerIsReadUpToItsFirstBadPieceAndOnlyAWholeOneIsStamped) {
+    const auto holders = [](std::string_view id) { return hub().GetTrophiesData().at(id).SuccessfulPlayersAmount; };
+    const struct {
+        const char* answer;
+        int builders;
+        bool stamped;
+    } answers[] = {
+        {"{TROPHY_BUILDER=7,broken,TROPHY_FINISH_TUTORIAL=9}", 7, false},
+        {"{TROPHY_BUILDER=seven}", 0, false},
+        {"{TROPHY_BUILDER=3000000000}", 0, false},
+        {"{TROPHY_BUILDER=1=2}", 1, true},
+    };
+    for (const auto& [answer, builders, stamped] : answers) {
+        TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200,TROPHY_BUILDER=50}");
+        hub().SetLastTrophiesRedisRequestTimestamp(0);
+        TrophiesManager::parseRedisGetAllResponse(answer);
+        EXPECT_EQ(holders("TROPHY_BUILDER"), builders) << answer;
+        EXPECT_EQ(holders("TROPHY_FINISH_TUTORIAL"), 0) << answer;
+        EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), stamped ? Utils::getSystemTimestamp() : 0) << answer;
+    }
+
+    // Too short to hold its brackets, an answer is no answer at all.
+    TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200,TROPHY_BUILDER=50}");
+    hub().SetLastTrophiesRedisRequestTimestamp(0);
+    for (const char* cut : {"", "}"}) {
+        TrophiesManager::parseRedisGetAllResponse(cut);
+        EXPECT_EQ(holders("TROPHY_BUILDER"), 50) << cut;
+        EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), 0) << cut;
+    }
 }
 
 // Each load sets the base trophies to the buildings that stand, also below what a trophy had.
