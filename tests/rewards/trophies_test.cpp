@@ -90,11 +90,38 @@ TEST_F(Trophies, ClaimsUnlockCollectionsAndTasksDoNotCountEvenAfterARelaunch) {
     EXPECT_EQ(hub().GetRewardUnlockedByTrophies(catalogue().BronzeTier), hub().getSkills()->SpaceSword);
 }
 
+// The builder counts the buildings at level 3 or more, the architect those at 6 or more.
 TEST_F(Trophies, BuildingsCountForEveryBandTheyHaveReached) {
-    hub().GetBaseBuilderData().Slots = {{.Level = 2}, {.Level = 4}, {.Level = 6}};
+    const struct {
+        std::vector<int> levels;
+        int builders, architects;
+    } bases[] = {
+        {{2, 4, 6}, 2, 1},
+        {{7}, 1, 1},
+        {{5, 1}, 1, 0},
+        {{-4, 1}, 0, 0},
+        // A corrupt level is just one more building at the top, and takes no time to count.
+        {{2, std::numeric_limits<int>::max()}, 1, 1},
+    };
+    for (const auto& [levels, builders, architects] : bases) {
+        for (const char* id : {"TROPHY_BUILDER", "TROPHY_ARCHITECT"}) TrophiesManager::SetTrophyProgress(trophy(id), 0);
+        hub().GetBaseBuilderData().Slots.clear();
+        for (const int level : levels) hub().GetBaseBuilderData().Slots.push_back({.Level = level});
+        TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
+        EXPECT_EQ(progress("TROPHY_BUILDER"), builders) << testing::PrintToString(levels);
+        EXPECT_EQ(progress("TROPHY_ARCHITECT"), architects) << testing::PrintToString(levels);
+    }
+}
+
+TEST_F(Trophies, ABaseTrophyMatchesItsBandAsWrittenAndOneWithoutABandTakesEachBandInTurn) {
+    trophy("TROPHY_BUILDER")->Conditions = {{"LEVEL", "03"}};
+    trophy("TROPHY_ARCHITECT")->Conditions = {};
+    hub().GetBaseBuilderData().Slots = {{.Level = 7}, {.Level = 2}, {.Level = 4}};
     TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
-    EXPECT_EQ(progress("TROPHY_BUILDER"), 2);
-    EXPECT_EQ(progress("TROPHY_ARCHITECT"), 1);
+    EXPECT_EQ(progress("TROPHY_BUILDER"), 0);
+    // Bands 6, 0 and 3, in the order of the slots, hold 1, 3 and 2 buildings: the 3 completes it on the way.
+    EXPECT_EQ(progress("TROPHY_ARCHITECT"), 2);
+    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(), testing::Contains("TROPHY_ARCHITECT"));
 }
 
 TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
