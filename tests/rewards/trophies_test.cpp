@@ -90,11 +90,38 @@ TEST_F(Trophies, ClaimsUnlockCollectionsAndTasksDoNotCountEvenAfterARelaunch) {
     EXPECT_EQ(hub().GetRewardUnlockedByTrophies(catalogue().BronzeTier), hub().getSkills()->SpaceSword);
 }
 
+// The builder counts the buildings at level 3 or more, the architect those at 6 or more.
 TEST_F(Trophies, BuildingsCountForEveryBandTheyHaveReached) {
-    hub().GetBaseBuilderData().Slots = {{.Level = 2}, {.Level = 4}, {.Level = 6}};
+    const struct {
+        std::vector<int> levels;
+        int builders, architects;
+    } bases[] = {
+        {{2, 4, 6}, 2, 1},
+        {{7}, 1, 1},
+        {{5, 1}, 1, 0},
+        {{-4, 1}, 0, 0},
+        // A corrupt level is just one more building at the top, and takes no time to count.
+        {{2, std::numeric_limits<int>::max()}, 1, 1},
+    };
+    for (const auto& [levels, builders, architects] : bases) {
+        for (const char* id : {"TROPHY_BUILDER", "TROPHY_ARCHITECT"}) TrophiesManager::SetTrophyProgress(trophy(id), 0);
+        hub().GetBaseBuilderData().Slots.clear();
+        for (const int level : levels) hub().GetBaseBuilderData().Slots.push_back({.Level = level});
+        TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
+        EXPECT_EQ(progress("TROPHY_BUILDER"), builders) << testing::PrintToString(levels);
+        EXPECT_EQ(progress("TROPHY_ARCHITECT"), architects) << testing::PrintToString(levels);
+    }
+}
+
+TEST_F(Trophies, ABaseTrophyMatchesItsBandAsWrittenAndOneWithoutABandTakesEachBandInTurn) {
+    trophy("TROPHY_BUILDER")->Conditions = {{"LEVEL", "03"}};
+    trophy("TROPHY_ARCHITECT")->Conditions = {};
+    hub().GetBaseBuilderData().Slots = {{.Level = 7}, {.Level = 2}, {.Level = 4}};
     TrophiesManager::RetroactivelyActivateBaseBuildingTrophies();
-    EXPECT_EQ(progress("TROPHY_BUILDER"), 2);
-    EXPECT_EQ(progress("TROPHY_ARCHITECT"), 1);
+    EXPECT_EQ(progress("TROPHY_BUILDER"), 0);
+    // Bands 6, 0 and 3, in the order of the slots, hold 1, 3 and 2 buildings: the 3 completes it on the way.
+    EXPECT_EQ(progress("TROPHY_ARCHITECT"), 2);
+    EXPECT_THAT(hub().GetTrophiesNotificationsQueue(), testing::Contains("TROPHY_ARCHITECT"));
 }
 
 TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
@@ -104,16 +131,41 @@ TEST_F(Trophies, HoldersAreAShareOfThoseWhoFinishedTheTutorial) {
     TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=40,TROPHY_BUILDER=50}");
     EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 100);
 
-    // An answer is taken whole or not at all, so that a garbled one neither zeroes the counts nor stops the next read.
-    hub().SetLastTrophiesRedisRequestTimestamp(0);
-    for (const char* garbled : {"{TROPHY_BUILDER=7,broken}", "{TROPHY_BUILDER=seven}", "{A=1=2}", "}"}) {
-        TrophiesManager::parseRedisGetAllResponse(garbled);
-        EXPECT_EQ(hub().GetTrophiesData().at("TROPHY_BUILDER").SuccessfulPlayersAmount, 50) << garbled;
-    }
-    EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), 0);
-
     TrophiesManager::parseRedisGetAllResponse("{}");
     EXPECT_EQ(TrophiesManager::GetPercentageOfPlayersThatHaveTrophy("TROPHY_BUILDER"), 0);
+}
+
+// An answer zeroes every count and is then read piece by piece. One that stops at an unreadable piece leaves the time
+// unstamped, so that the next check asks again.
+TEST_F(Trophies, AHoldersAnswerIsReadUpToItsFirstBadPieceAndOnlyAWholeOneIsStamped) {
+    const auto holders = [](std::string_view id) { return hub().GetTrophiesData().at(id).SuccessfulPlayersAmount; };
+    const struct {
+        const char* answer;
+        int builders;
+        bool stamped;
+    } answers[] = {
+        {"{TROPHY_BUILDER=7,broken,TROPHY_FINISH_TUTORIAL=9}", 7, false},
+        {"{TROPHY_BUILDER=seven}", 0, false},
+        {"{TROPHY_BUILDER=3000000000}", 0, false},
+        {"{TROPHY_BUILDER=1=2}", 1, true},
+    };
+    for (const auto& [answer, builders, stamped] : answers) {
+        TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200,TROPHY_BUILDER=50}");
+        hub().SetLastTrophiesRedisRequestTimestamp(0);
+        TrophiesManager::parseRedisGetAllResponse(answer);
+        EXPECT_EQ(holders("TROPHY_BUILDER"), builders) << answer;
+        EXPECT_EQ(holders("TROPHY_FINISH_TUTORIAL"), 0) << answer;
+        EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), stamped ? Utils::getSystemTimestamp() : 0) << answer;
+    }
+
+    // Too short to hold its brackets, an answer is no answer at all.
+    TrophiesManager::parseRedisGetAllResponse("{TROPHY_FINISH_TUTORIAL=200,TROPHY_BUILDER=50}");
+    hub().SetLastTrophiesRedisRequestTimestamp(0);
+    for (const char* cut : {"", "}"}) {
+        TrophiesManager::parseRedisGetAllResponse(cut);
+        EXPECT_EQ(holders("TROPHY_BUILDER"), 50) << cut;
+        EXPECT_EQ(hub().GetLastTrophiesRedisRequestTimestamp(), 0) << cut;
+    }
 }
 
 // Each load sets the base trophies to the buildings that stand, also below what a trophy had.

@@ -205,20 +205,43 @@ TEST_F(TrophyRewards, TheClaimsCardsAreGrantedOnceWhenTheSceneGoesBeforeContinue
     EXPECT_FALSE(contains(hub().GetBoughtSkillsIds(), skillId));
 }
 
-// The stage goes at once, with no cards panel; the claim's cards that waited behind the chest are given as it goes.
-TEST_F(TrophyRewards, AnOwnedCollectionSkillIsNotGivenAgainButTheClaimsCardsAre) {
-    const Ref<SceneObject> withCards = spawn(R"({name: Canvas, Canvas: {}, children: [{name: Cards, from:
-        Prefabs/Screens/CardsGiving}, {name: RewardPanel, from: Prefabs/Screens/RewardPanel, children: [{name: Trophy,
-        active: false, rect: fill, AchievementRewardPanel: {rewardPanel: .., cardsGivingPanel: ../../Cards,
-        rewardDescriptionHeader: ./Reason}, children: [{name: Reason, from: Prefabs/UI/Label}]}]}]})");
-    const Ref<AchievementRewardPanel> owned =
-        withCards->findChild("RewardPanel/Trophy")->find<AchievementRewardPanel>();
+/// A stage that has a cards panel too.
+class TrophyRewardsWithCards : public TrophyRewards {
+protected:
+    TrophyRewardsWithCards() {
+        withCards = spawn(R"({name: Canvas, Canvas: {}, children: [{name: Cards, from: Prefabs/Screens/CardsGiving},
+            {name: RewardPanel, from: Prefabs/Screens/RewardPanel, children: [{name: Trophy, active: false, rect: fill,
+            AchievementRewardPanel: {rewardPanel: .., cardsGivingPanel: ../../Cards, rewardDescriptionHeader: ./Reason},
+            children: [{name: Reason, from: Prefabs/UI/Label}]}]}]})");
+        owned = withCards->findChild("RewardPanel/Trophy")->find<AchievementRewardPanel>();
+    }
+
+    /// The panel is gone, it opened no cards panel, and the claim's cards that waited behind the chest were given.
+    void expectGoneWithTheCardsGiven() {
+        EXPECT_FALSE(owned->object().isActive());
+        EXPECT_FALSE(withCards->findChild("Cards")->isActive());
+        EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
+    }
+
+    Ref<SceneObject> withCards;
+    Ref<AchievementRewardPanel> owned;
+};
+
+TEST_F(TrophyRewardsWithCards, AnOwnedCollectionSkillIsNotGivenAgainButTheClaimsCardsAre) {
     hub().AddBoughtSkillId(collection->Id);
     owned->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
     runFrames();
-    EXPECT_FALSE(owned->object().isActive());
-    EXPECT_FALSE(withCards->findChild("Cards")->isActive());
-    EXPECT_EQ(tokensOf(galactic), claimed->Tier->TokensRewarded);
+    expectGoneWithTheCardsGiven();
+}
+
+TEST_F(TrophyRewardsWithCards, AChestThatOpensOnASkillOwnedMeanwhileClosesTheSameWay) {
+    owned->ShowCollectionAndTrophyReward(collection, claimed, "For 1 bronze trophy");
+    runSeconds(2);
+    hub().AddBoughtSkillId(collection->Id);
+    owned->SetReward(collection, "For 1 bronze trophy");
+    owned->rewardPanel->TapToOpenClicked();
+    runSeconds(6);
+    expectGoneWithTheCardsGiven();
 }
 
 /// The room on its own, with a short list of trophies.

@@ -35,16 +35,14 @@ void DailyLoginNotifications::describe(Type<DailyLoginNotifications>& type) {
 }
 
 void DailyLoginNotifications::onEnable() {
-    subscribed = {checkDailyRewardsNotifications, checkDailyTasksNotifications, checkCalendarDailyRewardsNotifications,
-                  checkCalendarDailyTasksNotifications};
-    listen(subscribed, true);
+    listen(flaggedGroups(), true);
     if (registerConsoleCommands) RegisterConsoleCommands();
     RefreshNotifications();
 }
 
 void DailyLoginNotifications::onDisable() {
-    if (GameData::Instance()) listen(subscribed, false);
-    subscribed = {};
+    // The flags as they stand now decide what is left, not those that the badge was enabled with.
+    if (GameData::Instance()) listen(flaggedGroups(), false);
 }
 
 void DailyLoginNotifications::listen(const Groups& groups, bool isOn) {

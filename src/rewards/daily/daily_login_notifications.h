@@ -48,6 +48,11 @@ private:
     void onEnable() override;
     void onDisable() override;
 
+    /// The groups that the flags choose now.
+    Groups flaggedGroups() const {
+        return {checkDailyRewardsNotifications, checkDailyTasksNotifications, checkCalendarDailyRewardsNotifications,
+                checkCalendarDailyTasksNotifications};
+    }
     void listen(const Groups& groups, bool isOn);
     void onTrophyCompleted(const AssetRef<Trophy>& /*trophy*/) { RefreshNotifications(); }
 
@@ -75,9 +80,6 @@ private:
     Ref<Text> notificationCount;
     Ref<ConstantRotation> autoRorateComponent;
     bool registerConsoleCommands = false;
-
-    /// What this copy subscribed to, which the popup's changes of the flags do not alter.
-    Groups subscribed;
 };
 
 }  // namespace corvane

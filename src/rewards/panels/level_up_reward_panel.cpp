@@ -108,7 +108,6 @@ Routine LevelUpRewardPanel::DelayedRewardCoroutine(float delay) {
 
 void LevelUpRewardPanel::revealReward() {
     const Ref<SceneObject> reward = rewardedSkill ? rewardPanel->RewardParent : CurrencyReward;
-    reward->setLocalScale({});
     reward->setActive(true);
     if (rewardedSkill) {
         rewardPanel->skills3DPreview->SetSkill(rewardedSkill, false);

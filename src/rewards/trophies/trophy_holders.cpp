@@ -56,24 +56,23 @@ void TrophiesManager::UpdateTrophiesSuccessfulPlayersAmounts() {
 }
 
 void TrophiesManager::parseRedisGetAllResponse(const std::string& response) {
-    // The counts are replaced only by a whole answer: one that cannot be read keeps the last ones, and is asked again.
-    std::vector<std::pair<std::string, int>> counts;
     const auto unreadable = [&](std::string_view what) {
         Debug::LogWarning(formatText("Trophy holders: {0} in the answer {1}", what, response));
     };
+    // An answer too short to have its two brackets is no answer: the counts stay, and the next check asks again.
     if (response.size() < 2) return unreadable("no brackets");
-    for (const std::string& piece : split(std::string_view(response).substr(1, response.size() - 2), ',')) {
-        if (piece.empty()) continue;
-        const std::vector<std::string> parts = split(piece, '=');
-        const std::optional<int> count = parts.size() == 2 ? parseInt(parts[1]) : std::nullopt;
-        if (!count) return unreadable("the piece " + piece);
-        counts.emplace_back(trim(parts[0]), *count);
-    }
 
     const Ref<GameData> hub = GameData::Instance();
     for (auto& [id, record] : hub->GetTrophiesData()) record.SuccessfulPlayersAmount = 0;
-    for (const auto& [id, count] : counts) {
-        if (SavedTrophyData* record = hub->GetTrophiesData().get(id)) record->SuccessfulPlayersAmount = count;
+    for (const std::string& piece : split(std::string_view(response).substr(1, response.size() - 2), ',')) {
+        if (piece.empty()) continue;
+        const std::vector<std::string> parts = split(piece, '=');
+        const std::optional<int> count = parts.size() >= 2 ? parseInt(parts[1]) : std::nullopt;
+        // The time stays unstamped, so that the next check asks again.
+        if (!count) return unreadable("the piece " + piece);
+        if (SavedTrophyData* record = hub->GetTrophiesData().get(trim(parts[0]))) {
+            record->SuccessfulPlayersAmount = *count;
+        }
     }
     hub->SetLastTrophiesRedisRequestTimestamp(Utils::getSystemTimestamp());
 }

@@ -153,7 +153,7 @@ Routine AchievementRewardPanel::presentation() {
 Routine AchievementRewardPanel::delayedShow3DReward(float delay) {
     co_await seconds(delay);
     if (!rewardedSkill) {
-        Hide();
+        rewardPanel->Hide(*this);
         co_return;
     }
 

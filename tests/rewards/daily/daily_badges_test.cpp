@@ -60,14 +60,18 @@ TEST_F(DailyBadges, CountsTheTasksAndTheChestThatWaitToBeClaimed) {
     EXPECT_NE(countOn(*other), "3") << "each copy counts its own groups";
 }
 
-TEST_F(DailyBadges, LeaveOnlyTheEventsThatItJoined) {
-    const Ref<DailyLoginNotifications> shown = badge("checkDailyTasksNotifications: true");
-    shown->checkDailyTasksNotifications = false;
-    shown->setEnabled(false);
-    shown->checkDailyTasksNotifications = true;
+TEST_F(DailyBadges, LeaveTheEventsThatTheirFlagsNameWhenTheyAreDisabled) {
+    const Ref<DailyLoginNotifications> left = badge("checkDailyTasksNotifications: true");
+    left->setEnabled(false);
+    const Ref<DailyLoginNotifications> stillListening = badge("checkDailyTasksNotifications: true");
+    stillListening->checkDailyTasksNotifications = false;
+    stillListening->setEnabled(false);
+    stillListening->checkDailyTasksNotifications = true;
+
     finish(0);
     hub().DailyTaskChanged();
-    EXPECT_EQ(countOn(*shown), "0") << "a hidden badge stays as it was";
+    EXPECT_EQ(countOn(*left), "0") << "a hidden badge stays as it was";
+    EXPECT_EQ(countOn(*stillListening), "1") << "its flag was off as it went, so it kept the task events";
 }
 
 TEST_F(DailyBadges, TheSeriesCommandsCountOnTheGameClock) {

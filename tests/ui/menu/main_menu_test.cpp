@@ -316,10 +316,11 @@ TEST_F(MainMenu, TheBarWaitsForFlyingXpAndGetsAllOfItEvenIfTheSenderCloses) {
     const float step = static_cast<float>(hub().getRemainingXpToLevelUp());
     const auto sender =
         spawn("{XpToTopbarTransportHandler: {FlyingXpsPrefab: Prefabs/Menu/FlyingXp, XpTransportSourcePosition: .}}");
-    const auto earn = [&](int xp) {
-        sender->find<XpToTopbarTransportHandler>()->AnimateXp(xp, hub().getPlayerLevel(), hub().getPlayerXp());
+    const auto earnFrom = [&](const Ref<SceneObject>& from, int xp) {
+        from->find<XpToTopbarTransportHandler>()->AnimateXp(xp, hub().getPlayerLevel(), hub().getPlayerXp());
         hub().addXp(xp);
     };
+    const auto earn = [&](int xp) { earnFrom(sender, xp); };
     const auto shownXp = [&] { return roundToInt(fillOf("Experience/Fill") * step); };
 
     earn(25);
@@ -337,6 +338,13 @@ TEST_F(MainMenu, TheBarWaitsForFlyingXpAndGetsAllOfItEvenIfTheSenderCloses) {
     hub().addXp(10);
     runFrames();
     EXPECT_EQ(shownXp(), 38);
+
+    // Set to no icons, a sender still brings its XP, in one.
+    earnFrom(spawn("{XpToTopbarTransportHandler: {FlyingXpsPrefab: Prefabs/Menu/FlyingXp, XpTransportSourcePosition: .,"
+                   " NumberXpOfElements: 0}}"),
+             7);
+    runSeconds(2);
+    EXPECT_EQ(shownXp(), 45);
 }
 
 TEST_F(MainMenu, TheBalanceCountsOnFromWhatItShowsAndEndsExactly) {
