@@ -7,6 +7,7 @@
 #include "rewards/trophies/trophy_notifications_manager.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/localization/localizer.h"
+#include "shell/transitions/fade_manager.h"
 #include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_offer_popup_handler.h"
 #include "state/utils.h"
@@ -184,6 +185,19 @@ TEST_F(OfferPopup, TheBackKeyLeavesItOpenWhileAPurchaseRuns) {
     shop().ClosePopup();
     popup->ClosePopup();
     EXPECT_FALSE(popup->MainObject->isActiveSelf());
+}
+
+TEST_F(OfferPopup, AFailedPurchaseLiftsTheFadeAndLeavesTheBackKeyToTheFailurePopup) {
+    show(*offers().PredefinedOfferAt(0));
+    Services::steer("store", "cancel-next");
+    tapBuy();
+    EXPECT_TRUE(runUntil([&] { return popup->ActivePurchaser->IsPurchaserReady(); }));
+    EXPECT_FALSE(FadeManager::Instance()->Fade->isActiveSelf());
+    ASSERT_TRUE(SceneObject::findByName("PurchaseFailedPopup"));
+    pressBack();
+    runFrames();
+    EXPECT_FALSE(SceneObject::findByName("PurchaseFailedPopup"));
+    EXPECT_EQ(menuBackPresses, 0);
 }
 
 TEST_F(OfferPopup, AnOfferThatTheStoreDoesNotSellIsRefusedAndTheLabelStaysBuy) {

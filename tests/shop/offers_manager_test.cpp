@@ -175,15 +175,25 @@ TEST_F(OfferManager, TheRemoteCustomOffersRotate) {
     takeErrors();
 }
 
-TEST_F(OfferManager, ARotationThatListsNoOfferShowsTheFirst) {
-    relaunchWithRemote(R"({"CustomShopOffers": {"DisplayedOffers": " , "}})");
-    passFixedOffers();
-    completeEverySkill();
-    hub().DisplayedCustomOfferIndex() = 5;
-    const std::optional<ShopOffer> offer = offers().GenerateCustomOffer();
-    ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->TransactionIdSuffix(), "spe_off_l") << "CustomShopOffer01";
-    EXPECT_THAT(takeErrors(), ElementsAre("The remote custom offers list none, and the first is shown"));
+TEST_F(OfferManager, TheRotationTakesEachListedIdAsItStands) {
+    struct Case {
+        const char* listed;
+        int index;
+        const char* offerId;
+    };
+    // "CustomShopOffer01" sells "spe_off_l"; a resource that does not exist gives the defaults.
+    const Case cases[] = {{"02,01", 1, "spe_off_l"}, {"02, 01", 1, "spe_off_s"}, {" , ", 5, "spe_off_s"}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.listed);
+        relaunchWithRemote(std::string(R"({"CustomShopOffers": {"DisplayedOffers": ")") + expected.listed + "\"}}");
+        passFixedOffers();
+        completeEverySkill();
+        hub().DisplayedCustomOfferIndex() = expected.index;
+        const std::optional<ShopOffer> offer = offers().GenerateCustomOffer();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->TransactionIdSuffix(), expected.offerId);
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(OfferManager, OffersNamingGoodsThatDoNotExistAreNotSold) {

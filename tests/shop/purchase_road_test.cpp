@@ -8,12 +8,14 @@
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/deep_links/deeplink.h"
+#include "shell/localization/localizer.h"
 #include "shop/store/shop_item.h"
 #include "state/game_data.h"
 #include "state/session_data.h"
 #include "state/utils.h"
 #include "store_test.h"
 #include "support/storage_faults.h"
+#include "ui/popups/android_back_button_manager.h"
 
 namespace corvane {
 namespace {
@@ -263,6 +265,88 @@ TEST_F(PurchaseRoad, APurchasePaidBeforeAnotherStartedGetsItsOwnGoodsAfterAResta
     }
 }
 
+TEST_F(PurchaseRoad, APaidPurchaseOnItsWayKeepsItsGoodsThroughAnotherPressOfItThatBuysNothing) {
+    struct Case {
+        const char* press;
+        std::function<void()> happen;
+        int gems;
+    };
+    const Case cases[] = {
+        {"refused while the store is down",
+         [this] {
+             Services::steer("store", "fail-always");
+             shop().InitializeAgain();
+             runFrames(3);
+             ASSERT_FALSE(shop().IsInitialized());
+             press("cards_off_5", rifleCards());
+             EXPECT_TRUE(wasLogged("NotInitializedPopup"));
+             Services::steer("store", "recover");
+         },
+         0},
+        {"made offline",
+         [this] {
+             Services::steer("device", "offline");
+             if (const Ref<InternetConnectionManager> connection = InternetConnectionManager::Instance())
+                 connection->forceCheckConnection(0);
+             ASSERT_TRUE(runUntil([] { return !InternetConnectionManager::isOnline(); }));
+             const std::size_t asked = journal("store", "buy").size();
+             runNextFrame(Callback<>::unowned([this] {
+                 const ShopOffer offer = rifleCards();
+                 shop().IsPurchase = true;
+                 shop().GeneratePotencialPurchaseOffer("cards_off_5", id("cards_off_5"), offer);
+                 shop().SavePotencialPurchaseOffer(offer.Name, offer.ShopItems);
+                 purchaser->ChangeProductID(id("cards_off_5"));
+                 purchaser->BuyProduct();
+             }));
+             runFrames();
+             EXPECT_EQ(journal("store", "buy").size(), asked);
+             Services::steer("device", "online");
+         },
+         0},
+        {"cancelled on the store's sheet",
+         [this] {
+             const std::size_t failed = journal("store", "failed").size();
+             Services::steer("store", "cancel-next");
+             press("cards_off_5", rifleCards());
+             EXPECT_TRUE(runUntil([&] { return journal("store", "failed").size() > failed; }));
+         },
+         0},
+        {"refused while the purchaser buys another product",
+         [this] {
+             Services::steer("store", "ask");
+             press("medium_hc", {"MediumHCPack"});
+             ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+             press("cards_off_5", rifleCards());
+             shop().ClosePopup();
+             payOnTheSheet();
+             runSeconds(1);
+         },
+         500},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.press);
+        const Wallet before = Wallet::now();
+        // Paid for, and on its way; its tile has been closed and opened since.
+        Services::steer("store", "interrupt-next");
+        Services::steer("store", "pay-next");
+        press("cards_off_5", rifleCards());
+        runFrames(3);
+        purchaser->object().setActive(false);
+        purchaser->object().setActive(true);
+
+        expected.happen();
+        shop().ClosePopup();
+        EXPECT_TRUE(purchaser->IsPurchaserReady());
+        EXPECT_FALSE(shop().IsPurchase);
+        // The store delivers it at its next start.
+        shop().InitializeAgain();
+        runSeconds(1);
+        EXPECT_EQ(Wallet::now() - before, (Wallet{250, expected.gems, 0, 2}));
+        EXPECT_FALSE(hub().KeptOfferFor(id("cards_off_5")));
+        takeErrors();
+    }
+}
+
 TEST_F(PurchaseRoad, TheManagerGrantsADeliveryThatNoPurchaserWaitsFor) {
     const int before = gems();
     Services::steer("store", "pay-next");
@@ -393,7 +477,8 @@ TEST_F(PurchaseRoad, APressRefusedWhileTheStoreIsDownLeavesNothingForALaterResto
     EXPECT_TRUE(wasLogged("NotInitializedPopup"));
     EXPECT_FALSE(shop().IsPurchase);
     EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
-    EXPECT_EQ(hub().CurrentOfferName(), "");
+    // Kept for a purchase of the product that may still be on its way; a restore gives none of it.
+    EXPECT_EQ(hub().CurrentOfferName(), "CUSTOM_OFFER");
     shop().ClosePopup();
 
     // Back, with a cache that has forgotten what it delivered.
@@ -420,7 +505,8 @@ TEST_F(PurchaseRoad, AFailedOrCancelledPurchaseGrantsNothingAndLeavesNothingBehi
         EXPECT_FALSE(shop().IsPurchase);
         EXPECT_FALSE(shop().IsDeeplinkPurchase);
         EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
-        EXPECT_EQ(hub().CurrentOfferName(), "");
+        // Kept for an earlier purchase of the product that may still be on its way.
+        EXPECT_EQ(hub().CurrentOfferName(), "GEMS_OFFER");
         EXPECT_TRUE(purchaser->IsPurchaserReady());
         shop().ClosePopup();
     }
@@ -442,7 +528,13 @@ TEST_F(PurchaseRoad, AnIdThatIsNoProductIsRefusedWithoutCharging) {
 }
 
 TEST_F(PurchaseRoad, TheNoAdsProductIsRememberedByTheStore) {
-    // Only the console sells it.
+    // Only the console sells it: no purchaser waits for it, since it is no entry of their list.
+    purchaser->ChangeProductID(id("removeallads"));
+    purchaser->ContinueByuing();
+    EXPECT_TRUE(purchaser->IsPurchaserReady());
+    EXPECT_TRUE(journal("store", "buy").empty());
+    shop().ClosePopup();
+
     Services::steer("store", "pay-next");
     shop().IsPurchase = true;
     shop().GeneratePotencialPurchaseOffer("removeallads", id("removeallads"), std::nullopt);
@@ -457,6 +549,20 @@ TEST_F(PurchaseRoad, TheNoAdsProductIsRememberedByTheStore) {
     relaunch();
     openShop();
     EXPECT_TRUE(shop().AdsRemoved);
+}
+
+TEST_F(PurchaseRoad, TheSystemsNoConnectionDialogFreesTheBackKeyWhenItIsAnswered) {
+    relaunch(R"({"InternetConnectionPopup": {"ShowNativePopup": "true"}})");
+    openShop();
+    int backPresses = 0;
+    AndroidBackButtonManager::Instance()->SetAndroidBackButton(Callback<>::unowned([&] { ++backPresses; }));
+    shop().ShowNoInternetPopup();
+    EXPECT_TRUE(Utils::isNativePopupShowing());
+    Services::steer("device", "press", Localizer::text("RESTORE_POPUP_OK"));
+    runFrames(3);
+    EXPECT_FALSE(Utils::isNativePopupShowing());
+    GameData::Instance()->executeAndroidBackButtonAction();
+    EXPECT_EQ(backPresses, 0);
 }
 
 TEST_F(PurchaseRoad, WithoutAPriceForTheMediumGemPackPricesAreRecordedAsNothing) {
@@ -498,17 +604,24 @@ TEST_F(PurchaseRoad, ARestoreCountsNoSpendingAndIsRecordedOnce) {
 
 TEST_F(PurchaseRoad, ADeliveryOutsideTheShopIsGrantedOnceTheShopIsOpen) {
     shop().sceneAssignedToTheShop = {"Empty"};
-    const int before = gems();
+    const int coins = hub().getCoins();
     Services::steer("store", "pay-next");
-    press("medium_hc", {"MediumHCPack"});
+    press("spe_off_s", {"CoinsS", "ChestRare"}, "SPECIAL_OFFER");
     runSeconds(1);
-    EXPECT_EQ(gems(), before) << "its chests and buildings would find no place here";
+    EXPECT_EQ(hub().getCoins(), coins) << "its chest would find no panel to open in here";
     EXPECT_EQ(hub().sessionData().levelReturnState, LevelEndState::STATE_CANCELLED);
     EXPECT_TRUE(journal("store", "confirm").empty());
 
     ASSERT_TRUE(Scenes::load("Empty"));
+    // The menu hands its chest panel over.
+    shop().ChestOpeningPanel =
+        spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Screens/ChestOpening, active: false}]}")
+            ->findChild("ChestOpening")
+            ->find<ChestOpeningPanelHandler>();
     runSeconds(1);
-    EXPECT_EQ(gems(), before + 500);
+    EXPECT_GT(hub().getCoins(), coins);
+    ASSERT_TRUE(shop().ChestOpeningPanel->object().isActiveSelf());
+    EXPECT_THAT(shop().ChestOpeningPanel->ChestsConfigs, ElementsAre(ShopItem::load("ChestRare")->Chest));
     EXPECT_EQ(journal("store", "confirm").size(), 1u);
 }
 

@@ -284,11 +284,9 @@ std::optional<ShopOffer> ShopOffersManager::GenerateCustomOffer() {
 }
 
 std::optional<ShopOffer> ShopOffersManager::remoteCustomOffer() const {
-    std::vector<std::string> ids;
-    for (const std::string& listed :
-         Remote::GetResourceAttributeArray<std::string>("CustomShopOffers", "DisplayedOffers", {"01"})) {
-        if (!trim(listed).empty()) ids.push_back(trim(listed));
-    }
+    // Each id is taken as it is listed, blanks and all.
+    std::vector<std::string> ids =
+        Remote::GetResourceAttributeArray<std::string>("CustomShopOffers", "DisplayedOffers", {"01"});
     if (ids.empty()) {
         Debug::LogError("The remote custom offers list none, and the first is shown");
         ids = {"01"};

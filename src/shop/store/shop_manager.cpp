@@ -20,7 +20,6 @@
 #include "shell/remote_config/remote_config_manager.h"
 #include "shell/social/social_network_manager.h"
 #include "shell/transitions/fade_manager.h"
-#include "shell/transitions/transition_manager.h"
 #include "shop/offers/shop_custom_offer_tile_handler.h"
 #include "shop/offers/shop_special_offer_tile_handler.h"
 #include "shop/store/shop_item.h"
@@ -138,8 +137,8 @@ PurchaseProcessingResult ShopManager::ProcessPurchase(const StorePurchase& purch
         VerifiedPurchase();
         AnalyticsManager::SendIAPEvent(1, fullId, price, purchase.product.isoCurrencyCode);
         AnalyticsManager::UpdateUserProperties();
-        // The purchase flags and the offer in flight stay as they were; only a purchaser that waits lets go.
-        PurchaseReleased(purchase.product);
+        // The purchase flags and the offer in flight stay as they were. No purchaser waits for it: it is no entry of
+        // their list, so they refuse it.
         return PurchaseProcessingResult::Complete;
     }
 
@@ -236,10 +235,16 @@ void ShopManager::endPurchase() {
 void ShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
     ShowPopupShopPurchaseFailed();
     PurchaseFaild(product, reason);
-    // The store refuses a second purchase while one runs, and that one goes on.
+    // The store refuses a second purchase while one runs, and that one goes on. What the profile keeps for the product
+    // stays, since an earlier purchase of it may have been paid for and still be on its way; but a link's bundle has
+    // given its prices back, so no later delivery is taken for it.
     if (!potentialPurchaseOffer || isOfferHeldFor(product) || isAskedFor(product)) {
         endPurchase();
-        ResetPotencialPurchaseOffer(true);
+        GameData& hub = *GameData::Instance();
+        const std::optional<KeptPurchaseOffer> kept = hub.KeptOfferFor(product.id);
+        if (kept && !kept->link.empty()) hub.ForgetKeptOffer(product.id);
+        dropOfferInFlight();
+        hub.savePlayerData();
     }
     service<StoreService>().confirm(product);
 }
@@ -293,10 +298,7 @@ bool ShopManager::TryEnableAdsRemoved(std::string_view fullId) {
     return true;
 }
 
-bool ShopManager::isInShopScene() const {
-    const Ref<TransitionManager> transitions = TransitionManager::Instance();
-    return contains(sceneAssignedToTheShop, Scenes::active()) && !(transitions && transitions->isTransitioning());
-}
+bool ShopManager::isInShopScene() const { return contains(sceneAssignedToTheShop, Scenes::active()); }
 
 /// A delivery in a mission ends it, and is granted in the menu.
 Routine ShopManager::LoadSceneAssignedToTheShop(StorePurchase purchase) {

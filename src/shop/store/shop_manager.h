@@ -113,10 +113,9 @@ public:
     /// Raised when initialisation is asked for, before the store answers.
     Event<> InitializationCompleted;
     Event<> ProductCatalogCompleted;
-    /// To the purchasers: a delivered purchase, a failed one, and one that needs nobody to grant it.
+    /// To the purchasers: a delivered purchase and a failed one.
     Event<const StoreProduct&> PurchaseCompleted;
     Event<const StoreProduct&, PurchaseFailureReason> PurchaseFaild;
-    Event<const StoreProduct&> PurchaseReleased;
     Event<> VerifiedPurchase;
 
     /// The scenes in which a delivery is granted; elsewhere the game first goes back to the menu.
@@ -153,6 +152,9 @@ private:
     void RestorePurchase(const StorePurchase& purchase);
     void RefreshSpecialAndCustomOffers();
     void endPurchase();
+    /// Nothing is in flight any more. What the profile keeps for the product stays, for a purchase of it that was paid
+    /// for earlier and is still on its way.
+    void dropOfferInFlight() { potentialPurchaseOffer.reset(); }
     Routine LoadSceneAssignedToTheShop(StorePurchase purchase);
     bool isInShopScene() const;
 

@@ -233,9 +233,14 @@ void ShopManager::ShowPopupShopOfferFinished() {
 
 void ShopManager::ShowNoInternetPopup() {
     if (showNativePopup) {
-        return Utils::showNativePopup(Localizer::text("SYS_NO_CONNECTION_TITLE"),
-                                      Localizer::text("SYS_NO_CONNECTION_MESSAGE"), Localizer::text("RESTORE_POPUP_OK"),
-                                      {this, &ShopManager::ClosePopup});
+        return Utils::showNativePopup(
+            Localizer::text("SYS_NO_CONNECTION_TITLE"), Localizer::text("SYS_NO_CONNECTION_MESSAGE"),
+            Localizer::text("RESTORE_POPUP_OK"),
+            {this, [this] {
+                 ClosePopup();
+                 if (const Ref<AndroidBackButtonManager> keys = AndroidBackButtonManager::Instance())
+                     keys->SetAndroidBackButton(nullptr);
+             }});
     }
     if (popupHandler) return;
     GenerateShopPopup(Localizer::text("SYS_NO_CONNECTION_TITLE"), Localizer::text("SYS_NO_CONNECTION_MESSAGE"),

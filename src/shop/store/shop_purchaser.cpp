@@ -30,7 +30,6 @@ void ShopPurchaser::onDisable() {
     if (const Ref<ShopManager> shop = ShopManager::Instance()) {
         shop->PurchaseCompleted.removeOwnedBy(*this);
         shop->PurchaseFaild.removeOwnedBy(*this);
-        shop->PurchaseReleased.removeOwnedBy(*this);
     }
 }
 
@@ -63,7 +62,6 @@ void ShopPurchaser::Initialize() {
     if (const Ref<ShopManager> shop = ShopManager::Instance()) {
         shop->PurchaseCompleted.add(this, &ShopPurchaser::CompletePurchase);
         shop->PurchaseFaild.add(this, &ShopPurchaser::FailPurchase);
-        shop->PurchaseReleased.add(this, &ShopPurchaser::release);
     }
     UpdateText();
 }
@@ -99,7 +97,7 @@ void ShopPurchaser::ContinueByuing() {
     BuyProductID(productID);
 }
 
-/// Offline: nothing was bought, so nothing of the offer may be granted later.
+/// Offline: nothing was bought by this press.
 void ShopPurchaser::BreakBuying() {
     SetBackgroundFade(false);
     const Ref<ShopManager> shop = ShopManager::Instance();
@@ -107,7 +105,7 @@ void ShopPurchaser::BreakBuying() {
     shop->ShowNoInternetPopup();
     if (!isPurchaserReady) return keepRunningPurchase(*shop);
     shop->endPurchase();
-    shop->ResetPotencialPurchaseOffer(true);
+    shop->dropOfferInFlight();
 }
 
 void ShopPurchaser::BuyProductID(const std::string& fullId) {
@@ -125,12 +123,12 @@ void ShopPurchaser::BuyProductID(const std::string& fullId) {
     shop->InitiatePurchaseOnShopManager(*product);
 }
 
-/// Nothing was bought, so nothing of the offer may be granted later, nor a later restore be taken for this purchase.
+/// Nothing was bought by this press, so a later restore is not taken for it.
 void ShopPurchaser::refuse(ShopManager& shop) {
     SetBackgroundFade(false);
     shop.ShowPopupShopIsNotInitialized();
     shop.endPurchase();
-    shop.ResetPotencialPurchaseOffer(true);
+    shop.dropOfferInFlight();
 }
 
 /// A second press while this purchaser's purchase runs.
@@ -146,8 +144,7 @@ void ShopPurchaser::keepRunningPurchase(ShopManager& shop) {
     shop.IsPurchase = true;
     const PotentialPurchaseOffer* held = shop.GetPotencialPurchaseOffer();
     if (!buyingOffer || (held && held->Id == buyingOffer->Id)) return;
-    // What the refused press kept was never bought.
-    if (held) shop.ResetPotencialPurchaseOffer(false);
+    if (held) shop.dropOfferInFlight();
     const std::string prefix = ShopManager::GetProductIdPrefix();
     shop.GeneratePotencialPurchaseOffer(buyingOffer->Id.substr(std::min(buyingOffer->Id.size(), prefix.size())),
                                         buyingOffer->Id, buyingOffer->Offer);
@@ -211,17 +208,11 @@ void ShopPurchaser::UnknownOfferPurchaseCompleted(const StoreProduct& product) {
 
 void ShopPurchaser::FailPurchase(const StoreProduct& product, PurchaseFailureReason) {
     if (!waitsFor(product)) return;
-    if (OnPurchaseFailed.boundCount() > 0) {
+    if (OnPurchaseFailed.boundCount() > 0 || OnPurchaseFailed.hasListeners()) {
         OnPurchaseFailed();
     } else {
         SetBackgroundFade(false);
     }
-    becomeReady();
-}
-
-void ShopPurchaser::release(const StoreProduct& product) {
-    if (!waitsFor(product)) return;
-    SetBackgroundFade(false);
     becomeReady();
 }
 

@@ -52,7 +52,7 @@ public:
     /// For the tile; the delivered product is the store manager's `GetPurchaseArgs`. Without bound calls, the
     /// purchaser grants the offer in flight itself.
     BoundEvent<> OnPurchaseComplete;
-    /// Without bound calls, the purchaser hides the fade itself.
+    /// Without listeners, the purchaser hides the fade itself.
     BoundEvent<> OnPurchaseFailed;
     Ref<Text> priceText;
     ProductList package = ProductList::NONE;
@@ -65,7 +65,6 @@ private:
     void CompletePurchase(const StoreProduct& product);
     void UnknownOfferPurchaseCompleted(const StoreProduct& product);
     void FailPurchase(const StoreProduct& product, PurchaseFailureReason reason);
-    void release(const StoreProduct& product);
     /// Busy with a purchase of that product.
     bool waitsFor(const StoreProduct& product) const { return !isPurchaserReady && product.id == buyingID; }
     void refuse(ShopManager& shop);

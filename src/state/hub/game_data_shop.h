@@ -16,7 +16,7 @@ public:
 
     /// A product is recorded once, with its price. Saves.
     void AddVerifiedPurchase(std::string_view purchaseId, float purchaseDollarsPrice);
-    /// Forgets a purchase that was never paid, with its price.
+    /// Forgets a purchase that was never paid; the price recorded with it stays.
     void RemoveVerifiedPurchaseIds(std::string_view purchaseID);
     const std::vector<std::string>& GetVerifiedPurchasesIds() const;
     const std::vector<float>& GetVerifiedPurchasesDollarsPrices() const;
