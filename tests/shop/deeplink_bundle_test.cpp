@@ -107,7 +107,8 @@ TEST_F(DeeplinkBundles, AStoreBundleRunsItsLinkOnceWhenPaidAndGivesItsPriceBackO
         EXPECT_FALSE(shop().IsDeeplinkPurchase);
         EXPECT_FALSE(shop().IsPurchase);
         EXPECT_EQ(shop().GetPotencialPurchaseOffer(), nullptr);
-        EXPECT_EQ(hub().CurrentOfferName(), "");
+        // A delivered bundle is done with; one turned down leaves what the profile holds, for a purchase on its way.
+        EXPECT_EQ(hub().CurrentOfferName(), std::string_view(expected.outcome) == "pay-next" ? "" : "DEEPLINK_OFFER");
         EXPECT_TRUE(Deeplink::DeepLinkShopItems().empty());
         EXPECT_TRUE(Deeplink::Instance()->shopPurchaser->IsPurchaserReady());
         shop().ClosePopup();
@@ -139,7 +140,7 @@ TEST_F(DeeplinkBundles, AProductNamedByAnEarlierLinkIsBoughtByTheNextBundleAndOn
     EXPECT_TRUE(wasLogged("NotInitializedPopup")) << "refused with the popup";
     EXPECT_EQ(change(before), (Balances{90, 1, 0, 0}));
     EXPECT_FALSE(shop().IsDeeplinkPurchase);
-    EXPECT_EQ(hub().CurrentOfferName(), "");
+    EXPECT_EQ(hub().CurrentOfferName(), "DEEPLINK_OFFER");
 }
 
 // The link asks the store all the same; the store takes one purchase at a time, and the bundle's price comes back.
@@ -159,6 +160,49 @@ TEST_F(DeeplinkBundles, AStoreBundleIsAskedForWhileAnotherPurchaseRunsAndTheStor
     payOnTheSheet();
     runSeconds(1);
     EXPECT_EQ(change(before), (Balances{0, 500, 0, 0}));
+}
+
+// The runner's own purchaser still waits on the first bundle: the second is turned down with its price given back,
+// and the first one's delivery runs the first one's link.
+TEST_F(DeeplinkBundles, ABundleLinkedWhileAnotherWaitsForTheStoreGivesItsPriceBackAndLeavesTheFirstItsLink) {
+    hub().addCoins(100, "Test", false);
+    const Balances before = balances();
+    Services::steer("store", "ask");
+    send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 20; addgems 300");
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("Purchase")); }));
+    send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 30; addgems 5");
+    runSeconds(1);
+    EXPECT_EQ(purchasesAsked(), 1u);
+    EXPECT_EQ(change(before), (Balances{-20, 0, 0, 0}));
+    shop().ClosePopup();
+
+    payOnTheSheet();
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{-20, 300, 0, 0}));
+}
+
+// A paid bundle whose delivery is cut off comes at the next start, even where the same link was turned down meanwhile.
+TEST_F(DeeplinkBundles, APaidBundleOnItsWayOutlivesTheSameLinkTurnedDownMeanwhile) {
+    hub().addCoins(100, "Test", false);
+    const Balances before = balances();
+    const std::string link = std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice 20; addgems 300";
+    Services::steer("store", "interrupt-next");
+    Services::steer("store", "pay-next");
+    send(link);
+    runSeconds(1);
+    EXPECT_EQ(change(before), (Balances{-20, 0, 0, 0}));
+
+    Services::steer("store", "fail-next");
+    send(link);
+    runSeconds(2);
+    shop().ClosePopup();
+    EXPECT_EQ(change(before), (Balances{-20, 0, 0, 0}));
+    for (int launch = 0; launch < 2; ++launch) {
+        takeSnapshot();
+        crashAndRelaunch();
+        runSeconds(2);
+    }
+    EXPECT_EQ(change(before), (Balances{-20, 300, 0, 0}));
 }
 
 TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) {

@@ -269,6 +269,15 @@ void Deeplink::onLateUpdate() {
 void Deeplink::buyBundle() {
     PendingBundle& bundle = pending();
     const std::string productId = std::exchange(bundle._lastBundleIAP, {});
+    if (shopPurchaser && !shopPurchaser->IsPurchaserReady()) {
+        // The store still has an earlier bundle to answer for. That one keeps its link and what the profile holds for
+        // it; this one is turned down, and its prices come back.
+        GameData& hub = *GameData::Instance();
+        if (bundle._bundlePriceCoins > 0) hub.addCoins(bundle._bundlePriceCoins, kGrantSource, false);
+        if (bundle._bundlePriceGems > 0) hub.addGems(bundle._bundlePriceGems, kGrantSource, false);
+        if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
+        return;
+    }
     bundle.bought = {bundle._bundleDeeplink, productId, {}, bundle._bundlePriceCoins, bundle._bundlePriceGems};
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop || !shopPurchaser) {
@@ -290,9 +299,11 @@ void Deeplink::buyBundle() {
     shopPurchaser->SetBackgroundFade(true);
     shopPurchaser->BuyProductID(productId);
     if (!shopPurchaser->IsPurchaserReady()) return;
-    // Refused, with a popup: nothing was bought.
+    // Refused, with a popup: nothing was bought now. What the profile holds for the product stays, since an earlier
+    // purchase of this bundle may have been paid for and still be on its way.
     PurchaseFailed();
-    shop->ResetPotencialPurchaseOffer(true);
+    shop->dropOfferInFlight();
+    GameData::Instance()->savePlayerData();
 }
 
 void Deeplink::PurchaseComplete() {

@@ -236,15 +236,11 @@ void ShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureR
     ShowPopupShopPurchaseFailed();
     PurchaseFaild(product, reason);
     // The store refuses a second purchase while one runs, and that one goes on. What the profile keeps for the product
-    // stays, since an earlier purchase of it may have been paid for and still be on its way; but a link's bundle has
-    // given its prices back, so no later delivery is taken for it.
+    // stays, since an earlier purchase of it, a link's bundle too, may have been paid for and still be on its way.
     if (!potentialPurchaseOffer || isOfferHeldFor(product) || isAskedFor(product)) {
         endPurchase();
-        GameData& hub = *GameData::Instance();
-        const std::optional<KeptPurchaseOffer> kept = hub.KeptOfferFor(product.id);
-        if (kept && !kept->link.empty()) hub.ForgetKeptOffer(product.id);
         dropOfferInFlight();
-        hub.savePlayerData();
+        GameData::Instance()->savePlayerData();
     }
     service<StoreService>().confirm(product);
 }

@@ -132,6 +132,7 @@ public:
 
 private:
     friend class ShopPurchaser;
+    friend class Deeplink;
 
     void onCreate() override;
     void onAppPause(bool isPaused) override;
