@@ -23,6 +23,7 @@
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
 #include "support/game_test.h"
+#include "support/screen_area.h"
 
 namespace corvane {
 namespace {
@@ -114,15 +115,7 @@ protected:
 
     /// Where the object's rectangle lies, in the units that every screen canvas shares.
     static Rect areaOf(std::string_view name) { return areaOf(*named(name)); }
-    static Rect areaOf(const SceneObject& object) {
-        const std::array<Vec3, 4> corners = object.find<UiRect>()->worldCorners();
-        Vec2 low = corners[0].xy(), high = low;
-        for (const Vec3& corner : corners) {
-            low = componentMin(low, corner.xy());
-            high = componentMax(high, corner.xy());
-        }
-        return Rect::fromMinMax(low, high);
-    }
+    static Rect areaOf(const SceneObject& object) { return screenAreaOf(object); }
     /// Where the letters of a control's label stand: a line as long as its text, in the middle of its rectangle.
     static Rect inkOf(const SceneObject& control) {
         const Text& label = *control.findInChildren<Text>();

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "shell/localization/localizer.h"
 #include "support/game_test.h"
+#include "support/screen_area.h"
 
 namespace corvane {
 namespace {
@@ -28,15 +29,7 @@ protected:
     static TutorialManager& overlay() { return *TutorialManager::Instance(); }
     static SceneObject& named(std::string_view name) { return *SceneObject::findByName(name); }
     static float fade() { return overlay().fadeValue(); }
-    static Rect areaOf(const SceneObject& object) {
-        const std::array<Vec3, 4> corners = object.find<UiRect>()->worldCorners();
-        Vec2 low = corners[0].xy(), high = low;
-        for (const Vec3& corner : corners) {
-            low = componentMin(low, corner.xy());
-            high = componentMax(high, corner.xy());
-        }
-        return Rect::fromMinMax(low, high);
-    }
+    static Rect areaOf(const SceneObject& object) { return screenAreaOf(object); }
 };
 
 TEST_F(TutorialOverlay, LiftsAControlOnceAndGivesBackOnlyWhatItAdded) {

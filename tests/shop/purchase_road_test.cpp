@@ -53,6 +53,15 @@ public:
 protected:
     int gems() const { return hub().getGems(); }
 
+    /// The rifle cards' offer is paid for and stays on its way; its tile is closed and opened since.
+    void payForRifleCardsOnTheirWay() {
+        Services::steer("store", "interrupt-next");
+        Services::steer("store", "pay-next");
+        press("cards_off_5", rifleCards());
+        runFrames(3);
+        purchaser->object().setActive(false);
+        purchaser->object().setActive(true);
+    }
     /// Goods made for the player, which no asset holds: only the profile can tell them after a restart.
     static ShopOffer rifleCards() {
         ShopOffer offer;
@@ -245,12 +254,7 @@ TEST_F(PurchaseRoad, APurchasePaidBeforeAnotherStartedGetsItsOwnGoodsAfterAResta
         SCOPED_TRACE(expected.other);
         const Wallet before = Wallet::now();
         // Paid for, and on its way when the player buys something else.
-        Services::steer("store", "interrupt-next");
-        Services::steer("store", "pay-next");
-        press("cards_off_5", rifleCards());
-        runFrames(3);
-        purchaser->object().setActive(false);
-        purchaser->object().setActive(true);
+        payForRifleCardsOnTheirWay();
 
         Services::steer("store", expected.command);
         press("medium_hc", {"MediumHCPack"});
@@ -326,13 +330,7 @@ TEST_F(PurchaseRoad, APaidPurchaseOnItsWayKeepsItsGoodsThroughAnotherPressOfItTh
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.press);
         const Wallet before = Wallet::now();
-        // Paid for, and on its way; its tile has been closed and opened since.
-        Services::steer("store", "interrupt-next");
-        Services::steer("store", "pay-next");
-        press("cards_off_5", rifleCards());
-        runFrames(3);
-        purchaser->object().setActive(false);
-        purchaser->object().setActive(true);
+        payForRifleCardsOnTheirWay();
 
         expected.happen();
         shop().ClosePopup();
