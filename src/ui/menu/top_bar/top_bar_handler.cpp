@@ -26,8 +26,9 @@ void TopBarHandler::describe(Type<TopBarHandler>& type) {
 void TopBarHandler::onStart() {
     followProfile();
     updatePlayerName();
+    updateLoginHint(true);
+    previousFacebookLoginState = SocialNetworkManager::IsLoggedIn();
     PlayerClassHasChanged();
-    loginToFacebookHint->findInChildren<Text>(Search::InactiveToo)->setText(Localizer::text("LOGIN_TO_FACEBOOK_HINT"));
 }
 
 void TopBarHandler::onEnable() {
@@ -49,8 +50,12 @@ void TopBarHandler::onUpdate() {
         takeLandedXp();
     }
     if (ShowUpgradeFill) previewUpgrade();
+    // The hint is decided as the menu opens; only logging in takes it away before the next time.
+    if (const bool isLoggedIn = SocialNetworkManager::IsLoggedIn(); isLoggedIn != previousFacebookLoginState) {
+        previousFacebookLoginState = isLoggedIn;
+        if (isLoggedIn) updateLoginHint(true);
+    }
     levelProgressFillFlasher->setFillAmount(levelProgressFill->fillAmount());
-    updateLoginHint();
 }
 
 void TopBarHandler::updatePlayerName() { playerNameText->setText(GameData::Instance()->getPlayerName()); }
@@ -112,19 +117,28 @@ void TopBarHandler::SetUpgradeFillActive(bool active) {
 }
 
 void TopBarHandler::previewUpgrade() {
-    if (upgradedXpValue < 1) return;
+    if (upgradedXpValue > 0 && !levelUpgradeFill->object().isActiveSelf()) levelUpgradeFill->object().setActive(true);
     const GameData& hub = *GameData::Instance();
     const int reached = hub.getPlayerLevelAfterAdd(upgradedXpValue, level, xpRest);
-    showLevel(reached);
-    // Inside a new level, all that shows is preview.
-    levelProgressFill->setFillAmount(reached > level ? 0 : hub.getPlayerLevelProgressAfterAdd(0, level, xpRest));
-    levelUpgradeFill->object().setActive(true);
-    levelUpgradeFill->setFillAmount(hub.getPlayerLevelProgressAfterAdd(upgradedXpValue, level, xpRest));
+    if (reached > level) {
+        // Inside a new level, all that shows is preview.
+        showLevel(reached);
+        levelProgressFill->setFillAmount(0);
+    } else {
+        if (upgradedXpValue < 1) return;
+        showLevel(level);
+    }
+    const float fill = hub.getPlayerLevelProgressAfterAdd(upgradedXpValue, level, xpRest);
+    if (fill != LastFillAmount) {
+        levelUpgradeFill->setFillAmount(fill);
+        LastFillAmount = fill;
+    }
 }
 
-void TopBarHandler::updateLoginHint() {
+void TopBarHandler::updateLoginHint(bool allowShow) {
+    loginToFacebookHint->findInChildren<Text>(Search::InactiveToo)->setText(Localizer::text("LOGIN_TO_FACEBOOK_HINT"));
     const GameData& hub = *GameData::Instance();
-    loginToFacebookHint->object().setActive(hub.getHighestCompletedLevel() >= kLoginHintFromLevel &&
+    loginToFacebookHint->object().setActive(allowShow && hub.getHighestCompletedLevel() >= kLoginHintFromLevel &&
                                             !hub.IsOptionsPanelVisited() && isProfileSyncOn() &&
                                             !SocialNetworkManager::IsLoggedIn());
 }
