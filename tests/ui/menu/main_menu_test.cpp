@@ -280,20 +280,16 @@ TEST_F(MainMenu, RestoringOfflineExplainsItself) {
     EXPECT_FALSE(menu().PopupScreen->IsOpened());
 }
 
-TEST_F(MainMenu, InvitesToLogInAsTheMenuOpensFromTheFifthMissionUntilTheOptionsWereOpened) {
+TEST_F(MainMenu, InvitesToLogInFromTheFifthMissionUntilTheOptionsWereOpened) {
     profile().highestCompletedLevelIndex = 3;
     enterOnline();
     runFrames(2);
     EXPECT_FALSE(shows("LoginHint"));
     profile().highestCompletedLevelIndex = 4;
     runFrames();
-    EXPECT_FALSE(shows("LoginHint"));
-
-    enter();
     EXPECT_TRUE(shows("LoginHint"));
     click("OptionsButton");
     runFrames();
-    enter();
     EXPECT_FALSE(shows("LoginHint"));
 }
 
