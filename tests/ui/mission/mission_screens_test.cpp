@@ -144,6 +144,21 @@ TEST_F(MissionScreens, AReviveForGemsNeedsThePriceAndFreesTheBackKey) {
     EXPECT_FALSE(hub().getAndroidBackButton());
 }
 
+TEST_F(MissionScreens, RetryLeavesTheBackKeyToTheDeclineWhileDeclineSilencesIt) {
+    for (const char* button : {"Retry", "Decline"}) {
+        SCOPED_TRACE(button);
+        play();
+        die();
+        hub().SetGDPRAnalyticsAndSupport(true);
+        const std::size_t before = eventsSent("analytics", "mission_retryPopup").size();
+        tap(button);
+        EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+        EXPECT_EQ(eventsSent("analytics", "mission_retryPopup").size() - before,
+                  std::string_view(button) == "Retry" ? 2u : 1u);
+        runSeconds(3);
+    }
+}
+
 TEST_F(MissionScreens, AnOwnedReviveComesFirstButNotOnceAnObjectiveIsLost) {
     hub().AddUsableRevives(2);
     play();
