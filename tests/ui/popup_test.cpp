@@ -67,6 +67,15 @@ TEST_F(Popups, ADisabledBackKeyStaysSoForEveryLaterPopupOfThatObjectAndSparesThe
     EXPECT_TRUE(popup->object().isActive());
 }
 
+TEST_F(Popups, ABackKeyBlockedOnlyAfterShowingTakesNoOtherScreensActionAtClosing) {
+    AndroidBackButtonManager::Instance()->SetAndroidBackButton(note('p'));
+    popup->ShowPopup({.ok = note('o')});
+    popup->DisableAndroidBackButton();
+    popup->ClosePopup();
+    EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+    EXPECT_EQ(heard, "p");
+}
+
 TEST_F(Popups, ASceneLoadEmptiesTheBackKeyStack) {
     AndroidBackButtonManager::Instance()->SetAndroidBackButton(note('a'));
     AndroidBackButtonManager::Instance()->SetAndroidBackButton(note('b'));

@@ -154,13 +154,13 @@ void FailureScreenHandler::ReviveNow() {
 void FailureScreenHandler::restartMission() { leaveFor("Game", "tappedRetry"); }
 
 void FailureScreenHandler::continuePressed() {
+    GameData::Instance()->disableAndroidBackButton();
     Time::setScale(1);
     leaveFor("MainMenu", "tappedDecline");
 }
 
 void FailureScreenHandler::leaveFor(std::string scene, std::string_view choice) {
     const Ref<GameData> hub = GameData::Instance();
-    hub->disableAndroidBackButton();
     // A live-event match is on record by its own results screen, won or lost, and is no campaign mission.
     if (!hub->isLiveEventSession()) LevelController::Instance()->endGameEvents();
     object().setActive(false);

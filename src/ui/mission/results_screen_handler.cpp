@@ -126,8 +126,8 @@ void ResultsScreenHandler::displayResults() {
     xpLevelProgressHandler->SetLevelInformationBeforeAddXP(hub->getPlayerLevel(), hub->getPlayerXp());
     showScreen(successScreen, 1);
     displayCoinsResults();
-    // Without XP nothing would end the loop.
-    if (xpLevelProgressHandler->GetTotalXp() > 0) start(startCountingSound(kXpCountDelay));
+    // The XP bar counts to this loop, which runs on until Continue.
+    start(startCountingSound(kXpCountDelay));
     recordChapterProgress();
     grantXpAndGems();
 }
@@ -237,7 +237,6 @@ void ResultsScreenHandler::leave() {
     expLoopSound.stop();
     object().setActive(false);
     checkTrophies(isSuccess);
-    hub->savePlayerData();
 }
 
 void ResultsScreenHandler::continuePressed() {

@@ -56,7 +56,7 @@ public:
     /// Runs the close action, if there is one.
     void ClosePopup();
     bool IsOpened() const { return object().isActiveSelf(); }
-    /// Call it before showing. It lasts until the popup closes.
+    /// Call it before showing. Nothing clears it: every later popup of this object keeps the back key blocked.
     void DisableAndroidBackButton() { AndroidBackButtonDisabled = true; }
 
     void OnOkClick() { click(OnOk); }

@@ -305,6 +305,13 @@ TEST_F(MainMenu, PreviewsAnUpgradeThatCrossesALevel) {
     EXPECT_EQ(fillOf("Experience/Fill"), 0);
     EXPECT_NEAR(fillOf("Experience/Preview"), 0.25f, 0.01f);
 
+    // A smaller upgrade inside the level leaves the main fill as the crossing one left it.
+    hub().setTopBarUpgradedXp(step / 4);
+    runFrames();
+    EXPECT_EQ(textOf("Experience/Level/Number"), "1");
+    EXPECT_EQ(fillOf("Experience/Fill"), 0);
+    EXPECT_NEAR(fillOf("Experience/Preview"), 0.75f, 0.01f);
+
     topBar().SetUpgradeFillActive(false);
     hub().setTopBarAfterClosedUpgrade();
     EXPECT_EQ(textOf("Experience/Level/Number"), "1");
@@ -356,6 +363,14 @@ TEST_F(MainMenu, TheBalanceCountsOnFromWhatItShowsAndEndsExactly) {
     hub().addCoins(2, "Test");
     runSeconds(0.5f);
     EXPECT_EQ(textOf("TopBar/Coins/Amount"), halfway);
+
+    // A spending leaves the text's shake from the gain to run out.
+    const Ref<SceneObject> label = SceneObject::findByName("TopBar/Coins/Amount");
+    hub().addCoins(1, "Test");
+    runSeconds(1.3f);
+    hub().spendCoins(1);
+    EXPECT_TRUE(runUntil([&] { return label->localScale().y != 1; }, 0.3f));
+    runSeconds(2);
 
     hub().notEnoughCoinsForPurchase(5);
     EXPECT_EQ(textOf("TopBar/Coins/Amount"), "20000003");

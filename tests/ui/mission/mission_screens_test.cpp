@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "campaign/text/ingame_text_handler.h"
 #include "combat/camera/camera_main.h"
+#include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
+#include "shell/audio/sound_config.h"
 #include "state/session_data.h"
 #include "support/mission_test.h"
 #include "ui/mission/pause_screen_handler.h"
@@ -39,6 +43,11 @@ protected:
     void play() {
         loadMission();
         land();
+    }
+
+    static bool isCounting() {
+        return std::ranges::any_of(SoundConfig::getSpecs(SoundIds::SOUND_EXP_LOOP)->sources,
+                                   [](const Ref<SoundSource>& source) { return source->isPlaying(); });
     }
 
     void die() {
@@ -93,6 +102,18 @@ TEST_F(MissionScreens, AChaptersBossEndsItAndGivesTheBossChest) {
     EXPECT_TRUE(isShown("Chests/BossChest"));
 }
 
+TEST_F(MissionScreens, TheXpLoopRunsUntilContinueEvenWithNothingToCount) {
+    play();
+    level().completeMission();
+    await("Victory");
+    hub().sessionData().clearCounts();
+    tap("Victory");
+    runSeconds(3);
+    EXPECT_TRUE(isCounting());
+    tap("Success/Buttons/Continue");
+    EXPECT_FALSE(isCounting());
+}
+
 TEST_F(MissionScreens, OnlyContinueCountsTheMissionForTheTrophies) {
     for (const char* button : {"Replay", "Success/Buttons/Continue"}) {
         SCOPED_TRACE(button);
@@ -121,6 +142,21 @@ TEST_F(MissionScreens, AReviveForGemsNeedsThePriceAndFreesTheBackKey) {
     EXPECT_TRUE(level().gameRunning);
     EXPECT_TRUE(isShown("AttackButton"));
     EXPECT_FALSE(hub().getAndroidBackButton());
+}
+
+TEST_F(MissionScreens, RetryLeavesTheBackKeyToTheDeclineWhileDeclineSilencesIt) {
+    for (const char* button : {"Retry", "Decline"}) {
+        SCOPED_TRACE(button);
+        play();
+        die();
+        hub().SetGDPRAnalyticsAndSupport(true);
+        const std::size_t before = eventsSent("analytics", "mission_retryPopup").size();
+        tap(button);
+        EXPECT_TRUE(hub().executeAndroidBackButtonAction());
+        EXPECT_EQ(eventsSent("analytics", "mission_retryPopup").size() - before,
+                  std::string_view(button) == "Retry" ? 2u : 1u);
+        runSeconds(3);
+    }
 }
 
 TEST_F(MissionScreens, AnOwnedReviveComesFirstButNotOnceAnObjectiveIsLost) {

@@ -34,7 +34,10 @@ void PlayerPanelHandler::describe(Type<PlayerPanelHandler>& type) {
                      creditsPressed, termsOfServicePressed, RestorePressed);
 }
 
-void PlayerPanelHandler::onStart() { ToggleBloodSetting(GameData::Instance()->GetPlayerBloodVisible()); }
+void PlayerPanelHandler::onStart() {
+    UpdateLoginToFacebookButtonText();
+    ToggleBloodSetting(GameData::Instance()->GetPlayerBloodVisible());
+}
 
 void PlayerPanelHandler::onEnable() {
     AnalyticsManager::SendEvent("menu_enterOptions");

@@ -53,23 +53,23 @@ void CurrencyDisplayHandler::show(int amount) {
 
 void CurrencyDisplayHandler::onBalanceChanged(int change) {
     if (change == 0) return;
-    settle();
     if (change > 0) {
-        celebrate();
+        sparkling.stop();
+        sparkling = start(sparkle());
     } else {
         CurrencySpentParticles->emit(kSpentParticles);
     }
+    tween(this).stop();
+    settle();
     // A float cannot hold a large balance exactly, so the count ends on the balance itself.
     tween(this)
         .value(static_cast<float>(shownAmount), static_cast<float>(balance()),
                {this, [this](float amount) { show(toInt(amount)); }})
         .timing(change > 0 ? kCountUp : kCountDown)
         .then({this, [this] { show(balance()); }});
-}
-
-void CurrencyDisplayHandler::celebrate() {
-    sparkling.stop();
-    sparkling = start(sparkle());
+    if (change < 0) return;
+    tween(CurrencyText).stop();
+    CurrencyText->object().setLocalScale(Vec3::one());
     tween(CurrencyText).shakeScale(kGainShakeScale).timing(kGainShake);
 }
 
@@ -82,8 +82,12 @@ Routine CurrencyDisplayHandler::sparkle() {
 }
 
 void CurrencyDisplayHandler::onNotEnough() {
-    settle();
+    const Vec2 restingAt = rememberStartPos();
+    tween(CurrencyText).stop("Color");
     show(balance());
+    tween(this).stop();
+    setFlatScale();
+    tween(this).moveTo(Vec3::fromXY(restingAt)).anchored().seconds(kRefusal.delay);
     tween(this).punchScale(kRefusalScale).timing(kRefusal).named("PunchScale");
     tween(this).punchPosition(kRefusalDip).anchored().timing(kRefusal).named("PunchPos");
     CurrencyText->setColor(Color::red());
@@ -91,15 +95,20 @@ void CurrencyDisplayHandler::onNotEnough() {
     AudioManager::Instance()->playSound(SoundIds::SOUND_NOT_ENOUGH_CURRENCY);
 }
 
-void CurrencyDisplayHandler::settle() {
-    UiRect& rect = *find<UiRect>();
-    if (!startPos) startPos = rect.anchoredPosition();
-    tween(this).stop();
-    object().setLocalScale(Vec3::one());
-    rect.setAnchoredPosition(*startPos);
+Vec2 CurrencyDisplayHandler::rememberStartPos() {
+    if (!startPos) startPos = find<UiRect>()->anchoredPosition();
+    return *startPos;
+}
 
-    tween(CurrencyText).stop();
-    CurrencyText->object().setLocalScale(Vec3::one());
+void CurrencyDisplayHandler::setFlatScale() {
+    const Vec3 scale = object().localScale();
+    object().setLocalScale({1, 1, scale.z});
+}
+
+void CurrencyDisplayHandler::settle() {
+    const Vec2 restingAt = rememberStartPos();
+    setFlatScale();
+    find<UiRect>()->setAnchoredPosition(restingAt);
     CurrencyText->setColor(Color::white());
 }
 

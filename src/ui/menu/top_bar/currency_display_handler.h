@@ -22,10 +22,11 @@ private:
     void show(int amount);
     void onBalanceChanged(int change);
     void onNotEnough();
-    void celebrate();
     Routine sparkle();
-    /// Ends whatever the display was doing.
+    /// Back to rest at once: scale, place and the text's colour.
     void settle();
+    Vec2 rememberStartPos();
+    void setFlatScale();
 
     Ref<Text> CurrencyText;
     Ref<ParticleSystem> CurrencyGainedParticles, CurrencySpentParticles;

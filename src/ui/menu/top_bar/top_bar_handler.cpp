@@ -50,6 +50,7 @@ void TopBarHandler::onUpdate() {
     }
     if (ShowUpgradeFill) previewUpgrade();
     levelProgressFillFlasher->setFillAmount(levelProgressFill->fillAmount());
+    // Worked out every frame, so that it is gone as soon as the options have been opened.
     updateLoginHint();
 }
 
@@ -112,14 +113,22 @@ void TopBarHandler::SetUpgradeFillActive(bool active) {
 }
 
 void TopBarHandler::previewUpgrade() {
-    if (upgradedXpValue < 1) return;
+    if (upgradedXpValue > 0 && !levelUpgradeFill->object().isActiveSelf()) levelUpgradeFill->object().setActive(true);
     const GameData& hub = *GameData::Instance();
     const int reached = hub.getPlayerLevelAfterAdd(upgradedXpValue, level, xpRest);
-    showLevel(reached);
-    // Inside a new level, all that shows is preview.
-    levelProgressFill->setFillAmount(reached > level ? 0 : hub.getPlayerLevelProgressAfterAdd(0, level, xpRest));
-    levelUpgradeFill->object().setActive(true);
-    levelUpgradeFill->setFillAmount(hub.getPlayerLevelProgressAfterAdd(upgradedXpValue, level, xpRest));
+    if (reached > level) {
+        // Inside a new level, all that shows is preview.
+        showLevel(reached);
+        levelProgressFill->setFillAmount(0);
+    } else {
+        if (upgradedXpValue < 1) return;
+        showLevel(level);
+    }
+    const float fill = hub.getPlayerLevelProgressAfterAdd(upgradedXpValue, level, xpRest);
+    if (fill != LastFillAmount) {
+        levelUpgradeFill->setFillAmount(fill);
+        LastFillAmount = fill;
+    }
 }
 
 void TopBarHandler::updateLoginHint() {

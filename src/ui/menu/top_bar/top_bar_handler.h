@@ -54,6 +54,7 @@ private:
     bool delayedAmount = false;
     /// Landed, and not drawn yet.
     int DelayedXpTotal = 0;
+    float LastFillAmount = -1;
 };
 
 }  // namespace corvane
