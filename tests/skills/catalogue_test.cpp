@@ -75,13 +75,20 @@ TEST_F(Skills, NegativeRemoteValuesAndPricesAreRefused) {
     const Skill& armour = *skills().PlayerClassSkillStandard;
     const float health = armour.GetSkillValue(skills().IncreasedHealthUpgrade, 0);
     const int price = armour.BuyCost;
+    const PriceListSpecs& common = skills().Grenade->priceList();
+    const std::vector<int> upgradePrices = common.upgradePrices;
     applyRemote(R"({"Skill_PlayerClassSkillStandard": {"IncreasedHealthUpgrade": "100,-1000", "BuyCost": "-1000",
-                                                       "LevelRequirement": "-1000"}})");
+                                                       "LevelRequirement": "-1000"},
+                    "CardsRarity_Common": {"UpgradePrices": "100,-250"}})");
     // A negative health started the hero dead, which left the base's first visit without its buttons.
     EXPECT_EQ(armour.GetSkillValue(skills().IncreasedHealthUpgrade, 0), health);
     EXPECT_EQ(armour.BuyCost, price);
     EXPECT_GE(armour.LevelRequirement, 0);
-    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("out of range: Skill_PlayerClassSkillStandard")));
+    // A negative price of a rarity row would pay the player for an upgrade.
+    EXPECT_EQ(common.upgradePrices, upgradePrices);
+    EXPECT_THAT(takeErrors(), testing::AllOf(testing::Each(testing::HasSubstr("out of range: ")),
+                                             testing::Contains(testing::HasSubstr("CardsRarity_Common UpgradePrices")),
+                                             testing::Contains(testing::HasSubstr("Skill_PlayerClassSkillStandard"))));
 }
 
 TEST_F(Skills, AModifyingSkillsRemoteCutMayBeNegativeButNoMoreThanTheWhole) {

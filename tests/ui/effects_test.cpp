@@ -181,6 +181,16 @@ TEST_F(Effects, AttractedParticlesArriveAsTheirLivesEnd) {
     runSeconds(0.45f);
     EXPECT_NEAR(particles->particles()[0].position.x, 10, 0.6f);
     EXPECT_GT(particles->particles()[0].position.x, 9);
+
+    // A life shorter than the frame takes the particle on by as much more: half a frame's life left goes twice the
+    // gap, past the point. With the clock stopped nothing ages, while the pull goes on in real time.
+    Time::setScale(0);
+    runFrames();
+    Particle& last = particles->particles()[0];
+    const float before = last.position.x;
+    last.remainingLifetime = Time::unscaledDelta() / 2;
+    runFrames();
+    EXPECT_NEAR(particles->particles()[0].position.x, before + (10 - before) * 2, 1e-3f);
     (void)goal;
 }
 

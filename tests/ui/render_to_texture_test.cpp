@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(RenderToTexture, TheLatestRequestIsShownOnce) {
+    // A tile given its next offer while the last one's model loads shows the new offer's model, not the old one.
     listenOnce();
     handler->ShowOfferObject("Rocket");
     handler->ShowOfferObject("Shield");
@@ -71,20 +72,32 @@ TEST_F(RenderToTexture, TwoTilesShowingOnePictureDrawIntoTexturesOfTheirOwn) {
     EXPECT_EQ(mine.get(), shop->findChild("Models")->child(0).findInChildren<Camera>()->targetTexture.get());
 }
 
-TEST_F(RenderToTexture, AHiddenTileShowsItsOneModelAgain) {
-    for (const bool isListening : {false, true}) {
-        if (isListening) listenOnce();
-        handler->ShowOfferObject(isListening ? "Shield" : "Rocket");
-        runFrames(6);
-        const Ref<SceneObject> model = shop->findChild("Models")->child(0);
-        handler->object().setActive(false);
-        EXPECT_FALSE(model->isActiveSelf());
-        handler->object().setActive(true);
-        runFrames(6);
-        EXPECT_TRUE(model->isActiveSelf());
-        EXPECT_EQ(models().size(), 1u) << isListening;
-    }
+TEST_F(RenderToTexture, AHiddenTileShowsItsModelAgainAndWithoutListenersPlacesAnotherCopy) {
+    listenOnce();
+    handler->ShowOfferObject("Shield");
+    runFrames(6);
+    const Ref<SceneObject> shield = shop->findChild("Models")->child(0);
+    handler->object().setActive(false);
+    EXPECT_FALSE(shield->isActiveSelf());
+    handler->object().setActive(true);
+    runFrames(6);
+    EXPECT_TRUE(shield->isActiveSelf());
+    EXPECT_THAT(models(), testing::ElementsAre("Shield(Clone)"));
     EXPECT_THAT(shown, testing::ElementsAre("Shield(Clone)"));
+
+    // Nobody listens: the name stays, and the next enabling shows the old copy and places a second one.
+    handler->ShowOfferObject("Rocket");
+    runFrames(6);
+    ASSERT_THAT(models(), testing::ElementsAre("Rocket(Clone)"));
+    const Ref<SceneObject> first = shop->findChild("Models")->child(0);
+    handler->object().setActive(false);
+    EXPECT_FALSE(first->isActiveSelf());
+    handler->object().setActive(true);
+    EXPECT_TRUE(first->isActiveSelf());
+    runFrames(6);
+    EXPECT_THAT(models(), testing::ElementsAre("Rocket(Clone)", "Rocket(Clone)"));
+    const Ref<SceneObject> second = shop->findChild("Models")->child(1);
+    EXPECT_EQ(art().find<RawImage>()->texture.get(), second->findInChildren<Camera>()->targetTexture.get());
 }
 
 TEST_F(RenderToTexture, APopupWaitsBeforeLoadingAndDropsItsModelWhenClosed) {
@@ -102,10 +115,16 @@ TEST_F(RenderToTexture, APopupWaitsBeforeLoadingAndDropsItsModelWhenClosed) {
     runSeconds(1);
     EXPECT_TRUE(models().empty());
 
-    // Closed before its model came, it places none.
+    // Closed before its model came, the load still places it, and the next closing drops it.
     handler->ShowOfferObject("Shield");
     handler->object().setActive(false);
     runSeconds(1);
+    EXPECT_THAT(models(), testing::ElementsAre("Shield(Clone)"));
+    handler->object().setActive(true);
+    runFrames();
+    EXPECT_THAT(models(), testing::ElementsAre("Shield(Clone)"));
+    handler->object().setActive(false);
+    runFrames();
     EXPECT_TRUE(models().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "ui/motion/alpha_animator.h"
 #include "ui/motion/background_fade.h"
 #include "ui/motion/fade_in_out.h"
+#include "ui/motion/fade_on_enable.h"
 #include "ui/motion/image_mask_animation_handler.h"
 #include "ui/motion/object_input_rotator.h"
 #include "ui/motion/scaling.h"
@@ -87,6 +88,24 @@ TEST_F(Motion, AGroupFadesInStaysAndSwitchesOffOnRealTime) {
     EXPECT_FALSE(hint->isActive());
 }
 
+TEST_F(Motion, AFadeAskedForTheOtherWayTakesOverRatherThanHoldingTheGroupHalfway) {
+    // Run side by side, a fade in and a fade out would cancel each other frame by frame for ever.
+    const auto hint = spawn("{CanvasGroup: {alpha: 0}, FadeOnEnable: {DisableAfter: 0}}");
+    runSeconds(0.5f);
+    hint->find<FadeOnEnable>()->FadeDisable();
+    runSeconds(1);
+    EXPECT_FALSE(hint->isActive());
+
+    hint->setActive(true);
+    runSeconds(1.2f);
+    hint->find<FadeOnEnable>()->FadeDisable();
+    runSeconds(0.5f);
+    hint->find<FadeOnEnable>()->FadeEnable();
+    runSeconds(1);
+    EXPECT_TRUE(hint->isActive());
+    EXPECT_EQ(hint->find<CanvasGroup>()->alpha(), 1);
+}
+
 TEST_F(Motion, ABackgroundClearsInTenStepsAndReturnsInAHundredAndOne) {
     const auto fade = spawn("{MeshRenderer: {mesh: {shape: quad}}, BackgroundFade: {}}")->find<BackgroundFade>();
     const auto stepsOf = [&](Routine routine) {
@@ -152,6 +171,12 @@ TEST_F(Motion, AGlowPulsesAndFadesWhileTheGameIsPaused) {
     runFrames(6);
     EXPECT_NEAR(group->alpha(), 0.1f, 0.001f);
 
+    // Asked while hidden, a fade is ignored.
+    glow->setActive(false);
+    glow->find<AlphaAnimator>()->FadeIn(0.5f);
+    glow->setActive(true);
+    runSeconds(0.6f);
+    EXPECT_GT(group->alpha(), 0.09f);
     glow->find<AlphaAnimator>()->FadeIn(0.5f);
     runSeconds(0.6f);
     EXPECT_EQ(group->alpha(), 0);

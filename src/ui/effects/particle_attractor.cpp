@@ -13,9 +13,9 @@ void ParticleAttractor::onLateUpdate() {
     const float step = Time::unscaledDelta();
     const std::span<Particle> particles = _particleSystem->particles();
     for (Particle& particle : particles.first(std::min<std::size_t>(particles.size(), kMostParticles))) {
-        // A frame longer than what is left of a life lands the particle, rather than flinging it past.
-        const float share = particle.remainingLifetime > step ? step / particle.remainingLifetime : 1;
-        particle.position += (goal - particle.position) * share;
+        // A frame longer than what is left of a life carries the particle past the point, by as much more.
+        if (particle.remainingLifetime > 0)
+            particle.position += (goal - particle.position) / particle.remainingLifetime * step;
     }
 }
 

@@ -33,15 +33,13 @@ void AlphaAnimator::onUpdate() {
 }
 
 void AlphaAnimator::FadeIn(float time) {
-    fading.stop();
-    fading = start(fade(1, 0, time));
+    if (object().isActive()) start(fade(1, 0, time));
 }
 
 void AlphaAnimator::FadeOut(float time) {
     if (!object().isActive()) return;
     TimeArgument = 0;
-    fading.stop();
-    fading = start(fade(0, 1, time));
+    start(fade(0, 1, time));
 }
 
 Routine AlphaAnimator::fade(float from, float to, float time) {

@@ -11,8 +11,8 @@ class AlphaAnimator : public Component {
 public:
     static void describe(Type<AlphaAnimator>& type);
 
-    /// Named after what lies behind the group: `FadeIn` makes the group vanish and `FadeOut` brings it back. Each
-    /// replaces a fade under way.
+    /// Named after what lies behind the group: `FadeIn` makes the group vanish and `FadeOut` brings it back. Both
+    /// are ignored while the object is inactive.
     void FadeIn(float time);
     void FadeOut(float time);
 
@@ -33,7 +33,6 @@ private:
     float currentMultiplier = 1;
     float Fade = 1;
     float TimeArgument = 0;
-    RoutineHandle fading;
 };
 
 }  // namespace corvane

@@ -25,9 +25,12 @@ void RenderedToTextureObjectHandler::ShowOfferObject(const std::string& name) {
 }
 
 void RenderedToTextureObjectHandler::Show() {
+    // A folder is no model: with no name there is nothing to load.
     if (loadAssetRoutine || ObjectPathToLoad.empty()) return;
+    currentlyRenderedObjectPath = ObjectPathToLoad;
+    setActiveIfAny(TargetRawImage, false);
     // On the game's own object, so that a handler hidden meanwhile still gets its model.
-    loadAssetRoutine = GameData::Instance()->start(loadRoutine());
+    loadAssetRoutine = GameData::Instance()->start(loadRoutine(ObjectPathToLoad));
 }
 
 void RenderedToTextureObjectHandler::HideOfferObject() {
@@ -42,22 +45,22 @@ std::string RenderedToTextureObjectHandler::nextRequest(const std::string& name)
     return isNewer && object().isActive() ? ObjectPathToLoad : std::string();
 }
 
-Routine RenderedToTextureObjectHandler::loadRoutine() {
-    for (std::string name = ObjectPathToLoad; !name.empty(); name = nextRequest(name)) {
+Routine RenderedToTextureObjectHandler::loadRoutine(std::string name) {
+    for (; !name.empty(); name = nextRequest(name)) {
         currentlyRenderedObjectPath = name;
         setActiveIfAny(TargetRawImage, false);
         if (IsOnPopup) co_await WaitUtils::General::WaitFor300Ms;
         const std::string path = std::string(renderedObjectsPath) + name;
         const TemplateLoad load = loadTemplateInBackground(path);
         co_await load;
-        // Dropped meanwhile, or asked to show another; or hidden meanwhile, when hiding drops the model anyway.
+        // Dropped meanwhile, or another model asked for: a tile that was given its next offer during the load would
+        // otherwise show the last offer's model, dressed with the new offer's goods, over the new offer's price.
         if (currentlyRenderedObjectPath != name || ObjectPathToLoad != name) continue;
-        if (!object().isActive() && (DestroyRenderedObjectOnDisable || IsOnPopup)) continue;
 
-        place(load.result(), name);
+        place(load.result());
         setActiveIfAny(TargetRawImage, true);
-        if (!renderedObject) place(loadTemplate(path), name);
-        if (!renderedObject) continue;
+        if (!renderedObject) place(loadTemplate(path));
+        if (!renderedObject) co_return;
 
         renderedObject->setActive(true);
         showTexture();
@@ -68,11 +71,9 @@ Routine RenderedToTextureObjectHandler::loadRoutine() {
     }
 }
 
-void RenderedToTextureObjectHandler::place(Ref<SceneObject> model, const std::string& name) {
-    if (!model) return;
-    if (renderedObject) destroy(renderedObject);
-    renderedObject = instantiate(model, RenderedObjectPosition, Quat{}, RenderedObjectsParent);
-    renderedObjectPath = name;
+void RenderedToTextureObjectHandler::place(Ref<SceneObject> model) {
+    // An earlier copy that is still held is left where it is.
+    if (model) renderedObject = instantiate(model, RenderedObjectPosition, Quat{}, RenderedObjectsParent);
 }
 
 void RenderedToTextureObjectHandler::showTexture() {
@@ -96,16 +97,8 @@ void RenderedToTextureObjectHandler::dropModel() {
 }
 
 void RenderedToTextureObjectHandler::onEnable() {
-    const bool hasRequestedModel =
-        renderedObject && (ObjectPathToLoad.empty() || ObjectPathToLoad == renderedObjectPath);
-    if (hasRequestedModel) {
-        currentlyRenderedObjectPath = renderedObjectPath;
-        renderedObject->setActive(true);
-        return;
-    }
-    if (ObjectPathToLoad.empty() || IsOnPopup) return;
-    if (renderedObject) dropModel();
-    Show();
+    if (!ObjectPathToLoad.empty() && !IsOnPopup) Show();
+    if (renderedObject && !renderedObject->isActiveSelf()) renderedObject->setActive(true);
 }
 
 void RenderedToTextureObjectHandler::onDisable() {

@@ -13,8 +13,8 @@ class RawImage;
 /// Shows a 3D model in flat UI: it loads the model, which brings its own camera, from "Prefabs/Offers/" in the
 /// background, places it out of sight, and has a raw image show what that camera sees.
 ///
-/// It shows the latest request, and keeps one model at a time. A handler in a popup waits for `ShowOfferObject`
-/// rather than loading when it is enabled, and drops its model when the popup closes.
+/// One load runs at a time, and a request made meanwhile takes its place when it ends. A handler in a popup waits for
+/// `ShowOfferObject` rather than loading when it is enabled, and drops its model when the popup closes.
 class RenderedToTextureObjectHandler : public Component {
 public:
     static void describe(Type<RenderedToTextureObjectHandler>& type);
@@ -27,7 +27,8 @@ public:
     void HideOfferObject();
 
     /// Raised with the model once it is placed and active. Owners add a listener before `ShowOfferObject` and mostly
-    /// remove it inside; once it has had listeners, enabling the handler again only shows the model again.
+    /// remove it inside. A load handed to listeners forgets the request, so that enabling the handler again only shows
+    /// the model again; without listeners the request stays, and each enabling places another copy.
     Event<Ref<SceneObject>> OnOfferObjectAsyncLoadingCompleted;
 
     bool IsOnPopup = false;
@@ -39,10 +40,10 @@ private:
 
     void onEnable() override;
     void onDisable() override;
-    Routine loadRoutine();
+    Routine loadRoutine(std::string name);
     /// The request to take up after a load of `name`; empty when there is none.
     std::string nextRequest(const std::string& name) const;
-    void place(Ref<SceneObject> model, const std::string& name);
+    void place(Ref<SceneObject> model);
     void showTexture();
     void dropModel();
 
@@ -56,11 +57,9 @@ private:
     AssetRef<RenderTexture> ForcedRenderTexture;
 
     Ref<SceneObject> renderedObject;
-    /// What `renderedObject` was loaded for.
-    std::string renderedObjectPath;
     /// What the running load is for; emptied when the model shown is dropped.
     std::string currentlyRenderedObjectPath;
-    /// The latest request. Emptied once a load of it has been handed to listeners.
+    /// The latest request. Emptied once a load has been handed to listeners.
     std::string ObjectPathToLoad;
     RoutineHandle loadAssetRoutine;
 };
