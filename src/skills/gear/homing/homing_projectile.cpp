@@ -38,7 +38,9 @@ void HomingProjectile::findTarget() {
     targetHealthHandler = found->find<HealthHandler>();
 }
 
-bool HomingProjectile::hasLiveTarget() const { return target && target->isActive() && !targetHealthHandler->isDead(); }
+bool HomingProjectile::hasLiveTarget() const { return target && target->isActive() && !isTargetDead(); }
+
+bool HomingProjectile::isTargetDead() const { return !targetHealthHandler || targetHealthHandler->isDead(); }
 
 Vec3 HomingProjectile::restingPoint(float distanceFromOwner) const {
     return (owner() ? owner()->position() : object().position()) + Vec3::forward() * distanceFromOwner;
