@@ -281,6 +281,19 @@ TEST_F(GearItems, ANeedleKeepsChasingATargetThatIsOnlySwitchedOff) {
     EXPECT_LT(distance(needle->position().flat(), spot.flat()), 3) << "It would be circling in front of the hero";
 }
 
+TEST_F(GearItems, AMissileWithNothingToChaseHoversOverThePointBeforeItsOwner) {
+    play();
+    const Vec3 point = hero().position() + Vec3::forward() * 1.5f;
+    const Ref<SceneObject> missile =
+        instantiate(loadTemplate("Prefabs/Gear/Parts/Missile"), hero().position() + Vec3{4, 0.5f, 0});
+    missile->find<PlayerSpawned>()->setOwner(level().player);
+    runSeconds(6);
+    const Vec3 before = missile->position();
+    runSeconds(0.5f);
+    EXPECT_LT(distance(missile->position().flat(), point.flat()), 1.5f);
+    EXPECT_LT(distance(missile->position().flat(), before.flat()), 1) << "It would circle at its patrol speed";
+}
+
 TEST_F(GearItems, ABeamStrikesAgainOnlyAfterAnImpactThatWasHeard) {
     play();
     const Ref<SceneObject> beam = instantiate(loadTemplate("Effects/Gear/OrbitalBeam"), hero().position());
