@@ -104,15 +104,15 @@ TEST_F(Ghosts, EachBotWearsATeamColourOfItsOwnAndNotTheHeros) {
     EXPECT_NE(trims[2], trims[1]);
 }
 
-TEST_F(Ghosts, ABotThatJoinsLeavesTheHerosGearLockAsItWas) {
+TEST_F(Ghosts, ABotThatJoinsStartsTheSharedGearLockAfresh) {
     hub().setActiveSkill(0, PLAYER_SKILL_GRENADE);
     play();
     // As while the hero runs an item that takes him over.
     SkillSlot::isAnyItemActive() = true;
     joined();
-    EXPECT_TRUE(SkillSlot::isAnyItemActive());
+    EXPECT_FALSE(SkillSlot::isAnyItemActive());
     level().getSlot(0)->activated();
-    EXPECT_FALSE(level().getSlot(0)->isInCooldown());
+    EXPECT_TRUE(level().getSlot(0)->isInCooldown());
 }
 
 TEST_F(Ghosts, ALevelWithoutASpawnerHasNone) {

@@ -2,6 +2,7 @@
 
 #include "combat/attack/shooting_handler.h"
 #include "combat/controls/tap_to_move.h"
+#include "combat/explosives/proximity_exploder.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text.h"
@@ -13,8 +14,11 @@
 #include "skills/gear/melee/charge_skill.h"
 #include "skills/gear/melee/melee_waves.h"
 #include "skills/gear/orbital/orbital_striker.h"
+#include "skills/gear/orbital/vfx_laser_beam_size.h"
+#include "skills/gear/player_spawned.h"
 #include "skills/gear/skill_config.h"
 #include "skills/gear/skill_slot.h"
+#include "skills/gear/spawn_items.h"
 #include "skills/robot/robot_friend_controller.h"
 #include "state/console_command_manager.h"
 #include "state/session_data.h"
@@ -249,6 +253,63 @@ TEST_F(GearItems, AnItemThatGoesWithItsOwnerLeavesNoHoldOnHim) {
         EXPECT_EQ(hero().find<TapToMove>()->getMovementSpeedModifier(), 1);
         EXPECT_TRUE(SceneObject::findByName("weapon"));
     }
+}
+
+TEST_F(GearItems, ABurstAtDeathWhenItsTimeIsAlsoUpThrowsTwoRings) {
+    playWith(PLAYER_SKILL_FRAG_MINEFIELD);
+    const Ref<SceneObject> item = spawn(R"({HealthHandler: {healthBase: 10, type: TYPE_HOSTILE},
+        SpawnItems: {spawnIds: [POOLED_FRAG_MINE], count: 3, onDeath: true, onTimer: 0}})");
+    item->setPosition(hero().position() + Vec3{6, 0, 0});
+    runFrames();
+    item->find<SpawnItems>()->activate(&hero());
+    item->find<HealthHandler>()->setHealth(0);
+    runFrames();
+    EXPECT_FALSE(item->isActive());
+    EXPECT_EQ(std::ssize(findEvery<ProximityExploder>()), 6);
+}
+
+TEST_F(GearItems, ANeedleKeepsChasingATargetThatIsOnlySwitchedOff) {
+    play();
+    const Vec3 spot = hero().position() + Vec3{0, 0, -8};
+    const Ref<HealthHandler> foe = post(spot);
+    const Ref<SceneObject> needle =
+        instantiate(loadTemplate("Prefabs/Gear/HomingNeedle"), hero().position() + Vec3{0, 0.5f, -4});
+    needle->find<PlayerSpawned>()->setOwner(level().player);
+    runFrames(2);
+    foe->object().setActive(false);
+    runSeconds(4);
+    EXPECT_LT(distance(needle->position().flat(), spot.flat()), 3) << "It would be circling in front of the hero";
+}
+
+TEST_F(GearItems, AMissileWithNothingToChaseHoversOverThePointBeforeItsOwner) {
+    play();
+    const Vec3 point = hero().position() + Vec3::forward() * 1.5f;
+    const Ref<SceneObject> missile =
+        instantiate(loadTemplate("Prefabs/Gear/Parts/Missile"), hero().position() + Vec3{4, 0.5f, 0});
+    missile->find<PlayerSpawned>()->setOwner(level().player);
+    runSeconds(6);
+    const Vec3 before = missile->position();
+    runSeconds(0.5f);
+    EXPECT_LT(distance(missile->position().flat(), point.flat()), 1.5f);
+    EXPECT_LT(distance(missile->position().flat(), before.flat()), 1) << "It would circle at its patrol speed";
+}
+
+TEST_F(GearItems, ABeamStrikesAgainOnlyAfterAnImpactThatWasHeard) {
+    play();
+    const Ref<SceneObject> beam = instantiate(loadTemplate("Effects/Gear/OrbitalBeam"), hero().position());
+    const Ref<VFX_laserBeamSize> narrowing = beam->find<VFX_laserBeamSize>();
+    const auto strikeWithin = [&](float seconds) {
+        narrowing->reset();
+        narrowing->setRadiusOfEffect(0.1f, seconds);
+        runSeconds(seconds + 0.05f);
+        return beam->findChild("Wave")->isActiveSelf();
+    };
+    EXPECT_TRUE(strikeWithin(0.3f));
+    EXPECT_TRUE(strikeWithin(0.05f)) << "The first impact was heard";
+    // Too soon after the last for its sound, so this beam is spent, even once it has been switched off and on.
+    beam->setActive(false);
+    beam->setActive(true);
+    EXPECT_FALSE(strikeWithin(0.05f));
 }
 
 TEST_F(GearItems, ADecoyDistractsTheEnemiesWithinFifteenUnits) {

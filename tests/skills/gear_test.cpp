@@ -81,6 +81,14 @@ TEST_F(Gear, AKeyThrowsAGrenadeAtTheNearestEnemyEachTimeItIsReady) {
     EXPECT_FALSE(heroHealth().hasTakenDamage());
 }
 
+TEST_F(Gear, TheSecondsCountOnPastTheCooldownBehindTheHiddenOverlay) {
+    play();
+    slot(kGrenade).activated();
+    runSeconds(11.76f + 2.5f);
+    EXPECT_FALSE(part(kGrenade, "Cooldown").isActiveSelf());
+    EXPECT_EQ(textOf(kGrenade, "Cooldown/Seconds"), "-2");
+}
+
 TEST_F(Gear, ATurretFallsOnItsBeaconFightsAtItsLevelAndExpires) {
     hub().increaseSkillLevel("TURRET");
     play();

@@ -22,6 +22,7 @@ void ItemBeacon::onStart() { ensurePool(destroyEffect); }
 void ItemBeacon::init(float time) {
     _time = time;
     _startStamp = Time::now();
+    _lineHeight = 0;
     _lineRenderer = findInChildren<LineRenderer>();
     _lineRenderer->setWidth(kLineWidth);
     _lineRenderer->setPosition(1, Vec3::zero());
@@ -33,7 +34,11 @@ void ItemBeacon::onUpdate() {
 
     fill->setFillAmount(age / _time);
     _lineRenderer->setWidth(kLineWidth * clamp01((_time - age) / kThinningSeconds));
-    _lineRenderer->setPosition(1, Vec3::up() * std::min(age * kLineSpeed, kLineHeight));
+    // The line rises a step each frame until it has passed its height.
+    if (_lineHeight < kLineHeight) {
+        _lineHeight += kLineSpeed * Time::delta();
+        _lineRenderer->setPosition(1, Vec3::up() * _lineHeight);
+    }
 }
 
 void ItemBeacon::vanish() {

@@ -28,6 +28,7 @@ private:
     Ref<LineRenderer> _lineRenderer;
     float _time = 0;
     float _startStamp = 0;
+    float _lineHeight = 0;
 };
 
 }  // namespace corvane

@@ -77,9 +77,8 @@ bool& SkillSlot::isAnyItemActive() { return runState<GearLock>().isHeld; }
 
 void SkillSlot::onCreate() {
     _button = find<Button>();
-    // The lock starts afresh with the mission's HUD. A bot's slots come later, while the hero may be using an item
-    // that holds it.
-    if (skillIndex >= 0) isAnyItemActive() = false;
+    // Every new slot starts the shared lock afresh, a bot's that joins later too.
+    isAnyItemActive() = false;
 }
 
 void SkillSlot::onDisable() {
@@ -219,21 +218,28 @@ void SkillSlot::onUpdate() {
 }
 
 void SkillSlot::showCooldown() {
-    float since = _timestamp;
-    float length = _cooldownTime;
-    if (_maxInstanceCount != 1) {
-        since = _instances.empty() ? kLongAgo : areAllUsesOut() ? _instances.front().timestamp : _timestamp;
-        if (!areAllUsesOut()) length = _durationBetweenUsages;
+    const float now = Time::now();
+    // With no use recovering the ring is full and the seconds keep their last value.
+    float fill = 1;
+    std::optional<int> secondsLeft;
+    const auto waitFor = [&](float since, float length) {
+        fill = (now - since) / length;
+        secondsLeft = toInt(length - (now - since));
+    };
+    if (_maxInstanceCount == 1) {
+        waitFor(_timestamp, _cooldownTime);
+    } else if (areAllUsesOut()) {
+        waitFor(_instances.front().timestamp, _cooldownTime);
+    } else if (!_instances.empty()) {
+        waitFor(_instances.back().timestamp, _durationBetweenUsages);
     }
-    const float waited = Time::now() - since;
-    const bool isWaiting = waited < length;
-    setActiveIfAny(cooldownBase, isWaiting);
-    if (cooldownImage) cooldownImage->setFillAmount(isWaiting ? waited / length : 1);
-
-    const int secondsLeft = toInt(length - waited);
-    if (!isWaiting || !cooldownText || secondsLeft == _previousTimeDisplayed) return;
-    _previousTimeDisplayed = secondsLeft;
-    cooldownText->setText(toText(secondsLeft));
+    if (secondsLeft && *secondsLeft != _previousTimeDisplayed) {
+        if (cooldownText) cooldownText->setText(toText(*secondsLeft));
+        _previousTimeDisplayed = *secondsLeft;
+    }
+    fill = std::min(fill, 1.0f);
+    if (cooldownImage) cooldownImage->setFillAmount(fill);
+    setActiveIfAny(cooldownBase, fill < 1);
 }
 
 void SkillSlot::recoverUses() {

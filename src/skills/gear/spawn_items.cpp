@@ -43,7 +43,8 @@ void SpawnItems::onUpdate() {
     if (onDeath && _healthHandler && _healthHandler->isDead()) {
         spawnItems();
         _healthHandler->kill();
-    } else if (Time::now() - _startTimeStamp > onTimer) {
+    }
+    if (Time::now() - _startTimeStamp > onTimer) {
         spawnItems();
         object().setActive(false);
     }

@@ -38,7 +38,8 @@ Routine HomingNeedleAI::search() {
 
 void HomingNeedleAI::onPhysicsStep() {
     isSlowedThisStep = false;
-    if (!hasLiveTarget()) return flyTowards(restingPoint(kRestingDistance), Speed);
+    // Unlike the missile it keeps chasing a target that has only been switched off.
+    if (!target || isTargetDead()) return flyTowards(restingPoint(kRestingDistance), Speed);
     currentAngularSpeed += angularSpeedIncrease * Time::kPhysicsStep;
     flyTowards(target->position(), Speed);
 }

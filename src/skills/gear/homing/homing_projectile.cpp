@@ -38,7 +38,9 @@ void HomingProjectile::findTarget() {
     targetHealthHandler = found->find<HealthHandler>();
 }
 
-bool HomingProjectile::hasLiveTarget() const { return target && target->isActive() && !targetHealthHandler->isDead(); }
+bool HomingProjectile::hasLiveTarget() const { return target && target->isActive() && !isTargetDead(); }
+
+bool HomingProjectile::isTargetDead() const { return !targetHealthHandler || targetHealthHandler->isDead(); }
 
 Vec3 HomingProjectile::restingPoint(float distanceFromOwner) const {
     return (owner() ? owner()->position() : object().position()) + Vec3::forward() * distanceFromOwner;
@@ -46,13 +48,12 @@ Vec3 HomingProjectile::restingPoint(float distanceFromOwner) const {
 
 void HomingProjectile::flyTowards(Vec3 aimPoint, float speed) {
     const Vec3 here = object().position();
-    // Turning is kept level: a nose that pointed down at a unit's feet would take the speed out of the flight.
-    const Vec3 wanted = (aimPoint - here).flat();
+    // It flies level, but its nose follows the aim point down to the ground, so that over that point it all but hovers.
     const float mostDegrees = currentAngularSpeed * Time::kPhysicsStep;
-    const float degrees = std::clamp(signedAngle(direction, wanted, Vec3::up()), -mostDegrees, mostDegrees);
-    direction = (Quat::angleAxis(degrees, Vec3::up()) * direction).normalized();
-    object().lookAlong(direction);
-    object().setPosition((here + direction * (speed * Time::kPhysicsStep)).withY(kFlightHeight));
+    direction = rotateTowards(direction, (aimPoint - here).normalized(), mostDegrees).normalized();
+    const Vec3 next = (here + direction * (speed * Time::kPhysicsStep)).withY(kFlightHeight);
+    object().lookAt(next);
+    object().setPosition(next);
 }
 
 void HomingProjectile::hit(HealthHandler& victim, float amount) const {

@@ -28,6 +28,7 @@ protected:
     /// Looks near itself, then near its owner. It keeps its target when it finds none.
     void findTarget();
     bool hasLiveTarget() const;
+    bool isTargetDead() const;
     /// The point that it circles while it has nothing to chase.
     Vec3 restingPoint(float distanceFromOwner) const;
     /// One physics step.

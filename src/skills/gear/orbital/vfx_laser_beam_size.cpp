@@ -23,7 +23,6 @@ void VFX_laserBeamSize::describe(Type<VFX_laserBeamSize>& type) {
 }
 
 void VFX_laserBeamSize::onEnable() {
-    _impactSequenceStarted = false;
     setActiveIfAny(spikes, true);
     setActiveIfAny(laserBeamEffect, true);
     if (laserBeamEffect) laserBeamEffect->shape = EmitterShape::cone;
@@ -60,6 +59,8 @@ Routine VFX_laserBeamSize::explodeAfter(float delay) {
     if (Time::now() - soundTimeStamp <= playSoundDelay) co_return;
     playSound(SoundIds::SOUND_ORBITAL_STRIKE_EXPLOSION);
     soundTimeStamp = Time::now();
+    // Only an impact that was heard lets the next one start: one whose sound was skipped leaves the beam spent.
+    _impactSequenceStarted = false;
 }
 
 }  // namespace corvane
