@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
+#include "level/pickups/collectible_handler.h"
 #include "level/pickups/crystals_gameplay_handler.h"
 #include "objectives/kinds/objective_crystals.h"
 #include "objectives/objective_circle.h"
@@ -107,12 +109,19 @@ TEST_F(FurtherObjectives, TheAirDropPaysAtOnceAndItsRobotsComeAfterThePod) {
     EXPECT_TRUE(pod().isLeavingAllowed());
     const float collectedAt = Time::now();
 
-    // Where he stood he would hide the first rays from the ground.
+    // Where he stood he would hide the first rays from the ground. The reward's coins hide rays too: one is held on
+    // the ring straight towards him and the rest are taken away.
+    const std::vector<Ref<CollectibleHandler>> coins = findEvery<CollectibleHandler>();
+    ASSERT_FALSE(coins.empty());
+    const float ring = 1.5f * objectOf(0).find<CapsuleCollider>()->radius();
     Vec3 towardsHero;
     ASSERT_TRUE(runUntil(
         [&] {
             hero().setPosition(centre + kOutside);
             towardsHero = hero().position() - centre;
+            for (const Ref<CollectibleHandler>& coin : coins) coin->object().setActive(false);
+            coins.front()->object().setActive(true);
+            coins.front()->object().setPosition(centre + towardsHero.flat().normalized() * ring);
             return !findEvery<RobotFriendController>().empty();
         },
         5));
@@ -124,7 +133,10 @@ TEST_F(FurtherObjectives, TheAirDropPaysAtOnceAndItsRobotsComeAfterThePod) {
     }
     std::ranges::sort(angles);
     ASSERT_EQ(angles.size(), 3);
-    for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], 30.0f * static_cast<float>(i), 2);
+    // The angles under the coin are dropped, and the robots take every third ground point after them.
+    EXPECT_GT(angles[0], 5);
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i] - angles[0], 30.0f * static_cast<float>(i), 2);
 }
 
 TEST_F(FurtherObjectives, ALostOutpostFailsTheMissionWhileItsDefenceGoesOnSounding) {

@@ -16,7 +16,7 @@ Vec3 pointOnRing(Vec3 origin, float distance, float degrees) {
 
 LayerMask passableLitter() {
     // Coins and loose debris lie about wherever there has been a fight, and units pass through them: the ground under
-    // them is as open as any. A completed objective's coins would otherwise keep its own reward off the ground.
+    // them is as open as any.
     static const LayerMask passable = LayerMask::named({"Pickup", "Debris"});
     return Physics::kDefaultMask & ~passable;
 }

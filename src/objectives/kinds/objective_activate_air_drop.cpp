@@ -3,6 +3,7 @@
 #include "combat/camera/camera_follow.h"
 #include "enemies/ai_handler.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
@@ -80,7 +81,8 @@ std::vector<Vec3> ObjectiveActivateAirDrop::getSpawns() const {
     std::vector<Vec3> points;
     for (int degrees = 0; degrees <= 360; degrees += kDegreesBetweenProbes) {
         const Vec3 spot = centre + Quat::angleAxis(static_cast<float>(degrees), Vec3::up()) * spoke;
-        if (const auto floor = findFloorAt(spot, std::max(robotExtents.x, robotExtents.z))) points.push_back(*floor);
+        if (const auto floor = findFloorAt(spot, std::max(robotExtents.x, robotExtents.z), Physics::kDefaultMask))
+            points.push_back(*floor);
     }
     return points;
 }

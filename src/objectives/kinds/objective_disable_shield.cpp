@@ -59,8 +59,7 @@ void ObjectiveDisableShield::SetColor(Color color) {
 }
 
 float ObjectiveDisableShield::GetProgress() const {
-    const float planted = plantBombTime > 0 ? _currentPlantBombTime / plantBombTime : 1;
-    return (1 - kBombShare) * shieldDisablers.progress() + kBombShare * planted;
+    return (1 - kBombShare) * shieldDisablers.progress() + kBombShare * _currentPlantBombTime / plantBombTime;
 }
 
 bool ObjectiveDisableShield::IsFinished() const { return GetProgress() >= 1; }

@@ -17,6 +17,7 @@ void showErrorPopup(PopupHandler& popup, ErrorPopup error) {
          .popupText = error.message,
          .popupTitle = error.popupTitle,
          .okButton = error.okButton,
+         .backButton = error.backButton,
          .additionalButton = Localizer::text("REPORT_ISSUE"),
          .addAdditionalButton = true,
          .ok = error.ok,

@@ -18,6 +18,8 @@ struct ErrorPopup {
     bool showsCode = true;
     std::string popupTitle = "Popup";
     std::string okButton;
+    /// The back button is hidden, so this label is only kept on it.
+    std::string backButton;
     Callback<> ok;
 };
 

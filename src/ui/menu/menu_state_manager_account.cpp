@@ -134,8 +134,7 @@ void MenuStateManager::UserLogout() {
 }
 
 void MenuStateManager::DownloadRemoteProfileAction() {
-    // A player who stayed logged in without the stored profile would overwrite it at the next sync.
-    KVELManager::Instance()->DownloadRemoteProfile(&takeRemoteProfile, &MenuStateManager::LoginErrorOccured);
+    KVELManager::Instance()->DownloadRemoteProfile(&takeRemoteProfile, {});
 }
 
 void MenuStateManager::UploadToRemoteProfileAction() {
@@ -157,6 +156,7 @@ bool MenuStateManager::CheckKvelErrors() {
         error.message = toUpper(Localizer::text("SYS_NO_CONNECTION_MESSAGE"));
         error.code = "2.100.0";
         error.okButton = Localizer::text("SYS_NO_CONNECTION_RETRY");
+        error.backButton = Localizer::text("EXIT");
         // The popup stays open: only the way out and the report close the matter.
         error.ok = [] { KVELManager::Instance()->StartReconnect(); };
     }
@@ -193,7 +193,6 @@ void MenuStateManager::KvelPlayerBanCheckPopup(const DefaultConnectionService& c
 void MenuStateManager::ShowPopupChooseName() {
     InputField& field = *PopupScreen->mainInputField;
     field.characterLimit = kLongestName;
-    field.setText("");
     field.onEndEdit.removeOwnedBy(*this);
     field.onEndEdit.add(this, &MenuStateManager::tidyTypedName);
 

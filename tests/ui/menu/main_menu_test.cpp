@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "rewards/xp/xp_to_topbar_transport_handler.h"
 #include "services/store/store_service.h"
+#include "shell/localization/localizer.h"
 #include "shell/social/social_network_manager.h"
 #include "shop/store/shop_manager.h"
 #include "state/utils.h"
@@ -225,7 +226,7 @@ TEST_F(MainMenu, TheCreditsShowTheLastAccountThatTheBackendGaveEvenOffline) {
     EXPECT_THAT(textOf("Credits/Window/Content/Ids"), testing::StartsWith("ID: 4711/"));
 }
 
-TEST_F(MainMenu, AFailedDownloadLogsOutButAnAccountWithoutAProfileDoesNot) {
+TEST_F(MainMenu, AFailedDownloadOfTheProfileChangesNothing) {
     enterOnline();
     Services::steer("social-network", "log-in", "Vega");
     runSeconds(1);
@@ -236,7 +237,7 @@ TEST_F(MainMenu, AFailedDownloadLogsOutButAnAccountWithoutAProfileDoesNot) {
     operateBackend("fail-next");
     MenuStateManager::DownloadRemoteProfileAction();
     runSeconds(1);
-    EXPECT_FALSE(SocialNetworkManager::IsLoggedIn());
+    EXPECT_TRUE(SocialNetworkManager::IsLoggedIn());
 }
 
 TEST_F(MainMenu, ABanIsToldOnceAndABackendErrorWaitsUntilThePopupIsFree) {
@@ -253,6 +254,8 @@ TEST_F(MainMenu, ABanIsToldOnceAndABackendErrorWaitsUntilThePopupIsFree) {
     EXPECT_FALSE(menu().PopupScreen->IsOpened());
     EXPECT_FALSE(menu().CheckKvelErrors());
     EXPECT_EQ(connection.ServerErrorMessage, "");
+    // Not a maintenance: the way out is labelled, though its button is hidden.
+    EXPECT_EQ(menu().PopupScreen->BackButtonText->text(), Localizer::text("EXIT"));
 }
 
 TEST_F(MainMenu, TheBanIsToldOnceInAVisitEvenWhenTheBannedPlayerPressesLogIn) {
