@@ -284,16 +284,24 @@ TEST_F(MainMenu, RestoringOfflineExplainsItself) {
     EXPECT_FALSE(menu().PopupScreen->IsOpened());
 }
 
-TEST_F(MainMenu, InvitesToLogInFromTheFifthMissionUntilTheOptionsWereOpened) {
+TEST_F(MainMenu, InvitesToLogInAsTheMenuOpensFromTheFifthMissionUntilTheOptionsWereOpened) {
     profile().highestCompletedLevelIndex = 3;
     enterOnline();
     runFrames(2);
     EXPECT_FALSE(shows("LoginHint"));
     profile().highestCompletedLevelIndex = 4;
     runFrames();
+    EXPECT_FALSE(shows("LoginHint"));
+
+    enter();
     EXPECT_TRUE(shows("LoginHint"));
     click("OptionsButton");
     runFrames();
+    EXPECT_TRUE(shows("LoginHint")) << "It was decided as the menu opened";
+    Services::steer("social-network", "log-in", "Vega");
+    runSeconds(1);
+    EXPECT_FALSE(shows("LoginHint"));
+    enter();
     EXPECT_FALSE(shows("LoginHint"));
 }
 

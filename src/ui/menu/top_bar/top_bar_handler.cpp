@@ -26,8 +26,9 @@ void TopBarHandler::describe(Type<TopBarHandler>& type) {
 void TopBarHandler::onStart() {
     followProfile();
     updatePlayerName();
+    updateLoginHint(true);
+    previousFacebookLoginState = SocialNetworkManager::IsLoggedIn();
     PlayerClassHasChanged();
-    loginToFacebookHint->findInChildren<Text>(Search::InactiveToo)->setText(Localizer::text("LOGIN_TO_FACEBOOK_HINT"));
 }
 
 void TopBarHandler::onEnable() {
@@ -49,9 +50,12 @@ void TopBarHandler::onUpdate() {
         takeLandedXp();
     }
     if (ShowUpgradeFill) previewUpgrade();
+    // The hint is decided as the menu opens; only logging in takes it away before the next time.
+    if (const bool isLoggedIn = SocialNetworkManager::IsLoggedIn(); isLoggedIn != previousFacebookLoginState) {
+        previousFacebookLoginState = isLoggedIn;
+        if (isLoggedIn) updateLoginHint(true);
+    }
     levelProgressFillFlasher->setFillAmount(levelProgressFill->fillAmount());
-    // Worked out every frame, so that it is gone as soon as the options have been opened.
-    updateLoginHint();
 }
 
 void TopBarHandler::updatePlayerName() { playerNameText->setText(GameData::Instance()->getPlayerName()); }
@@ -131,9 +135,10 @@ void TopBarHandler::previewUpgrade() {
     }
 }
 
-void TopBarHandler::updateLoginHint() {
+void TopBarHandler::updateLoginHint(bool allowShow) {
+    loginToFacebookHint->findInChildren<Text>(Search::InactiveToo)->setText(Localizer::text("LOGIN_TO_FACEBOOK_HINT"));
     const GameData& hub = *GameData::Instance();
-    loginToFacebookHint->object().setActive(hub.getHighestCompletedLevel() >= kLoginHintFromLevel &&
+    loginToFacebookHint->object().setActive(allowShow && hub.getHighestCompletedLevel() >= kLoginHintFromLevel &&
                                             !hub.IsOptionsPanelVisited() && isProfileSyncOn() &&
                                             !SocialNetworkManager::IsLoggedIn());
 }

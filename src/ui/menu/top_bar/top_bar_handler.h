@@ -37,7 +37,7 @@ private:
     void previewUpgrade();
     void showLevel(int shownLevel);
     void ShowFlyingXpLandedFx(int amountLeftToShow);
-    void updateLoginHint();
+    void updateLoginHint(bool allowShow);
 
     Ref<Text> levelText, nextLevelText;
     Ref<Image> levelProgressFill, levelUpgradeFill, levelProgressFillFlasher;
@@ -54,6 +54,7 @@ private:
     bool delayedAmount = false;
     /// Landed, and not drawn yet.
     int DelayedXpTotal = 0;
+    bool previousFacebookLoginState = false;
     float LastFillAmount = -1;
 };
 
