@@ -89,6 +89,15 @@ TEST_F(Gear, TheSecondsCountOnPastTheCooldownBehindTheHiddenOverlay) {
     EXPECT_EQ(textOf(kGrenade, "Cooldown/Seconds"), "-2");
 }
 
+TEST_F(Gear, ASlotBoundToNoGearWaitsForNothing) {
+    play();
+    // No use is allowed, so all of its none are out: its frames show the ring full and wait for no oldest use.
+    const Ref<SceneObject> empty = spawn(R"({SkillSlot: {}, Button: {}})");
+    empty->find<SkillSlot>()->init(nullptr, {});
+    runFrames(3);
+    EXPECT_FALSE(empty->find<Button>()->isInteractable());
+}
+
 TEST_F(Gear, ATurretFallsOnItsBeaconFightsAtItsLevelAndExpires) {
     hub().increaseSkillLevel("TURRET");
     play();

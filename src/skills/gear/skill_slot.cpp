@@ -228,7 +228,8 @@ void SkillSlot::showCooldown() {
     };
     if (_maxInstanceCount == 1) {
         waitFor(_timestamp, _cooldownTime);
-    } else if (areAllUsesOut()) {
+    } else if (areAllUsesOut() && !_instances.empty()) {
+        // Gear without any use (none allowed) waits for nothing.
         waitFor(_instances.front().timestamp, _cooldownTime);
     } else if (!_instances.empty()) {
         waitFor(_instances.back().timestamp, _durationBetweenUsages);
