@@ -399,6 +399,16 @@ TEST_F(Robot, ItsFirstArrivalWaitsForGroundToStandOn) {
     EXPECT_TRUE(awaitRobot(1.5f));
 }
 
+TEST_F(Robot, CoinsOnTheGroundAroundTheHeroKeepItsArrivalBack) {
+    play();
+    // A sheet of coins over every point of the ring: the probes stop on it, short of the ground.
+    const Ref<SceneObject> coins = spawn("{layer: Pickup, BoxCollider: {size: [16, 0.2, 16]}}");
+    coins->setPosition(hero().position() + Vec3{0, 1, 0});
+    EXPECT_FALSE(awaitRobot(3));
+    destroy(coins);
+    EXPECT_TRUE(awaitRobot(1.5f));
+}
+
 TEST_F(Robot, EachRobotGetsItsOwnModelOfTheHerosClass) {
     hub().AddBoughtSkillId(hub().PlayerClassesAndSkills[1].PlayerClassSkill->Id);
     hub().SetCorvaneClassEquipped(1);
@@ -463,6 +473,25 @@ TEST_F(Robot, ItMakesRemarks) {
     ASSERT_TRUE(awaitRobot(3));
     robot().find<RobotFriendController>()->commentDeltaTime = 1;
     EXPECT_TRUE(runUntil([] { return !robot().findChild("Speech/Text")->find<Text>()->text().empty(); }, 20));
+}
+
+TEST_F(Robot, ARemarkThatWasOnItsWayWhenItDiedDoesNotSilenceItAfterItsReturn) {
+    play();
+    ASSERT_TRUE(awaitRobot(3));
+    const auto saysSomething = [] { return !robot().findChild("Speech/Text")->find<Text>()->text().empty(); };
+    RobotFriendController& brain = *robot().find<RobotFriendController>();
+    brain.commentDeltaTime = 0.01f;
+    brain.maxCommentRandomDelay = 1000;
+    runSeconds(4);
+    ASSERT_FALSE(saysSomething());
+
+    robot().find<HealthHandler>()->hurt(1000, {});
+    brain.maxCommentRandomDelay = 0;
+    runFrames(2);
+    ASSERT_FALSE(robot().isActive());
+    ASSERT_TRUE(awaitRobot(12));
+    ASSERT_EQ(robot().find<RobotFriendController>().get(), &brain);
+    EXPECT_TRUE(runUntil(saysSomething, 5));
 }
 
 }  // namespace

@@ -158,6 +158,7 @@ void PassiveSkillsPanelHandler::UnlockSkillClicked() {
     const bool buysClass = classSkill->IsLocked();
     const AssetRef<Skill> item = buysClass ? classSkill : selectedSkill;
     if (!buySkill(item)) return;
+    sendUnlockPurchase(*item);
     if (buysClass) return RefreshSkills();
     refresh();
     onSkillSelected(item);

@@ -94,8 +94,7 @@ void SkillsPanelHandler::onSkillSelected(const AssetRef<Skill>& skill) {
 }
 
 void SkillsPanelHandler::onEnable() {
-    if (!isInitialized) return;
-    selectDefaultSkill();
+    if (isInitialized) selectDefaultSkill();
     if (!isScrollDisabled) scrollContent->setAnchoredPosition({});
 }
 
@@ -143,8 +142,7 @@ void SkillsPanelHandler::refreshButtons() {
         button->object().setActive(isShown);
         if (!isShown) continue;
         button->Refresh();
-        // The ring marks what the hero has on, so that the list tells it without a selection.
-        button->SetEquipped(isSkillEquipped(skill));
+        button->SetEquipped(false);
         if (skill.IsLocked() || (isClassLimited && isViewedClassLocked)) button->SetButtonGrey();
     }
 }
@@ -189,9 +187,11 @@ void SkillsPanelHandler::showLockedSkillInfo(const AssetRef<Skill>& skill) {
 }
 
 void SkillsPanelHandler::UnlockSkillClicked() {
-    if (!buySkill(selectedSkill)) return;
+    const AssetRef<Skill> bought = selectedSkill;
+    if (!buySkill(bought)) return;
     refresh();
     onSkillSelected(selectedSkill);
+    sendUnlockPurchase(*bought);
 }
 
 bool SkillsPanelHandler::buySkill(const AssetRef<Skill>& skill) {
@@ -212,9 +212,12 @@ bool SkillsPanelHandler::buySkill(const AssetRef<Skill>& skill) {
     hub->AddBoughtSkillId(skill->Id);
     hub->AddBoughtBefourUnlockSkillId(skill->Id);
     hub->savePlayerData();
-    AnalyticsManager::SendPurchase(skill->Category->ResourcePrefix + skill->Id + "_Unlock", inGems ? "HC" : "SC",
-                                   skill->BuyCost, 1);
     return true;
+}
+
+void SkillsPanelHandler::sendUnlockPurchase(const Skill& skill) {
+    AnalyticsManager::SendPurchase(skill.Category->ResourcePrefix + skill.Id + "_Unlock",
+                                   skill.BuyCurrency == "HC" ? "HC" : "SC", skill.BuyCost, 1);
 }
 
 void SkillsPanelHandler::UpgradeButtonClicked() {

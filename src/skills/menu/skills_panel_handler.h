@@ -65,6 +65,8 @@ protected:
     void showLockedSkillInfo(const AssetRef<Skill>& skill);
     /// Pays the skill's price and records it as bought. False, with the shortage raised, when the balance is short.
     bool buySkill(const AssetRef<Skill>& skill);
+    /// Reports a bought skill to the analytics, once the panel shows it bought.
+    static void sendUnlockPurchase(const Skill& skill);
     Skills3DPreview& preview() const;
     /// For panels that equip: the equip button, enabled for an unlocked skill, or the mark of one equipped.
     void showEquipState(DisableableButton& equipButton, SceneObject& equippedIndicator) const;

@@ -4,6 +4,7 @@
 #include "combat/hero/character_traits.h"
 #include "enemies/ai_handler.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
@@ -56,14 +57,16 @@ void RoboBuddySpawner::runTimer() {
 
 Routine RoboBuddySpawner::spawnRoboBuddy(float delay) {
     co_await seconds(delay);
+    // Due from now on: without ground around the hero it is tried again every frame.
     _spawnRoboBuddy = true;
+    spawnRoboBuddy();
 }
 
 void RoboBuddySpawner::spawnRoboBuddy() {
-    const std::vector<Vec3> spawns = findFloorOnRing(levelHero()->position(), kRingRadius, kClearance);
+    // Only what every cast ignores lets a probe through to the ground.
+    const std::vector<Vec3> spawns =
+        findFloorOnRing(levelHero()->position(), kRingRadius, kClearance, Physics::kDefaultMask);
     if (spawns.empty()) return;
-    _spawnRoboBuddy = false;
-    if (!robotIsAvailable) return;
 
     const Ref<SceneObject> robot = SkillConfig::getFromPool(SkillIds::PLAYER_SKILL_ROBO_BUDDY, false);
     // The pools are emptied as soon as the mission is being left.
@@ -75,9 +78,12 @@ void RoboBuddySpawner::spawnRoboBuddy() {
     setActiveIfAny(health.healthBarRoot, true);
     if (isRobotProtected()) health.setMinHealth(static_cast<float>(health.getMaxHealth()) * kProtectedHealthShare);
 
-    const Vec3 point = Random::pick(spawns);
-    start(activateRoboBuddy(robot, point, kArrivalSeconds));
-    instantiate(warpEffect, point);
+    if (robotIsAvailable) {
+        const Vec3 point = Random::pick(spawns);
+        start(activateRoboBuddy(robot, point, kArrivalSeconds));
+        instantiate(warpEffect, point);
+    }
+    _spawnRoboBuddy = false;
 }
 
 void RoboBuddySpawner::respawnRoboBuddy() {
@@ -98,7 +104,7 @@ Routine RoboBuddySpawner::activateRoboBuddy(Ref<SceneObject> robot, Vec3 positio
 
 Routine RoboBuddySpawner::hideTimer(float delay) {
     co_await seconds(delay);
-    if (!_isTimerOn) roboBuddyTimer->setActive(false);
+    roboBuddyTimer->setActive(false);
 }
 
 }  // namespace corvane

@@ -41,9 +41,9 @@ void RobotFriendController::onEnable() {
 
 void RobotFriendController::onStart() {
     AIHandler::onStart();
+    _allowRetargeting = false;
     for (int i = 0; i <= LastIdNumber; ++i) _randomComments.push_back(Localizer::text(IdPrefix + std::to_string(i)));
     _ingameText = findInChildren<IngameTextHandler>();
-    _lastRandomComment = Time::now();
     takeClassValues();
     _healthHandler->addOnDeathCallback({this, &RobotFriendController::robotDied});
     spawnDelay();
@@ -87,17 +87,19 @@ void RobotFriendController::onUpdate() {
     AIHandler::onUpdate();
     if (!object().isActive()) return;
 
-    if (!_player) {
-        _player = levelHero();
-        if (_player) _playerAttackHandler = _player->find<AttackHandler>();
+    if (!_player) _player = levelHero();
+    if (_attackHandler && _attackHandler->getTarget() && !_attackHandler->isInAttackRange())
+        _attackHandler->setTarget(nullptr);
+    if (!_movementHandler->hasTarget() && _player) {
+        _movementHandler->setTarget(_player);
+        _playerAttackHandler = _player->find<AttackHandler>();
     }
-    if (_attackHandler) chooseTarget();
+    if (_attackHandler) takeOverTarget();
     considerRemark();
     if (_player) keepUpWithHero();
 }
 
-void RobotFriendController::chooseTarget() {
-    if (_attackHandler->getTarget() && !_attackHandler->isInAttackRange()) _attackHandler->setTarget(nullptr);
+void RobotFriendController::takeOverTarget() {
     if (_allowRetargeting && Time::now() - _lastTargetCheckStamp > kSecondsBetweenChecks) findTarget();
     if (_attackHandler->getTarget()) return;
     if (_playerAttackHandler) _attackHandler->setTarget(_playerAttackHandler->getTarget());
@@ -114,7 +116,6 @@ void RobotFriendController::findTarget() {
 }
 
 void RobotFriendController::keepUpWithHero() {
-    if (!_movementHandler->hasTarget()) _movementHandler->setTarget(_player);
     const bool isLeftBehind = distance(object().position(), _player->position()) > kLeftBehindDistance;
     if (isLeftBehind && _attackHandler) _attackHandler->setTarget(nullptr);
     _movementHandler->speed = isLeftBehind ? _baseSpeed * kCatchUpFactor : _baseSpeed;
@@ -122,8 +123,9 @@ void RobotFriendController::keepUpWithHero() {
 
 void RobotFriendController::considerRemark() {
     if (!_ingameText || _waitForCommentBeforeDelay || commentDeltaTime <= 0) return;
-    const float beyondLeastPause = Time::now() - _lastRandomComment - commentDeltaTime;
-    if (beyondLeastPause <= 0 || beyondLeastPause <= Random::range(0.0f, kRemarkSpreadSeconds)) return;
+    // A fresh threshold every frame.
+    const float threshold = Random::range(commentDeltaTime, commentDeltaTime + kRemarkSpreadSeconds);
+    if (Time::now() - _lastRandomComment <= threshold) return;
     _waitForCommentBeforeDelay = true;
     start(showText());
 }

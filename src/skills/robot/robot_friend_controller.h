@@ -21,6 +21,8 @@ public:
 
     /// The least seconds between two remarks; 0 or less for none.
     float commentDeltaTime = 0;
+    /// The greatest extra wait, in seconds, before a remark that is due is made.
+    float maxCommentRandomDelay = 0;
 
 private:
     void onEnable() override;
@@ -33,12 +35,11 @@ private:
     void spawnEnd();
     void robotDied();
 
-    void chooseTarget();
+    void takeOverTarget();
     void keepUpWithHero();
     void considerRemark();
     Routine showText();
 
-    float maxCommentRandomDelay = 0;
     /// The keys of its remarks are the prefix and a number from 0 to this.
     int LastIdNumber = 29;
     std::string IdPrefix = "ROBO_COMMENTS_";

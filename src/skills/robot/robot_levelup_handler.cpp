@@ -28,29 +28,40 @@ void RobotLevelupHandler::describe(Type<RobotLevelupHandler>& type) {
     DESCRIBE_STATE(type, modelName);
 }
 
+void RobotLevelupHandler::onCreate() {
+    robotShootingHandler = find<ShootingHandler>();
+    DefaultScale = object().localScale();
+    SpawnRobotModel();
+}
+
 void RobotLevelupHandler::SpawnRobotModel() {
+    // Each robot carries the model itself: a look-up by its tag would dress whichever robot came first.
+    parentObject = &object();
+
     const EPlayerClassType heroClass = equippedClass().PlayerClass->Type;
     const bool isHeavy = heroClass == EPlayerClassType::PLAYER_CLASS_HEAVY;
     const bool isLight = heroClass == EPlayerClassType::PLAYER_CLASS_LIGHT;
     const bool hasLasers = isHeavy || isLight;
-
+    ShootingHandler& gun = *robotShootingHandler;
+    modelName = isHeavy ? "RobotRoot_Level3" : isLight ? "RobotRoot_Level2" : "RobotRoot_Level1";
+    gun.weaponId = hasLasers ? WeaponIds::WEAPON_ROBOT_TIER_2_BASIC : WeaponIds::WEAPON_ROBOT_TIER_1_BASIC;
+    if (hasLasers) gun.attackSound = SoundIds::SOUND_ROBOT_LASER_GUN;
+    nrOfBarrels = hasLasers ? 4 : 2;
     const float scale = isHeavy   ? HeavyClassScaleMultiplier
                         : isLight ? LightClassScaleMultiplier
                                   : StandardClassScaleMultiplier;
-    object().setLocalScale(object().localScale() * scale);
-    modelName = isHeavy ? "RobotRoot_Level3" : isLight ? "RobotRoot_Level2" : "RobotRoot_Level1";
-    const Ref<SceneObject> robotModel = instantiate(loadTemplate(pathToRobotModel + modelName), &object());
+    object().setLocalScale(DefaultScale * scale);
 
-    ShootingHandler& gun = *find<ShootingHandler>();
-    gun.weaponId = hasLasers ? WeaponIds::WEAPON_ROBOT_TIER_2_BASIC : WeaponIds::WEAPON_ROBOT_TIER_1_BASIC;
-    if (hasLasers) gun.attackSound = SoundIds::SOUND_ROBOT_LASER_GUN;
-    gun.rotatedTransform = findHead(*robotModel);
-    const std::size_t nrOfBarrels = hasLasers ? 4 : 2;
+    robotModel = instantiate(loadTemplate(pathToRobotModel + modelName), parentObject);
+    robotModel->setLocalPosition({});
+    robotModel->setLocalRotation({});
+
+    robotHead = findHead(*robotModel);
+    gun.rotatedTransform = robotHead;
     gun.bulletSpawns.clear();
-    for (std::size_t i = 0; i < nrOfBarrels; ++i) {
-        gun.bulletSpawns.push_back(gun.rotatedTransform->findChild(kBarrelNames[i]));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(nrOfBarrels); ++i) {
+        gun.bulletSpawns.push_back(robotHead->findChild(kBarrelNames[i]));
     }
-    gun.bulletSpawn = gun.bulletSpawns.front();
 }
 
 }  // namespace corvane

@@ -6,13 +6,15 @@
 
 namespace corvane {
 
+class ShootingHandler;
+
 /// Gives the robot companion the model, size and gun that go with the hero's class.
 class RobotLevelupHandler : public Component {
 public:
     static void describe(Type<RobotLevelupHandler>& type);
 
 private:
-    void onCreate() override { SpawnRobotModel(); }
+    void onCreate() override;
     void SpawnRobotModel();
 
     /// The folder of the models. Each has a part with "Head" in its name, whose children are the barrels.
@@ -21,7 +23,14 @@ private:
     float StandardClassScaleMultiplier = 1;
     float HeavyClassScaleMultiplier = 1;
 
+    Vec3 DefaultScale = Vec3::one();
+    /// The robot itself, so that every robot wears its own model.
+    Ref<SceneObject> parentObject;
+    Ref<SceneObject> robotModel;
+    Ref<SceneObject> robotHead;
     std::string modelName;
+    int nrOfBarrels = 2;
+    Ref<ShootingHandler> robotShootingHandler;
 };
 
 }  // namespace corvane

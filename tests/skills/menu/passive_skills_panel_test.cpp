@@ -195,6 +195,25 @@ TEST_F(PassivesPanel, AClassStillForSaleIsNeverEquipped) {
     EXPECT_EQ(hub().GetCorvaneClassEquipped(), kStandard);
 }
 
+TEST_F(PassivesPanel, UpgradingAPassiveOfAClassStillForSaleDoesNotOfferTheClass) {
+    open();
+    panel().NextCorvane();
+    ASSERT_TRUE(classSkill(kLight)->IsLocked());
+    const AssetRef<Skill> passive = skills().PassiveFasterMovementLight;
+    hub().AddBoughtSkillId(passive->Id);
+    hub().addTokens(passive->Id, 10);
+    hub().addCoins(100000, "test");
+    panel().onSkillSelected(passive);
+    ASSERT_FALSE(equipButton().GetState());
+
+    // The popup redraws the panel after the upgrade; the class must stay unpaid and unchosen.
+    panel().UpgradeButtonClicked();
+    menu->findChild("Canvas/SkillUpgrade")->find<SkillUpgradePopup>()->UpgradeSkillClicked();
+    runSeconds(1);
+    ASSERT_EQ(hub().getSkillLevel(passive->Id), 1);
+    EXPECT_FALSE(equipButton().GetState());
+}
+
 TEST_F(PassivesPanel, APassiveIsBoughtAndUpgradedFromThePanel) {
     open();
     const AssetRef<Skill> passive = skills().PassiveLowHealthDamageIncrease;

@@ -41,7 +41,7 @@ protected:
     static bool shows(std::string_view path) { return static_cast<bool>(SceneObject::findByName(path)); }
     static std::string textOf(std::string_view path) { return part(path).find<Text>()->text(); }
     static void click(std::string_view path) { part(path).find<Button>()->click(); }
-    /// Whether the card of the panel's list wears the ring of what the hero has on.
+    /// Whether the card of the panel's list wears the equipped ring, which the lists keep hidden.
     static bool isRinged(std::string_view panel, std::string_view skillId) {
         return part(std::string(panel) + "/Content/List/Viewport/Content/" + std::string(skillId))
             .findChild("Equipped")
@@ -158,7 +158,7 @@ TEST_F(SkillPanels, AWeaponIsEquippedFromItsCardAndSelectedOnTheNextVisit) {
     open("WeaponsButton");
     EXPECT_TRUE(shows("Weapons/Content/Stage/Actions/Equipped"));
     EXPECT_FALSE(shows("Weapons/Content/Stage/Actions/Equip"));
-    EXPECT_TRUE(isRinged("Weapons", "ASSAULT_RIFLE"));
+    EXPECT_FALSE(isRinged("Weapons", "ASSAULT_RIFLE"));
     EXPECT_FALSE(isRinged("Weapons", "SHOTGUN"));
 
     select("Weapons", "SHOTGUN");
@@ -166,8 +166,8 @@ TEST_F(SkillPanels, AWeaponIsEquippedFromItsCardAndSelectedOnTheNextVisit) {
     EXPECT_EQ(hub().getActiveWeapon()->id, WeaponIds::WEAPON_PLAYER_SHOTGUN);
     EXPECT_TRUE(shows("Weapons/Content/Stage/Actions/Equipped"));
     EXPECT_FALSE(shows("Weapons/Content/Stage/Actions/Equip"));
-    EXPECT_TRUE(isRinged("Weapons", "SHOTGUN"));
     runSeconds(0.5f);
+    EXPECT_FALSE(isRinged("Weapons", "SHOTGUN"));
     EXPECT_FALSE(isRinged("Weapons", "ASSAULT_RIFLE"));
 
     open("GalaxyButton");
@@ -215,9 +215,8 @@ TEST_F(SkillPanels, GearGoesIntoTheChosenSlotEvenAnEmptyOne) {
     EXPECT_FALSE(hub().getAndroidBackButton());
     EXPECT_TRUE(Canvas::rootOf(part("Gear"))->takesTaps);
     EXPECT_TRUE(shows("Gear/Content/Stage/Actions/Equipped"));
-    // Every gear item on the hero wears the ring on its card.
-    for (const std::string_view id : {"GRENADE", "CHARGE"}) EXPECT_TRUE(isRinged("Gear", id)) << id;
-    EXPECT_FALSE(isRinged("Gear", "MINEFIELD"));
+    // The indicator tells what is on the hero; the cards wear no ring for it.
+    for (const std::string_view id : {"GRENADE", "CHARGE", "MINEFIELD"}) EXPECT_FALSE(isRinged("Gear", id)) << id;
 }
 
 TEST_F(SkillPanels, TheBackKeyClosesTheSlotPopupAndChangesNothing) {

@@ -211,6 +211,21 @@ TEST_F(SkillUpgrades, ACutOfMoreThanTheWholePriceMakesOneUpgradeFreeAndNoMore) {
     EXPECT_EQ(hub().getCoins(), 1000 - 350);
 }
 
+TEST_F(SkillUpgrades, AnUpgradeDuringTheCountdownEndsItOnTheNextLevelsPrice) {
+    offerVideos(20);
+    rifleAt(3, 8 + 12);
+    hub().addCoins(1000, "test", false);
+    openOn("WeaponsButton");
+    popup().OnRewardedVideoEnded(true);
+    runSeconds(0.3f);
+    ASSERT_TRUE(isCounting());
+    upgrade();
+    EXPECT_EQ(hub().getCoins(), 1000 - 160);
+    runSeconds(1.2f);
+    EXPECT_THAT(price(), HasSubstr("350"));
+    EXPECT_FALSE(isCounting());
+}
+
 TEST_F(SkillUpgrades, ClosingDuringTheCountdownStopsItsSound) {
     offerVideos(20);
     rifleAt(3, 8);
