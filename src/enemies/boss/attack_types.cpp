@@ -6,7 +6,6 @@
 #include "enemies/boss/close_range/cone_breath_action.h"
 #include "enemies/boss/close_range/shock_wave.h"
 #include "enemies/boss/close_range/shock_wave_action.h"
-#include "enemies/boss/ground_warning.h"
 #include "enemies/boss/lasers/laser_attack_action.h"
 #include "enemies/boss/lasers/laser_pulsation.h"
 #include "enemies/boss/lasers/laser_shot_action.h"
@@ -26,7 +25,7 @@ void registerBossAttackTypes() {
     registerTypes<FragShotAction, FreezingHomingProjectileAction, FreezingProjectileAction, PistolsShotAction>();
     registerTypes<LaserAttackAction, LaserPulsation, LaserShotAction>();
     registerTypes<AreaAttackIndicator, BombThrowAction, GrenadeThrowAction, MortarAreaAttack, MortarShot>();
-    registerTypes<ConeBreathAction, GroundWarning, ShockWave, ShockWaveAction>();
+    registerTypes<ConeBreathAction, ShockWave, ShockWaveAction>();
     registerTypes<BulletSpreadHomingShootAction, BulletSpreadShootAction, BulletsBackForthSpreadAction,
                   BulletsSplitShootAction, HomingBulletsShootAction>();
 }

@@ -8,7 +8,6 @@
 #include "combat/movement/target_chase_handler.h"
 #include "combat/pooled_effects.h"
 #include "combat/projectiles/bullet_handler.h"
-#include "enemies/boss/ground_warning.h"
 #include "engine/animation/animator.h"
 #include "level/session/level_controller.h"
 #include "level/session/level_info.h"
@@ -39,6 +38,9 @@ void BossAction::StartAction(Ref<SceneObject> parent, Ref<SceneObject> target) {
 void BossAction::StopAction() {
     for (const RoutineHandle& routine : std::exchange(routines, {})) routine.stop();
     if (std::exchange(isUnderWay, false)) onStop();
+    // A stopped boss stays in his pose until his next action takes him out of it.
+    poseOn.clear();
+    poseOff.clear();
     cleanUp();
 }
 
@@ -78,11 +80,6 @@ RoutineHandle BossAction::runDetached(Routine routine) {
 }
 
 Ref<SceneObject> BossAction::removeAtEnd(Ref<SceneObject> object) { return addedObjects.emplace_back(object); }
-
-void BossAction::holdWarning(Ref<GroundWarning> warning) {
-    warning->holdOn(bossObject);
-    removeAtEnd(Ref<SceneObject>(warning->object()));
-}
 
 Ref<TargetChaseHandler> BossAction::addChaser(SceneObject& destination, float speed, float degreesPerSecond) {
     const Ref<TargetChaseHandler> mover = removeAtEnd(boss().add<TargetChaseHandler>());

@@ -15,13 +15,13 @@ namespace corvane {
 class Animator;
 class AttackHandler;
 class BulletHandler;
-class GroundWarning;
 class TargetChaseHandler;
 
 /// One thing that a boss can do. Every boss has its own clone, so an action keeps its run state in its members.
 ///
 /// A subclass begins in `onStart` and finishes with `callActionEnded`, which may come inside `onStart`. It can be
-/// stopped at any moment: what it began through `run`, `removeAtEnd` and `holdPose` is then undone for it.
+/// stopped at any moment: what it began through `run` and `removeAtEnd` is then undone for it, and a pose that it holds
+/// is left as it is.
 class BossAction : public Asset {
 public:
     /// Once for each clone, before its first start. The steps of a sequence get only the first form.
@@ -67,9 +67,6 @@ protected:
         return component;
     }
 
-    /// Carries a warning along with the boss, until the action ends or is stopped.
-    void holdWarning(Ref<GroundWarning> warning);
-
     /// A mover, removed at the end, that takes the boss to `destination` and leads it when it moves.
     Ref<TargetChaseHandler> addChaser(SceneObject& destination, float speed, float degreesPerSecond);
 
@@ -93,7 +90,7 @@ protected:
     Ref<Animator> animator() const;
     void setTrigger(const std::string& trigger) const;
     void setBool(std::string_view parameter, bool value) const;
-    /// Sets the first trigger now, and the second at `releasePose`, at the end or at a stop.
+    /// Sets the first trigger now, and the second at `releasePose` or at the end, but not at a stop.
     void holdPose(const std::string& onTrigger, std::string offTrigger);
     void releasePose();
 

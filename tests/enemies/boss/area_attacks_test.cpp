@@ -152,12 +152,11 @@ TEST_F(CloseRange, ADyingFlameDoesNotTakeTheNextBreathWithIt) {
     EXPECT_NEAR(timeToEnd(), 3, 0.1f);
 }
 
-TEST_F(CloseRange, AShockWaveIsAnnouncedAndHitsEachFriendOnceAsItArrives) {
+TEST_F(CloseRange, AShockWaveHitsEachFriendOnceAsItArrives) {
     const Ref<SceneObject> near = ally({3, 0, 0});
     const Ref<SceneObject> far = ally({-9, 0, 0});
     const Ref<SceneObject> foe = enemy({0, 0, 3});
-    perform("{type: ShockWaveAction, WarningTemplate: Prefabs/Weapons/DangerZone}");
-    EXPECT_EQ(SceneObject::findByName("DangerZone(Clone)")->localScale().x, 10);
+    perform("{type: ShockWaveAction}");
     ensurePool(PoolIds::POOLED_SHOCK_WAVE);
     action->AnimationEvent("Anything");
     const Ref<ShockWave> wave = findAny<ShockWave>();

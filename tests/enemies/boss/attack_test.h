@@ -3,9 +3,7 @@
 #include "combat/movement/linear_movement_handler.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "enemies/boss/boss_action.h"
-#include "enemies/boss/ground_warning.h"
 #include "engine/animation/animator.h"
-#include "engine/render/line_renderer.h"
 #include "engine/scene/templates.h"
 #include "support/fight_test.h"
 
@@ -62,34 +60,6 @@ protected:
         return std::ranges::any_of(bullets(),
                                    [&](auto bullet) { return distance(bullet->object().position(), point) < 0.01f; });
     }
-
-    using Outline = std::vector<Vec3>;
-    /// Those of the warnings on the ground now, in world space.
-    static std::vector<Outline> warnings() {
-        std::vector<Outline> all;
-        for (const Ref<GroundWarning>& warning : findEvery<GroundWarning>()) {
-            Outline& outline = all.emplace_back();
-            for (const Vec3 point : warning->object().find<LineRenderer>()->positions) {
-                outline.push_back(warning->object().toWorld(point));
-            }
-        }
-        return all;
-    }
-    /// Whether the point lies within one of the outlines, seen from above.
-    static bool isInside(const std::vector<Outline>& outlines, Vec3 point) {
-        return std::ranges::any_of(outlines, [&](const Outline& outline) {
-            bool inside = false;
-            for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-                const Vec3 a = outline[i];
-                const Vec3 b = outline[j];
-                if ((a.z > point.z) != (b.z > point.z) && point.x < (b.x - a.x) * (point.z - a.z) / (b.z - a.z) + a.x) {
-                    inside = !inside;
-                }
-            }
-            return inside;
-        });
-    }
-    static bool isWarnedOf(Vec3 point) { return isInside(warnings(), point); }
 
     Ref<SceneObject> boss;
     AssetRef<BossAction> action;

@@ -8,7 +8,6 @@ namespace {
 using BulletPatterns = AttackTest;
 using BulletFans = AttackTest;
 using SingleShots = AttackTest;
-using GroundWarnings = AttackTest;
 using Degrees = std::vector<int>;
 
 TEST_F(BulletPatterns, LieOnAPolygonWhoseCornersAreWholeDegreesApart) {
@@ -182,55 +181,26 @@ TEST_F(SingleShots, AReusedShardForgetsWhetherItFlewStraightOrHomed) {
     EXPECT_LT(distance(flyForASecond(straight, {-20, 0, 0}), {-8, 1, 0}), 0.25f);
 }
 
-TEST_F(GroundWarnings, OutlineTheWayOfEachVolleyUntilItHasPassed) {
-    for (const char* yaml : {
-             "{type: BulletSpreadShootAction, PatternBulletsCount: [3], AngularSpread: 20}",
-             "{type: BulletSpreadShootAction, PatternBulletsCount: [15], AngularSpread: 24, BulletsSpeed: 5}",
-             "{type: BulletPatternShootAction, PatternSidesCount: 4, NumberOfShots: 1, PatternRadius: 2}",
-             "{type: BulletPatternShootAction, NumberOfShots: 1, BulletsSpeed: 0}",
-             "{type: FreezingProjectileAction}",
-         }) {
+TEST_F(SingleShots, AStopLeavesThePoseForTheNextActionToTakeHimOutOf) {
+    const Ref<Animator> animator = boss->find<Animator>();
+    for (const char* yaml : {"{type: PistolsShotAction}", "{type: BulletsBackForthSpreadAction}"}) {
         perform(yaml);
-        runSeconds(0.2f);
-        const std::vector<Outline> shown = warnings();
-        EXPECT_FALSE(shown.empty()) << yaml;
+        runSeconds(0.6f);
+        const bool isPistols = std::string_view(yaml).find("Pistols") != std::string_view::npos;
+        const char* pose = isPistols ? "Pistols" : "Eyes";
+        ASSERT_TRUE(animator->isInState(pose)) << yaml;
+        action->StopAction();
         runSeconds(1);
-        for (const Ref<BulletHandler>& bullet : bullets()) {
-            EXPECT_TRUE(isInside(shown, bullet->object().position())) << yaml;
-        }
-        timeToEnd();
-        runSeconds(2.5f);
-        EXPECT_TRUE(warnings().empty()) << yaml;
-        for (const Ref<BulletHandler>& bullet : bullets()) bullet->object().setActive(false);
-    }
-}
+        EXPECT_TRUE(animator->isInState(pose)) << yaml << ": a stop sets no closing trigger";
+        EXPECT_FALSE(animator->getBool(isPistols ? "ShootPistolsOff" : "EyesShootOff")) << yaml;
 
-TEST_F(GroundWarnings, MarkWhereAFragShellWillBurstUntilItDoes) {
-    letHeroRun({5, 0, 0});
-    perform("{type: FragShotAction, NumberOfShots: 1, BulletsSpeed: 8}");
-    action->AnimationEvent("RightLaserShot");
-    const Ref<BulletHandler> shell = bullets().at(0);
-    runSeconds(1);
-    const std::vector<Outline> shown = warnings();
-    ASSERT_TRUE(runUntil([&] { return !shell->object().isActive(); }, 5));
-    EXPECT_TRUE(isInside(shown, shell->object().position()));
-    runFrames(2);
-    EXPECT_TRUE(warnings().empty());
-}
-
-TEST_F(GroundWarnings, TurnWithTheBossAsLongAsHisPistolsOrEyesFire) {
-    for (const char* yaml : {"{type: PistolsShotAction, NumberOfDoubleShots: 1}",
-                             "{type: BulletsBackForthSpreadAction, BulletsCount: 4, BulletsShootTime: 1}"}) {
-        boss->setRotation({});
-        perform(yaml);
-        EXPECT_TRUE(isWarnedOf({0, 0, 6})) << yaml;
-        EXPECT_FALSE(isWarnedOf({6, 0, 0})) << yaml;
-        boss->turnBy({0, 90, 0});
-        EXPECT_TRUE(isWarnedOf({6, 0, 0})) << yaml;
-        action->AnimationEvent("LeftPistolShot");
-        timeToEnd();
-        runFrames();
-        EXPECT_TRUE(warnings().empty()) << yaml;
+        perform("{type: FragShotAction, NumberOfShots: 1}");
+        runSeconds(0.5f);
+        EXPECT_TRUE(animator->isInState("Frag")) << yaml;
+        action->AnimationEvent("RightLaserShot");
+        EXPECT_NEAR(timeToEnd(), 0.5f, 0.1f) << yaml;
+        runSeconds(0.5f);
+        EXPECT_TRUE(animator->isInState("Ready")) << yaml;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "combat/status/status_effect_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/data/resources.h"
@@ -34,9 +35,10 @@ protected:
         return Resources::loadAll<BossAction>(std::string("Config/BossActions/") + GetParam().file);
     }
 
-    /// Starts each action on a new boss, lets `play` take it from there, and waits for the arena to be as it was.
+    /// Starts each action on a new boss, lets `play` take it from there, and waits for the arena to be as it was. A
+    /// stopped action may leave Derizi in its pose, for his next action to take him out of.
     template <class Play>
-    void tryEach(Play play) {
+    void tryEach(Play play, bool mayHoldPose = false) {
         ASSERT_FALSE(actions().empty());
         for (const AssetRef<BossAction>& each : actions()) {
             SCOPED_TRACE(each->path());
@@ -49,9 +51,9 @@ protected:
 
             // Long enough for a step that was only waiting to show itself.
             runSeconds(2);
-            runUntil([&] { return leftovers(boss, before).empty() && isAtRest(*boss); }, 20);
+            runUntil([&] { return leftovers(boss, before).empty() && isAtRest(*boss, mayHoldPose); }, 20);
             EXPECT_EQ(leftovers(boss, before), std::set<std::string>());
-            EXPECT_TRUE(isAtRest(*boss));
+            EXPECT_TRUE(isAtRest(*boss, mayHoldPose));
             EXPECT_LE(soundLoops(), loopsBefore);
             destroyNow(boss);
         }
@@ -89,12 +91,12 @@ private:
                path.find("Coin") != std::string::npos || path.find("gem") != std::string::npos;
     }
 
-    /// On the ground, and holding no pose.
-    static bool isAtRest(const SceneObject& boss) {
+    /// On the ground, and holding no pose unless it may.
+    static bool isAtRest(const SceneObject& boss, bool mayHoldPose) {
         if (!boss.isActive()) return true;
         const Ref<Animator> animator = boss.find<Animator>();
         return std::abs(boss.position().y) < 0.2f &&
-               (!boss.name().starts_with("Derizi") || animator->isInState("Ready"));
+               (mayHoldPose || !boss.name().starts_with("Derizi") || animator->isInState("Ready"));
     }
 };
 
@@ -104,10 +106,13 @@ TEST_P(EveryAction, RunsToItsEndAndLeavesNothingBehind) {
 
 TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
     for (const float delay : {0.2f, 1.3f}) {
-        tryEach([&](Ref<SceneObject> boss) {
-            runSeconds(delay);
-            behaviour(boss).stopCurrentAction();
-        });
+        tryEach(
+            [&](Ref<SceneObject> boss) {
+                runSeconds(delay);
+                // As a freeze stops it, which leaves no action to take the events of the clips that go on.
+                boss->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_FROZEN, 1, 0, {});
+            },
+            true);
     }
 }
 

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "combat/camera/camera_follow.h"
-#include "enemies/boss/aiming.h"
 #include "enemies/boss/breath_flames.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
@@ -16,8 +14,6 @@ namespace corvane {
 namespace {
 
 constexpr Vec3 kMouth{0, 0.3f, 1};
-constexpr float kOutlineHeight = 0.1f;
-constexpr int kOutlineArcSegments = 10;
 
 }  // namespace
 
@@ -31,7 +27,6 @@ void ConeBreathAction::onStart() {
     const Ref<SceneObject> look = flameTemplate();
     if (!look) return giveUp("it has no flame for this planet");
     lightFlame(look);
-    outlineCone();
     shakeCamera();
     run(applyBreathDamage());
 }
@@ -57,17 +52,6 @@ void ConeBreathAction::lightFlame(Ref<SceneObject> look) {
     }
 }
 
-void ConeBreathAction::outlineCone() const {
-    const Ref<LineRenderer> outline = flame->findInChildren<LineRenderer>();
-    if (!outline) return;
-    const Vec3 tip = Vec3::up() * (kOutlineHeight - flame->position().y);
-    outline->positions = {tip};
-    for (int i = 0; i <= kOutlineArcSegments; ++i) {
-        const float side = lerp(-ConeAngle, ConeAngle, static_cast<float>(i) / kOutlineArcSegments);
-        outline->positions.push_back(tip + bearing(side) * ConeLength);
-    }
-}
-
 void ConeBreathAction::shakeCamera() const {
     const Ref<CameraFollow> camera = CameraFollow::ofLevel();
     if (!camera || !CameraShake || CameraShakeStrength <= 0) return;
@@ -90,7 +74,6 @@ Routine ConeBreathAction::applyBreathDamage() {
 
 void ConeBreathAction::letFlameDieDown() {
     if (const Ref<ParticleSystem> particles = flame->find<ParticleSystem>()) particles->stop();
-    if (const Ref<LineRenderer> outline = flame->findInChildren<LineRenderer>()) outline->setEnabled(false);
     destroy(std::exchange(flame, {}), StopParticlesAndDestroyAfterDelay);
 }
 

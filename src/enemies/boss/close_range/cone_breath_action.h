@@ -14,7 +14,6 @@ private:
     void onStop() override;
     Ref<SceneObject> flameTemplate() const;
     void lightFlame(Ref<SceneObject> look);
-    void outlineCone() const;
     void shakeCamera() const;
     Routine applyBreathDamage();
     void letFlameDieDown();
@@ -29,7 +28,6 @@ private:
     float CameraShakeStrength = 0;
     /// Seconds of shaking; 0 for the whole breath.
     float OverrideActionDurationWithTimeLimitedShake = 0;
-    /// A line renderer in a flame is drawn around the ground that it burns.
     Ref<SceneObject> FlameParticlesJungleTemplate;
     Ref<SceneObject> FlameParticlesDesertTemplate;
     /// Also for every other planet.

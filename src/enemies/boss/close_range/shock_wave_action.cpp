@@ -3,7 +3,6 @@
 #include "combat/pooled_effects.h"
 #include "enemies/boss/close_range/shock_wave.h"
 #include "engine/scene/describe.h"
-#include "engine/scene/templates.h"
 
 namespace corvane {
 
@@ -14,22 +13,18 @@ constexpr float kRecoverySeconds = 2;
 }  // namespace
 
 void ShockWaveAction::describe(Type<ShockWaveAction>& type) {
-    DESCRIBE_FIELDS(type, BulletForce, Dmg, DmgType, HealthType, Radius, Time, WarningTemplate);
+    DESCRIBE_FIELDS(type, BulletForce, Dmg, DmgType, HealthType, Radius, Time);
 }
 
 void ShockWaveAction::onStart() {
     if (!animator()) return giveUp("the boss has no animator");
     setTrigger("ShockWaveOn");
-    if (!WarningTemplate) return;
-    warning = removeAtEnd(instantiate(WarningTemplate, boss().position().flat()));
-    warning->setLocalScale(Vec3::one() * Radius);
 }
 
 void ShockWaveAction::AnimationEvent(std::string_view /*name*/) {
     if (const Ref<SceneObject> wave = placeFromPool(PoolIds::POOLED_SHOCK_WAVE, boss().position())) {
         wave->find<ShockWave>()->init(BulletForce, Dmg, DmgType, HealthType, Radius, Time);
     }
-    destroy(warning, Time);
     runDetached(endAfter(kRecoverySeconds));
 }
 

@@ -15,7 +15,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override { setBool("ShockWaveOn", false); }
 
     float BulletForce = 1;
     /// The difficulty does not scale it.
@@ -25,10 +24,6 @@ private:
     corvane::HealthType HealthType = corvane::HealthType::TYPE_HOSTILE;
     float Radius = 10;
     float Time = 2;
-    /// Optional: a mark of radius 1, which shows the wave's reach from the wind-up until the wave has run out.
-    Ref<SceneObject> WarningTemplate;
-
-    Ref<SceneObject> warning;
 };
 
 }  // namespace corvane

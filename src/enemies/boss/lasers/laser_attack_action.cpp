@@ -58,7 +58,6 @@ void LaserAttackAction::blast() const {
         explosion->setLocalScale(Vec3::one() * (EndRadius * kExplosionSizePerRadius));
     }
     hitFriendsInArea(radiusPosition, EndRadius, Damage, Vec3::one() * Utils::FORCE_MEDIUM);
-    playSound(SoundIds::SOUND_EXPLOSION);
 }
 
 }  // namespace corvane

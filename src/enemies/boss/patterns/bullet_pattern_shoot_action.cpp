@@ -5,7 +5,6 @@
 #include "combat/health/health_handler.h"
 #include "combat/movement/linear_movement_handler.h"
 #include "combat/projectiles/bullet_handler.h"
-#include "enemies/boss/ground_warning.h"
 #include "enemies/boss/patterns/bullet_patterns_generator.h"
 #include "engine/core/random.h"
 #include "engine/scene/describe.h"
@@ -19,10 +18,6 @@ namespace {
 
 constexpr float kVolleySeconds = 10;
 constexpr float kOrphanedVolleySeconds = 1;
-/// A volley that does not fly is marked only while it forms.
-constexpr float kStillVolleyWarningSeconds = 1.2f;
-/// The warning is this much wider than the figure, so that its bullets lie inside it.
-constexpr float kWarningClearance = 0.6f;
 
 }  // namespace
 
@@ -48,13 +43,11 @@ void BulletPatternShootAction::shootVolley() {
     const Bullets bullets = generateRegularPolygonBulletsPattern();
     const Ref<SceneObject> group = makeHolder("BulletsParent");
     group->turnAbout(Vec3::up(), unsignedBearingOfTarget());
-    std::optional<Vec3> aimPoint;
     if (StickToParent) {
         stickToBoss(*group, bullets);
     } else if (BulletsSpeed > 0) {
-        aimPoint = sendAtTarget(*group);
+        sendAtTarget(*group);
     }
-    warnOfVolley(group, aimPoint);
 
     // The group faces the way it flies, so the spin needs an object of its own.
     Ref<SceneObject> carrier = group;
@@ -95,7 +88,7 @@ void BulletPatternShootAction::stickToBoss(SceneObject& group, const Bullets& bu
     findOnBoss<HealthHandler>()->addOnDeathCallback({this, &BulletPatternShootAction::destroyBulletsStickedToParent});
 }
 
-Vec3 BulletPatternShootAction::sendAtTarget(SceneObject& group) const {
+void BulletPatternShootAction::sendAtTarget(SceneObject& group) const {
     const Vec3 present = target().position();
     const Vec3 lead =
         ShootInterception::FirstOrderIntercept(boss().position(), {}, BulletsSpeed, present, targetVelocity());
@@ -103,21 +96,6 @@ Vec3 BulletPatternShootAction::sendAtTarget(SceneObject& group) const {
     const Ref<LinearMovementHandler> mover = group.add<LinearMovementHandler>();
     mover->speed = BulletsSpeed;
     mover->setTarget(aimPoint);
-    return aimPoint;
-}
-
-void BulletPatternShootAction::warnOfVolley(Ref<SceneObject> group, std::optional<Vec3> aimPoint) const {
-    const Vec3 centre = boss().position();
-    const float reach = PatternRadius + kWarningClearance;
-    if (!aimPoint) {
-        const Ref<GroundWarning> ring = GroundWarning::circle(centre, reach);
-        if (StickToParent) ring->holdOn(group);
-        return ring->lastFor(kStillVolleyWarningSeconds);
-    }
-    const Vec3 heading = (*aimPoint - centre).flat().normalized();
-    const Vec3 farEdge = *aimPoint + heading * reach;
-    GroundWarning::lane(centre - heading * reach, farEdge, 2 * reach)
-        ->lastForFlight(distance(centre, farEdge), BulletsSpeed);
 }
 
 void BulletPatternShootAction::destroyBulletsStickedToParent() {

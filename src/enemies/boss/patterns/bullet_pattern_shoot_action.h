@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "enemies/boss/boss_action.h"
@@ -24,10 +23,7 @@ private:
     /// An empty object at the boss that hands its children back to the pool when the volley's time is up.
     Ref<SceneObject> makeHolder(std::string_view holderName);
     void stickToBoss(SceneObject& group, const Bullets& bullets);
-    /// Gives the point that it flies through.
-    Vec3 sendAtTarget(SceneObject& group) const;
-    /// Outlines the lane of a volley that flies through `aimPoint`, or the circle of one that stays.
-    void warnOfVolley(Ref<SceneObject> group, std::optional<Vec3> aimPoint) const;
+    void sendAtTarget(SceneObject& group) const;
     void destroyBulletsStickedToParent();
     /// From +z, to whichever side.
     float unsignedBearingOfTarget() const { return angle(toTarget(), Vec3::forward()); }

@@ -17,8 +17,6 @@ private:
 
     void onStart() override;
     void laserShot();
-    /// Marks where the shell will burst, until it does.
-    void warnOfBurst(const BulletHandler& shell, Vec3 aimPoint) const;
 
     int NumberOfShots = 5;
     float BulletsSpeed = 3;

@@ -4,7 +4,6 @@
 #include "combat/movement/homing_movement_handler.h"
 #include "combat/projectiles/freezing_bullet_handler.h"
 #include "enemies/boss/aiming.h"
-#include "enemies/boss/ground_warning.h"
 #include "engine/scene/describe.h"
 
 namespace corvane {
@@ -12,9 +11,6 @@ namespace corvane {
 namespace {
 
 constexpr float kSpawnRise = 0.5f;
-constexpr float kLaneWidth = 1.4f;
-/// The lane runs a little past the hero.
-constexpr float kLaneOvershoot = 2;
 
 }  // namespace
 
@@ -37,8 +33,6 @@ void FreezingProjectileAction::launch(BulletHandler& shard) {
     const Vec3 from = shard.object().position();
     const Vec3 heading = toTarget().normalized().flat();
     aim(shard, from + heading);
-    const float reach = distanceToTarget() + kLaneOvershoot;
-    GroundWarning::lane(from, from + heading.normalized() * reach, kLaneWidth)->lastForFlight(reach, ProjectileSpeed);
 }
 
 void FreezingHomingProjectileAction::describe(Type<FreezingHomingProjectileAction>& type) {

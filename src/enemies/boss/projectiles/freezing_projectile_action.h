@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-/// One shard, straight at the hero along a lane on the ground, that freezes him. The action ends as it starts.
+/// One shard, straight at the hero, that freezes him. The action ends as it starts.
 class FreezingProjectileAction : public BossAction {
 public:
     static void describe(Type<FreezingProjectileAction>& type);
@@ -26,7 +26,7 @@ private:
     float FreezeDuration = 2;
 };
 
-/// The same shard, but it chases the hero, so no lane can show its way.
+/// The same shard, but it chases the hero.
 class FreezingHomingProjectileAction : public FreezingProjectileAction {
 public:
     static void describe(Type<FreezingHomingProjectileAction>& type);

@@ -1,7 +1,6 @@
 #include "enemies/boss/projectiles/pistols_shot_action.h"
 
 #include "enemies/boss/aiming.h"
-#include "enemies/boss/ground_warning.h"
 #include "engine/core/random.h"
 #include "engine/scene/describe.h"
 
@@ -10,8 +9,6 @@ namespace corvane {
 namespace {
 
 constexpr float kWidestScatter = 45;
-/// About as far as the scattered bullets are dangerous.
-constexpr float kWarningReach = 9;
 
 }  // namespace
 
@@ -24,12 +21,7 @@ void PistolsShotAction::onStart() {
         pistolBoneL = findBone("PistolEnd_L");
         pistolBoneR = findBone("PistolEnd_R");
     }
-    if (!fireInPose("ShootPistolsOn", "ShootPistolsOff", NumberOfDoubleShots, pistolBoneL && pistolBoneR)) return;
-    for (const Ref<SceneObject>& muzzle : {pistolBoneL, pistolBoneR}) warnOfScatter(*muzzle);
-}
-
-void PistolsShotAction::warnOfScatter(const SceneObject& muzzle) {
-    holdWarning(GroundWarning::sector(muzzle.position(), muzzle.forward(), kWidestScatter, kWarningReach));
+    fireInPose("ShootPistolsOn", "ShootPistolsOff", NumberOfDoubleShots, pistolBoneL && pistolBoneR);
 }
 
 void PistolsShotAction::AnimationEvent(std::string_view name) {

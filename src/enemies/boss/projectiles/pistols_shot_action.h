@@ -15,8 +15,6 @@ public:
 private:
     void onStart() override;
     void pistolShot(const SceneObject& muzzle) const;
-    /// Outlines how widely that pistol scatters, for as long as he fires.
-    void warnOfScatter(const SceneObject& muzzle);
 
     /// Only the left pistol's shots are counted.
     int NumberOfDoubleShots = 5;

@@ -69,6 +69,8 @@ bool RhinoChargeToPlayerAction::tick() {
 }
 
 void RhinoChargeToPlayerAction::aim() {
+    setBool("IsPreCharging", true);
+    setBool("IsCharging", false);
     findOnBoss<ChargeIndicatorArrows>()->Show(target());
     RotateToTarget();
 }

@@ -2,17 +2,10 @@
 
 #include "combat/attack/attack_handler.h"
 #include "enemies/boss/aiming.h"
-#include "enemies/boss/ground_warning.h"
 #include "engine/scene/describe.h"
 #include "state/wait_utils.h"
 
 namespace corvane {
-
-namespace {
-
-constexpr float kWarningOvershoot = 2;
-
-}  // namespace
 
 void BulletsBackForthSpreadAction::describe(Type<BulletsBackForthSpreadAction>& type) {
     DESCRIBE_FIELDS(type, ProjectileId, BulletDamage, BulletsSpeedMin, BulletsSpeedMax, AngularSpread,
@@ -31,7 +24,6 @@ Routine BulletsBackForthSpreadAction::shootStream() {
     const Vec3 aimPoint = target().position();
     const float interval = BulletsShootTime / static_cast<float>(BulletsCount);
     holdPose("EyesShootOn", "EyesShootOff");
-    warnOfSweep(aimPoint);
     co_await WaitUtils::General::WaitFor500Ms;
 
     Sweep sweep{.angle = -AngularSpread / 2};
@@ -48,12 +40,6 @@ Routine BulletsBackForthSpreadAction::shootStream() {
         co_await endOfFrame();
     }
     callActionEnded();
-}
-
-void BulletsBackForthSpreadAction::warnOfSweep(Vec3 aimPoint) {
-    const Vec3 toAim = aimPoint - boss().position();
-    holdWarning(GroundWarning::sector(boss().position(), toAim, (AngularSpread + BulletsAngleDifference) / 2,
-                                      toAim.flat().length() + kWarningOvershoot));
 }
 
 void BulletsBackForthSpreadAction::advance(Sweep& sweep) const {

@@ -19,8 +19,6 @@ private:
 
     void onStart() override;
     Routine shootStream();
-    /// Outlines the sector that the stream sweeps, from the wind-up to the last bullet.
-    void warnOfSweep(Vec3 aimPoint);
     void advance(Sweep& sweep) const;
     float speedOfBullet(int index) const;
     void createBullet(Vec3 initialTargetPosition, float angle, float speed);

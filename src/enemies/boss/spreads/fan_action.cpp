@@ -2,20 +2,9 @@
 
 #include "combat/attack/attack_handler.h"
 #include "enemies/boss/aiming.h"
-#include "enemies/boss/ground_warning.h"
 #include "engine/scene/describe.h"
 
 namespace corvane {
-
-namespace {
-
-/// The outline reaches a little past the hero, and is a little wider than the fan, so that it covers the bullets.
-constexpr float kWarningOvershoot = 2;
-constexpr float kWarningMargin = 6;
-constexpr float kShortestWarning = 4;
-constexpr float kLongestWarning = 13;
-
-}  // namespace
 
 void FanAction::describe(Type<FanAction>& type) {
     DESCRIBE_FIELDS(type, ProjectileId, BulletDamage, BulletsSpeed, AngularSpread, BulletSpawnDistance);
@@ -27,7 +16,6 @@ float FanAction::fanTurn(int index, int count) const {
 
 FanAction::Bullets FanAction::generateSpreadBulletsPattern(int count, PoolIds bulletType, float height) const {
     const Vec3 centre = boss().position();
-    if (count > 0) warnOfFan(count);
     Bullets fan;
     for (int i = 0; i < count; ++i) {
         const Vec3 ray = turned(toTarget(), fanTurn(i, count));
@@ -39,12 +27,6 @@ FanAction::Bullets FanAction::generateSpreadBulletsPattern(int count, PoolIds bu
         fan.push_back(bullet);
     }
     return fan;
-}
-
-void FanAction::warnOfFan(int count) const {
-    const float reach = std::clamp(distanceToTarget() + kWarningOvershoot, kShortestWarning, kLongestWarning);
-    GroundWarning::sector(boss().position(), toTarget(), fanTurn(count - 1, count) + kWarningMargin, reach)
-        ->lastForFlight(reach, BulletsSpeed);
 }
 
 }  // namespace corvane

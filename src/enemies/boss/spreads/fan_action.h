@@ -16,13 +16,10 @@ public:
 protected:
     using Bullets = std::vector<Ref<BulletHandler>>;
 
-    /// Fires `count` bullets, level at that height, from left to right and centred on the target, and outlines their
-    /// way.
+    /// Fires `count` bullets, level at that height, from left to right and centred on the target.
     Bullets generateSpreadBulletsPattern(int count, PoolIds bulletType, float height) const;
     /// How many degrees one bullet of a fan is off its middle.
     float fanTurn(int index, int count) const;
-    /// Outlines on the ground where the bullets of a fan will fly, for about as long as they take to get there.
-    void warnOfFan(int count) const;
 
     PoolIds ProjectileId = PoolIds::POOLED_BOSS_DESERT_BULLET;
     float BulletDamage = 6;
