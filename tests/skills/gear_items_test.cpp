@@ -186,6 +186,37 @@ TEST_F(GearItems, ADashCutShortLetsPlayersCollideAgain) {
     }
 }
 
+TEST_F(GearItems, ADashWhoseOwnerIsGoneEndsAndLetsPlayersCollideAgain) {
+    playWith(PLAYER_SKILL_CHARGE);
+    const Ref<SceneObject> rider = bot({{"CHARGE", 0}});
+    slotOf(*rider, PLAYER_SKILL_CHARGE).activated();
+    runFrames(2);
+    ASSERT_FALSE(playersMeetEnemies());
+    destroyNow(rider);
+    runFrames(2);
+    EXPECT_TRUE(playersMeetEnemies());
+    EXPECT_FALSE(SkillSlot::isAnyItemActive());
+}
+
+TEST_F(GearItems, AChargePunchesEveryUnitOfItsListedSidesItsOwnOwnerIncluded) {
+    playWith(PLAYER_SKILL_CHARGE);
+    const Vec3 ahead = hero().position() + hero().forward() * 2;
+    const Ref<HealthHandler> foe = post(ahead);
+    const Ref<HealthHandler> bystander = post(ahead + Vec3{0.4f, 0, 0}, "TYPE_NEUTRAL");
+    const Ref<ChargeSkill> charge =
+        spawn("{from: Prefabs/Gear/Charge, ChargeSkill: {punchTargetTypes: [TYPE_HOSTILE, TYPE_FRIENDLY]}}")
+            ->find<ChargeSkill>();
+    charge->setOwner(level().player);
+    charge->activate(Time::now() + 5);
+    runFrames();
+    // The hero stands on a listed side, so his own dash punches him as it sets off; he is invulnerable meanwhile.
+    EXPECT_EQ(heroHealth().getLastAttacker(), level().player);
+    EXPECT_FALSE(heroHealth().hasTakenDamage());
+    runSeconds(0.6f);
+    EXPECT_EQ(foe->getTotalDamageFromGear(), 50);
+    EXPECT_FALSE(bystander->hasTakenDamage());
+}
+
 TEST_F(GearItems, OnlyAVersusMatchGivesEachItemItsOwnRemoteFactor) {
     const auto remote = [](const std::string& gear, const std::string& value) {
         return "\"Gear_" + gear + "\": {\"DeathmatchDamageMultiplier\": \"" + value + "\"}";

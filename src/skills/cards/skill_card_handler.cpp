@@ -39,8 +39,6 @@ void SkillCardHandler::Refresh() {
     showIdentity();
     showClass();
     Border->material = Skill->UpgradePrices == PriceListIds::LIST_PRICE_GALACTIC ? GalacticMaterialShader : nullptr;
-    if (!hasStats) return;
-
     showProgress();
     AmountText->object().setActive(multipleAmount > 0);
     AmountText->setText(formatText("x <size=50>{0}</size>", multipleAmount));
@@ -79,7 +77,7 @@ void SkillCardHandler::showProgress() {
     const int level = hub->getSkillLevel(Skill->Id);
     const int tokens = hub->getTokenCount(Skill->Id);
     const int required = Skill->priceList().getRequiredTokensAtLevel(level);
-    const bool isLastLevel = level >= Skill->Levels() - 1;
+    const bool isLastLevel = level == Skill->Levels() - 1;
     const bool hasEnough = tokens >= required;
 
     LevelText->setText(formatText(Localizer::text("LEVEL_PREFIX"), level + 1));
@@ -103,7 +101,6 @@ void SkillCardHandler::paintBorder(const PriceListSpecs& rarity) {
 }
 
 void SkillCardHandler::hideStats() {
-    hasStats = false;
     hide({LevelText, ProgressText, AmountText, ProgressFill});
     UpgradeArrow->setActive(false);
     UpgradeProgress->setActive(false);

@@ -23,9 +23,10 @@ public:
     /// The "x 3" on the card, from the next redraw on. 0 hides it.
     void SetMultipleAmount(int amount) { multipleAmount = amount; }
     void Refresh();
-    /// Without level and progress, for good.
+    /// Without level and progress. A later redraw writes them again, but of what this hides only the upgrade arrow
+    /// and the amount can come back.
     void SetSkillNoStats(const AssetRef<corvane::Skill>& skill);
-    /// A blank card, for good.
+    /// A blank card.
     void SetSkillOnlyRarity(const PriceListSpecs& rarity);
 
     AssetRef<corvane::Skill> Skill;
@@ -47,7 +48,6 @@ private:
     Ref<SceneObject> ModelStand;
     AssetRef<Material> GalacticMaterialShader;
     int multipleAmount = 0;
-    bool hasStats = true;
     SkillPicture picture;
 };
 

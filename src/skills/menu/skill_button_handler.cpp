@@ -65,7 +65,7 @@ void SkillButtonHandler::Refresh() {
 }
 
 void SkillButtonHandler::showProgress(int level, int tokens, int required) {
-    const bool isLastLevel = level + 1 >= skill->Levels();
+    const bool isLastLevel = level + 1 == skill->Levels();
     // With no cards to collect the bar is full rather than undefined.
     const float share = required > 0 ? static_cast<float>(tokens) / static_cast<float>(required) : 1;
     ProgressText->setText(isLastLevel ? Localizer::text("VALUE_MAX") : formatText("{0} / {1}", tokens, required));

@@ -2,6 +2,7 @@
 #include "skills/cards/skill_card_handler.h"
 #include "skills/cards/skills_notification_handler.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/price_list_config.h"
 #include "skills/catalogue/skill.h"
 #include "support/game_test.h"
 
@@ -30,12 +31,36 @@ TEST_F(SkillCards, ShowProgressUpToTheLastLevel) {
     EXPECT_EQ(textOf(*card, "Level"), "Level 10");
     EXPECT_EQ(textOf(*card, "Progress/Label"), "MAX");
     EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
+
+    // Only the last level itself reads as the top: a level beyond it counts cards again.
+    hub().increaseSkillLevel(rare->Id, 1);
+    handler->Refresh();
+    EXPECT_EQ(textOf(*card, "Progress/Label"),
+              "2 / " + std::to_string(rare->priceList().getRequiredTokensAtLevel(rare->Levels())));
+    EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
+}
+
+TEST_F(SkillCards, ACardShownWithoutStatsWritesThemAgainAtItsNextRedraw) {
+    const AssetRef<Skill> shotgun = hub().getSkills()->Shotgun;
+    const Ref<SceneObject> card = spawn("from: Prefabs/Rewards/SkillCard");
+    hub().addTokens(shotgun->Id, 100);
+    card->find<SkillCardHandler>()->SetSkillNoStats(shotgun);
+    EXPECT_FALSE(card->findChild("Progress/Arrow")->isActiveSelf());
+
+    card->setActive(false);
+    card->setActive(true);
+    // What was hidden stays hidden, though the level, the count and the arrow's own switch follow the profile.
+    EXPECT_FALSE(card->findChild("Level")->isActiveSelf() || card->findChild("Progress")->isActiveSelf());
+    EXPECT_EQ(textOf(*card, "Level"), "Level 1");
+    EXPECT_TRUE(card->findChild("Progress/Arrow")->isActiveSelf());
 }
 
 TEST_F(SkillCards, TheBadgeJudgesEverySkillByTheCommonPrices) {
     const Ref<SceneObject> button = spawn(R"({children: [{from: Prefabs/UI/Badge}], SkillsNotificationHandler:
         {SkillsCountText: ./Badge/Label, NotificationObject: ./Badge, skillCategory: [Config/SkillCategories/Weapon]}})");
     const Ref<SkillsNotificationHandler> badge = button->find<SkillsNotificationHandler>();
+    badge->UpdateNotificationStatus();
+    EXPECT_FALSE(button->findChild("Badge")->isActive());
     // Enough for a common card, though not for this rare one: the badge counts it all the same.
     hub().addTokens(hub().getSkills()->Flamethrower->Id, 1);
     badge->UpdateNotificationStatus();

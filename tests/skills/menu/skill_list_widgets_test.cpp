@@ -3,6 +3,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "skills/catalogue/corvane_skills.h"
+#include "skills/catalogue/price_list_config.h"
+#include "skills/catalogue/skill.h"
 #include "skills/menu/locked_skill_handler.h"
 #include "skills/menu/popup_select_equip_slot.h"
 #include "skills/menu/selection_circle.h"
@@ -37,6 +39,38 @@ TEST_F(SkillListWidgets, TheSelectionRingShowsAtOnceTheFirstTimeAndAnimatesAfter
     runSeconds(0.7f);
     EXPECT_EQ(ring->localScale(), Vec3::one());
     EXPECT_EQ(ring->find<Image>()->color(), Color::white());
+}
+
+TEST_F(SkillListWidgets, AButtonShowsTheBadgeAndAGreenBarOnlyWhileTheCardsPayForTheNextLevel) {
+    const AssetRef<Skill> rifle = skillOf("ASSAULT_RIFLE");
+    ASSERT_FALSE(rifle->IsLocked());
+    const Ref<SceneObject> card = spawn("from: Prefabs/Menu/SkillButton");
+    SkillButtonHandler& button = *card->find<SkillButtonHandler>();
+    const Image& fill = *card->findChild("Progress/Fill")->find<Image>();
+    const auto required = [&](int level) { return std::to_string(rifle->priceList().getRequiredTokensAtLevel(level)); };
+    const int lastLevel = rifle->Levels() - 1;
+    constexpr Color kGreen{0.2f, 0.67f, 0.06f, 1};
+    constexpr Color kBlue{0.1f, 0.5f, 0.8f, 1};
+
+    // Each step adds levels and cards to what the rifle has.
+    const std::vector<std::tuple<const char*, int, int, std::string, bool, Color>> steps{
+        {"one card short", 0, 0, "0 / " + required(0), false, kBlue},
+        {"enough", 0, 1, "1 / " + required(0), true, kGreen},
+        {"last level", lastLevel, 0, "MAX", false, kBlue},
+        {"beyond the last", 1, 0, "1 / " + required(lastLevel + 1), false, kBlue},
+    };
+    for (const auto& [what, levels, tokens, progress, hasBadge, fillColor] : steps) {
+        SCOPED_TRACE(what);
+        if (levels > 0) hub().increaseSkillLevel(rifle->Id, levels);
+        if (tokens > 0) hub().addTokens(rifle->Id, tokens);
+        button.SetSkill(rifle);
+        button.Refresh();
+        EXPECT_EQ(card->findChild("Progress/Label")->find<Text>()->text(), progress);
+        EXPECT_EQ(card->findChild("Badge")->isActiveSelf(), hasBadge);
+        EXPECT_EQ(fill.color(), fillColor);
+    }
+    EXPECT_FLOAT_EQ(fill.fillAmount(),
+                    1.0f / static_cast<float>(rifle->priceList().getRequiredTokensAtLevel(lastLevel + 1)));
 }
 
 TEST_F(SkillListWidgets, ALongLockTextIsGivenAFixedWidthAndAShortOneKeepsItsOwn) {

@@ -84,8 +84,9 @@ void ChargeSkill::onUpdate() {
 void ChargeSkill::punchUnitsInReach() {
     SceneObject& owner = _controller->object();
     for (const ObjectInfo& unit : LevelInfo::Instance()->getObjectsInArea(owner.position(), chargeRadius)) {
+        // The owner is no exception: a template that lists its own side has it punch itself, once, as it sets off.
         if (!unit.healthHandler || !contains(punchTargetTypes, unit.healthHandler->type)) continue;
-        if (unit.obj.get() == &owner || contains(_alreadyHitTargets, unit.obj)) continue;
+        if (contains(_alreadyHitTargets, unit.obj)) continue;
 
         unit.healthHandler->getHit(owner.forward(), _actualDamageToApply, DamageType::TYPE_DEFAULT, &owner, true,
                                    "CHARGE");
