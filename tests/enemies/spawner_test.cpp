@@ -136,13 +136,13 @@ TEST_F(Spawners, LeaveNoExtraHealthNorGuardDutyToWhoeverTakesTheEnemyNext) {
 TEST_F(Spawners, PlaceWavesOnOpenFloorAroundTheHeroAndLeashThem) {
     spawn("{name: Cliff, at: [-20, 0, 20], BoxCollider: {size: [40, 4, 40]}}");
     // Coins that lie about take the ground as a cliff does.
-    spawn("{name: Coins, at: [20, 0.5, -20], layer: Pickup, BoxCollider: {size: [40, 1, 40]}}");
+    spawn("{name: Coins, at: [20, 0.5, 5], layer: Pickup, BoxCollider: {size: [40, 1, 20]}}");
     startSpawner({.small = 12}, "spawnAroundPlayer: true, spawnDistance: 10");
     runSeconds(2);
     EXPECT_EQ(smallAlive(), 12);
     for (const Ref<SceneObject>& enemy : alive()) {
         EXPECT_GT(enemy->position().x, 0);
-        EXPECT_GT(enemy->position().z, 0);
+        EXPECT_GT(enemy->position().z, 15);
         EXPECT_NEAR(distance(enemy->position(), hero->position()), 10, 2.5f);
         EXPECT_TRUE(enemy->find<SpawnedEnemyHandler>());
     }
