@@ -257,7 +257,8 @@ Routine AIHandler::unlockAfter(float time) {
 
 void AIHandler::kill(bool playDeathSound, bool recordDeath) {
     if (!recordDeath) {
-        dropDeathCallbacks();
+        // The hero's last hit on it still counts for the mission's stars.
+        if (_healthHandler) _healthHandler->removeOnDeathCallback({this, &AIHandler::recordKillEvent});
         GameData::Instance()->DecreaseEnemySpawnCount();
     }
     if (isAnimationControllerActive && currentAnimator) currentAnimator->setBool("IsDeath", true);

@@ -13,6 +13,7 @@
 #include "enemies/swarm_enemy_handler.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "level/map/floor_probes.h"
 #include "state/game_data.h"
 #include "state/wait_utils.h"
@@ -175,7 +176,8 @@ Routine EnemySpawner::spawnEnemies(int smallEnemiesCount, int largeEnemiesCount)
 }
 
 std::vector<Vec3> EnemySpawner::getSpawns(Vec3 origin, float distance, float radius) const {
-    return findFloorOnRing(origin, distance, radius);
+    // Whatever lies on the floor, coins and debris too, takes the point.
+    return findFloorOnRing(origin, distance, radius, Physics::kDefaultMask);
 }
 
 void EnemySpawner::spawnEnemiesAt(Vec3 origin, const EnemyList& enemiesList, int enemyCount) {

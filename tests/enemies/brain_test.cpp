@@ -106,7 +106,7 @@ TEST_F(Brains, TurnAlliesWithinFourUnitsAgainstAMoreImportantAttacker) {
     EXPECT_THAT(targetsAfterHitsBy(sniper), testing::ElementsAre(sniper, sniper, hero));
 }
 
-TEST_F(Brains, CreditTheHeroOnceForHisOwnKillsAndNeverForARemoval) {
+TEST_F(Brains, CreditTheHeroForHisOwnKillsAndForARemovalThatHeHitLast) {
     int credited = 0;
     level->AIKillCallback.add(Callback<>::unowned([&] { ++credited; }));
 
@@ -122,7 +122,7 @@ TEST_F(Brains, CreditTheHeroOnceForHisOwnKillsAndNeverForARemoval) {
     brain(removed).kill(false, false);
     EXPECT_FALSE(removed->isActive());
     EXPECT_EQ(hub().getSessionKillCount(), 2);
-    EXPECT_EQ(credited, 1);
+    EXPECT_EQ(credited, 2);
     EXPECT_EQ(hub().GetSessionEnemySpawnCount(), 0);
 }
 

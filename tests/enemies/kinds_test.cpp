@@ -6,9 +6,11 @@
 #include "enemies/kinds/goblin_ai.h"
 #include "enemies/kinds/goblin_spawner.h"
 #include "enemies/kinds/plain_kinds.h"
+#include "enemies/kinds/portal_script.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/line_renderer.h"
 #include "level/pickups/collectible_handler.h"
+#include "shell/audio/sound_config.h"
 #include "support/enemy_test.h"
 
 namespace corvane {
@@ -82,8 +84,9 @@ TEST_F(Kinds, AGorillaIsSlowOnlyUntilAMissionIsWon) {
     runFrames(1);
     EXPECT_EQ(first->find<MovementHandler>()->speed, 3);
     EXPECT_EQ(later->find<MovementHandler>()->speed, 3.4f);
-    // Its legs slow down with it.
-    EXPECT_EQ(first->findInChildren<ClipPlayer>()->speed("run"), 1);
+    // Its legs keep the pace that they were given at its start.
+    EXPECT_EQ(first->find<AIHandler>()->runAnimationSpeed, 1);
+    EXPECT_EQ(first->findInChildren<ClipPlayer>()->speed("run"), 1.2f);
     EXPECT_EQ(later->findInChildren<ClipPlayer>()->speed("run"), 1.2f);
 }
 
@@ -97,6 +100,17 @@ TEST_F(Kinds, APlantKeepsNoTargetOutOfRangeAndAScientistNoneAtAll) {
     runFrames(2);
     EXPECT_TRUE(scientist->isActive());
     EXPECT_FALSE(scientist->find<MovementHandler>()->hasTarget());
+}
+
+TEST_F(Kinds, APortalThatIsClosedBeforeItHasOpenedStaysShutAndSilent) {
+    const Ref<SceneObject> portal = spawn("{from: Prefabs/Particles/PortalPlanet}");
+    runSeconds(1);
+    portal->find<PortalScript>()->TurnOffPortal();
+    runSeconds(3);
+    EXPECT_FALSE(portal->findChild("Whirl")->isActive());
+    for (const auto& source : SoundConfig::getSpecs(SoundIds::SOUND_ULTRA_BOSS_PORTAL_LOOP)->sources) {
+        EXPECT_FALSE(source->isPlaying());
+    }
 }
 
 TEST_F(Kinds, AGolemHurlsLavaOnlyAtMiddleDistance) {

@@ -1,5 +1,6 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/movement/movement_handler.h"
+#include "combat/status/status_effect_handler.h"
 #include "enemies/elite_enemy_handler.h"
 #include "enemies/spawned_enemy_handler.h"
 #include "enemies/swarm_enemy_handler.h"
@@ -75,6 +76,18 @@ TEST_F(Markers, TheLeashHurriesAStragglerAndRemovesOneThatIsLost) {
     }
     EXPECT_EQ(hub().getSessionKillCount(), 0);
     EXPECT_FALSE(enemy->find<SpawnedEnemyHandler>());
+}
+
+TEST_F(Markers, TheLeashLeavesASlowdownThatTheEnemyDiedUnderToBeUndoneByThePool) {
+    MovementHandler& mover = *enemy->find<MovementHandler>();
+    const float speed = mover.speed;
+    enemy->add<SpawnedEnemyHandler>();
+    runFrames();
+    enemy->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_SLOWDOWN, 5, 0, {});
+    ASSERT_LT(mover.speed, speed);
+    brain(enemy).kill();
+    ASSERT_EQ(take(), enemy);
+    EXPECT_EQ(mover.speed, speed);
 }
 
 TEST_F(Markers, ASwarmsEliteComesBackPlain) {

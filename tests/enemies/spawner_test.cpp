@@ -1,3 +1,4 @@
+#include "combat/movement/target_chase_handler.h"
 #include "enemies/elite_enemy_handler.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/spawned_enemy_handler.h"
@@ -121,22 +122,27 @@ TEST_F(Spawners, ScaleHealthAfreshInEachLife) {
     }
 }
 
-TEST_F(Spawners, LeaveNoExtraHealthToWhoeverTakesTheEnemyNext) {
-    startSpawner({.limit = 1, .small = 1}, "healthMultiplier: 2");
+TEST_F(Spawners, LeaveNoExtraHealthNorGuardDutyToWhoeverTakesTheEnemyNext) {
+    startSpawner({.limit = 1, .small = 1}, "healthMultiplier: 2, defendArea: true");
     runSeconds(1.5f);
     const Ref<SceneObject> enemy = alive().at(0);
+    ASSERT_TRUE(enemy->find<TargetChaseHandler>()->getDefendObject());
     slayAll();
     ASSERT_EQ(EnemyConfig::getFromPool(brain(enemy).enemyId), enemy);
     EXPECT_EQ(health(enemy).getMaxHealth(), health(enemy).getInitialHealth());
+    EXPECT_FALSE(enemy->find<TargetChaseHandler>()->getDefendObject());
 }
 
 TEST_F(Spawners, PlaceWavesOnOpenFloorAroundTheHeroAndLeashThem) {
     spawn("{name: Cliff, at: [-20, 0, 20], BoxCollider: {size: [40, 4, 40]}}");
+    // Coins that lie about take the ground as a cliff does.
+    spawn("{name: Coins, at: [20, 0.5, 5], layer: Pickup, BoxCollider: {size: [40, 1, 20]}}");
     startSpawner({.small = 12}, "spawnAroundPlayer: true, spawnDistance: 10");
     runSeconds(2);
     EXPECT_EQ(smallAlive(), 12);
     for (const Ref<SceneObject>& enemy : alive()) {
         EXPECT_GT(enemy->position().x, 0);
+        EXPECT_GT(enemy->position().z, 15);
         EXPECT_NEAR(distance(enemy->position(), hero->position()), 10, 2.5f);
         EXPECT_TRUE(enemy->find<SpawnedEnemyHandler>());
     }

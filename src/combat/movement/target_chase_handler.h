@@ -37,6 +37,7 @@ public:
 
     /// A guard that has strayed goes back when its target is far off. Each of these replaces the other.
     void setDefendObject(Ref<SceneObject> guarded);
+    Ref<SceneObject> getDefendObject() const { return defendObject; }
     void setDefendPosition(Vec3 point);
 
     /// It is content this near to its target.

@@ -28,7 +28,8 @@ void GorillaAI::onStart() {
     AIHandler::onStart();
     if (GameData::Instance()->getHighestCompletedLevel() != -1) return;
     _movementHandler->speed = kFirstMissionGorillaSpeed;
-    setRunAnimationSpeed(1);
+    // Its run clip has already been given its speed, and keeps it.
+    runAnimationSpeed = 1;
 }
 
 }  // namespace corvane
