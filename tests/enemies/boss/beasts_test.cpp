@@ -113,6 +113,32 @@ TEST_F(Beasts, TheBreathBurnsThroughItsAfterglowButNotThroughAWall) {
     EXPECT_EQ(damageToHero(), 0);
 }
 
+TEST_F(Beasts, TheBreathIsStoppedEvenByWhatOtherCastsLookThrough) {
+    const Ref<SceneObject> rhino = spawnRhino(9);
+    // Such as a shot in flight.
+    const Ref<SceneObject> shot = spawn("{layer: Ignore Raycast, SphereCollider: {radius: 0.5, trigger: true}}");
+    shot->setPosition(home + Vec3{0, 0.5f, -4});
+    perform(rhino, action("Config/BossActions/Rhino/Breath"));
+    ASSERT_TRUE(runToEnd(rhino));
+    EXPECT_EQ(damageToHero(), 0);
+}
+
+TEST_F(Beasts, TheStompHitsAtItsFirstEventWhileItRunsWhenEverItComes) {
+    const Ref<SceneObject> rhino = spawnRhino(3.5f);
+    perform(rhino, action("Config/BossActions/Rhino/Stomp"));
+    BossAction& stomp = *behaviour(rhino).runningAction();
+    stomp.AnimationEvent("RhinoStomp");
+    const float factor = GameData::Instance()->GetDifficultyManager()->GetDamageCurveMultiplier();
+    EXPECT_NEAR(damageToHero(), 36 * factor, 0.1f);
+    stomp.AnimationEvent("RhinoStomp");
+    EXPECT_NEAR(damageToHero(), 36 * factor, 0.1f);
+
+    resetHero();
+    stomp.StopAction();
+    stomp.AnimationEvent("RhinoStomp");
+    EXPECT_EQ(damageToHero(), 0);
+}
+
 TEST_F(Beasts, TheStompFallsOffWithDistance) {
     // The stomp grows with the difficulty curve's own factor for damage.
     const float factor = GameData::Instance()->GetDifficultyManager()->GetDamageCurveMultiplier();
