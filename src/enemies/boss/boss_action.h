@@ -70,6 +70,9 @@ protected:
     /// A mover, removed at the end, that takes the boss to `destination` and leads it when it moves.
     Ref<TargetChaseHandler> addChaser(SceneObject& destination, float speed, float degreesPerSecond);
 
+    /// Started, and neither ended nor stopped since.
+    bool isRunning() const { return isUnderWay; }
+
     /// Those of the latest start.
     SceneObject& boss() const { return *bossObject; }
     SceneObject& target() const { return targetObject ? *targetObject : *bossObject; }

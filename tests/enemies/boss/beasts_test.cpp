@@ -113,6 +113,52 @@ TEST_F(Beasts, TheBreathBurnsThroughItsAfterglowButNotThroughAWall) {
     EXPECT_EQ(damageToHero(), 0);
 }
 
+TEST_F(Beasts, TheBreathIsStoppedEvenByWhatOtherCastsLookThrough) {
+    const Ref<SceneObject> rhino = spawnRhino(9);
+    // Such as a shot in flight.
+    const Ref<SceneObject> shot = spawn("{layer: Ignore Raycast, SphereCollider: {radius: 0.5, trigger: true}}");
+    shot->setPosition(home + Vec3{0, 0.5f, -4});
+    perform(rhino, action("Config/BossActions/Rhino/Breath"));
+    ASSERT_TRUE(runToEnd(rhino));
+    EXPECT_EQ(damageToHero(), 0);
+}
+
+TEST_F(Beasts, ABreathStartedAgainWhileTheLastFlameDiesDownBurnsToItsEnd) {
+    const Ref<SceneObject> rhino = spawnRhino(6);
+    const AssetRef<BossAction> breath = cloneAsset(action(
+        R"({type: RhinoConeBreathAction, ConeLength: 11, ConeAngle: 22, PrepareToRoar: 0.05, Duration: 0.4,
+            PostRoar: 0.05, DamagePerSecond: 24, StopParticlesAndDestroyAfterDelay: 0.5,
+            FlameParticlesJungleTemplate: Effects/Rhino/Venom, FlameParticlesDesertTemplate: Effects/Rhino/Fire,
+            FlameParticlesArcticTemplate: Effects/Rhino/Frost})"));
+    int ends = 0;
+    breath->ActionEnded.add(Callback<>::unowned([&] { ++ends; }));
+    float damages[2] = {};
+    for (float& damage : damages) {
+        resetHero();
+        breath->StartAction(rhino, hero());
+        ASSERT_TRUE(runUntil([&] { return ends == &damage - damages + 1; }, 5));
+        damage = damageToHero();
+    }
+    EXPECT_GT(damages[0], 0);
+    EXPECT_NEAR(damages[1], damages[0], 1);
+}
+
+TEST_F(Beasts, TheStompHitsAtItsFirstEventWhileItRunsWhenEverItComes) {
+    const Ref<SceneObject> rhino = spawnRhino(3.5f);
+    perform(rhino, action("Config/BossActions/Rhino/Stomp"));
+    BossAction& stomp = *behaviour(rhino).runningAction();
+    stomp.AnimationEvent("RhinoStomp");
+    const float factor = GameData::Instance()->GetDifficultyManager()->GetDamageCurveMultiplier();
+    EXPECT_NEAR(damageToHero(), 36 * factor, 0.1f);
+    stomp.AnimationEvent("RhinoStomp");
+    EXPECT_NEAR(damageToHero(), 36 * factor, 0.1f);
+
+    resetHero();
+    stomp.StopAction();
+    stomp.AnimationEvent("RhinoStomp");
+    EXPECT_EQ(damageToHero(), 0);
+}
+
 TEST_F(Beasts, TheStompFallsOffWithDistance) {
     // The stomp grows with the difficulty curve's own factor for damage.
     const float factor = GameData::Instance()->GetDifficultyManager()->GetDamageCurveMultiplier();

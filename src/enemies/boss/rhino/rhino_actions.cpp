@@ -1,5 +1,7 @@
 #include "enemies/boss/rhino/rhino_actions.h"
 
+#include <utility>
+
 #include "combat/movement/target_chase_handler.h"
 #include "enemies/boss/rhino/charge_indicator_arrows.h"
 #include "engine/core/random.h"
@@ -19,11 +21,15 @@ constexpr float kShortestWalkSeconds = 0.7f;
 void RhinoAction::startClock(Tick rate) {
     ActionTime = 0;
     UpdateTime = rate == Tick::Fine ? kFineStep : kCoarseStep;
+    isFrameEndAwaited = false;
     run(keepTicking(rate == Tick::Fine ? WaitUtils::General::WaitFor10Ms : WaitUtils::General::WaitFor100Ms));
 }
 
 Routine RhinoAction::keepTicking(Wait wait) {
-    for (ActionTime += UpdateTime; tick(); ActionTime += UpdateTime) co_await wait;
+    for (ActionTime += UpdateTime; tick(); ActionTime += UpdateTime) {
+        if (std::exchange(isFrameEndAwaited, false)) co_await endOfFrame();
+        co_await wait;
+    }
     callActionEnded();
 }
 

@@ -13,6 +13,8 @@ protected:
     /// Calls `tick` now and after every wait, until it gives false.
     void startClock(Tick rate);
     virtual bool tick() = 0;
+    /// The wait after this tick begins at the end of the frame.
+    void waitForFrameEnd() { isFrameEndAwaited = true; }
 
     void RotateToTarget() const;
     /// Leaves every pose but the roar.
@@ -23,6 +25,8 @@ protected:
 
 private:
     Routine keepTicking(Wait wait);
+
+    bool isFrameEndAwaited = false;
 };
 
 /// Walks up to the hero, however long that takes.

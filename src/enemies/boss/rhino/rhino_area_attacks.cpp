@@ -43,6 +43,8 @@ void RhinoConeBreathAction::onStart() {
     startClock(Tick::Fine);
 }
 
+// A roar left set would hold him in its pose, from which he neither walks nor stomps. And with the mark left set the
+// next start of this clone would never light its flame.
 void RhinoConeBreathAction::onStop() {
     IsRoaring = false;
     setBool("IsRoaring", false);
@@ -116,7 +118,7 @@ void RhinoConeBreathAction::applyBreathDamage() const {
 
 bool RhinoConeBreathAction::isTargetBehindCover() const {
     const Ray sight{boss().position().withY(kSightLift), toTarget().normalized().withY(kSightLift)};
-    const std::optional<CastHit> hit = Physics::raycast(sight, ConeLength);
+    const std::optional<CastHit> hit = Physics::raycast(sight, ConeLength, LayerMask::all());
     return hit && &hit->object() != &target();
 }
 
@@ -137,14 +139,12 @@ void RhinoRangeAttackPlayerAction::onStart() {
     DrawRangeCircle();
 }
 
-void RhinoRangeAttackPlayerAction::onStop() {
-    Attacked = false;
-    setBool("Stomp", false);
-}
-
 bool RhinoRangeAttackPlayerAction::tick() {
     const bool isInWindow = ActionTime >= PreAttackTime && ActionTime < PreAttackTime + AttackTime;
-    if (isInWindow && !std::exchange(Attacked, true)) setTrigger("Stomp");
+    if (isInWindow && !std::exchange(Attacked, true)) {
+        setTrigger("Stomp");
+        waitForFrameEnd();
+    }
     return ActionTime < PreAttackTime + AttackTime + PostAttackTime;
 }
 
@@ -167,7 +167,8 @@ Routine RhinoRangeAttackPlayerAction::LineFlash(Ref<LineRenderer> line) {
 }
 
 void RhinoRangeAttackPlayerAction::AnimationEvent(std::string_view name) {
-    if (!contains(name, "RhinoStomp") || !Attacked || stompEffect || !AttackParticleTemplate) return;
+    // A clip that plays on after a stop no longer stomps for this action.
+    if (!contains(name, "RhinoStomp") || !isRunning() || stompEffect || !AttackParticleTemplate) return;
     stompEffect = removeAtEnd(instantiate(AttackParticleTemplate, boss()));
     for (int i = 0; i < stompEffect->childCount(); ++i) {
         SceneObject& part = stompEffect->child(i);

@@ -60,7 +60,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override;
     bool tick() override;
 
     void DrawRangeCircle();
