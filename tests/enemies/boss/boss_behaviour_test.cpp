@@ -94,6 +94,17 @@ TEST_F(Behaviour, AFreezeStopsASequenceWhichThenStartsOverAndTakesEachStepOnce) 
     EXPECT_NEAR(Time::now() - restart, 3, 0.2f);
 }
 
+TEST_F(Behaviour, AnActionGoesOnWhenItsBossIsSwitchedOff) {
+    const Ref<SceneObject> boss = spawnCounter();
+    giveTable(boss, table("{BossAction: {type: SequentialAction, BossActionsSequence: [{type: GetTiredAction, "
+                          "TimeSeconds: 0.5}, {type: ScaleSpeedAction, Scale: 2}]}}"));
+    ASSERT_TRUE(isActing(boss));
+    boss->setActive(false);
+    runSeconds(1);
+    EXPECT_EQ(uses(boss), 1);
+    EXPECT_FALSE(isActing(boss));
+}
+
 TEST_F(Behaviour, TheEscapeGoesOnThroughAFreeze) {
     const Ref<SceneObject> boss = spawnBoss();
     perform(boss, action("{type: RunOffToPortalAction}"));
