@@ -13,6 +13,7 @@ namespace corvane {
 namespace {
 
 constexpr const char* kGorilla = "Prefabs/Enemies/Jungle/Gorilla";
+constexpr const char* kBarrelBot = "Prefabs/Enemies/Desert/BarrelBot";
 
 class Behaviour : public BossTest {
 protected:
@@ -134,14 +135,23 @@ TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
     health.getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
     runFrames();
     EXPECT_FALSE(boss->isActive() || boss->find<BossEnemyHandler>() || missionController().BossHealthUI->isActive());
-    EXPECT_EQ(boss->localScale(), Vec3::one());
-    EXPECT_NEAR(grownRadius / radius(), 1.9f, 0.01f);
+    // Its own brain was a gorilla's, which gave way to a plain one: the size stays until the pool hands it out again.
+    EXPECT_EQ(boss->localScale(), Vec3::one() * 1.9f);
+    EXPECT_EQ(radius(), grownRadius);
     EXPECT_EQ(health.getMaxHealth(), health.getInitialHealth());
     EXPECT_EQ(SceneObject::findAllByName("3dgem(Clone)").size(), 2);
     EXPECT_GT(findEvery<CollectibleHandler>().size(), 2);
 
     heroHealth().getHit({}, 500, DamageType::TYPE_DEFAULT, {}, false, "");
     EXPECT_EQ(damageToHero(), 0);
+}
+
+TEST_F(Behaviour, ABossWithAPlainBrainHasItsOwnSizeAgainAtItsDeath) {
+    const Ref<SceneObject> boss = spawnBoss(kBarrelBot);
+    EXPECT_EQ(boss->localScale(), Vec3::one() * 2);
+    boss->find<HealthHandler>()->getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
+    runFrames();
+    EXPECT_EQ(boss->localScale(), Vec3::one());
 }
 
 TEST_F(Behaviour, ASpecialisedBrainGivesWayToAPlainOneThatKeepsItsSettingsAndItsAnimator) {
