@@ -118,6 +118,17 @@ TEST_F(Behaviour, TheEscapeGoesOnThroughAFreeze) {
     EXPECT_TRUE(SceneObject::findByName("AttackButton"));
 }
 
+TEST_F(Behaviour, AStoppedEscapeLeavesTheSceneAsItStands) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, action("{type: RunOffToPortalAction}"));
+    runSeconds(0.5f);
+    behaviour(boss).stopCurrentAction();
+    runSeconds(5);
+    EXPECT_TRUE(boss->isActive());
+    EXPECT_TRUE(SceneObject::findByName("PortalPlanet(Clone)"));
+    EXPECT_FALSE(SceneObject::findByName("AttackButton"));
+}
+
 TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
     const Ref<SceneObject> boss = spawnBoss(kGorilla);
     HealthHandler& health = *boss->find<HealthHandler>();

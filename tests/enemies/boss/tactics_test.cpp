@@ -4,6 +4,7 @@
 #include "enemies/ai_handler.h"
 #include "enemies/boss/hook/hook_movement.h"
 #include "enemies/kinds/healing_drone_ai.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/button.h"
 #include "support/boss_test.h"
@@ -29,9 +30,10 @@ TEST_F(Tactics, ABossTurnsToTheHeroAndWalksUpToHim) {
     const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -14});
     boss->setEulerAngles({0, -90, 0});
     EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 90, 0.01f);
-    perform(boss, action("{type: RotateToPlayerAction, RotationDegreesPerSecond: 200}"));
+    // Its steps of some seven degrees land within the band of six either side of the hero.
+    perform(boss, action("{type: RotateToPlayerAction, RotationDegreesPerSecond: 200, MinAngleDifference: 6}"));
     ASSERT_TRUE(runToEnd(boss, 1));
-    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 0, 1);
+    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 0, 6);
 
     perform(boss, action("{type: MoveToPlayerAction}"));
     ASSERT_TRUE(runToEnd(boss, 4));
@@ -39,6 +41,23 @@ TEST_F(Tactics, ABossTurnsToTheHeroAndWalksUpToHim) {
     EXPECT_NEAR(distance(boss->position(), home), 7, 0.3f);
     perform(boss, action("{type: MoveToPlayerAction}"));
     EXPECT_FALSE(isActing(boss));
+}
+
+TEST_F(Tactics, AStoppedWalkKeepsItsGaitAndAQuickTurnerSwingsPastTheHero) {
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -30});
+    perform(boss, action("{type: MoveToPlayerAction}"));
+    runSeconds(1);
+    behaviour(boss).stopCurrentAction();
+    runFrames(2);
+    EXPECT_FALSE(boss->find<TargetChaseHandler>());
+    EXPECT_EQ(boss->findInChildren<Animator>()->getFloat("WalkFrontBack"), 1);
+
+    // A quarter turn a frame, against a band of one degree either side of the hero that starts half a turn away.
+    boss->setEulerAngles({0, -45, 0});
+    perform(boss,
+            action(fmt::format("{{type: RotateToPlayerAction, RotationDegreesPerSecond: {}}}", 90 * Time::frameCap())));
+    EXPECT_FALSE(runToEnd(boss, 1));
+    EXPECT_NEAR(std::abs(BossAction::getParentTargetAngle(*boss, hero())), 45, 0.1f);
 }
 
 TEST_F(Tactics, ATeleportTakesTheFirstFreeSpotAndCompletesThoughStopped) {
