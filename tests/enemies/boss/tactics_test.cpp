@@ -6,6 +6,7 @@
 #include "enemies/kinds/healing_drone_ai.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "support/boss_test.h"
 
@@ -86,6 +87,20 @@ TEST_F(Tactics, AHookReelsTheHeroInWithHisAttackLockedAndForgetsEarlierThrows) {
     ASSERT_TRUE(runUntil([] { return !canAttack(); }, 1));
     ASSERT_TRUE(runUntil([] { return canAttack(); }, 1));
     EXPECT_LT(distance(hero().position(), boss->position()), 8);
+}
+
+TEST_F(Tactics, AHookThatTouchesTheHeroAtOnceGrowsToItsGrabLengthAsItRetracts) {
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -3});
+    perform(boss, tactic("Hook"));
+    const LineRenderer& line = *findAny<HookMovement>()->find<LineRenderer>();
+    std::vector<int> counts;
+    for (int frame = 0; frame < 30; ++frame) {
+        counts.push_back(line.positionCount());
+        runFrames();
+    }
+    const auto longest = std::ranges::max_element(counts);
+    EXPECT_LT(*std::ranges::max_element(counts.begin(), longest), 4);
+    EXPECT_EQ(*longest, 4);
 }
 
 TEST_F(Tactics, TheDroneHealsAndTheSameOneComesBack) {
