@@ -1,4 +1,6 @@
 #include <set>
+#include <span>
+#include <string_view>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -28,6 +30,11 @@ constexpr Repertoire kRepertoires[] = {
     {"Guards", "Prefabs/Fight/KamikazeGuard"},
 };
 
+/// A stop leaves these as they stand: the stride's gait, the daze and the escape's scene.
+constexpr std::string_view kLeftAsTheyStand[] = {"Config/BossActions/DeriziMoves/Stride",
+                                                 "Config/BossActions/DeriziMoves/Rest",
+                                                 "Config/BossActions/DeriziMoves/Escape"};
+
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {
 protected:
     static std::vector<AssetRef<BossAction>> actions() {
@@ -36,9 +43,10 @@ protected:
 
     /// Starts each action on a new boss, lets `play` take it from there, and waits for the arena to be as it was.
     template <class Play>
-    void tryEach(Play play) {
+    void tryEach(Play play, std::span<const std::string_view> skipped = {}) {
         ASSERT_FALSE(actions().empty());
         for (const AssetRef<BossAction>& each : actions()) {
+            if (std::ranges::find(skipped, each->path()) != skipped.end()) continue;
             SCOPED_TRACE(each->path());
             resetHero();
             const Ref<SceneObject> boss = spawnBoss(GetParam().boss);
@@ -104,10 +112,12 @@ TEST_P(EveryAction, RunsToItsEndAndLeavesNothingBehind) {
 
 TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
     for (const float delay : {0.2f, 1.3f}) {
-        tryEach([&](Ref<SceneObject> boss) {
-            runSeconds(delay);
-            behaviour(boss).stopCurrentAction();
-        });
+        tryEach(
+            [&](Ref<SceneObject> boss) {
+                runSeconds(delay);
+                behaviour(boss).stopCurrentAction();
+            },
+            kLeftAsTheyStand);
     }
 }
 

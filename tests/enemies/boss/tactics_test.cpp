@@ -61,6 +61,19 @@ TEST_F(Tactics, AStoppedWalkKeepsItsGaitAndAQuickTurnerSwingsPastTheHero) {
     EXPECT_NEAR(std::abs(BossAction::getParentTargetAngle(*boss, hero())), 45, 0.1f);
 }
 
+TEST_F(Tactics, AStoppedDazeLeavesTheBossDazed) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, action("{from: Config/BossActions/DeriziMoves/Rest}"));
+    runSeconds(1);
+    behaviour(boss).stopCurrentAction();
+    runSeconds(4);
+    const Ref<SceneObject> effect = SceneObject::findByName("ConfusedBossEffect(Clone)");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->isActive());
+    EXPECT_FALSE(boss->find<Animator>()->getBool("TiredOff"));
+    EXPECT_FALSE(boss->find<Animator>()->isInState("Ready"));
+}
+
 TEST_F(Tactics, ATeleportTakesTheFirstFreeSpotAndCompletesThoughStopped) {
     spawn("{name: Rock, at: [500, 0, 508], BoxCollider: {}}");
     const Ref<SceneObject> boss = spawnBoss();
