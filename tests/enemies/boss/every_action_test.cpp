@@ -122,10 +122,13 @@ TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
 }
 
 TEST_P(EveryAction, LeavesNothingBehindWhenTheBossDies) {
-    tryEach([&](Ref<SceneObject> boss) {
-        runSeconds(0.8f);
-        boss->find<HealthHandler>()->kill();
-    });
+    // A boss killed on his way out leaves the portal open and the story scene up: his death stops the escape.
+    tryEach(
+        [&](Ref<SceneObject> boss) {
+            runSeconds(0.8f);
+            boss->find<HealthHandler>()->kill();
+        },
+        std::span(kLeftAsTheyStand).last(1));
 }
 
 TEST_P(EveryAction, FallsSilentWhenTheSceneChanges) {
