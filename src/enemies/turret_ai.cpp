@@ -81,9 +81,10 @@ void TurretAI::onUpdate() {
 
     const bool hasTarget = _shootingHandler->isInAttackRange();
     if (!hasTarget) _shootingHandler->setTarget(Ref<SceneObject>());
+    // Paused, the loop falls silent but stays taken: it sounds again only once the turret has stopped firing.
+    if (_audioSource && _audioSource->isPlaying() && Time::scale() <= 0) _audioSource->stop();
     if (ActivateServoMechanismSound && ServoMovementAudioSourceRef) tuneServo();
-    playAttackLoop(hasTarget && Time::scale() > 0 && !_shootingHandler->isReloading() &&
-                   _shootingHandler->isAllowedAttackAngle());
+    playAttackLoop(hasTarget && !_shootingHandler->isReloading() && _shootingHandler->isAllowedAttackAngle());
 }
 
 void TurretAI::tuneServo() {
@@ -110,11 +111,9 @@ void TurretAI::playAttackLoop(bool on) {
 void TurretAI::onLateUpdate() {
     if (_shootingHandler->getTarget()) return;
     SceneObject& barrel = *_shootingHandler->rotatedTransform;
-    const float step = idleRotationSpeed * Time::delta();
     if (lockRotation && distanceSquared(barrel.forward(), _initialRotation) <= kHomeToleranceSquared) return;
-
-    // A whole step could carry a homing barrel past its mark, round after round.
-    barrel.turnBy({0, lockRotation ? std::min(step, angle(barrel.forward(), _initialRotation)) : step, 0});
+    // A homing barrel whose steps are coarser than the mark's width can pass it, and goes round again.
+    barrel.turnBy({0, idleRotationSpeed * Time::delta(), 0});
 }
 
 }  // namespace corvane

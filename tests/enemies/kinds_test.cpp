@@ -1,5 +1,6 @@
 #include "combat/attack/attack_handler.h"
 #include "combat/attack/attack_target.h"
+#include "combat/attack/shooting_handler.h"
 #include "combat/health/hazards.h"
 #include "combat/movement/target_chase_handler.h"
 #include "combat/projectiles/bullet_handler.h"
@@ -7,7 +8,9 @@
 #include "enemies/kinds/goblin_spawner.h"
 #include "enemies/kinds/plain_kinds.h"
 #include "enemies/kinds/portal_script.h"
+#include "enemies/turret_ai.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/line_renderer.h"
 #include "level/pickups/collectible_handler.h"
 #include "shell/audio/sound_config.h"
@@ -42,6 +45,49 @@ protected:
         return spawner->find<GoblinSpawner>();
     }
 };
+
+TEST_F(Kinds, AHomingBarrelWhoseStepsPassItsMarkGoesRoundAgain) {
+    // A quarter turn a frame can never land within a degree or two of a mark that lies half a step away.
+    for (const bool coarse : {true, false}) {
+        const float speed = (coarse ? 90.0f : 1.0f) * static_cast<float>(Time::frameCap());
+        const Ref<SceneObject> turret = spawn(fmt::format(
+            "{{from: Prefabs/Combat/Turret, at: [300, 0, 300], AIHandler: {{as: TurretAI, targetType: TYPE_HOSTILE, "
+            "lockRotation: true, idleRotationSpeed: {}}}}}",
+            speed));
+        runFrames(2);
+        SceneObject& barrel = *turret->find<ShootingHandler>()->rotatedTransform;
+        const Vec3 home = barrel.forward();
+        barrel.turnBy({0, -45, 0});
+        runSeconds(3);
+        const Vec3 settled = barrel.forward();
+        runFrames();
+        EXPECT_EQ(distanceSquared(settled, home) <= 0.001f, !coarse) << coarse;
+        EXPECT_EQ(barrel.forward() != settled, coarse) << coarse;
+        destroy(turret);
+    }
+}
+
+TEST_F(Kinds, APauseSilencesAFiringTurretsLoop) {
+    const Ref<SceneObject> target =
+        spawn(R"({at: [0, 0, 6], layer: Enemy, tag: Enemy, BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]},
+                  HealthHandler: {type: TYPE_HOSTILE, healthBase: 1000000}, AttackTarget: {defaultPriority: 1}})");
+    spawn(
+        "{from: Prefabs/Combat/Turret, AIHandler: {as: TurretAI, targetType: TYPE_HOSTILE, "
+        "attackSoundLoop: SOUND_CRYSTALS_PICKUP}}");
+    const auto loopsPlaying = [] {
+        return std::ranges::count_if(
+            SoundConfig::getSpecs(SoundIds::SOUND_CRYSTALS_PICKUP)->sources,
+            [](const Ref<SoundSource>& source) { return source->loop && source->isPlaying(); });
+    };
+    ASSERT_TRUE(runUntil([&] { return loopsPlaying() == 1; }, 3));
+    Time::setScale(0);
+    runFrames(2);
+    EXPECT_EQ(loopsPlaying(), 0);
+
+    Time::setScale(1);
+    EXPECT_TRUE(runUntil([&] { return loopsPlaying() == 1; }, 3));
+    destroy(target);
+}
 
 TEST_F(Kinds, AScoutSeesOnlyAheadAndNotThroughWalls) {
     const Ref<SceneObject> wall = spawn("{at: [0, 1, 15], BoxCollider: {size: [4, 4, 1]}}");
@@ -196,9 +242,32 @@ TEST_F(Kinds, TheGoblinDropsElevenPickupsAndEscapesAfterAMinute) {
     EXPECT_EQ(hub().getSessionGoblinStatus(), "notKilled");
 }
 
+TEST_F(Kinds, ASecondCallDuringTheWaitBringsTheGoblinInAgain) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    const Ref<GoblinSpawner> spawner = goblinSpawner("spawnPercent: 0, healthMultiplier: 2");
+    spawner->spawnPercent = 1;
+    spawner->TryToSpawnGoblin(1);
+    spawner->TryToSpawnGoblin(2);
+    runSeconds(1.5f);
+    const Ref<GoblinAI> goblin = findAny<GoblinAI>();
+    ASSERT_TRUE(goblin);
+    const HealthHandler& health = *goblin->find<HealthHandler>();
+    EXPECT_EQ(health.getMaxHealth(), 2 * health.getInitialHealth());
+    runSeconds(1);
+    EXPECT_EQ(health.getMaxHealth(), 4 * health.getInitialHealth());
+}
+
 TEST_F(Kinds, NoGoblinComesWhereThereIsNoFloor) {
     hub().completeTutorialWithoutUltraBossAnimation();
     goblinSpawner("minSpawnDistance: 400, maxSpawnDistance: 400");
+    EXPECT_FALSE(findAny<GoblinAI>());
+    EXPECT_EQ(hub().getSessionGoblinStatus(), "empty");
+}
+
+TEST_F(Kinds, CoinsOverTheGroundKeepTheGoblinOffIt) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    spawn("{at: [0, 0.5, 20], layer: Pickup, BoxCollider: {size: [60, 1, 60]}}");
+    goblinSpawner();
     EXPECT_FALSE(findAny<GoblinAI>());
     EXPECT_EQ(hub().getSessionGoblinStatus(), "empty");
 }

@@ -70,11 +70,8 @@ void BossBehaviour::onStart() {
     start(selectActions());
 }
 
-void BossBehaviour::onDisable() {
-    stopRoutines();
-    // A unit can leave the level without dying, as at the end of a mission.
-    if (!object().isActive()) abortCurrentAction();
-}
+// The actions' own routines run on the level controller and go on.
+void BossBehaviour::onDisable() { stopRoutines(); }
 
 Routine BossBehaviour::selectActions() {
     while (!healthHandler->isDead()) {

@@ -120,7 +120,9 @@ void BossEnemyHandler::usePlainBrain() {
     if (const Ref<Animator> animator = findInChildren<Animator>()) {
         animator->setEnabled(plain->isAnimationControllerActive);
     }
-    destroyNow(std::exchange(_aiHandler, plain));
+    // The handler holds on to the brain that it removed: at the death the size is put back only for a unit whose
+    // brain was the plain one from the start, and the pool puts back the others' when it hands them out again.
+    destroyNow(_aiHandler);
     // The registry's record names the unit's brain.
     LevelInfo::Instance()->remove(object());
     LevelInfo::Instance()->registerObject(object());

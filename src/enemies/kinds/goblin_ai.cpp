@@ -2,6 +2,7 @@
 
 #include "combat/hero/character_traits.h"
 #include "combat/movement/movement_handler.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
@@ -22,7 +23,7 @@ constexpr float kRefugeRadius = 4;
 std::optional<Vec3> farthestRefuge(Vec3 origin, Vec3 direction) {
     for (int reach = kFarthestRefuge; reach >= 0; reach -= kRefugeStep) {
         const Vec3 candidate = origin + direction * static_cast<float>(reach);
-        if (findFloorAt(candidate, kRefugeRadius)) return candidate;
+        if (findFloorAt(candidate, kRefugeRadius, Physics::kDefaultMask)) return candidate;
     }
     return std::nullopt;
 }

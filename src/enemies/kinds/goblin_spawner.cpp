@@ -7,6 +7,7 @@
 #include "enemies/kinds/goblin_ai.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "level/map/floor_probes.h"
@@ -33,7 +34,7 @@ void GoblinSpawner::onStart() {
     if (!goblinTemplate) return;
     _goblin = instantiate(goblinTemplate);
     measureGoblin();
-    TryToSpawnGoblin(Random::range(minSpawnDelay, maxSpawnDelay));
+    TryToSpawnGoblin(Random::range(std::min(minSpawnDelay, maxSpawnDelay), std::max(minSpawnDelay, maxSpawnDelay)));
 }
 
 void GoblinSpawner::measureGoblin() {
@@ -53,7 +54,7 @@ void GoblinSpawner::TryToSpawnGoblin(float delay) {
 
 Routine GoblinSpawner::spawnAfter(float delay) {
     co_await seconds(delay);
-    if (_goblin && !goblinWasAlreadySpawnedOnMission) initializeGoblin(*_goblin);
+    if (_goblin) initializeGoblin(*_goblin);
 }
 
 void GoblinSpawner::initializeGoblin(SceneObject& goblin) {
@@ -78,8 +79,10 @@ bool GoblinSpawner::setSpawnPosition(SceneObject& enemy) {
 
 std::vector<Vec3> GoblinSpawner::drawSpawnRing() const {
     const Ref<SceneObject> hero = spawnAroundPlayer ? levelHero() : nullptr;
-    return findFloorOnRing(hero ? hero->position() : object().position(),
-                           Random::range(minSpawnDistance, maxSpawnDistance), spawnRadius + _largestColliderRadius);
+    return findFloorOnRing(
+        hero ? hero->position() : object().position(),
+        Random::range(std::min(minSpawnDistance, maxSpawnDistance), std::max(minSpawnDistance, maxSpawnDistance)),
+        spawnRadius + _largestColliderRadius, Physics::kDefaultMask);
 }
 
 }  // namespace corvane

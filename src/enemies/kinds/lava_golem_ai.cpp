@@ -75,7 +75,7 @@ Routine LavaGolemAI::shootLava(Ref<SceneObject> target) {
     if (!target) co_return;
     launchLava(*target);
 
-    if (RangeAttackSoundId == SoundIds::SOUND_NONE || !Random::chance(RangeAttackSoundProbability)) co_return;
+    if (RangeAttackSoundId == SoundIds::SOUND_NONE || Random::value() > RangeAttackSoundProbability) co_return;
     if (RangeAttackSoundDelay > 0) co_await seconds(RangeAttackSoundDelay);
     corvane::playSound(RangeAttackSoundId);
 }

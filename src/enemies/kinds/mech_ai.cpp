@@ -92,10 +92,10 @@ void BigMechAI::drawLaser(float charge) {
         Utils::getCirclePoints(*_laserTarget + Vec3::up() * kRingHeight, kFullRingRadius * charge, secondaryLinePoints);
 }
 
+// The animation that the laser froze stays frozen.
 void BigMechAI::endLaser() {
     clearLaser();
     setFighting(true);
-    startAnimation();
 }
 
 void BigMechAI::clearLaser() {

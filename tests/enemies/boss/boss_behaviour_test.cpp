@@ -13,6 +13,7 @@ namespace corvane {
 namespace {
 
 constexpr const char* kGorilla = "Prefabs/Enemies/Jungle/Gorilla";
+constexpr const char* kBarrelBot = "Prefabs/Enemies/Desert/BarrelBot";
 
 class Behaviour : public BossTest {
 protected:
@@ -94,6 +95,17 @@ TEST_F(Behaviour, AFreezeStopsASequenceWhichThenStartsOverAndTakesEachStepOnce) 
     EXPECT_NEAR(Time::now() - restart, 3, 0.2f);
 }
 
+TEST_F(Behaviour, AnActionGoesOnWhenItsBossIsSwitchedOff) {
+    const Ref<SceneObject> boss = spawnCounter();
+    giveTable(boss, table("{BossAction: {type: SequentialAction, BossActionsSequence: [{type: GetTiredAction, "
+                          "TimeSeconds: 0.5}, {type: ScaleSpeedAction, Scale: 2}]}}"));
+    ASSERT_TRUE(isActing(boss));
+    boss->setActive(false);
+    runSeconds(1);
+    EXPECT_EQ(uses(boss), 1);
+    EXPECT_FALSE(isActing(boss));
+}
+
 TEST_F(Behaviour, TheEscapeGoesOnThroughAFreeze) {
     const Ref<SceneObject> boss = spawnBoss();
     perform(boss, action("{type: RunOffToPortalAction}"));
@@ -104,6 +116,17 @@ TEST_F(Behaviour, TheEscapeGoesOnThroughAFreeze) {
 
     EXPECT_TRUE(runUntil([&] { return !boss->isActive(); }, 7));
     EXPECT_TRUE(SceneObject::findByName("AttackButton"));
+}
+
+TEST_F(Behaviour, AStoppedEscapeLeavesTheSceneAsItStands) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, action("{type: RunOffToPortalAction}"));
+    runSeconds(0.5f);
+    behaviour(boss).stopCurrentAction();
+    runSeconds(5);
+    EXPECT_TRUE(boss->isActive());
+    EXPECT_TRUE(SceneObject::findByName("PortalPlanet(Clone)"));
+    EXPECT_FALSE(SceneObject::findByName("AttackButton"));
 }
 
 TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
@@ -123,14 +146,23 @@ TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
     health.getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
     runFrames();
     EXPECT_FALSE(boss->isActive() || boss->find<BossEnemyHandler>() || missionController().BossHealthUI->isActive());
-    EXPECT_EQ(boss->localScale(), Vec3::one());
-    EXPECT_NEAR(grownRadius / radius(), 1.9f, 0.01f);
+    // Its own brain was a gorilla's, which gave way to a plain one: the size stays until the pool hands it out again.
+    EXPECT_EQ(boss->localScale(), Vec3::one() * 1.9f);
+    EXPECT_EQ(radius(), grownRadius);
     EXPECT_EQ(health.getMaxHealth(), health.getInitialHealth());
     EXPECT_EQ(SceneObject::findAllByName("3dgem(Clone)").size(), 2);
     EXPECT_GT(findEvery<CollectibleHandler>().size(), 2);
 
     heroHealth().getHit({}, 500, DamageType::TYPE_DEFAULT, {}, false, "");
     EXPECT_EQ(damageToHero(), 0);
+}
+
+TEST_F(Behaviour, ABossWithAPlainBrainHasItsOwnSizeAgainAtItsDeath) {
+    const Ref<SceneObject> boss = spawnBoss(kBarrelBot);
+    EXPECT_EQ(boss->localScale(), Vec3::one() * 2);
+    boss->find<HealthHandler>()->getHit({}, 1e6f, DamageType::TYPE_DEFAULT, &hero(), false, "");
+    runFrames();
+    EXPECT_EQ(boss->localScale(), Vec3::one());
 }
 
 TEST_F(Behaviour, ASpecialisedBrainGivesWayToAPlainOneThatKeepsItsSettingsAndItsAnimator) {

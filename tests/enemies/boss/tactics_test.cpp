@@ -4,7 +4,9 @@
 #include "enemies/ai_handler.h"
 #include "enemies/boss/hook/hook_movement.h"
 #include "enemies/kinds/healing_drone_ai.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "support/boss_test.h"
 
@@ -29,9 +31,10 @@ TEST_F(Tactics, ABossTurnsToTheHeroAndWalksUpToHim) {
     const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -14});
     boss->setEulerAngles({0, -90, 0});
     EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 90, 0.01f);
-    perform(boss, action("{type: RotateToPlayerAction, RotationDegreesPerSecond: 200}"));
+    // Its steps of some seven degrees land within the band of six either side of the hero.
+    perform(boss, action("{type: RotateToPlayerAction, RotationDegreesPerSecond: 200, MinAngleDifference: 6}"));
     ASSERT_TRUE(runToEnd(boss, 1));
-    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 0, 1);
+    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), 0, 6);
 
     perform(boss, action("{type: MoveToPlayerAction}"));
     ASSERT_TRUE(runToEnd(boss, 4));
@@ -39,6 +42,36 @@ TEST_F(Tactics, ABossTurnsToTheHeroAndWalksUpToHim) {
     EXPECT_NEAR(distance(boss->position(), home), 7, 0.3f);
     perform(boss, action("{type: MoveToPlayerAction}"));
     EXPECT_FALSE(isActing(boss));
+}
+
+TEST_F(Tactics, AStoppedWalkKeepsItsGaitAndAQuickTurnerSwingsPastTheHero) {
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -30});
+    perform(boss, action("{type: MoveToPlayerAction}"));
+    runSeconds(1);
+    behaviour(boss).stopCurrentAction();
+    runFrames(2);
+    EXPECT_FALSE(boss->find<TargetChaseHandler>());
+    EXPECT_EQ(boss->findInChildren<Animator>()->getFloat("WalkFrontBack"), 1);
+
+    // A quarter turn a frame, against a band of one degree either side of the hero that starts half a turn away.
+    boss->setEulerAngles({0, -45, 0});
+    perform(boss,
+            action(fmt::format("{{type: RotateToPlayerAction, RotationDegreesPerSecond: {}}}", 90 * Time::frameCap())));
+    EXPECT_FALSE(runToEnd(boss, 1));
+    EXPECT_NEAR(std::abs(BossAction::getParentTargetAngle(*boss, hero())), 45, 0.1f);
+}
+
+TEST_F(Tactics, AStoppedDazeLeavesTheBossDazed) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, action("{from: Config/BossActions/DeriziMoves/Rest}"));
+    runSeconds(1);
+    behaviour(boss).stopCurrentAction();
+    runSeconds(4);
+    const Ref<SceneObject> effect = SceneObject::findByName("ConfusedBossEffect(Clone)");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->isActive());
+    EXPECT_FALSE(boss->find<Animator>()->getBool("TiredOff"));
+    EXPECT_FALSE(boss->find<Animator>()->isInState("Ready"));
 }
 
 TEST_F(Tactics, ATeleportTakesTheFirstFreeSpotAndCompletesThoughStopped) {
@@ -67,6 +100,20 @@ TEST_F(Tactics, AHookReelsTheHeroInWithHisAttackLockedAndForgetsEarlierThrows) {
     ASSERT_TRUE(runUntil([] { return !canAttack(); }, 1));
     ASSERT_TRUE(runUntil([] { return canAttack(); }, 1));
     EXPECT_LT(distance(hero().position(), boss->position()), 8);
+}
+
+TEST_F(Tactics, AHookThatTouchesTheHeroAtOnceGrowsToItsGrabLengthAsItRetracts) {
+    const Ref<SceneObject> boss = spawnBoss(kFinalBoss, {0, 0, -3});
+    perform(boss, tactic("Hook"));
+    const LineRenderer& line = *findAny<HookMovement>()->find<LineRenderer>();
+    std::vector<int> counts;
+    for (int frame = 0; frame < 30; ++frame) {
+        counts.push_back(line.positionCount());
+        runFrames();
+    }
+    const auto longest = std::ranges::max_element(counts);
+    EXPECT_LT(*std::ranges::max_element(counts.begin(), longest), 4);
+    EXPECT_EQ(*longest, 4);
 }
 
 TEST_F(Tactics, TheDroneHealsAndTheSameOneComesBack) {

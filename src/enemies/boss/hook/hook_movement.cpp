@@ -33,7 +33,6 @@ void HookMovement::StartSpreading(Ref<SceneObject> thrower, Vec3 direction) {
     parent = thrower;
     movementVector = direction;
     lineRenderer->setPositionCount(0);
-    boxCollider->setCenter(Vec3::up() * kHeight);
     place();
     startTimestamp = Time::now();
     isPulling = false;
@@ -75,9 +74,10 @@ void HookMovement::shrink() {
         isShrinking = false;
         return object().setActive(false);
     }
-    const float points = lerp(static_cast<float>(endNum), static_cast<float>(stopNum), elapsed / shrinkingDuration);
-    // A line that turned back almost at once must not gain points.
-    lineRenderer->setPositionCount(std::min(roundToInt(points), endNum));
+    // A line that turned back before it had `grabDistance` points gains them, at the hook itself.
+    const int points =
+        roundToInt(lerp(static_cast<float>(endNum), static_cast<float>(stopNum), elapsed / shrinkingDuration));
+    if (points >= 0 && points != lineRenderer->positionCount()) lineRenderer->setPositionCount(points);
 }
 
 void HookMovement::onTriggerEnter(Collider& other) {

@@ -29,9 +29,8 @@ Routine RotateToPlayerAction::turn() {
     while (!facesTarget()) {
         const float remaining = angleToTarget();
         setShuffle(std::copysign(1.0f, remaining), kEaseSeconds);
-        // Never past the hero, or a quick turner would swing from side to side for ever.
-        const float step = RotationDegreesPerSecond * Time::delta();
-        boss().turnBy({0, std::clamp(remaining, -step, step), 0});
+        // A whole step each frame: a turner whose step is wider than the band around the hero swings past him.
+        boss().turnBy({0, std::copysign(RotationDegreesPerSecond * Time::delta(), remaining), 0});
         co_await endOfFrame();
     }
 

@@ -59,13 +59,6 @@ void RunOffToPortalAction::onStart() {
     run(escape(mover));
 }
 
-void RunOffToPortalAction::onStop() {
-    WalkAction::onStop();
-    tween(findOnBoss<Component>()).stop();
-    closePortal();
-    endScene();
-}
-
 Routine RunOffToPortalAction::escape(Ref<TargetChaseHandler> mover) {
     beginScene();
     co_await rampUp();

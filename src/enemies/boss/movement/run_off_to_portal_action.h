@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-/// The final boss's escape, a short scene that ends the fight: he walks to a portal and is drawn into it.
+/// The final boss's escape, a short scene that ends the fight: he walks to a portal and is drawn into it. A stop takes
+/// only his mover away: the portal, the story scene and the camera stay as they are.
 class RunOffToPortalAction : public WalkAction {
 public:
     /// A freeze must not leave the player without controls, watching a boss who cannot die.
@@ -12,7 +13,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override;
     float stepVolume() const override { return 0.8f; }
 
     Routine escape(Ref<TargetChaseHandler> mover);

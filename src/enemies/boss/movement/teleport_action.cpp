@@ -28,7 +28,8 @@ void TeleportAction::onStart() {
 
     const Vec3 halfSize = box->size() * boss().localScale() * (kClearance / 2);
     const std::optional<Vec3> point = findLandingPoint(halfSize);
-    if (!point) return callActionEnded();
+    // The world's origin stands for no point at all.
+    if (!point || *point == Vec3()) return callActionEnded();
 
     const float effectSize = 2 * box->bounds().extents.length();
     instantiate(TeleportEffect, boss().position())->find<ParticleSystem>()->size = effectSize;

@@ -27,7 +27,6 @@ protected:
     virtual Gait gait() const { return {}; }
     /// 0 for a step that is not heard.
     virtual float stepVolume() const = 0;
-    void onStop() override { setStride(0); }
 
     Ref<TargetChaseHandler> addChaseMover(SceneObject& destination);
     Routine rampUp();

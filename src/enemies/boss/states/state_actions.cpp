@@ -3,7 +3,6 @@
 #include "combat/movement/movement_handler.h"
 #include "enemies/ai_handler.h"
 #include "engine/scene/describe.h"
-#include "engine/scene/optional_parts.h"
 #include "engine/tween/tween.h"
 #include "level/session/level_info.h"
 
@@ -44,21 +43,21 @@ void GetTiredAction::describe(Type<GetTiredAction>& type) { DESCRIBE_FIELDS(type
 void GetTiredAction::onStart() {
     if (!confusedBossEffect) {
         const Ref<SceneObject> neck = findBone("Spine4");
-        confusedBossEffect = instantiate(loadTemplate("Effects/Particles/ConfusedBossEffect"), neck ? neck : &boss());
+        // A model without the bone gets it at the top of the scene.
+        confusedBossEffect = instantiate(loadTemplate("Effects/Particles/ConfusedBossEffect"), neck);
     }
     run(rest());
 }
 
-void GetTiredAction::onStop() { setActiveIfAny(confusedBossEffect, false); }
-
+// A stop leaves the boss dazed: no "TiredOff", and the effect stays as it is.
 Routine GetTiredAction::rest() {
-    holdPose("TiredOn", "TiredOff");
+    setTrigger("TiredOn");
     confusedBossEffect->setActive(true);
     confusedBossEffect->setLocalScale({});
     tween(confusedBossEffect).scaleTo(kDazeEffectScale).seconds(kDazeFadeSeconds);
     co_await seconds(TimeSeconds);
 
-    releasePose();
+    setTrigger("TiredOff");
     tween(confusedBossEffect).scaleTo(0).seconds(kDazeFadeSeconds);
     co_await seconds(kDazeFadeSeconds);
     confusedBossEffect->setActive(false);

@@ -35,7 +35,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override;
     Routine rest();
 
     float TimeSeconds = 4;
