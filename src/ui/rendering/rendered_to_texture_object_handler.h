@@ -13,8 +13,8 @@ class RawImage;
 /// Shows a 3D model in flat UI: it loads the model, which brings its own camera, from "Prefabs/Offers/" in the
 /// background, places it out of sight, and has a raw image show what that camera sees.
 ///
-/// One load runs at a time; a request made meanwhile is only noted, for the next enabling or `Show`. A handler in a popup waits for
-/// `ShowOfferObject` rather than loading when it is enabled, and drops its model when the popup closes.
+/// One load runs at a time; a request made meanwhile is only noted, for the next enabling or `Show`. A handler in a
+/// popup waits for `ShowOfferObject` rather than loading when it is enabled, and drops its model when the popup closes.
 class RenderedToTextureObjectHandler : public Component {
 public:
     static void describe(Type<RenderedToTextureObjectHandler>& type);
