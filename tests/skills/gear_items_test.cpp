@@ -125,11 +125,16 @@ TEST_F(GearItems, ABotsSwingStrikesForTheBotWhateverStateTheHeroIsIn) {
 TEST_F(GearItems, ABotsOrbitalStrikeFallsAsOftenAndAsHardAsItsLevelSays) {
     playWith(PLAYER_SKILL_AIR_STRIKE);
     const Ref<SceneObject> caller = bot({{"ORBITAL_STRIKE", 1}});
+    // The hero's marker goes back to the pool, which hands the same one to the bot.
+    useGear();
+    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
+
     const Ref<HealthHandler> foe = post(caller->position() + Vec3{3, 0, 0});
     slotOf(*caller, PLAYER_SKILL_AIR_STRIKE).activated();
     runFrames(2);
-    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
-    ASSERT_TRUE(marker);
+    ASSERT_EQ(findAny<OrbitalStriker>(), marker);
     ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
     // Five of 140, where the hero's level would give four of 120.
     EXPECT_EQ(foe->getTotalDamageFromGear(), 700);
@@ -266,6 +271,24 @@ TEST_F(GearItems, ABurstAtDeathWhenItsTimeIsAlsoUpThrowsTwoRings) {
     runFrames();
     EXPECT_FALSE(item->isActive());
     EXPECT_EQ(std::ssize(findEvery<ProximityExploder>()), 6);
+}
+
+TEST_F(GearItems, AMinefieldReusedByABotLaysAsManyMinesAsTheBotsLevelSays) {
+    playWith(PLAYER_SKILL_FRAG_MINEFIELD);
+    const Ref<SceneObject> layer = bot({{"MINEFIELD", 9}});
+    const Ref<SceneObject> item = spawn(
+        "{SpawnItems: {spawnIds: [POOLED_FRAG_MINE], countIncreaseSkill: Config/Skills/Gear/Minefield, onTimer: 0}}");
+    item->setPosition(hero().position() + Vec3{6, 0, 0});
+    runFrames();
+    std::vector<std::ptrdiff_t> mines;
+    for (const Ref<SceneObject>& owner : {level().player, layer}) {
+        item->setActive(true);
+        item->find<SpawnItems>()->activate(owner);
+        runFrames(2);
+        mines.push_back(std::ssize(findEvery<ProximityExploder>()));
+    }
+    // Four at the hero's first level, then eight more at the bot's last.
+    EXPECT_THAT(mines, testing::ElementsAre(4, 12));
 }
 
 TEST_F(GearItems, ANeedleKeepsChasingATargetThatIsOnlySwitchedOff) {
