@@ -291,6 +291,29 @@ TEST_F(GearItems, AMinefieldReusedByABotLaysAsManyMinesAsTheBotsLevelSays) {
     EXPECT_THAT(mines, testing::ElementsAre(4, 12));
 }
 
+TEST_F(GearItems, AnItemLetsGoOfItsArrivalOnceThePoolHasTakenItBack) {
+    play();
+    const auto item = [&](Vec3 at) {
+        const Ref<SceneObject> made = spawn("{PlayerSpawned: {activationEffect: POOLED_WARP_IN}}");
+        made->setPosition(at);
+        made->find<PlayerSpawned>()->setOwner(level().player);
+        return made;
+    };
+    const Vec3 there = hero().position() + Vec3{6, 0, 0};
+    const Ref<SceneObject> second = item(there);
+    const Ref<SceneObject> first = item(hero().position() + Vec3{-6, 0, 0});
+    runFrames();
+    first->find<PlayerSpawned>()->activate(-1);
+    runSeconds(2);
+    second->find<PlayerSpawned>()->activate(-1);
+    runFrames();
+    first->setPosition(hero().position() + Vec3{0, 0, 6});
+    runFrames(2);
+    const Ref<SceneObject> arrival = SceneObject::findByName("Arrival(Clone)");
+    ASSERT_TRUE(arrival);
+    EXPECT_EQ(arrival->position(), there) << "The first item would drag the second one's arrival along";
+}
+
 TEST_F(GearItems, ANeedleKeepsChasingATargetThatIsOnlySwitchedOff) {
     play();
     const Vec3 spot = hero().position() + Vec3{0, 0, -8};
