@@ -3,6 +3,7 @@
 #include "combat/attack/shooting_handler.h"
 #include "combat/controls/tap_to_move.h"
 #include "combat/explosives/proximity_exploder.h"
+#include "combat/pooled_effects.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,24 @@ TEST_F(GearItems, ABotsOrbitalStrikeFallsAsOftenAndAsHardAsItsLevelSays) {
     // Five of 140, where the hero's level would give four of 120.
     EXPECT_EQ(foe->getTotalDamageFromGear(), 700);
     EXPECT_EQ(foe->getLastAttacker(), caller);
+}
+
+TEST_F(GearItems, AMarkerUsedAgainLeavesAloneTheBeamThePoolHasGivenAway) {
+    playWith(PLAYER_SKILL_AIR_STRIKE);
+    post(hero().position() + Vec3{5, 0, 0});
+    useGear();
+    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
+    ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
+    runSeconds(3);
+    // The pool hands its beams, the marker's last one among them, to other markers far from this one's target.
+    const Vec3 far = hero().position() + Vec3{-8, 0, 0};
+    std::vector<Ref<SceneObject>> beams;
+    for (int i = 0; i < 6; ++i) beams.push_back(placeFromPool(PoolIds::POOLED_ORBITAL_EFFECT, far));
+    marker->reset();
+    marker->object().setPosition(hero().position());
+    marker->object().setActive(true);
+    runSeconds(0.8f);
+    for (const Ref<SceneObject>& beam : beams) EXPECT_EQ(beam->position(), far);
 }
 
 TEST_F(GearItems, ItemsThatRideOnABotWorkOnTheBotAtItsLevels) {
