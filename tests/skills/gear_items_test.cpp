@@ -3,6 +3,7 @@
 #include "combat/attack/shooting_handler.h"
 #include "combat/controls/tap_to_move.h"
 #include "combat/explosives/proximity_exploder.h"
+#include "combat/pooled_effects.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text.h"
@@ -125,15 +126,38 @@ TEST_F(GearItems, ABotsSwingStrikesForTheBotWhateverStateTheHeroIsIn) {
 TEST_F(GearItems, ABotsOrbitalStrikeFallsAsOftenAndAsHardAsItsLevelSays) {
     playWith(PLAYER_SKILL_AIR_STRIKE);
     const Ref<SceneObject> caller = bot({{"ORBITAL_STRIKE", 1}});
+    // The hero's marker goes back to the pool, which hands the same one to the bot.
+    useGear();
+    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
+
     const Ref<HealthHandler> foe = post(caller->position() + Vec3{3, 0, 0});
     slotOf(*caller, PLAYER_SKILL_AIR_STRIKE).activated();
     runFrames(2);
-    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
-    ASSERT_TRUE(marker);
+    ASSERT_EQ(findAny<OrbitalStriker>(), marker);
     ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
     // Five of 140, where the hero's level would give four of 120.
     EXPECT_EQ(foe->getTotalDamageFromGear(), 700);
     EXPECT_EQ(foe->getLastAttacker(), caller);
+}
+
+TEST_F(GearItems, AMarkerUsedAgainLeavesAloneTheBeamThePoolHasGivenAway) {
+    playWith(PLAYER_SKILL_AIR_STRIKE);
+    post(hero().position() + Vec3{5, 0, 0});
+    useGear();
+    const Ref<OrbitalStriker> marker = findAny<OrbitalStriker>();
+    ASSERT_TRUE(runUntil([&] { return !marker->object().isActive(); }, 8));
+    runSeconds(3);
+    // The pool hands its beams, the marker's last one among them, to other markers far from this one's target.
+    const Vec3 far = hero().position() + Vec3{-8, 0, 0};
+    std::vector<Ref<SceneObject>> beams;
+    for (int i = 0; i < 6; ++i) beams.push_back(placeFromPool(PoolIds::POOLED_ORBITAL_EFFECT, far));
+    marker->reset();
+    marker->object().setPosition(hero().position());
+    marker->object().setActive(true);
+    runSeconds(0.8f);
+    for (const Ref<SceneObject>& beam : beams) EXPECT_EQ(beam->position(), far);
 }
 
 TEST_F(GearItems, ItemsThatRideOnABotWorkOnTheBotAtItsLevels) {
@@ -297,6 +321,47 @@ TEST_F(GearItems, ABurstAtDeathWhenItsTimeIsAlsoUpThrowsTwoRings) {
     runFrames();
     EXPECT_FALSE(item->isActive());
     EXPECT_EQ(std::ssize(findEvery<ProximityExploder>()), 6);
+}
+
+TEST_F(GearItems, AMinefieldReusedByABotLaysAsManyMinesAsTheBotsLevelSays) {
+    playWith(PLAYER_SKILL_FRAG_MINEFIELD);
+    const Ref<SceneObject> layer = bot({{"MINEFIELD", 9}});
+    const Ref<SceneObject> item = spawn(
+        "{SpawnItems: {spawnIds: [POOLED_FRAG_MINE], countIncreaseSkill: Config/Skills/Gear/Minefield, onTimer: 0}}");
+    item->setPosition(hero().position() + Vec3{6, 0, 0});
+    runFrames();
+    std::vector<std::ptrdiff_t> mines;
+    for (const Ref<SceneObject>& owner : {level().player, layer}) {
+        item->setActive(true);
+        item->find<SpawnItems>()->activate(owner);
+        runFrames(2);
+        mines.push_back(std::ssize(findEvery<ProximityExploder>()));
+    }
+    // Four at the hero's first level, then eight more at the bot's last.
+    EXPECT_THAT(mines, testing::ElementsAre(4, 12));
+}
+
+TEST_F(GearItems, AnItemLetsGoOfItsArrivalOnceThePoolHasTakenItBack) {
+    play();
+    const auto item = [&](Vec3 at) {
+        const Ref<SceneObject> made = spawn("{PlayerSpawned: {activationEffect: POOLED_WARP_IN}}");
+        made->setPosition(at);
+        made->find<PlayerSpawned>()->setOwner(level().player);
+        return made;
+    };
+    const Vec3 there = hero().position() + Vec3{6, 0, 0};
+    const Ref<SceneObject> second = item(there);
+    const Ref<SceneObject> first = item(hero().position() + Vec3{-6, 0, 0});
+    runFrames();
+    first->find<PlayerSpawned>()->activate(-1);
+    runSeconds(2);
+    second->find<PlayerSpawned>()->activate(-1);
+    runFrames();
+    first->setPosition(hero().position() + Vec3{0, 0, 6});
+    runFrames(2);
+    const Ref<SceneObject> arrival = SceneObject::findByName("Arrival(Clone)");
+    ASSERT_TRUE(arrival);
+    EXPECT_EQ(arrival->position(), there) << "The first item would drag the second one's arrival along";
 }
 
 TEST_F(GearItems, ANeedleKeepsChasingATargetThatIsOnlySwitchedOff) {

@@ -81,6 +81,17 @@ TEST_F(Gear, AKeyThrowsAGrenadeAtTheNearestEnemyEachTimeItIsReady) {
     EXPECT_FALSE(heroHealth().hasTakenDamage());
 }
 
+TEST_F(Gear, AKeyAndATapInOneFrameAreOneUse) {
+    play();
+    const Ref<HealthHandler> enemy = dummy({5, 0, 0});
+    const int used = profile().usedItems;
+    slot(kGrenade).activated();
+    slot(kGrenade).activated();
+    runSeconds(3.4f);
+    EXPECT_EQ(profile().usedItems, used + 1);
+    EXPECT_EQ(enemy->getTotalDamageFromGear(), 80);
+}
+
 TEST_F(Gear, TheSecondsCountOnPastTheCooldownBehindTheHiddenOverlay) {
     play();
     slot(kGrenade).activated();

@@ -77,6 +77,21 @@ TEST_F(Motion, ADipToBlackActsInTheDarkAndASecondOneWaitsItsTurn) {
     EXPECT_EQ(image->alpha(), 0);
 }
 
+TEST_F(Motion, ADipWhoseOwnerWasSwitchedOffMidwayHoldsUpNoLaterOne) {
+    const auto overlay = spawn("{Image: {}, FadeInOut: {}}");
+    const auto owner = spawn("{Image: {}}");
+    runSeconds(1);
+    int calls = 0;
+    const auto note = Callback<>::unowned([&] { ++calls; });
+    overlay->find<FadeInOut>()->Fade(1, note, note, owner->find<Image>());
+    runSeconds(0.5f);
+    owner->setActive(false);
+    overlay->find<FadeInOut>()->Fade(0.5f, note, note);
+    runSeconds(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(overlay->find<Image>()->alpha(), 0);
+}
+
 TEST_F(Motion, AGroupFadesInStaysAndSwitchesOffOnRealTime) {
     Time::setScale(0);
     const auto hint = spawn("{CanvasGroup: {alpha: 0}, FadeOnEnable: {}}");

@@ -122,7 +122,7 @@ void PauseScreenHandler::updateSwitches() {
 }
 
 void PauseScreenHandler::setHudAside(bool aside) {
-    if (std::exchange(isHudAside, aside) == aside) return;
+    isHudAside = aside;
     for (const Ref<SceneObject>& part : objectsToHide) {
         if (part) part->moveBy(aside ? kHudAside : -kHudAside);
     }

@@ -40,34 +40,25 @@ void RenderedToTextureObjectHandler::HideOfferObject() {
     setActiveIfAny(TargetRawImage, false);
 }
 
-std::string RenderedToTextureObjectHandler::nextRequest(const std::string& name) const {
-    const bool isNewer = !ObjectPathToLoad.empty() && ObjectPathToLoad != name;
-    return isNewer && object().isActive() ? ObjectPathToLoad : std::string();
-}
-
 Routine RenderedToTextureObjectHandler::loadRoutine(std::string name) {
-    for (; !name.empty(); name = nextRequest(name)) {
-        currentlyRenderedObjectPath = name;
-        setActiveIfAny(TargetRawImage, false);
-        if (IsOnPopup) co_await WaitUtils::General::WaitFor300Ms;
-        const std::string path = std::string(renderedObjectsPath) + name;
-        const TemplateLoad load = loadTemplateInBackground(path);
-        co_await load;
-        // Dropped meanwhile, or another model asked for: a tile that was given its next offer during the load would
-        // otherwise show the last offer's model, dressed with the new offer's goods, over the new offer's price.
-        if (currentlyRenderedObjectPath != name || ObjectPathToLoad != name) continue;
+    if (IsOnPopup) co_await WaitUtils::General::WaitFor300Ms;
+    const std::string path = std::string(renderedObjectsPath) + name;
+    const TemplateLoad load = loadTemplateInBackground(path);
+    co_await load;
+    // Dropped meanwhile: the handler was hidden with its model shown, or another model took its place.
+    if (currentlyRenderedObjectPath != name) co_return;
 
-        place(load.result());
-        setActiveIfAny(TargetRawImage, true);
-        if (!renderedObject) place(loadTemplate(path));
-        if (!renderedObject) co_return;
+    place(load.result());
+    setActiveIfAny(TargetRawImage, true);
+    if (!renderedObject) place(loadTemplate(path));
+    if (!renderedObject) co_return;
 
-        renderedObject->setActive(true);
-        showTexture();
-        if (OnOfferObjectAsyncLoadingCompleted.hasListeners() && renderedObject->isActive()) {
-            OnOfferObjectAsyncLoadingCompleted(renderedObject);
-            if (ObjectPathToLoad == name) ObjectPathToLoad.clear();
-        }
+    renderedObject->setActive(true);
+    showTexture();
+    if (OnOfferObjectAsyncLoadingCompleted.hasListeners() && renderedObject->isActive()) {
+        OnOfferObjectAsyncLoadingCompleted(renderedObject);
+        // A name asked for during the load goes with it: the owner has been handed its model.
+        ObjectPathToLoad.clear();
     }
 }
 

@@ -13,22 +13,23 @@ class RawImage;
 /// Shows a 3D model in flat UI: it loads the model, which brings its own camera, from "Prefabs/Offers/" in the
 /// background, places it out of sight, and has a raw image show what that camera sees.
 ///
-/// One load runs at a time, and a request made meanwhile takes its place when it ends. A handler in a popup waits for
-/// `ShowOfferObject` rather than loading when it is enabled, and drops its model when the popup closes.
+/// One load runs at a time; a request made meanwhile is only noted, for the next enabling or `Show`. A handler in a
+/// popup waits for `ShowOfferObject` rather than loading when it is enabled, and drops its model when the popup closes.
 class RenderedToTextureObjectHandler : public Component {
 public:
     static void describe(Type<RenderedToTextureObjectHandler>& type);
 
     /// A path below "Prefabs/Offers/". An empty one is ignored.
     void ShowOfferObject(const std::string& name);
-    /// Loads the model last asked for. While a load runs, that load takes up the latest request when it ends.
+    /// Loads the model last asked for, unless a load is running.
     void Show();
     /// Shows nothing, and drops the model shown or on its way.
     void HideOfferObject();
 
     /// Raised with the model once it is placed and active. Owners add a listener before `ShowOfferObject` and mostly
-    /// remove it inside. A load handed to listeners forgets the request, so that enabling the handler again only shows
-    /// the model again; without listeners the request stays, and each enabling places another copy.
+    /// remove it inside. A load handed to listeners forgets the request, and with it any name asked for during the
+    /// load, so that enabling the handler again only shows the model again; without listeners the request stays, and
+    /// each enabling places another copy.
     Event<Ref<SceneObject>> OnOfferObjectAsyncLoadingCompleted;
 
     bool IsOnPopup = false;
@@ -41,8 +42,6 @@ private:
     void onEnable() override;
     void onDisable() override;
     Routine loadRoutine(std::string name);
-    /// The request to take up after a load of `name`; empty when there is none.
-    std::string nextRequest(const std::string& name) const;
     void place(Ref<SceneObject> model);
     void showTexture();
     void dropModel();

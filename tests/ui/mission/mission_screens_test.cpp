@@ -12,6 +12,9 @@
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "shell/audio/sound_config.h"
+#include "shop/ads/rewarded_video.h"
+#include "shop/ads/tolv_ads.h"
+#include "shop/ads/tolv_mediation_implementation.h"
 #include "state/session_data.h"
 #include "support/mission_test.h"
 #include "ui/mission/pause_screen_handler.h"
@@ -159,6 +162,21 @@ TEST_F(MissionScreens, RetryLeavesTheBackKeyToTheDeclineWhileDeclineSilencesIt) 
     }
 }
 
+TEST_F(MissionScreens, AVideoThatEndsAfterThePlayerHasGivenUpRevivesNobody) {
+    instantiate(loadTemplate("Prefabs/Managers/AdvertisementManager"));
+    ASSERT_TRUE(
+        runUntil([] { return TolvAds::IsRegistered(typeid(TolvMediationImplementation)) && isRewardedVideoReady(); }));
+    play();
+    die();
+    tap("ReviveForVideo");
+    SceneObject::findByName("Decline")->find<Button>()->click();
+    ASSERT_TRUE(runUntil([] { return isShown("Done"); }));
+    SceneObject::findByName("Done")->find<Button>()->click();
+    runFrames(2);
+    EXPECT_TRUE(heroHealth().isDead());
+    EXPECT_FALSE(level().gameRunning);
+}
+
 TEST_F(MissionScreens, AnOwnedReviveComesFirstButNotOnceAnObjectiveIsLost) {
     hub().AddUsableRevives(2);
     play();
@@ -235,6 +253,19 @@ TEST_F(MissionScreens, ASpeechBoxStaysWholeOnTheScreenWhileItsUnitIsOnItAndGoesH
     unit->setPosition(groundAt(1.5f, 0.5f));
     runFrames(2);
     EXPECT_EQ(speech->localPosition(), home);
+}
+
+TEST_F(MissionScreens, TheHudComesBackOnceAfterTheDeveloperResume) {
+    play();
+    const Vec3 home = SceneObject::findByName("SafeArea/ObjectivesTracker")->position();
+    // The developer resume leaves the pause flag set, so that the next toggle only takes it down.
+    tap("PauseButton");
+    level().pauseScreen->debugResumeGame();
+    level().pauseScreen->togglePause();
+    runSeconds(0.5f);
+    EXPECT_NEAR(SceneObject::findByName("SafeArea/ObjectivesTracker")->position().x, home.x, 1);
+    tap("PauseButton");
+    EXPECT_TRUE(isShown("Pause"));
 }
 
 TEST_F(MissionScreens, PauseHoldsTheClockUntilItsPanelOrItsSceneHasGone) {

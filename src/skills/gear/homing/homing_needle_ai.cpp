@@ -20,7 +20,7 @@ constexpr float kTurnLossFactor = 4;
 
 void HomingNeedleAI::describe(Type<HomingNeedleAI>& type) {
     type.base<HomingProjectile>();
-    DESCRIBE_FIELDS(type, Speed, angularSpeedIncrease);
+    DESCRIBE_FIELDS(type, Speed);
 }
 
 void HomingNeedleAI::onEnable() {

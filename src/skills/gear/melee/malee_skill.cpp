@@ -78,6 +78,7 @@ void MaleeSkill::showSwing(bool isSwinging) {
 Routine MaleeSkill::showBeginEffect() {
     co_await seconds(BeginPrefabSpawnDelay);
     place(*beginEffectObject, ShouldParentBeginPrefab, object().position(), PrefabSpawnedOnBeginFrontOffset);
+    beginEffectObject->lookAlong(getOwner()->forward().flat());
     beginEffectObject->setActive(true);
 }
 
@@ -87,7 +88,6 @@ void MaleeSkill::place(SceneObject& effect, bool asChild, Vec3 position, float f
     effect.setActive(false);
     if (asChild) effect.setParent(&object());
     effect.setPosition((asChild ? object().position() : position) + ahead * frontOffset);
-    effect.lookAlong(ahead.flat());
 }
 
 void MaleeSkill::EndPrefabSpawn() {
