@@ -66,7 +66,8 @@ void SkillUpgradeStatsHandler::Refresh() {
 
     float gain = valueAt(level + 1) - value;
     gain += gain * bonus / 100;
-    UpgradeBonusText->setText(gain == 0 ? "" : (gain > 0 ? "+" : "") + formatted(gain));
+    // The sign goes with the number, inside the type's display format.
+    UpgradeBonusText->setText(gain == 0 ? "" : formatted(gain, gain > 0 ? "+" : ""));
 }
 
 float SkillUpgradeStatsHandler::valueAt(int level) const {
@@ -91,8 +92,8 @@ void SkillUpgradeStatsHandler::showClassIcon(bool shown) const {
     }
 }
 
-std::string SkillUpgradeStatsHandler::formatted(float value) const {
-    const std::string number = formatNumber(value, kValueStyle);
+std::string SkillUpgradeStatsHandler::formatted(float value, std::string_view sign) const {
+    const std::string number = std::string(sign) + formatNumber(value, kValueStyle);
     const std::string displayFormat =
         upgradeType->ValueDisplayFormat.empty() ? "" : upgradeType->GetValueDisplayFormat();
     return displayFormat.empty() ? number : formatText(displayFormat, number);

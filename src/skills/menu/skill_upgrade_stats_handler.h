@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
@@ -31,7 +32,7 @@ private:
     float classBonus() const;
     void showClassIcon(bool shown) const;
     /// With the type's display format, if it has one.
-    std::string formatted(float value) const;
+    std::string formatted(float value, std::string_view sign = "") const;
 
     Ref<Image> SkillIcon;
     Ref<Text> DescriptionText;

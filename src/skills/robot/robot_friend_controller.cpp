@@ -85,7 +85,6 @@ void RobotFriendController::robotDied() { GameData::Instance()->recordRobotDeath
 
 void RobotFriendController::onUpdate() {
     AIHandler::onUpdate();
-    if (!object().isActive()) return;
 
     if (!_player) _player = levelHero();
     if (_attackHandler && _attackHandler->getTarget() && !_attackHandler->isInAttackRange())
