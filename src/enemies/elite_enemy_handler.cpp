@@ -1,7 +1,5 @@
 #include "enemies/elite_enemy_handler.h"
 
-#include <utility>
-
 #include "combat/attack/attack_handler.h"
 #include "combat/health/health_handler.h"
 #include "enemies/ai_handler.h"
@@ -53,7 +51,6 @@ void EliteEnemyHandler::strengthen() {
     _healthHandler = find<HealthHandler>();
     if (_healthHandler) {
         _healthHandler->setMaxHealth(toInt(_healthMultiplier * static_cast<float>(_healthHandler->getInitialHealth())));
-        _didHideFullBar = std::exchange(_healthHandler->hideBarAtFullHealth, false);
         showBar(*_healthHandler, true);
     }
     _attackHandler = find<AttackHandler>();
@@ -63,7 +60,6 @@ void EliteEnemyHandler::strengthen() {
 void EliteEnemyHandler::weaken() {
     if (_healthHandler) {
         _healthHandler->setMaxHealth(toInt(static_cast<float>(_healthHandler->getMaxHealth()) / _healthMultiplier));
-        _healthHandler->hideBarAtFullHealth = _didHideFullBar;
         showBar(*_healthHandler, false);
     }
     if (_attackHandler) _attackHandler->dmgModifier /= _damageMultiplier;

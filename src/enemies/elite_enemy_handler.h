@@ -34,7 +34,6 @@ private:
     float _healthMultiplier = 10;
 
     EnemySize _plainSize;
-    bool _didHideFullBar = false;
     Ref<HealthHandler> _healthHandler;
     Ref<AttackHandler> _attackHandler;
     Ref<Renderer> _renderer;

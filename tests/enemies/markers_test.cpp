@@ -43,6 +43,10 @@ TEST_F(Markers, AnEliteIsLargerAndStrongerForOneLife) {
     EXPECT_FLOAT_EQ(registeredRadius(), 0.875f);
     EXPECT_EQ(health(enemy).getMaxHealth(), 10 * plainHealth);
     EXPECT_FLOAT_EQ(attack.dmgModifier, 3.6f);
+    // Its bar is shown, and at full health put away again like any enemy's until it is hurt.
+    EXPECT_FALSE(health(enemy).healthBarRoot->isActive());
+    hit(enemy, 1);
+    runFrames();
     EXPECT_TRUE(health(enemy).healthBarRoot->isActive());
     EXPECT_NE(skin.sharedMaterial(), plainSkin);
     EXPECT_TRUE(SceneObject::findByName("EliteSkullSprite(Clone)"));

@@ -268,6 +268,17 @@ TEST_F(MissionScreens, TheHudComesBackOnceAfterTheDeveloperResume) {
     EXPECT_TRUE(isShown("Pause"));
 }
 
+TEST_F(MissionScreens, APauseAndAResumeBeforeThePauseScreenFirstStartsLetTheMissionGoOn) {
+    play();
+    const Vec3 home = SceneObject::findByName("SafeArea/ObjectivesTracker")->position();
+    // As when the app goes away and comes back within one frame, before the first pause of the mission.
+    level().pauseScreen->togglePause();
+    level().pauseScreen->togglePause();
+    runSeconds(0.5f);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_NEAR(SceneObject::findByName("SafeArea/ObjectivesTracker")->position().x, home.x, 1);
+}
+
 TEST_F(MissionScreens, PauseHoldsTheClockUntilItsPanelOrItsSceneHasGone) {
     play();
     tap("PauseButton");
