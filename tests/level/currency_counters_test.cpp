@@ -146,6 +146,14 @@ TEST_F(CurrencyCounters, ShakeOneAtATimeAndSettleWhereTheyWere) {
     runSeconds(1.3f);
     EXPECT_NEAR(distance(text.object().localPosition(), place), 0, 0.001f);
     EXPECT_EQ(text.object().localScale(), Vec3::one());
+
+    // On game time: at half speed the red has not begun to fade after a second.
+    Time::setScale(0.5f);
+    gems.ShowLackOfCurrency();
+    runSeconds(1);
+    EXPECT_EQ(text.color().g, 0);
+    runSeconds(1.3f);
+    EXPECT_EQ(text.color().g, 1);
 }
 
 }  // namespace
