@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(CurrencyCounters, ACrystalFliesToItsCounterWhichLeavesThreeSecondsAfterTheLastEvenInAPause) {
+TEST_F(CurrencyCounters, ACrystalFliesToItsCounterWhichLeavesThreeRealSecondsAfterTheLast) {
     CrystalsGameplayHandler& crystals = *findAny<CrystalsGameplayHandler>();
     EXPECT_NEAR(height(crystals), 0.55f, 0.001f);
     crystals.tweenCrystals({}, 7, 0);
@@ -35,6 +35,7 @@ TEST_F(CurrencyCounters, ACrystalFliesToItsCounterWhichLeavesThreeSecondsAfterTh
     EXPECT_EQ(number(crystals).text(), "7");
     EXPECT_NEAR(distance(flying->position(), crystals.object().findChild("Icon")->position()), 0, 0.1f);
 
+    // The wait runs on through a pause; the slide itself waits for the game to go on.
     crystals.tweenCrystals({}, 5, 3);
     runSeconds(1.5f);
     Time::setScale(0);
@@ -42,7 +43,49 @@ TEST_F(CurrencyCounters, ACrystalFliesToItsCounterWhichLeavesThreeSecondsAfterTh
     EXPECT_EQ(number(crystals).text(), "12");
     EXPECT_NEAR(height(crystals), -0.5f, 0.001f);
     runSeconds(1);
+    EXPECT_NEAR(height(crystals), -0.5f, 0.001f);
+    Time::setScale(1);
+    runSeconds(0.6f);
     EXPECT_NEAR(height(crystals), 0.55f, 0.001f);
+}
+
+TEST_F(CurrencyCounters, ACachePickedUpDuringAFlightTakesItOverAndItsCrystalsArrive) {
+    CrystalsGameplayHandler& crystals = *findAny<CrystalsGameplayHandler>();
+    crystals.tweenCrystals({}, 7, 0);
+    const Ref<SceneObject> flying = SceneObject::findByName("FlyingCrystal");
+    runSeconds(0.5f);
+    crystals.tweenCrystals({}, 5, 1);
+    runSeconds(1);
+    EXPECT_EQ(number(crystals).text(), "0");
+    EXPECT_TRUE(flying->isActive());
+    runSeconds(0.5f);
+    EXPECT_EQ(number(crystals).text(), "12");
+    EXPECT_FALSE(flying->isActive());
+}
+
+TEST_F(CurrencyCounters, SlideToThePlacesPreparedAtTheirFirstActivationAndNotBefore) {
+    CrystalsGameplayHandler& crystals = *findAny<CrystalsGameplayHandler>();
+    UiRect& panel = *crystals.find<UiRect>();
+    const float parked = panel.anchoredPosition().y;
+    panel.setSize({panel.width(), panel.height() * 2});
+    crystals.ShowCurrencyCounter();
+    runSeconds(0.6f);
+    EXPECT_NEAR(panel.anchoredPosition().y, -parked / 0.55f * 0.5f, 0.001f);
+    crystals.HideCounter();
+    runSeconds(0.6f);
+    EXPECT_NEAR(panel.anchoredPosition().y, parked, 0.001f);
+
+    // A counter that has not started yet has no slides to run.
+    const Ref<SceneObject> later = spawn("{active: false, children: [{from: Prefabs/Hud/CurrencyCounters}]}");
+    const Ref<GemsGameplayHandler> gems = later->findInChildren<GemsGameplayHandler>(Search::InactiveToo);
+    UiRect& gemsPanel = *gems->find<UiRect>();
+    const Vec2 before = gemsPanel.anchoredPosition();
+    gems->HideCounter();
+    gems->ShowCurrencyCounter();
+    later->setActive(true);
+    runSeconds(0.6f);
+    EXPECT_NEAR(gemsPanel.anchoredPosition().y, gemsPanel.height() * 0.55f, 0.001f);
+    EXPECT_EQ(gemsPanel.anchoredPosition().x, before.x);
 }
 
 TEST_F(CurrencyCounters, CrystalsReachTheProfileOnlyAtTheEnd) {
@@ -59,7 +102,7 @@ TEST_F(CurrencyCounters, CrystalsReachTheProfileOnlyAtTheEnd) {
     EXPECT_FALSE(hub().isCrystalsCollected(hub().getSessionLevel(), 1));
 }
 
-TEST_F(CurrencyCounters, FollowTheirOwnBalanceAndRollDownWhenItIsSpent) {
+TEST_F(CurrencyCounters, FollowTheirOwnBalanceAndRollDownOnGameTimeWhenItIsSpent) {
     const Text& gems = number(*findAny<GemsGameplayHandler>());
     hub().spendGems(5);
     EXPECT_EQ(gems.text(), "7");
@@ -68,9 +111,19 @@ TEST_F(CurrencyCounters, FollowTheirOwnBalanceAndRollDownWhenItIsSpent) {
     runSeconds(1);
     EXPECT_EQ(gems.text(), "7");
 
+    // It rolls on game time: slowed down to a quarter, a tenth of its second has gone after 0.4 s.
+    Time::setScale(0.25f);
+    hub().spendGems(6);
+    EXPECT_EQ(gems.text(), "1");
+    runSeconds(0.4f);
+    EXPECT_EQ(gems.text(), "5");
+    Time::setScale(1);
+    runSeconds(1.1f);
+    EXPECT_EQ(gems.text(), "1");
+
     hub().AddUsableRevives(3);
     EXPECT_EQ(number(*findAny<UsableRevivesGameplayHandler>()).text(), std::to_string(hub().getUsableRevives()));
-    EXPECT_EQ(gems.text(), "7");
+    EXPECT_EQ(gems.text(), "1");
 }
 
 TEST_F(CurrencyCounters, ShakeOneAtATimeAndSettleWhereTheyWere) {
@@ -93,6 +146,14 @@ TEST_F(CurrencyCounters, ShakeOneAtATimeAndSettleWhereTheyWere) {
     runSeconds(1.3f);
     EXPECT_NEAR(distance(text.object().localPosition(), place), 0, 0.001f);
     EXPECT_EQ(text.object().localScale(), Vec3::one());
+
+    // On game time: at half speed the red has not begun to fade after a second.
+    Time::setScale(0.5f);
+    gems.ShowLackOfCurrency();
+    runSeconds(1);
+    EXPECT_EQ(text.color().g, 0);
+    runSeconds(1.3f);
+    EXPECT_EQ(text.color().g, 1);
 }
 
 }  // namespace

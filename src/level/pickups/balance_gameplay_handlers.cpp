@@ -9,7 +9,7 @@ namespace corvane {
 namespace {
 
 constexpr int kSpentParticles = 5;
-constexpr TweenTiming kRollDown{.seconds = 1, .ease = Ease::OutCubic, .realTime = true};
+constexpr TweenTiming kRollDown{.seconds = 1, .ease = Ease::OutCubic};
 
 }  // namespace
 

@@ -14,9 +14,9 @@ namespace {
 constexpr float kParked = 0.55f;
 constexpr float kShown = -0.5f;
 
-constexpr TweenTiming kSlide{.seconds = 0.5f, .ease = Ease::OutSine, .delay = 0.01f, .realTime = true};
-constexpr TweenTiming kShake{.seconds = 1, .delay = 0.1f, .realTime = true};
-constexpr TweenTiming kBackToWhite{.seconds = 0.2f, .delay = 0.7f, .realTime = true};
+constexpr TweenTiming kSlide{.seconds = 0.5f, .ease = Ease::OutSine, .delay = 0.01f};
+constexpr TweenTiming kShake{.seconds = 1, .delay = 0.1f};
+constexpr TweenTiming kBackToWhite{.seconds = 0.2f, .delay = 0.7f};
 constexpr Vec3 kShakeScale{1.3f, 1.3f, 1};
 constexpr Vec3 kShakeOffset{0, -1, 1};
 constexpr Color kLackColor{1, 0, 0, 1};
@@ -28,31 +28,33 @@ void CurrencyGameplayHandler::describe(Type<CurrencyGameplayHandler>& type) {
     DESCRIBE_METHODS(type, ShowCurrencyCounter, HideCounter, ShowLackOfCurrency);
 }
 
-void CurrencyGameplayHandler::Init() { counter->uiRect().setAnchoredPosition(placeAt(kParked)); }
-
-Vec2 CurrencyGameplayHandler::placeAt(float heights) const {
+void CurrencyGameplayHandler::Init() {
     const UiRect& panel = counter->uiRect();
-    return panel.anchoredPosition().withY(panel.height() * heights);
+    const float x = panel.anchoredPosition().x;
+    const float height = panel.height();
+    counter->uiRect().setAnchoredPosition({x, height * kParked});
+    _currencyHideArgs = Vec2{x, height * kParked};
+    _currencyShowArgs = Vec2{x, height * kShown};
 }
 
 Vec3 CurrencyGameplayHandler::slideStillToCome() const {
+    if (!_currencyShowArgs) return {};
     const SceneObject& panel = counter->object();
-    const float drop = placeAt(kShown).y - counter->uiRect().anchoredPosition().y;
+    const float drop = _currencyShowArgs->y - counter->uiRect().anchoredPosition().y;
     return panel.parent()->toWorld(panel.localPosition() + Vec3::up() * drop) - panel.position();
 }
 
-void CurrencyGameplayHandler::slideTo(float heights) {
-    const Vec2 place = placeAt(heights);
+void CurrencyGameplayHandler::slideTo(Vec2 place) {
     tween(counter).moveTo({place.x, place.y, 0}).anchored().timing(kSlide);
 }
 
 void CurrencyGameplayHandler::ShowCurrencyCounter() {
     tween(counter).stop();
-    slideTo(kShown);
+    if (_currencyShowArgs) slideTo(*_currencyShowArgs);
 }
 
 void CurrencyGameplayHandler::HideCounter() {
-    if (counter) slideTo(kParked);
+    if (counter && _currencyHideArgs) slideTo(*_currencyHideArgs);
 }
 
 Routine CurrencyGameplayHandler::hideAfterAWhile() {

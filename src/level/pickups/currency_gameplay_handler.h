@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace corvane {
@@ -8,7 +10,8 @@ class Image;
 class Text;
 
 /// A counter of the mission's HUD that is parked above the top edge and slides in when it matters. Its panel is
-/// anchored to that edge, with the pivot in its middle. It moves in real time, so a pause does not strand it.
+/// anchored to that edge, with the pivot in its middle. It moves on game time; only the wait before it leaves again is
+/// counted in real time, so that a pause does not make it stay.
 class CurrencyGameplayHandler : public Component {
 public:
     static void describe(Type<CurrencyGameplayHandler>& type);
@@ -19,7 +22,7 @@ public:
     void ShowLackOfCurrency();
 
 protected:
-    /// Parks the counter.
+    /// Parks the counter, and prepares its slides from where it stands then.
     void Init();
     Routine hideAfterAWhile();
     void showCount(int count);
@@ -29,13 +32,15 @@ protected:
     float _tweenDelay = 0.75f;
     Ref<Image> counter;
     Ref<Text> countText;
+    /// Where the slide-out and the slide-in take the panel, once prepared.
+    std::optional<Vec2> _currencyHideArgs;
+    std::optional<Vec2> _currencyShowArgs;
     /// Where the number stood, and how large it was, before its first shake; every shake starts from there.
     Vec3 startPos;
     Vec3 startScale;
 
 private:
-    Vec2 placeAt(float heights) const;
-    void slideTo(float heights);
+    void slideTo(Vec2 place);
 };
 
 }  // namespace corvane

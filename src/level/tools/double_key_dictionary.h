@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -55,8 +56,22 @@ public:
         const auto row = OuterDictionary.find(key1);
         return row != OuterDictionary.end() && row->second.contains(key2);
     }
-    /// Both hold the same values under the same pairs.
-    bool Equals(const DoubleKeyDictionary& other) const { return OuterDictionary == other.OuterDictionary; }
+    /// Both have the same first keys, and each pair of this one is in the other too, with this one's value among the
+    /// values of its first key there. It looks only one way: the other may hold more pairs under a first key.
+    bool Equals(const DoubleKeyDictionary& other) const {
+        if (OuterDictionary.size() != other.OuterDictionary.size()) return false;
+        for (const auto& [key1, row] : OuterDictionary) {
+            const auto theirs = other.OuterDictionary.find(key1);
+            if (theirs == other.OuterDictionary.end()) return false;
+            for (const auto& [key2, value] : row) {
+                if (!theirs->second.contains(key2)) return false;
+                if (std::ranges::none_of(theirs->second, [&](const auto& entry) { return entry.second == value; })) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 
     Enumerator GetEnumerator() const { return {OuterDictionary.begin(), OuterDictionary.end()}; }
     Enumerator begin() const { return GetEnumerator(); }

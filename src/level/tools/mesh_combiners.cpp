@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/static_scenery.h"
 #include "engine/scene/describe.h"
 #include "level/pickups/collectible_spawn.h"
 #include "state/debug.h"
@@ -18,8 +19,9 @@ constexpr int kFewestFramesToWait = 5;
 constexpr int kFramesToWaitLimit = 20;
 constexpr int kGroundLayer = 8;
 constexpr int kSceneryLayer = 26;
-/// The merged ground goes on a layer of its own.
-constexpr std::string_view kGroundMaterial = "planetGroundMaterial";
+/// The merged ground goes on a layer of its own. Its renderer has a copy of the ground's material by then.
+constexpr std::string_view kGroundMaterial = "planetGroundMaterial (Instance)";
+constexpr std::string_view kMergedName = "Combined mesh";
 
 struct MeshInstance {
     AssetRef<Mesh> mesh;
@@ -63,7 +65,7 @@ std::vector<Batch> splitAtVertexLimit(const Batch& whole) {
 MeshRenderer& addMerged(const Batch& batch, SceneObject& parent) {
     const AssetRef<Mesh> merged = makeAsset<Mesh>("Combined Mesh");
     for (const MeshInstance& part : batch.instances) merged->append(*part.mesh, part.transform, part.subMesh);
-    MeshRenderer& renderer = *SceneObject::create("Combined mesh", parent)->add<MeshRenderer>();
+    MeshRenderer& renderer = *SceneObject::create(std::string(kMergedName), parent)->add<MeshRenderer>();
     renderer.setMesh(merged);
     renderer.setMaterial(batch.material);
     return renderer;
@@ -116,11 +118,12 @@ void CombineChildrenPrime::Combine() {
     holder = SceneObject::create(object().name() + "(Combine)");
     holder->setPosition(object().position());
     holder->setRotation(object().rotation());
-    holder->setLocalScale(object().worldScale());
+    holder->setLocalScale(object().localScale());
     for (const Batch& batch : batches) {
         for (const Batch& group : splitAtVertexLimit(batch)) {
             MeshRenderer& merged = addMerged(group, *holder);
-            merged.object().setLayer(group.material->name() == kGroundMaterial ? kGroundLayer : kSceneryLayer);
+            StaticScenery::mark(merged.object());
+            merged.object().setLayer(merged.material()->name() == kGroundMaterial ? kGroundLayer : kSceneryLayer);
             merged.castShadows = false;
             merged.receiveShadows = receiveShadow;
             if (addMeshColliderAfter) merged.object().add<MeshCollider>()->setMesh(merged.sharedMesh());
@@ -152,8 +155,16 @@ void CombineChildrenPrime::CombineAllChilds() {
 
 void CombineChildrenPrime::RevertCombine() {
     if (!std::exchange(combined, false)) return Debug::LogError("The object have not combined yet!", object());
+    // The results stand under the holder.
     destroyNow(holder);
-    for (const Ref<MeshRenderer>& source : findAllInChildren<MeshRenderer>()) source->setEnabled(true);
+    for (const Ref<MeshRenderer>& source : findAllInChildren<MeshRenderer>()) {
+        if (!source) continue;
+        if (source->object().name() == kMergedName && source->isEnabled()) {
+            destroyNow(source->object());
+        } else if (!source->isEnabled()) {
+            source->setEnabled(true);
+        }
+    }
 }
 
 }  // namespace corvane

@@ -16,7 +16,7 @@ private:
 };
 
 /// Merges the meshes on and below its object by material, leaving out pickup areas. The results stand under a holder
-/// of their own, and cast no shadows.
+/// of their own as static scenery, and cast no shadows.
 class CombineChildrenPrime : public Component {
 public:
     static void describe(Type<CombineChildrenPrime>& type);
@@ -24,7 +24,8 @@ public:
     void Combine();
     /// Leaves the work to the combiners below it, and switches itself off.
     void CombineAllChilds();
-    /// Removes the results and shows the sources again, unless those were destroyed.
+    /// Removes the results, and any showing object named "Combined mesh" below it, and shows the hidden renderers below
+    /// it again; sources that were destroyed stay so.
     void RevertCombine();
     static bool isCollectable(const SceneObject& obj);
 

@@ -38,16 +38,20 @@ std::vector<float> splatWeightsAt(float height, std::size_t layers) {
 void TerrainGenerator::describe(Type<TerrainGenerator>& type) { DESCRIBE_FIELDS(type, grassTexture, splatTextures); }
 
 TerrainGenerator::Heights TerrainGenerator::smoothenTerrain(const Heights& heights) {
-    if (columnsOf(heights) == 0) return {};
-    Heights smooth(2 * heights.size() - 1, std::vector<float>(2 * columnsOf(heights) - 1));
-    for (std::size_t row = 0; row < smooth.size(); ++row) {
-        // On an even row or column, the two neighbours are one and the same sample.
-        const std::vector<float>& above = heights[row / 2];
-        const std::vector<float>& below = heights[(row + 1) / 2];
-        for (std::size_t column = 0; column < smooth[row].size(); ++column) {
-            const std::size_t left = column / 2;
-            const std::size_t right = (column + 1) / 2;
-            smooth[row][column] = ((above[left] + below[left]) + (above[right] + below[right])) / 4;
+    const std::size_t rows = heights.size();
+    const std::size_t columns = columnsOf(heights);
+    if (columns == 0) return {};
+    Heights smooth(2 * rows - 1, std::vector<float>(2 * columns - 1));
+    for (std::size_t i = 0; i < rows; ++i) {
+        for (std::size_t j = 0; j < columns; ++j) {
+            const float here = heights[i][j];
+            smooth[2 * i][2 * j] = here;
+            if (i + 1 < rows) smooth[2 * i + 1][2 * j] = (here + heights[i + 1][j]) * 0.5f;
+            if (j + 1 < columns) smooth[2 * i][2 * j + 1] = (here + heights[i][j + 1]) * 0.5f;
+            if (i + 1 < rows && j + 1 < columns) {
+                smooth[2 * i + 1][2 * j + 1] =
+                    (here + heights[i + 1][j] + heights[i][j + 1] + heights[i + 1][j + 1]) * 0.25f;
+            }
         }
     }
     return smooth;
@@ -63,10 +67,15 @@ TerrainGenerator::Heights TerrainGenerator::addTerrainPadding(const Heights& hei
         return {};
     }
 
+    // Row by row, a random height for each sample around the source.
+    const std::size_t top = side / 2 - rows / 2;
+    const std::size_t left = side / 2 - columns / 2;
     Heights padded(side, std::vector<float>(side));
-    for (std::vector<float>& row : padded) std::ranges::generate(row, [] { return Random::value() * kHighestPadding; });
-    for (std::size_t row = 0; row < rows; ++row) {
-        std::ranges::copy(heights[row], &padded[side / 2 - rows / 2 + row][side / 2 - columns / 2]);
+    for (std::size_t row = 0; row < side; ++row) {
+        for (std::size_t column = 0; column < side; ++column) {
+            const bool isSource = row >= top && row < top + rows && column >= left && column < left + columns;
+            padded[row][column] = isSource ? heights[row - top][column - left] : Random::value() * kHighestPadding;
+        }
     }
     return padded;
 }
@@ -117,8 +126,8 @@ void TerrainGenerator::generateTerrainMesh(const Walls& walls) {
             const float height = walls[row][column] != 0 ? kWallHeight : 0;
             vertices.push_back({.position = {kWallSpacing * static_cast<float>(row), height,
                                              kWallSpacing * static_cast<float>(column)},
-                                .uv = {kWallUvScale * static_cast<float>(rows * row),
-                                       kWallUvScale * static_cast<float>(columns * column)}});
+                                .uv = {kWallUvScale * static_cast<float>(rows) * static_cast<float>(row),
+                                       kWallUvScale * static_cast<float>(columns) * static_cast<float>(column)}});
             if (row + 1 == rows || column + 1 == columns) continue;
             const std::uint32_t here = row * columns + column;
             indices.insert(indices.end(),

@@ -92,9 +92,13 @@ int TerrainManager::FindNextAvailableTerrainID() const {
     return free == usedTiles.end() ? kNoTile : static_cast<int>(free - usedTiles.begin());
 }
 
+int TerrainManager::CountOnes(const std::vector<bool>& bits) {
+    return static_cast<int>(std::ranges::count(bits, true));
+}
+
 void TerrainManager::ReclaimTiles() {
     const int side = 2 * spread + 1;
-    if (std::count(usedTiles.begin(), usedTiles.end(), true) <= side * side) return;
+    if (CountOnes(usedTiles) <= side * side) return;
     for (std::size_t tile = 0; tile < terrainBuffer.size(); ++tile) {
         if (!usedTiles[tile] || touchedTiles[tile]) continue;
         usedTiles[tile] = false;

@@ -61,6 +61,7 @@ private:
     int FindNextAvailableTerrainID() const;
     void ActivateUsedTile(int x, int z);
     void ResetTouch() { touchedTiles.assign(terrainBuffer.size(), false); }
+    static int CountOnes(const std::vector<bool>& bits);
     void ReclaimTiles();
 
     int TERRAIN_BUFFER_COUNT = 50;

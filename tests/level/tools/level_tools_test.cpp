@@ -1,8 +1,11 @@
+#include <array>
 #include <set>
 
+#include "engine/core/random.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/static_scenery.h"
 #include "level/pickups/collectible_spawn.h"
 #include "level/tools/mesh_combiners.h"
 #include "level/tools/mesh_tools.h"
@@ -16,7 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-TEST(DoubleKeyDictionaries, ReplaceWalkAndCompareWholePairs) {
+TEST(DoubleKeyDictionaries, ReplaceAndWalkByPairs) {
     DoubleKeyDictionary<int, int, int> map;
     map.Add(1, 2, 7);
     map.Add(5, 6, 8);
@@ -27,15 +30,31 @@ TEST(DoubleKeyDictionaries, ReplaceWalkAndCompareWholePairs) {
     EXPECT_THAT(entries, ElementsAre("1 - 2 - 0", "1 - 3 - 9", "5 - 6 - 8"));
     EXPECT_FALSE(map.ContainsKey(1, 6));
     EXPECT_THROW(map.Item(1, 6), std::out_of_range);
+}
 
-    auto other = map;
-    EXPECT_TRUE(map.Equals(other));
-    other.Add(1, 2, 9);
-    other.Add(1, 3, 0);
-    EXPECT_FALSE(map.Equals(other));
-    other = map;
-    other.Add(1, 4, 0);
-    EXPECT_FALSE(map.Equals(other) || other.Equals(map));
+TEST(DoubleKeyDictionaries, CompareOneWayAndFindEachValueAnywhereUnderItsFirstKey) {
+    using Map = DoubleKeyDictionary<int, int, int>;
+    const auto make = [](std::initializer_list<std::array<int, 3>> entries) {
+        Map map;
+        for (const auto& [key1, key2, value] : entries) map.Add(key1, key2, value);
+        return map;
+    };
+    struct Case {
+        Map mine;
+        Map theirs;
+        bool equal;
+    };
+    const std::vector<Case> cases{
+        {Map(), Map(), true},
+        {make({{1, 1, 5}}), make({{1, 1, 7}, {1, 2, 5}}), true},
+        {make({{1, 1, 7}, {1, 2, 5}}), make({{1, 1, 5}}), false},
+        {make({{1, 2, 0}, {1, 3, 9}}), make({{1, 2, 9}, {1, 3, 0}}), true},
+        {make({{1, 2, 0}}), make({{1, 2, 0}, {5, 6, 8}}), false},
+        {make({{1, 2, 0}}), make({{1, 3, 0}}), false},
+        {make({{1, 2, 0}}), make({{4, 2, 0}}), false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cases[i].mine.Equals(cases[i].theirs), cases[i].equal) << i;
 }
 
 class LevelTools : public EngineTest {
@@ -156,6 +175,35 @@ TEST_F(LevelTools, CombiningEverythingBelowLeavesTheWorkToEachCombiner) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("already combined")));
 }
 
+TEST_F(LevelTools, CombiningByHandKeepsWhatStandsBelowADestroyedSourceAndIsUndoneByName) {
+    const Ref<SceneObject> outpost =
+        spawn("{scale: 2, children: [{name: Outpost, scale: 3, CombineChildrenPrime: {destroyAfterOptimized: true}}]}")
+            ->findChild("Outpost");
+    CombineChildrenPrime& combiner = *outpost->find<CombineChildrenPrime>();
+    const Ref<MeshRenderer> wall = addMesh(*outpost, 3);
+    wall->setMaterial(makeAsset<Material>("planetGroundMaterial"));
+    addMesh(wall->object(), 3)->setMaterial(wall->sharedMaterial());
+
+    combiner.Combine();
+    EXPECT_FALSE(wall);
+    EXPECT_THAT(mergedTriangles(), ElementsAre(4)) << "The part on the wall is merged before the wall goes";
+    const Ref<SceneObject> holder = SceneObject::findByName("Outpost(Combine)");
+    EXPECT_EQ(holder->localScale(), Vec3::one() * 3);
+    const Ref<MeshRenderer> merged = holder->findInChildren<MeshRenderer>();
+    EXPECT_EQ(merged->sharedMaterial()->name(), "planetGroundMaterial (Instance)");
+    EXPECT_EQ(merged->object().layer(), 8);
+    EXPECT_TRUE(merged->findInParents<StaticScenery>());
+
+    const Ref<MeshRenderer> leftOver = addMesh(*outpost, 3);
+    leftOver->object().setName("Combined mesh");
+    const Ref<MeshRenderer> hidden = addMesh(*outpost, 3);
+    hidden->setEnabled(false);
+    combiner.RevertCombine();
+    EXPECT_FALSE(leftOver);
+    EXPECT_TRUE(hidden->isEnabled());
+    EXPECT_THAT(mergedTriangles(), ElementsAre());
+}
+
 TEST_F(LevelTools, TerrainDataCopiesAllButTheGroundItself) {
     const AssetRef<TerrainData> from = makeAsset<TerrainData>("From");
     from->detailResolution = 64;
@@ -188,13 +236,26 @@ TEST_F(LevelTools, WeldingJoinsTheCornersThatTwoTrianglesShare) {
     EXPECT_EQ(mesh.vertices().size(), 6u);
     spawn("MeshTools: {threshold: 0.01, bucketStep: 0.3}")->find<MeshTools>()->AutoWeld(mesh);
     EXPECT_THAT(mesh.indices(), ElementsAre(0, 1, 2, 2, 1, 3));
+
+    // Buckets of no size would make a grid without end.
+    spawn("MeshTools: {threshold: 0.01, bucketStep: 0}")->find<MeshTools>()->AutoWeld(mesh);
+    EXPECT_EQ(mesh.vertices().size(), 4u);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bucketStep")));
 }
 
 TEST_F(LevelTools, HeightmapsAreSmoothedAndPaddedUpToALimit) {
     using Heights = TerrainGenerator::Heights;
     EXPECT_EQ(TerrainGenerator::smoothenTerrain({{0, 0}, {1, 0}}),
               (Heights{{0, 0, 0}, {0.5f, 0.25f, 0}, {1, 0.5f, 0}}));
+    EXPECT_EQ(TerrainGenerator::smoothenTerrain({{0.5f}}), Heights{{0.5f}});
+    // The four corners are added one after the other, which rounds differently from adding them in two pairs.
+    EXPECT_EQ(TerrainGenerator::smoothenTerrain({{0.1f, 0.1f}, {0.1f, 0.15f}})[1][1], 0.112500004f);
+    Random::seed(7);
     const Heights padded = TerrainGenerator::addTerrainPadding(Heights(33, std::vector<float>(33, 1)));
+    const float next = Random::value();
+    Random::seed(7);
+    for (int sample = 0; sample < 128 * 128 - 33 * 33; ++sample) Random::value();
+    EXPECT_EQ(Random::value(), next) << "One draw for each sample around the source, and none for the source";
     ASSERT_EQ(padded.size(), 128u);
     EXPECT_EQ(padded[48][48] + padded[80][80], 2);
     EXPECT_LE(std::max(padded[47][48], padded[80][81]), 0.5f);
