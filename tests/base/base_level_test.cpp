@@ -36,6 +36,13 @@ TEST_F(BaseLevel, TheFlatArrowLiesFlatAndRisesNearItsTarget) {
     EXPECT_NEAR(shaft.anchoredPosition().y, 0.5f, 0.34f);
 }
 
+TEST_F(BaseLevel, TheHeroStepsOutOfHisPodWhereItStands) {
+    enterBase();
+    const BaseBuildingLevelController& level = *BaseBuildingLevelController::Instance();
+    ASSERT_TRUE(runUntil([&] { return level.player->isActive(); }));
+    EXPECT_LT(distance(level.player->position().withY(0), level.playerBeacon->object().position().withY(0)), 0.05f);
+}
+
 TEST_F(BaseLevel, CapsulesCountOnlyEnemiesThatFailedToSpawn) {
     BaseController& base = enterBase();
     base.CapsuleSpawnedEnemies = 8;
