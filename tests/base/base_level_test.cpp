@@ -5,6 +5,7 @@
 #include "combat/health/health_handler.h"
 #include "engine/ui/ui_rect.h"
 #include "level/mission/mission.h"
+#include "level/paths/pathfinder.h"
 #include "level/session/player_beacon.h"
 #include "objectives/kinds/objective_kill_count.h"
 #include "state/game_data.h"
@@ -34,6 +35,15 @@ TEST_F(BaseLevel, TheFlatArrowLiesFlatAndRisesNearItsTarget) {
     arrow.setTargetObjective(spawn("{name: FarTarget, at: [0, 0, 30]}"));
     runFrames(2);
     EXPECT_NEAR(shaft.anchoredPosition().y, 0.5f, 0.34f);
+}
+
+TEST_F(BaseLevel, TheHeroStepsOutOfHisPodWhereItStandsOnADeckWithPaths) {
+    enterBase();
+    const BaseBuildingLevelController& level = *BaseBuildingLevelController::Instance();
+    ASSERT_TRUE(runUntil([&] { return level.player->isActive(); }));
+    EXPECT_LT(distance(level.player->position().withY(0), level.playerBeacon->object().position().withY(0)), 0.05f);
+    // The deck has its own navigation grid, laid as the base starts.
+    EXPECT_TRUE(Pathfinder::Instance());
 }
 
 TEST_F(BaseLevel, CapsulesCountOnlyEnemiesThatFailedToSpawn) {

@@ -91,10 +91,6 @@ TEST_F(Difficulty, NonsenseRemoteConstantsGiveWayToTheirDefaults) {
         {"SystemProgressionSmoothingConstant", "3.4e38"},
         {"HealthCurveMultiplier", "-1000.5"},
         {"DamageCurveMultiplier", "-1000.5"},
-        {"GoodSectorPerformanceMultiplier", "-1000.5"},
-        {"BadSectorPerformanceMultiplier", "-1000.5"},
-        {"PlayerTargetPerformanceMax", "-1000.5"},
-        {"PlayerTargetPerformanceMin", "3.4e38"},
     };
     for (const auto& [attribute, value] : nonsense) {
         std::map<std::string, std::string> served = defaults;
@@ -125,6 +121,8 @@ TEST_F(Difficulty, RemoteConstantsAtTheEdgesOfWhatTheyCanMeanAreKept) {
         {"SystemProgressionSmoothingConstant", "0", 0.6626f, 1 + 0.6626f * 0.3f},
         {"SystemProgressionSmoothingConstant", "2", 0.6626f * 1.4f, 1 + 0.6626f * 1.4f * 0.3f},
         {"HealthCurveMultiplier", "0", kCurveAtMission11, 1},
+        // The logarithm of (constant + mission) / (constant + 1) is 0 at the first mission for any constant above -1.
+        {"LambdaSmoothingConstant", "-0.5", 5.1796f * 1.1f, 1 + 5.1796f * 1.1f * 0.3f},
     };
     for (const auto& [attribute, value, curve, health] : edges) {
         std::map<std::string, std::string> served = {{"LambdaSmoothingConstant", "20"},
@@ -140,6 +138,27 @@ TEST_F(Difficulty, RemoteConstantsAtTheEdgesOfWhatTheyCanMeanAreKept) {
         EXPECT_THAT(takeErrors(), testing::IsEmpty()) << row;
         relaunch();
     }
+}
+
+TEST_F(Difficulty, ChaptersAreJudgedAndWeighedByWhateverTheRemoteConfigurationSays) {
+    // A negative weight or a bar outside 0 to 1 is the designer's to choose: the shift stays within half the curve.
+    applyBalance({{"GoodSectorPerformanceMultiplier", "-0.1"},
+                  {"BadSectorPerformanceMultiplier", "-0.2"},
+                  {"PlayerTargetPerformanceMax", "1.5"},
+                  {"PlayerTargetPerformanceMin", "-1"}});
+    DifficultyData data;
+    for (const float performance : {1.0f, 0.0f}) {
+        data.RegisterPlayerPerformance(performance);
+        data.RegisterChapterFinished();
+    }
+    EXPECT_EQ(data.AmountOfGoodChapters, 0);
+    EXPECT_EQ(data.AmountOfBadChapters, 0);
+
+    data.AmountOfGoodChapters = data.AmountOfBadChapters = 1;
+    EXPECT_FLOAT_EQ(data.GetPerformanceDifficultyModifier(40), -0.1f + 0.2f);
+    data.AmountOfGoodChapters = 30;
+    EXPECT_FLOAT_EQ(data.GetPerformanceDifficultyModifier(40), -manager().getDifficultyCurveValue(40) / 2);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Difficulty, AFactorThatIsNoNumberOrBelowZeroLeavesEnemiesAsTheyAre) {

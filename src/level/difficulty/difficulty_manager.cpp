@@ -37,14 +37,18 @@ void DifficultyManager::onStart() {
 }
 
 void DifficultyManager::updateVariables() {
-    // Each value is taken only where the curve stays a number of 0 or more: outside, enemies would get no health or
-    // negative health, or have their hits heal.
+    // The constants of the curve and its factors are taken only where the curve stays a number of 0 or more:
+    // outside, enemies would get no health or negative health, or have their hits heal.
     const auto read = [](std::string_view attribute, float fallback, float lowest, float highest) {
         return RemoteConfigManager::GetResourceAttributeWithin(kRemoteResource, attribute, fallback, lowest, highest);
     };
+    const auto readAny = [](std::string_view attribute, float fallback) -> float {
+        return RemoteConfigManager::GetResourceAttribute(kRemoteResource, attribute, fallback);
+    };
     constexpr float kAny = std::numeric_limits<float>::max();
-    // The logarithm grows from 0 at the first mission only with a base above 1 and a constant of 0 or more.
-    LambdaSmoothingConstant = read("LambdaSmoothingConstant", kDefaultLambdaSmoothing, 0, kAny);
+    // The logarithm grows from 0 at the first mission only with a base above 1 and a constant above -1.
+    LambdaSmoothingConstant =
+        read("LambdaSmoothingConstant", kDefaultLambdaSmoothing, std::nextafter(-1.0f, 0.0f), kAny);
     LambdaLogarithmBase = read("LambdaLogarithmBase", kDefaultLogarithmBase, std::nextafter(1.0f, 2.0f), kAny);
     // A chapter is flat at 0, rises from nothing to twice the logarithm at 2 and falls so at -2; beyond either end,
     // one end of every chapter would fall below 0.
@@ -52,12 +56,11 @@ void DifficultyManager::updateVariables() {
                                               -kLargestProgressionSmoothing, kLargestProgressionSmoothing);
     damageCurveMultiplier = read("DamageCurveMultiplier", kDefaultDamageMultiplier, 0, kAny);
     healthCurveMultiplier = read("HealthCurveMultiplier", kDefaultHealthMultiplier, 0, kAny);
-    // Shares of the hero's health, which is what a mission's performance measures.
-    PlayerTargetPerformanceMax = read("PlayerTargetPerformanceMax", kDefaultGoodPerformance, 0, 1);
-    PlayerTargetPerformanceMin = read("PlayerTargetPerformanceMin", kDefaultBadPerformance, 0, 1);
-    // A negative one would make a good chapter easier on the next ones, and a bad one harder.
-    GoodSectorPerformanceMultiplier = read("GoodSectorPerformanceMultiplier", kDefaultChapterModifier, 0, kAny);
-    BadSectorPerformanceMultiplier = read("BadSectorPerformanceMultiplier", kDefaultChapterModifier, 0, kAny);
+    // These only sort chapters into good and bad ones and weigh them, within half the curve either way.
+    PlayerTargetPerformanceMax = readAny("PlayerTargetPerformanceMax", kDefaultGoodPerformance);
+    PlayerTargetPerformanceMin = readAny("PlayerTargetPerformanceMin", kDefaultBadPerformance);
+    GoodSectorPerformanceMultiplier = readAny("GoodSectorPerformanceMultiplier", kDefaultChapterModifier);
+    BadSectorPerformanceMultiplier = readAny("BadSectorPerformanceMultiplier", kDefaultChapterModifier);
     bossDamageMultipliers =
         RemoteConfigManager::GetNonNegativeResourceAttributeArray<float>(kRemoteResource, "BossDamageMultiplier", {1});
     bossHealthMultipliers =

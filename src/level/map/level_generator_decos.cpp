@@ -47,12 +47,14 @@ void LevelGenerator::generateDecos(const LevelSpecs& specs) {
 
     const GameData& game = *GameData::Instance();
     const std::vector<Ref<DecoPiece>> decos = specs.getDecos(game.getSessionLevel());
+    // A map without props lays no paths either.
+    if (decos.empty()) return;
     float chance = game.getSessionLevelDecoPercentage();
     if (chance < 0) chance = decoPercentage * (game.isBossLevel(game.getSessionLevel()) ? kBossDecoShare : 1);
 
     std::vector<Ref<Collider>> colliders;
     for (const Cell cell : _map.cells()) {
-        if (decos.empty() || filledCount(_map, cell, 1) > 0) continue;
+        if (filledCount(_map, cell, 1) > 0) continue;
         if (Random::value() < chance) placeDeco(cell, drawByWeight(decos), colliders);
     }
     for (const SceneObject* deco : DecoContainer->childrenInPlace()) widenBoundsForShadow(*deco);

@@ -151,8 +151,8 @@ std::vector<Vec3> LevelGenerator::getSpawns(int spawnSize, int minDistanceFromPl
         if (filledCount(_map, cell, spawnSize) > 0) continue;
         if (hasCloseSpawn(SpawnType::SPAWN_PLAYER, position, static_cast<float>(minDistanceFromPlayer * pieceSize)))
             continue;
-        const auto hit =
-            Physics::sphereCast({position.withY(kCastHeight), Vec3::down()}, static_cast<float>(spawnSize));
+        const auto hit = Physics::sphereCast({position.withY(kCastHeight), Vec3::down()}, static_cast<float>(spawnSize),
+                                             kInfinity, LayerMask::all());
         if (hit && hit->object().layer() == terrain) positions.push_back(position);
     }
     return positions;

@@ -31,7 +31,7 @@ Pathfinder::Path pathTo(const PathNode& end) {
 bool isInSight(Vec3 from, Vec3 to) {
     const Ray sight{from + kSightLift, to - from + kSightLift};
     Debug::DrawRay(sight.origin, to - from + kSightLift, Color::cyan(), 1);
-    return !Physics::raycast(sight, distance(from, to));
+    return !Physics::raycast(sight, distance(from, to), LayerMask::all());
 }
 
 /// Softens the corners of a painted map.

@@ -45,15 +45,14 @@ constexpr float kPushRadius = 10;
 
 void PlayerBeacon::describe(Type<PlayerBeacon>& type) {
     DESCRIBE_FIELDS(type, player, collisionEffect, warpEffect, trail, cameraScript, levelController,
-                    activatePlayerDelay, activateWarpDelay, beaconSpeed, HidePlayerBeacon, heroStepsOutBy);
+                    activatePlayerDelay, activateWarpDelay, beaconSpeed, HidePlayerBeacon);
     DESCRIBE_STATE(type, _playerSpawned, _allowLeaving, _isLeaving);
 }
 
 void PlayerBeacon::onCreate() { LevelController::increaseMeshBounds(object(), kBoundsIncrease); }
 
 void PlayerBeacon::onStart() {
-    // `_allowLeaving` is left alone: a return objective that waits for nothing has set it before the pod starts.
-    _isLeaving = _playerSpawned = false;
+    _isLeaving = _playerSpawned = _allowLeaving = false;
     _playerHealthHandler = player->find<HealthHandler>();
     if (!HidePlayerBeacon) {
         shakeCamera(kRumble);
@@ -69,7 +68,7 @@ void PlayerBeacon::onUpdate() {
     if (_playerSpawned && cameraScript && cameraScript->shaking > 0) {
         cameraScript->shaking = std::max(cameraScript->shaking - Time::delta() / kSecondsToLoseOneShake, 0.0f);
     }
-    if (_allowLeaving && !_isLeaving && player->isActive() && !_playerHealthHandler->isDead()) awaitHero();
+    if (_allowLeaving && !_isLeaving && !_playerHealthHandler->isDead()) awaitHero();
 }
 
 void PlayerBeacon::land() {
@@ -103,7 +102,7 @@ Routine PlayerBeacon::activateWarp() {
 
 Routine PlayerBeacon::activatePlayer() {
     co_await seconds(activatePlayerDelay);
-    player->setPosition(object().position() + heroStepsOutBy);
+    player->setPosition(object().position());
     player->lookAlong(kTowardsCamera);
     player->setActive(true);
     if (cameraScript) start(cameraScript->SetCameraGameOffset());

@@ -49,8 +49,6 @@ private:
     float beaconSpeed = 20;
     /// No pod is seen or heard: the hero just appears.
     bool HidePlayerBeacon = false;
-    /// Where the hero stands once out, from the pod's centre; a scene that sees the deck from afar puts him beside it.
-    Vec3 heroStepsOutBy{};
 
     Ref<HealthHandler> _playerHealthHandler;
     bool _playerSpawned = false;

@@ -190,7 +190,8 @@ TEST_F(Generator, ObjectivesKeepFiveCellsFromTheHeroAndFromEachOther) {
 
 TEST_F(Generator, ObjectivesThatFindNoRoomAreStillCreatedAndCanBeReached) {
     setObjectiveCount(5);
-    build("wallPercentage: 1, iterations: 0, openWidth: 2, openHeight: 2");
+    assets->decoGroups = {{rows({"Never"})}};
+    build("wallPercentage: 1, iterations: 0, openWidth: 2, openHeight: 2, decoPercentage: 0");
 
     EXPECT_THAT(takeErrors(), ElementsAre("No more positions left for quests spawns."));
     // Without a marker an objective would stand at the origin, in the map's outer wall, and the mission could not be
@@ -209,8 +210,10 @@ TEST_F(Generator, FreeGroundKeepsClearOfWallsTheHeroAndObstacles) {
     build(kOpenField);
     // Of the cells 4 to 11, only these lie five cells from the hero at (8, 8) and three from his mark.
     const Vec3 blocked{24, 0, 24};
-    std::vector<Vec3> free{{24, 0, 30}, {24, 0, 66}, {30, 0, 24}, {66, 0, 24}};
+    std::vector<Vec3> free{{24, 0, 30}, {30, 0, 24}, {66, 0, 24}};
     spawn("{at: [25, 1, 24], BoxCollider: {}}");
+    // The ground must be the first thing that the cast meets, whatever layer the thing is on.
+    spawn("{layer: Ignore Raycast, at: [24, 1, 66], BoxCollider: {}}");
     EXPECT_EQ(generator->getSpawns(2, 5), free);
     EXPECT_THAT(generator->getSpawns(1, 5), AllOf(Contains(Vec3(18, 0, 18)), Not(Contains(blocked))));
 }
@@ -243,8 +246,13 @@ TEST_F(Generator, ABossGetsAQuarterOfTheProps) {
     EXPECT_NEAR(copiesOf<DecoPiece>("Chip").size(), 199 / 4, 20);
 }
 
-TEST_F(Generator, AMapWithoutPropsStillGetsItsPaths) {
+TEST_F(Generator, AMapWithoutPropsGetsNoPaths) {
     build(kOpenField);
+    EXPECT_FALSE(heroCanWalkTo({24, 0, 24}));
+
+    // A group of props that scatters none still lays them.
+    assets->decoGroups = {{rows({"Never"})}};
+    build("wallPercentage: 0, iterations: 0, decoPercentage: 0");
     EXPECT_TRUE(heroCanWalkTo({24, 0, 24}));
 }
 

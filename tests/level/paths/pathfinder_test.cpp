@@ -76,8 +76,13 @@ TEST_F(Paths, ShorteningKeepsOnlyTheCornersThatBlockTheView) {
     const Path path{{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {2, 0, 4}, {4, 0, 4}};
     EXPECT_EQ(Pathfinder::optimizePath(path), (Path{path.front(), path.back()}));
 
-    spawn("{at: [2, 1, 2], BoxCollider: {size: [3, 2, 3]}}");
-    EXPECT_EQ(Pathfinder::optimizePath(path), (Path{{0, 0, 0}, {0, 0, 4}, {4, 0, 4}}));
+    // Whatever layer the obstacle is on.
+    for (const std::string_view layer : {"Default", "Ignore Raycast"}) {
+        const Ref<SceneObject> obstacle =
+            spawn(fmt::format("{{layer: {}, at: [2, 1, 2], BoxCollider: {{size: [3, 2, 3]}}}}", layer));
+        EXPECT_EQ(Pathfinder::optimizePath(path), (Path{{0, 0, 0}, {0, 0, 4}, {4, 0, 4}})) << layer;
+        destroyNow(obstacle);
+    }
 }
 
 TEST_F(Paths, OpenGroundMergesInBlocksOfFour) {

@@ -48,12 +48,28 @@ TEST_F(DropPod, TakesInAHeroWhoIsSentToIt) {
     EXPECT_FALSE(hero().isActive());
 }
 
-TEST_F(DropPod, LeavesADeadHeroBehind) {
+TEST_F(DropPod, LeavesADeadHeroBehindButNotAHiddenOne) {
     land();
     heroHealth().setHealth(0);
     pod().setAllowLeaving(true);
     runSeconds(1);
     EXPECT_FALSE(pod().isLeaving());
+
+    loadMission(0, missionOf({"A"}));
+    land();
+    hero().setActive(false);
+    pod().setAllowLeaving(true);
+    runFrames();
+    EXPECT_TRUE(pod().isLeaving());
+}
+
+TEST_F(DropPod, OpensOnlyForAReturnThatBeginsAfterItHasStarted) {
+    // The return waits for nothing, so it begins as the mission starts, and before the pod does.
+    loadMission(0,
+                "{PlanetType: PLANET_DESERT, mapSize: [24, 24], Objectives: [{MainTemplate: "
+                "Prefabs/Objectives/ObjectiveReachTarget}]}");
+    ASSERT_TRUE(objective(0).Handler->IsActive());
+    EXPECT_FALSE(pod().isLeavingAllowed());
 }
 
 TEST_F(DropPod, ThrowsBackNearbyEnemiesAsItLeaves) {
