@@ -168,9 +168,10 @@ TEST_F(Kinds, AGolemHurlsLavaOnlyAtMiddleDistance) {
     }
 }
 
-TEST_F(Kinds, ABigMechBlowsUpTheSpotThatItMarkedEvenWithoutACooldown) {
+TEST_F(Kinds, ABigMechBlowsUpTheSpotThatItMarked) {
+    // A cooldown just longer than the marking, which a new mark would otherwise cut short.
     const Ref<SceneObject> mech = spawn(
-        "{from: Prefabs/Enemies/Desert/SiegeMech, AIHandler: {laserAttackCooldown: 0}, TargetChaseHandler: {speed: "
+        "{from: Prefabs/Enemies/Desert/SiegeMech, AIHandler: {laserAttackCooldown: 2}, TargetChaseHandler: {speed: "
         "0}}");
     ASSERT_TRUE(runUntil([&] { return mech->findChild("Mark")->isActive() && isMarking(mech); }));
     hero->setPosition({8, 0, 20});

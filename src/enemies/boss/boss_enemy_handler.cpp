@@ -144,7 +144,6 @@ void BossEnemyHandler::takeBossBar() {
     setActiveIfAny(_healthHandler->healthBarRoot, false);
     _ownBar = std::exchange(_healthHandler->healthbar, mission ? mission->BossHealthBar : nullptr);
     _ownBarRoot = std::exchange(_healthHandler->healthBarRoot, mission ? mission->BossHealthUI : nullptr);
-    _didHideFullBar = std::exchange(_healthHandler->hideBarAtFullHealth, false);
 }
 
 // Late, so that whatever listens to this death from the start still finds a boss when its turn comes.
@@ -187,7 +186,6 @@ void BossEnemyHandler::restore() {
     setActiveIfAny(_healthHandler->healthBarRoot, false);
     _healthHandler->healthbar = _ownBar;
     _healthHandler->healthBarRoot = _ownBarRoot;
-    _healthHandler->hideBarAtFullHealth = _didHideFullBar;
     _holdsMissionBar = false;
     _healthHandler->deathEffect = _initialDeathEffect;
     _healthHandler->deathEffectScale = _initialDeathEffectScale;

@@ -61,7 +61,6 @@ private:
     float _initialDeathEffectScale = 1;
     Ref<Image> _ownBar;
     Ref<SceneObject> _ownBarRoot;
-    bool _didHideFullBar = false;
     /// The unit's own bar is put away and the mission's is driven, from the first enabling to the death.
     bool _holdsMissionBar = false;
 };

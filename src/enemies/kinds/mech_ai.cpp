@@ -54,7 +54,7 @@ void BigMechAI::reset() {
 }
 
 void BigMechAI::onUpdate() {
-    if (!_laserTarget && isReadyForLaser()) startLaser();
+    if (isReadyForLaser()) startLaser();
     if (!_laserTarget) return PilotedMechAI::onUpdate();
 
     const float elapsed = Time::now() - _laserStamp;

@@ -150,6 +150,8 @@ TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
     EXPECT_EQ(boss->localScale(), Vec3::one() * 1.9f);
     EXPECT_EQ(radius(), grownRadius);
     EXPECT_EQ(health.getMaxHealth(), health.getInitialHealth());
+    // Its own bar again, so that in a later life it does not drive the mission's.
+    EXPECT_NE(health.healthbar, missionController().BossHealthBar);
     EXPECT_EQ(SceneObject::findAllByName("3dgem(Clone)").size(), 2);
     EXPECT_GT(findEvery<CollectibleHandler>().size(), 2);
 

@@ -35,7 +35,7 @@ Routine RotateToPlayerAction::turn() {
     }
 
     const float shuffle = animator() ? animator()->getFloat(kShuffle) : 0;
-    for (float timer = kEaseSeconds - Time::delta(); timer > 0; timer -= Time::delta()) {
+    for (float timer = kEaseSeconds - Time::delta(); timer >= 0.0001f; timer -= Time::delta()) {
         setShuffle(shuffle * timer / kEaseSeconds);
         co_await endOfFrame();
     }

@@ -11,7 +11,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override { setShuffle(0); }
 
     Routine turn();
     bool facesTarget() const;

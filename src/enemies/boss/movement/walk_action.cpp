@@ -33,7 +33,7 @@ Routine WalkAction::rampUp() { return ramp(animator() ? animator()->getFloat(gai
 Routine WalkAction::rampDown() { return ramp(1, 0, gait().rampDownSeconds); }
 
 Routine WalkAction::ramp(float from, float to, float duration) {
-    for (float timer = Time::delta(); timer < duration; timer += Time::delta()) {
+    for (float timer = Time::delta(); timer < duration - 0.0001f; timer += Time::delta()) {
         setStride(lerp(from, to, timer / duration));
         co_await endOfFrame();
     }
