@@ -241,6 +241,21 @@ TEST_F(GearItems, AChargePunchesEveryUnitOfItsListedSidesItsOwnOwnerIncluded) {
     EXPECT_FALSE(bystander->hasTakenDamage());
 }
 
+TEST_F(GearItems, ANegativeRemoteFactorLeavesAVersusChargeAtItsOwnDamage) {
+    relaunch(R"({"Gear_Charge": {"DeathmatchDamageMultiplier": "-2"}})");
+    hub().completeTutorialWithoutUltraBossAnimation();
+    playWith(PLAYER_SKILL_CHARGE);
+    hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
+    hub().sessionData().liveEvent->eventType = "VERSUS";
+    const Ref<HealthHandler> foe = post(hero().position() + hero().forward() * 2);
+    useGear();
+    // Taken as it stands, the factor would heal the enemy rather than hurt him.
+    ASSERT_TRUE(runUntil([&] { return foe->hasTakenDamage(); }, 3));
+    EXPECT_EQ(foe->getTotalDamageFromGear(), 50);
+    EXPECT_EQ(foe->getHealth(), 950);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("out of range: Gear_Charge")));
+}
+
 TEST_F(GearItems, OnlyAVersusMatchGivesEachItemItsOwnRemoteFactor) {
     const auto remote = [](const std::string& gear, const std::string& value) {
         return "\"Gear_" + gear + "\": {\"DeathmatchDamageMultiplier\": \"" + value + "\"}";

@@ -84,8 +84,10 @@ void SkillCardHandler::showProgress() {
     ProgressText->setText(isLastLevel ? Localizer::text("VALUE_MAX") : formatText("{0} / {1}", tokens, required));
     ProgressFill->setFillAmount(isLastLevel || hasEnough ? 1
                                                          : static_cast<float>(tokens) / static_cast<float>(required));
-    ProgressFill->setColor(hasEnough && !isLastLevel ? kUpgradableFill : kCollectingFill);
-    UpgradeArrow->setActive(hasEnough && !isLastLevel);
+    // A level past the last one, as an old save may hold, has nothing left to upgrade either.
+    const bool isUpgradable = level < Skill->Levels() - 1 && hasEnough;
+    ProgressFill->setColor(isUpgradable ? kUpgradableFill : kCollectingFill);
+    UpgradeArrow->setActive(isUpgradable);
 }
 
 void SkillCardHandler::showClass() {

@@ -71,7 +71,7 @@ void SkillButtonHandler::showProgress(int level, int tokens, int required) {
     ProgressText->setText(isLastLevel ? Localizer::text("VALUE_MAX") : formatText("{0} / {1}", tokens, required));
     ProgressBarFill->setFillAmount(isLastLevel ? 1 : share);
 
-    const bool isUpgradable = !isLastLevel && tokens >= required;
+    const bool isUpgradable = level < skill->Levels() - 1 && tokens >= required;
     UpgradeNotification->setActive(isUpgradable);
     ProgressBarFill->setColor(isUpgradable ? kUpgradableFill : kCollectingFill);
 }

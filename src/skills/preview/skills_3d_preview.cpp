@@ -141,7 +141,8 @@ void Skills3DPreview::paintSlot(int index, const Skill& skill) {
     dressAll(CorvaneModels[index].Animator->object(), isViewed && skill.IsLocked() ? lockedMaterial : unlockedMaterial);
     dress(*slot.hero, slot.classMaterial, additionalMaterialForLightClass);
     slot.classMaterial->setColor(look.color);
-    if (slot.hero->materialCount() > 1)
+    // The trim is one copy for every hero, so each slot recolours it and the last slot's place wins.
+    if (additionalMaterialForLightClass)
         additionalMaterialForLightClass->setColor(kLightClassTrim.withAlpha(look.trimAlpha));
     slot.robotMaterial->setColor(isViewed ? kActive.color : look.color);
 }

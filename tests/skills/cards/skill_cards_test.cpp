@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "skills/cards/skill_card_handler.h"
 #include "skills/cards/skills_notification_handler.h"
@@ -10,6 +11,8 @@ namespace corvane {
 namespace {
 
 using SkillCards = GameTest;
+
+constexpr Color kCollectingFill{0.1f, 0.5f, 0.8f, 1};
 
 const std::string& textOf(const SceneObject& root, std::string_view path) {
     return root.findChild(path)->find<Text>()->text();
@@ -32,12 +35,19 @@ TEST_F(SkillCards, ShowProgressUpToTheLastLevel) {
     EXPECT_EQ(textOf(*card, "Progress/Label"), "MAX");
     EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
 
-    // Only the last level itself reads as the top: a level beyond it counts cards again.
+    // Only the last level itself reads as the top: a level beyond it counts cards again, but never offers an upgrade.
     hub().increaseSkillLevel(rare->Id, 1);
     handler->Refresh();
-    EXPECT_EQ(textOf(*card, "Progress/Label"),
-              "2 / " + std::to_string(rare->priceList().getRequiredTokensAtLevel(rare->Levels())));
+    const int beyond = rare->priceList().getRequiredTokensAtLevel(rare->Levels());
+    ASSERT_GT(beyond, 2);
+    EXPECT_EQ(textOf(*card, "Progress/Label"), "2 / " + std::to_string(beyond));
     EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
+
+    hub().addTokens(rare->Id, beyond - 2);
+    handler->Refresh();
+    EXPECT_EQ(textOf(*card, "Progress/Label"), std::to_string(beyond) + " / " + std::to_string(beyond));
+    EXPECT_FALSE(card->findChild("Progress/Arrow")->isActive());
+    EXPECT_EQ(card->findChild("Progress/Fill")->find<Image>()->color(), kCollectingFill);
 }
 
 TEST_F(SkillCards, ACardShownWithoutStatsWritesThemAgainAtItsNextRedraw) {

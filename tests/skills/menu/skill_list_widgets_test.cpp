@@ -47,19 +47,24 @@ TEST_F(SkillListWidgets, AButtonShowsTheBadgeAndAGreenBarOnlyWhileTheCardsPayFor
     const Ref<SceneObject> card = spawn("from: Prefabs/Menu/SkillButton");
     SkillButtonHandler& button = *card->find<SkillButtonHandler>();
     const Image& fill = *card->findChild("Progress/Fill")->find<Image>();
-    const auto required = [&](int level) { return std::to_string(rifle->priceList().getRequiredTokensAtLevel(level)); };
+    const auto required = [&](int level) { return rifle->priceList().getRequiredTokensAtLevel(level); };
     const int lastLevel = rifle->Levels() - 1;
+    const int beyond = required(lastLevel + 1);
     constexpr Color kGreen{0.2f, 0.67f, 0.06f, 1};
     constexpr Color kBlue{0.1f, 0.5f, 0.8f, 1};
 
     // Each step adds levels and cards to what the rifle has.
-    const std::vector<std::tuple<const char*, int, int, std::string, bool, Color>> steps{
-        {"one card short", 0, 0, "0 / " + required(0), false, kBlue},
-        {"enough", 0, 1, "1 / " + required(0), true, kGreen},
-        {"last level", lastLevel, 0, "MAX", false, kBlue},
-        {"beyond the last", 1, 0, "1 / " + required(lastLevel + 1), false, kBlue},
+    const std::vector<std::tuple<const char*, int, int, std::string, bool, Color, float>> steps{
+        {"one card short", 0, 0, "0 / 1", false, kBlue, 0},
+        {"enough", 0, 1, "1 / 1", true, kGreen, 1},
+        {"last level", lastLevel, 0, "MAX", false, kBlue, 1},
+        {"beyond the last", 1, 0, "1 / " + std::to_string(beyond), false, kBlue, 1.0f / static_cast<float>(beyond)},
+        {"beyond the last with enough cards", 0, beyond - 1, std::to_string(beyond) + " / " + std::to_string(beyond),
+         false, kBlue, 1},
     };
-    for (const auto& [what, levels, tokens, progress, hasBadge, fillColor] : steps) {
+    ASSERT_EQ(required(0), 1);
+    ASSERT_GT(beyond, 1);
+    for (const auto& [what, levels, tokens, progress, hasBadge, fillColor, fillAmount] : steps) {
         SCOPED_TRACE(what);
         if (levels > 0) hub().increaseSkillLevel(rifle->Id, levels);
         if (tokens > 0) hub().addTokens(rifle->Id, tokens);
@@ -68,9 +73,8 @@ TEST_F(SkillListWidgets, AButtonShowsTheBadgeAndAGreenBarOnlyWhileTheCardsPayFor
         EXPECT_EQ(card->findChild("Progress/Label")->find<Text>()->text(), progress);
         EXPECT_EQ(card->findChild("Badge")->isActiveSelf(), hasBadge);
         EXPECT_EQ(fill.color(), fillColor);
+        EXPECT_FLOAT_EQ(fill.fillAmount(), fillAmount);
     }
-    EXPECT_FLOAT_EQ(fill.fillAmount(),
-                    1.0f / static_cast<float>(rifle->priceList().getRequiredTokensAtLevel(lastLevel + 1)));
 }
 
 TEST_F(SkillListWidgets, ALongLockTextIsGivenAFixedWidthAndAShortOneKeepsItsOwn) {

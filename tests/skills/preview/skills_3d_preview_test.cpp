@@ -140,5 +140,26 @@ TEST_F(SkillsPreview, ALockedPassiveShowsTheViewedClassAsAHologram) {
         [](const Ref<Renderer>& r) { return r->sharedMaterial()->name() == "m_hologram_no_rim - COPY"; }));
 }
 
+TEST_F(SkillsPreview, TheLightClassTrimTakesTheLookOfTheLastHeroOnTheCarousel) {
+    const Ref<SceneObject> stand = spawn("{from: Prefabs/Rewards/Skills3D, active: false}");
+    Skills3DPreview& own = *stand->find<Skills3DPreview>();
+    const AssetRef<Material> trim = Resources::load<Material>("Materials/CorvanesMaterialForUI 1");
+    own.CorvaneModels.at(1).AdditionalMaterialForLightClass = trim;
+    stand->setActive(true);
+    // Only the first light hero wears the trim; the heroes after him have a single material.
+    Renderer& light = *own.CorvaneModels.at(1).Animator->findInChildren<Renderer>();
+    light.setMaterial(trim, 1);
+    ASSERT_EQ(own.CorvaneModels.at(5).Animator->findInChildren<Renderer>()->materialCount(), 1);
+
+    hub().SetCorvaneClassEquipped(0);
+    own.CorvaneClassViewedModelIndex = 0;
+    own.SetSkill(skills().PassiveRunner, false);
+    EXPECT_EQ(light.sharedMaterial(1)->name(), trim->name() + " - COPY");
+    // The last hero stands left of the viewed class.
+    constexpr Color kLeftTrim{0.3915f, 0.4241f, 1, 0.5f};
+    EXPECT_EQ(light.sharedMaterial(1)->color(), kLeftTrim);
+    EXPECT_NE(trim->color(), kLeftTrim);
+}
+
 }  // namespace
 }  // namespace corvane
