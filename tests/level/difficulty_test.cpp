@@ -1,4 +1,5 @@
 #include <map>
+#include <tuple>
 
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/core/text.h"
@@ -32,7 +33,12 @@ protected:
 TEST_F(Difficulty, GrowsWithTheMissionAndWithinItsChapter) {
     EXPECT_EQ(manager().getDifficultyCurveValue(1), 0);
     EXPECT_NEAR(manager().getDifficultyCurveValue(11), kCurveAtMission11, 1e-3);
-    EXPECT_EQ(manager().chartFor("5 10").values.size(), 15);
+    // The missions from the first up to the target's reach beyond it, even for a target before the first.
+    for (const auto& [arguments, first, count] : {std::tuple{"5 10", 1, 15}, {"-3 10", 1, 7}, {"-3 2", 1, 11}}) {
+        const DifficultyManager::Chart chart = manager().chartFor(arguments);
+        EXPECT_EQ(chart.firstMission, first) << arguments;
+        EXPECT_EQ(chart.values.size(), count) << arguments;
+    }
 }
 
 TEST_F(Difficulty, AChapterOfOnePlanetIsAtTheStartOfTheCurve) {

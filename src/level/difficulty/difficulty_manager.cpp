@@ -119,10 +119,16 @@ DifficultyManager::Chart DifficultyManager::chartFor(const std::string& argument
     const std::vector<std::string> words = split(arguments, ' ');
     const auto argument = [&](std::size_t index, int fallback) {
         const int value = index < words.size() ? parseInt(words[index]).value_or(0) : 0;
-        return value > 0 ? value : fallback;
+        return value != 0 ? value : fallback;
     };
-    const int target = argument(0, GameData::Instance()->getSessionLevel() + 1);
-    const int reach = argument(1, kDefaultChartReach);
+    const int currentMission = GameData::Instance()->getSessionLevel() + 1;
+    int target = argument(0, currentMission);
+    int reach = argument(1, kDefaultChartReach);
+    // Such a pair would chart no mission at all, and an empty chart has no lowest or highest value to scale by.
+    if (reach < 0 || target <= -reach) {
+        target = currentMission;
+        reach = kDefaultChartReach;
+    }
 
     Chart chart{.firstMission = std::max(target - reach, 1), .targetMission = target, .values = {}};
     for (int mission = chart.firstMission; mission - target <= reach; ++mission) {

@@ -81,7 +81,7 @@ void LevelGenerator::placeDeco(Cell cell, const DecoPiece& original, std::vector
 }
 
 void LevelGenerator::addDecoChildren(const DecoPiece& deco, int depth, int endDepth) {
-    if (endDepth < depth || deco.childObjects.empty()) return;
+    if (endDepth < depth) return;
     const auto cellAlong = [&](float world) {
         return toInt((world + static_cast<float>(pieceSize / 2)) / static_cast<float>(pieceSize));
     };
@@ -89,6 +89,8 @@ void LevelGenerator::addDecoChildren(const DecoPiece& deco, int depth, int endDe
     for (int i = 0; i < deco.maxChildren; ++i) {
         const Vec3 position = deco.object().position() + drawYaw() * Vec3::forward() * deco.childDistance;
         if (_map.valueOr({cellAlong(position.x), cellAlong(position.z)}, true)) continue;
+        // A piece with nothing to place draws its angles all the same.
+        if (deco.childObjects.empty()) continue;
 
         const Ref<DecoPiece> child =
             instantiate(deco.childObjects[drawIndex(deco.childObjects.size())], position, Quat(), DecoContainer);

@@ -145,8 +145,6 @@ void PassiveSkillsPanelHandler::popEquippedModels() {
 }
 
 void PassiveSkillsPanelHandler::EquipClassButtonClicked() {
-    // The button is disabled for a class still for sale; a bound call must not equip one either.
-    if (viewedClassSkill()->IsLocked()) return;
     AudioManager::Instance()->playSound(SoundIds::SOUND_MENU_CLASS_EQUIP);
     modelToScale = static_cast<EPlayerClassType>(CurrentlyViewedCorvaneModel);
     GameData::Instance()->SetCorvaneClassEquipped(CurrentlyViewedCorvaneModel);

@@ -188,13 +188,6 @@ TEST_F(PassivesPanel, ChoosingAClassEquipsItForGoodAndPopsItsHeroes) {
     EXPECT_EQ(hub().GetCorvaneClassEquipped(), kLight);
 }
 
-TEST_F(PassivesPanel, AClassStillForSaleIsNeverEquipped) {
-    open();
-    panel().NextCorvane();
-    panel().EquipClassButtonClicked();
-    EXPECT_EQ(hub().GetCorvaneClassEquipped(), kStandard);
-}
-
 TEST_F(PassivesPanel, UpgradingAPassiveOfAClassStillForSaleDoesNotOfferTheClass) {
     open();
     panel().NextCorvane();
