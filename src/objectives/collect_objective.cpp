@@ -1,7 +1,6 @@
 #include "objectives/collect_objective.h"
 
 #include "campaign/text/ingame_text_handler.h"
-#include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
@@ -14,7 +13,7 @@ namespace corvane {
 void CollectObjective::describe(Type<CollectObjective>& type) {
     type.base<CircleObjective>();
     DESCRIBE_FIELDS(type, collectTime, progressBar, progressFill, displayText, progressText,
-                    disableColliderWhenCompleted, LoopedSoundAudioSource);
+                    disableColliderWhenCompleted);
     DESCRIBE_STATE(type, _collected, _currentCollectTime);
 }
 
@@ -45,13 +44,11 @@ void CollectObjective::fill() {
     _currentCollectTime += workThisFrame();
     _ingameText->showText(_textProgress, 0);
     progressBar->setActive(true);
-    fadeIn(LoopedSoundAudioSource, Time::delta());
 }
 
 void CollectObjective::drain() {
     _currentCollectTime = moveTowards(_currentCollectTime, 0, Time::delta());
     _ingameText->showText(_textDisplay, 0);
-    fadeOut(LoopedSoundAudioSource);
 }
 
 void CollectObjective::collect() {
@@ -60,7 +57,6 @@ void CollectObjective::collect() {
     say("OBJECTIVE_COMPLETE", kVerdictSeconds);
     _objectiveCircle->Shrink(0);
     if (disableColliderWhenCompleted) disableAll({find<Collider>()});
-    if (LoopedSoundAudioSource) LoopedSoundAudioSource->stop();
     onCollected();
 }
 

@@ -33,8 +33,6 @@ private:
     std::string displayText;
     std::string progressText;
     bool disableColliderWhenCompleted = true;
-    /// Optional.
-    Ref<SoundSource> LoopedSoundAudioSource;
 
     std::string _textDisplay;
     std::string _textProgress;
