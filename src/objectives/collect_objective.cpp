@@ -12,17 +12,16 @@ namespace corvane {
 
 void CollectObjective::describe(Type<CollectObjective>& type) {
     type.base<CircleObjective>();
-    DESCRIBE_FIELDS(type, collectTime, progressBar, progressFill, displayText, progressText,
-                    disableColliderWhenCompleted);
+    DESCRIBE_FIELDS(type, collectTime);
     DESCRIBE_STATE(type, _collected, _currentCollectTime);
 }
 
 void CollectObjective::onCreate() {
     CircleObjective::onCreate();
-    progressBar->setActive(false);
+    parts().bar->setActive(false);
     collectTime = withFasterCompletion(collectTime);
-    _textDisplay = enterPrompt(displayText);
-    _textProgress = Localizer::text(progressText);
+    _textDisplay = enterPrompt(parts().outsideText);
+    _textProgress = Localizer::text(parts().insideText);
 }
 
 float CollectObjective::ownProgress() const {
@@ -36,14 +35,14 @@ void CollectObjective::onUpdate() {
     } else {
         drain();
     }
-    progressFill->setFillAmount(ownProgress());
+    parts().fill->setFillAmount(ownProgress());
     if (_currentCollectTime > collectTime) collect();
 }
 
 void CollectObjective::fill() {
     _currentCollectTime += workThisFrame();
     _ingameText->showText(_textProgress, 0);
-    progressBar->setActive(true);
+    parts().bar->setActive(true);
 }
 
 void CollectObjective::drain() {
@@ -53,10 +52,10 @@ void CollectObjective::drain() {
 
 void CollectObjective::collect() {
     _collected = true;
-    progressBar->setActive(false);
+    parts().bar->setActive(false);
     say("OBJECTIVE_COMPLETE", kVerdictSeconds);
     _objectiveCircle->Shrink(0);
-    if (disableColliderWhenCompleted) disableAll({find<Collider>()});
+    if (parts().disableColliderWhenCompleted) disableAll({find<Collider>()});
     onCollected();
 }
 
