@@ -17,13 +17,13 @@ constexpr float kFuseSeconds = 1.5f;
 
 void BombObjective::describe(Type<BombObjective>& type) {
     type.base<CircleObjective>();
-    DESCRIBE_FIELDS(type, timerProgressFill, progressBase);
+    DESCRIBE_FIELDS(type, progressBase);
     DESCRIBE_STATE(type, _finishedConfirmed);
 }
 
 void BombObjective::onCreate() {
     CircleObjective::onCreate();
-    timerProgressFill->setFillAmount(0);
+    barFill()->setFillAmount(0);
     progressBase->object().setActive(false);
 }
 

@@ -22,8 +22,10 @@ protected:
     void plantBomb(const SceneObject& planter, std::string explosion);
     /// Turns what was attacked into what is left of it.
     virtual void onBlownUp() = 0;
+    /// The fill of the bar, which each kind names as its templates do.
+    virtual const Ref<Image>& barFill() const = 0;
 
-    Ref<Image> timerProgressFill;
+    /// The bar's frame.
     Ref<Image> progressBase;
 
 private:

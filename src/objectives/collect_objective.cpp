@@ -1,7 +1,6 @@
 #include "objectives/collect_objective.h"
 
 #include "campaign/text/ingame_text_handler.h"
-#include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
@@ -13,17 +12,16 @@ namespace corvane {
 
 void CollectObjective::describe(Type<CollectObjective>& type) {
     type.base<CircleObjective>();
-    DESCRIBE_FIELDS(type, collectTime, progressBar, progressFill, displayText, progressText,
-                    disableColliderWhenCompleted, LoopedSoundAudioSource);
+    DESCRIBE_FIELDS(type, collectTime);
     DESCRIBE_STATE(type, _collected, _currentCollectTime);
 }
 
 void CollectObjective::onCreate() {
     CircleObjective::onCreate();
-    progressBar->setActive(false);
+    parts().bar->setActive(false);
     collectTime = withFasterCompletion(collectTime);
-    _textDisplay = enterPrompt(displayText);
-    _textProgress = Localizer::text(progressText);
+    _textDisplay = enterPrompt(parts().outsideText);
+    _textProgress = Localizer::text(parts().insideText);
 }
 
 float CollectObjective::ownProgress() const {
@@ -37,30 +35,27 @@ void CollectObjective::onUpdate() {
     } else {
         drain();
     }
-    progressFill->setFillAmount(ownProgress());
+    parts().fill->setFillAmount(ownProgress());
     if (_currentCollectTime > collectTime) collect();
 }
 
 void CollectObjective::fill() {
     _currentCollectTime += workThisFrame();
     _ingameText->showText(_textProgress, 0);
-    progressBar->setActive(true);
-    fadeIn(LoopedSoundAudioSource, Time::delta());
+    parts().bar->setActive(true);
 }
 
 void CollectObjective::drain() {
     _currentCollectTime = moveTowards(_currentCollectTime, 0, Time::delta());
     _ingameText->showText(_textDisplay, 0);
-    fadeOut(LoopedSoundAudioSource);
 }
 
 void CollectObjective::collect() {
     _collected = true;
-    progressBar->setActive(false);
+    parts().bar->setActive(false);
     say("OBJECTIVE_COMPLETE", kVerdictSeconds);
     _objectiveCircle->Shrink(0);
-    if (disableColliderWhenCompleted) disableAll({find<Collider>()});
-    if (LoopedSoundAudioSource) LoopedSoundAudioSource->stop();
+    if (parts().disableColliderWhenCompleted) disableAll({find<Collider>()});
     onCollected();
 }
 

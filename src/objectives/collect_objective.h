@@ -19,6 +19,17 @@ protected:
 
     virtual void onCollected() = 0;
 
+    /// The designer's bar and prompts, which each kind names as its templates do.
+    struct Parts {
+        const Ref<SceneObject>& bar;
+        const Ref<Image>& fill;
+        /// The keys of the prompts outside and inside the circle.
+        const std::string& outsideText;
+        const std::string& insideText;
+        bool disableColliderWhenCompleted;
+    };
+    virtual Parts parts() const = 0;
+
     bool _collected = false;
 
 private:
@@ -27,14 +38,6 @@ private:
     void collect();
 
     float collectTime = 0;
-    Ref<SceneObject> progressBar;
-    Ref<Image> progressFill;
-    /// The keys of the prompts outside and inside the circle.
-    std::string displayText;
-    std::string progressText;
-    bool disableColliderWhenCompleted = true;
-    /// Optional.
-    Ref<SoundSource> LoopedSoundAudioSource;
 
     std::string _textDisplay;
     std::string _textProgress;

@@ -8,7 +8,7 @@
 namespace corvane {
 
 void StandardObjective::describe(Type<StandardObjective>& type) {
-    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve, indicatorColor);
+    DESCRIBE_FIELDS(type, indicatorColor);
     DESCRIBE_STATE(type, _isActive);
 }
 
@@ -18,7 +18,7 @@ void StandardObjective::SetActive() { _isActive = true; }
 
 int StandardObjective::GetObjectiveExp() const {
     const float level = static_cast<float>(GameData::Instance()->getPlayerLevel());
-    return objectiveExp + roundToInt(expCurve.evaluate(level));
+    return fixedExperience() + roundToInt(experienceByLevel().evaluate(level));
 }
 
 void StandardObjective::reportCompletion(Payout payout) {

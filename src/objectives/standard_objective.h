@@ -6,13 +6,13 @@
 
 namespace corvane {
 
-/// The answers that most kinds of objective share: a designer's name, a colour, experience by the player's level, and a
-/// place of its own on the map with an arrow to it. A kind derives from this and from a component.
+/// The answers that most kinds of objective share: a colour, experience by the player's level, and a place of its own
+/// on the map with an arrow to it. A kind derives from this and from a component, and keeps its name key and its
+/// experience in fields of its own, named as its templates name them.
 class StandardObjective : public IObjectiveHandler {
 public:
     static void describe(Type<StandardObjective>& type);
 
-    std::string GetName() const override { return ObjectiveName; }
     std::string GetLocalizedName() const override;
     void SetActive() override;
     bool IsActive() const override { return _isActive; }
@@ -31,12 +31,11 @@ protected:
     /// Tells it that the objective can no longer be done, which ends the mission.
     void reportFailure();
 
+    /// The designer's experience for it: a fixed part, and a further part by the player's level.
+    virtual int fixedExperience() const = 0;
+    virtual const Curve& experienceByLevel() const = 0;
+
 private:
-    /// A text key.
-    std::string ObjectiveName;
-    int objectiveExp = 0;
-    /// Further experience, by the player's level.
-    Curve expCurve;
     Color indicatorColor;
     bool _isActive = false;
 };

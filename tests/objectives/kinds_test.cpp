@@ -139,6 +139,33 @@ TEST_F(Objectives, ExperienceAddsTheCurvesValueRoundedHalvesToEven) {
     EXPECT_EQ(experience(35, "3.5"), 39);
 }
 
+TEST_F(Objectives, EachKindReadsItsNameAndExperienceUnderItsOwnKeys) {
+    struct Keys {
+        std::string kind, name, exp, curve;
+    };
+    const std::vector<Keys> kinds = {
+        {"ObjectiveCaptureArea", "ObjectiveName", "objectiveExp", "expCurve"},
+        {"ObjectiveKillBoss", "ObjectiveName", "objectiveExp", "expCurve"},
+        {"ObjectiveRepairShip", "ObjectiveName", "objectiveExp", "expCurve"},
+        {"ObjectivePickUpItem", "nameText", "objectiveExp", "expCurve"},
+        {"ObjectiveCrystals", "nameText", "objectiveExp", "expCurve"},
+        {"ObjectiveDefendTarget", "objectiveNameText", "objectiveExp", "expCurve"},
+        {"ObjectiveDefendChargers", "objectiveNameText", "objectiveExp", "expCurve"},
+        {"ObjectiveEscortScientist", "NameText", "ObjectiveExp", "ExpCurve"},
+        {"ObjectiveActivateAirDrop", "NameText", "ObjectiveExp", "ExpCurve"},
+        {"ObjectiveDisableShield", "", "objectiveExp", "expCurve"},
+        {"ObjectiveReachTarget", "", "objectiveExp", "expCurve"},
+    };
+    for (const Keys& keys : kinds) {
+        const std::string name = keys.name.empty() ? "" : keys.name + ": OBJECTIVE_TEST, ";
+        const auto made =
+            spawn("{active: false, " + keys.kind + ": {" + name + keys.exp + ": 10, " + keys.curve + ": 4}}");
+        const IObjectiveHandler& objective = *made->find<IObjectiveHandler>();
+        if (!keys.name.empty()) EXPECT_EQ(objective.GetName(), "OBJECTIVE_TEST") << keys.kind;
+        EXPECT_EQ(objective.GetObjectiveExp(), 14) << keys.kind;
+    }
+}
+
 TEST_F(Objectives, AnEliteCarriesItsObjectiveAndOnlyItsOwnDeathCounts) {
     play({"KillElite"});
     const Ref<SceneObject> elite = objectOf(0).parent();

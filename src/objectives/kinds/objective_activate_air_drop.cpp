@@ -7,6 +7,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "level/map/floor_probes.h"
 #include "objectives/objective_circle.h"
 
@@ -35,6 +36,8 @@ void playEffect(Ref<SceneObject> effect, Vec3 position, float scale) {
 
 void ObjectiveActivateAirDrop::describe(Type<ObjectiveActivateAirDrop>& type) {
     type.base<CollectObjective>();
+    DESCRIBE_FIELDS(type, NameText, ObjectiveExp, ExpCurve, ProgressBar, ProgressFill, DisplayText, ProgressText,
+                    DisableColliderWhenCompleted);
     DESCRIBE_FIELDS(type, EscapePod, Doors, RoboBuddy, RobotsToSpawn, SpawnEffect, ExplosionEffect);
 }
 

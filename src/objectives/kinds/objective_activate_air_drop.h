@@ -10,6 +10,8 @@ class ObjectiveActivateAirDrop : public CollectObjective {
 public:
     static void describe(Type<ObjectiveActivateAirDrop>& type);
 
+    std::string GetName() const override { return NameText; }
+
     bool IsFinished() const override { return _collected; }
     float GetProgress() const override { return ownProgress(); }
     /// No pod comes.
@@ -22,6 +24,24 @@ private:
     Routine spawnRobots();
     /// The open ground around the pod, clockwise from the hero's side.
     std::vector<Vec3> getSpawns() const;
+
+    int fixedExperience() const override { return ObjectiveExp; }
+    const Curve& experienceByLevel() const override { return ExpCurve; }
+    Parts parts() const override {
+        return {ProgressBar, ProgressFill, DisplayText, ProgressText, DisableColliderWhenCompleted};
+    }
+
+    /// A text key.
+    std::string NameText;
+    int ObjectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve ExpCurve;
+    Ref<SceneObject> ProgressBar;
+    Ref<Image> ProgressFill;
+    /// The keys of the prompts outside and inside the circle.
+    std::string DisplayText;
+    std::string ProgressText;
+    bool DisableColliderWhenCompleted = true;
 
     /// It waits, switched off, high above the beacon.
     Ref<SceneObject> EscapePod;

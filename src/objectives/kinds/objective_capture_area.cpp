@@ -13,6 +13,7 @@ namespace corvane {
 
 void ObjectiveCaptureArea::describe(Type<ObjectiveCaptureArea>& type) {
     type.base<CircleObjective>();
+    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve);
     DESCRIBE_FIELDS(type, captureTimeSeconds, decreaseProgressWhenLeavingCaptureArea, questProgress, progressBase,
                     captureObject, destroyAfterDelay, collidersDisabledOnComplete, captureText, capturingText,
                     LoopedSoundAudioSource, CompleteSoundAudioSource);

@@ -12,6 +12,8 @@ class ObjectiveCaptureArea : public CircleObjective {
 public:
     static void describe(Type<ObjectiveCaptureArea>& type);
 
+    std::string GetName() const override { return ObjectiveName; }
+
     void SetActive() override;
     bool IsFinished() const override { return _activeTime >= _captureTimeAdjusted; }
     float GetProgress() const override { return _captureTimeAdjusted > 0 ? _activeTime / _captureTimeAdjusted : 1; }
@@ -31,6 +33,15 @@ private:
     void capture();
     void drain();
     void missionComplete();
+
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+
+    /// A text key.
+    std::string ObjectiveName;
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
 
     float captureTimeSeconds = 0;
     bool decreaseProgressWhenLeavingCaptureArea = true;

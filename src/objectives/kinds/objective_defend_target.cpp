@@ -31,6 +31,7 @@ void showAt(const std::vector<Ref<SceneObject>>& effects, std::size_t index, Vec
 
 void ObjectiveDefendTarget::describe(Type<ObjectiveDefendTarget>& type) {
     type.base<CircleObjective>();
+    DESCRIBE_FIELDS(type, objectiveNameText, objectiveExp, expCurve);
     DESCRIBE_FIELDS(type, defendTime, needToProtectAllTargets, timerProgressFill, progressBase, defendText,
                     defendingText);
     DESCRIBE_FIELDS(type, _healthHandler, _attackTarget, healthBase, _explosionEffect, _destroyedEffect);

@@ -13,6 +13,8 @@ class ObjectiveDefendTarget : public CircleObjective {
 public:
     static void describe(Type<ObjectiveDefendTarget>& type);
 
+    std::string GetName() const override { return objectiveNameText; }
+
     void SetActive() override;
     bool IsFinished() const override { return isDefendPhaseFinished(); }
     float GetProgress() const override { return defendTime > 0 ? _currentDefendTime / defendTime : 1; }
@@ -45,6 +47,15 @@ private:
     void endDefence();
     void fail();
     void switchSounds();
+
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+
+    /// A text key.
+    std::string objectiveNameText;
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
 
     float defendTime = 0;
     /// Otherwise one survivor is enough.

@@ -20,6 +20,7 @@ constexpr float kShakeAmount = 1.5f;
 
 void ObjectiveDestroyPoisonousFactory::describe(Type<ObjectiveDestroyPoisonousFactory>& type) {
     type.base<BombObjective>();
+    DESCRIBE_FIELDS(type, objectiveExp, expCurve, timerProgressFill);
     DESCRIBE_FIELDS(type, TimeToFillSeconds, TimeToUnfillSeconds, ModelAnimator, particlesDisabledOnComplete);
     DESCRIBE_STATE(type, progress);
 }

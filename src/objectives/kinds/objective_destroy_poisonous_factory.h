@@ -20,6 +20,15 @@ private:
     void onUpdate() override;
     void onBlownUp() override;
 
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+    const Ref<Image>& barFill() const override { return timerProgressFill; }
+
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+    Ref<Image> timerProgressFill;
+
     float TimeToFillSeconds = 10;
     float TimeToUnfillSeconds = 5;
     /// The explosion destroys its object.

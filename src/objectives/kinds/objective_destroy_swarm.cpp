@@ -11,6 +11,7 @@ namespace corvane {
 
 void ObjectiveDestroySwarm::describe(Type<ObjectiveDestroySwarm>& type) {
     type.base<BombObjective>();
+    DESCRIBE_FIELDS(type, objectiveExp, expCurve, timerProgressFill);
     DESCRIBE_FIELDS(type, bombPlantingTime, nestPrefab, nestColapsedPrefab);
     DESCRIBE_STATE(type, _enemiesKilledConfirmed, _currentBombPlantingTime);
 }

@@ -24,6 +24,15 @@ private:
     void inside();
     void showPlanting();
 
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+    const Ref<Image>& barFill() const override { return timerProgressFill; }
+
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+    Ref<Image> timerProgressFill;
+
     float bombPlantingTime = 5;
     Ref<SceneObject> nestPrefab;
     Ref<SceneObject> nestColapsedPrefab;

@@ -36,6 +36,7 @@ void ShieldDisabler::onCompleted() {
 
 void ObjectiveDisableShield::describe(Type<ObjectiveDisableShield>& type) {
     type.base<BombObjective>();
+    DESCRIBE_FIELDS(type, objectiveExp, expCurve, questProgress);
     DESCRIBE_FIELDS(type, plantBombTime, shieldPrefab, shieldMeshRenderer, objectToDestroy, ShieldDisabledAudioSource);
     DESCRIBE_STATE(type, _shieldDownComplete, _currentPlantBombTime);
 }
@@ -103,7 +104,7 @@ void ObjectiveDisableShield::plant() {
     const bool isPlanting = _objectiveCircle->isActivated();
     _ingameText->setText(Localizer::text(isPlanting ? "OBJECTIVE_PLANTING_BOMB" : "OBJECTIVE_PLANT_BOMB"), true);
     _currentPlantBombTime = std::max(0.0f, _currentPlantBombTime + (isPlanting ? workThisFrame() : -Time::delta()));
-    timerProgressFill->setFillAmount(inverseLerp(0, plantBombTime, _currentPlantBombTime));
+    questProgress->setFillAmount(inverseLerp(0, plantBombTime, _currentPlantBombTime));
     if (!isPlanting || _currentPlantBombTime < plantBombTime) return;
 
     disableAll({find<CapsuleCollider>()});

@@ -46,6 +46,15 @@ private:
     void dropShield();
     void plant();
 
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+    const Ref<Image>& barFill() const override { return questProgress; }
+
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+    Ref<Image> questProgress;
+
     float plantBombTime = 0;
     Ref<SceneObject> shieldPrefab;
     /// Its material has the values "_Color" and "_Rim".

@@ -39,6 +39,7 @@ void showBlood(Ref<ParticleSystem> blood, Vec3 position) {
 
 void ObjectiveEscortScientist::describe(Type<ObjectiveEscortScientist>& type) {
     type.base<CircleObjective>();
+    DESCRIBE_FIELDS(type, NameText, ObjectiveExp, ExpCurve);
     DESCRIBE_FIELDS(type, ScientistHealthHandler, HealthBase, DisplayText, ProgressText, godMode, completeEffect,
                     deathBloodEffect, deathBloodPuddle, head, bodyPosition);
     DESCRIBE_STATE(type, isEscorted, _finished, finishedPlay);

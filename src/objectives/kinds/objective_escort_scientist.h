@@ -15,6 +15,8 @@ class ObjectiveEscortScientist : public CircleObjective {
 public:
     static void describe(Type<ObjectiveEscortScientist>& type);
 
+    std::string GetName() const override { return NameText; }
+
     void SetActive() override;
     bool IsFinished() const override { return _finished; }
     /// The share of the way that is left, so the tracker's bar empties.
@@ -32,6 +34,15 @@ private:
     void die();
     void goLimp();
     Routine bleed();
+
+    int fixedExperience() const override { return ObjectiveExp; }
+    const Curve& experienceByLevel() const override { return ExpCurve; }
+
+    /// A text key.
+    std::string NameText;
+    int ObjectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve ExpCurve;
 
     Ref<HealthHandler> ScientistHealthHandler;
     /// His health bar.

@@ -11,6 +11,7 @@ namespace corvane {
 
 void ObjectiveKillCount::describe(Type<ObjectiveKillCount>& type) {
     type.base<StandardObjective>();
+    DESCRIBE_FIELDS(type, objectiveExp, expCurve);
     DESCRIBE_FIELDS(type, killCount);
     DESCRIBE_STATE(type, currentKillCount);
 }

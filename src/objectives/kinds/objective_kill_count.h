@@ -32,6 +32,13 @@ protected:
     bool _finishConfirmed = false;
 
 private:
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+
     int killCount = 0;
     bool _finishedOverride = false;
     int previousFrameKillCount = 0;

@@ -33,6 +33,7 @@ void postAsGuard(const SceneObject& enemy, SceneObject& guarded) {
 
 void ObjectiveKillEnemy::describe(Type<ObjectiveKillEnemy>& type) {
     type.base<StandardObjective>();
+    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve);
     DESCRIBE_STATE(type, _enemyKilled);
 }
 

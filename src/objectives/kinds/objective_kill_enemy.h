@@ -14,6 +14,8 @@ class ObjectiveKillEnemy : public Component, public StandardObjective {
 public:
     static void describe(Type<ObjectiveKillEnemy>& type);
 
+    std::string GetName() const override { return ObjectiveName; }
+
     void SetActive() override;
     bool IsFinished() const override;
     float GetProgress() const override;
@@ -34,6 +36,15 @@ private:
     static constexpr float kCaptureRange = 3;
 
     void enemyKilled();
+
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+
+    /// A text key.
+    std::string ObjectiveName;
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
 
     Ref<HealthHandler> _enemyHealthHandler;
     bool _enemyKilled = false;

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/image.h"
 #include "level/session/mission_controller.h"
 #include "state/game_data.h"
 #include "state/utils.h"
@@ -12,6 +13,8 @@ namespace corvane {
 
 void ObjectivePickUpItem::describe(Type<ObjectivePickUpItem>& type) {
     type.base<CollectObjective>();
+    DESCRIBE_FIELDS(type, nameText, objectiveExp, expCurve, progressBar, progressFill, displayText, progressText,
+                    disableColliderWhenCompleted);
     DESCRIBE_FIELDS(type, pickupObject, warpEffect, spawnCoins, ObjectiveCompletedAudioSourceToPlay);
     DESCRIBE_STATE(type, _finished);
 }

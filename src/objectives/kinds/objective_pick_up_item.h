@@ -9,6 +9,8 @@ class ObjectivePickUpItem : public CollectObjective {
 public:
     static void describe(Type<ObjectivePickUpItem>& type);
 
+    std::string GetName() const override { return nameText; }
+
     void SetActive() override;
     bool IsFinished() const override { return _finished; }
     /// The mean over this pick-up and the linked ones.
@@ -26,6 +28,24 @@ protected:
 
 private:
     void onCollected() override;
+
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+    Parts parts() const override {
+        return {progressBar, progressFill, displayText, progressText, disableColliderWhenCompleted};
+    }
+
+    /// A text key.
+    std::string nameText;
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+    Ref<SceneObject> progressBar;
+    Ref<Image> progressFill;
+    /// The keys of the prompts outside and inside the circle.
+    std::string displayText;
+    std::string progressText;
+    bool disableColliderWhenCompleted = true;
 
     /// Optional: the item, which shows from the start of the objective until it is collected, and its last effect.
     Ref<SceneObject> pickupObject;

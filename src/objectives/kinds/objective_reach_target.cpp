@@ -15,6 +15,7 @@ PlayerBeacon& pod() { return *LevelController::Instance()->playerBeacon; }
 
 void ObjectiveReachTarget::describe(Type<ObjectiveReachTarget>& type) {
     type.base<StandardObjective>();
+    DESCRIBE_FIELDS(type, objectiveExp, expCurve);
     DESCRIBE_STATE(type, _isFinished);
 }
 

@@ -22,6 +22,13 @@ private:
     void onUpdate() override;
     void finish();
 
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
+
     bool _isFinished = false;
 };
 

@@ -33,6 +33,7 @@ void ShipPart::onCompleted() {
 
 void ObjectiveRepairShip::describe(Type<ObjectiveRepairShip>& type) {
     type.base<CircleObjective>();
+    DESCRIBE_FIELDS(type, ObjectiveName, objectiveExp, expCurve);
     DESCRIBE_FIELDS(type, captureText, collidersDisabledOnComplete, objectToDestroy);
     DESCRIBE_STATE(type, _isFinished);
     DESCRIBE_METHODS(type, hideUIWhenMissionComplete);

@@ -32,6 +32,8 @@ class ObjectiveRepairShip : public CircleObjective {
 public:
     static void describe(Type<ObjectiveRepairShip>& type);
 
+    std::string GetName() const override { return ObjectiveName; }
+
     void SetActive() override;
     void SetColor(Color color) override;
     bool IsFinished() const override { return _isFinished; }
@@ -50,6 +52,15 @@ private:
     void onPartRepaired();
     Routine missionCompleted();
     Routine hideTextSoon();
+
+    int fixedExperience() const override { return objectiveExp; }
+    const Curve& experienceByLevel() const override { return expCurve; }
+
+    /// A text key.
+    std::string ObjectiveName;
+    int objectiveExp = 0;
+    /// Further experience, by the player's level.
+    Curve expCurve;
 
     /// The key of the prompt.
     std::string captureText;

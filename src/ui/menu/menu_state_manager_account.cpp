@@ -43,12 +43,14 @@ void takeRemoteProfile(const std::string& stored) {
     GameData& hub = *GameData::Instance();
     if (stored.empty()) {
         MenuStateManager::UploadToRemoteProfileAction();
-    } else {
-        hub.setPlayerDataFromBase64(stored);
-        Localizer::Instance()->loadStrings(Localizer::currentLanguage());
-        TransitionManager::request("MainMenu");
+        KVELManager::Instance()->ChangeName(hub.getPlayerName());
+        return;
     }
+    hub.setPlayerDataFromBase64(stored);
     KVELManager::Instance()->ChangeName(hub.getPlayerName());
+    // The profile's own choice: one that never chose a language goes on following the device's.
+    Localizer::Instance()->loadStrings(hub.GetPlayerLanguage());
+    TransitionManager::request("MainMenu");
 }
 
 }  // namespace

@@ -240,6 +240,25 @@ TEST_F(MainMenu, AFailedDownloadOfTheProfileChangesNothing) {
     EXPECT_TRUE(SocialNetworkManager::IsLoggedIn());
 }
 
+TEST_F(MainMenu, ATakenProfileThatChoseNoLanguageGoesOnFollowingTheDevice) {
+    enterOnline();
+    Services::steer("social-network", "log-in", "Vega");
+    runSeconds(1);
+    hub().SetPlayerLanguage("");
+    profile().playerName = "Altair";
+    hub().savePlayerDataNow();
+    bool isStored = false;
+    KVELManager::Instance()->UploadProfileToRemote(hub().getPlayerDataAsBase64(),
+                                                   Callback<>::unowned([&] { isStored = true; }), {});
+    ASSERT_TRUE(runUntil([&] { return isStored; }));
+    hub().SetPlayerLanguage("de");
+    profile().playerName = "Deneb";
+
+    MenuStateManager::DownloadRemoteProfileAction();
+    ASSERT_TRUE(runUntil([] { return hub().getPlayerName() == "Altair"; }));
+    EXPECT_EQ(hub().GetPlayerLanguage(), "");
+}
+
 TEST_F(MainMenu, ABanIsToldOnceAndABackendErrorWaitsUntilThePopupIsFree) {
     enterOnline();
     DefaultConnectionService& connection = *KVELManager::Instance()->ConnectionService();
