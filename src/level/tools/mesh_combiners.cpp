@@ -76,7 +76,16 @@ MeshRenderer& addMerged(const Batch& batch, SceneObject& parent) {
 void MeshCombine::onStart() {
     const Mat4 worldToLocal = object().worldMatrix().inverse();
     std::vector<Batch> batches;
-    for (const Ref<MeshRenderer>& source : findAllInChildren<MeshRenderer>()) {
+    const std::vector<Ref<MeshRenderer>> sources = findAllInChildren<MeshRenderer>();
+    // Every material found gets its merged child, even one whose renderers have no mesh to give it.
+    for (const Ref<MeshRenderer>& source : sources) {
+        for (int i = 0; i < source->materialCount(); ++i) {
+            const AssetRef<Material> material = source->sharedMaterial(i);
+            const auto known = [&](const Batch& batch) { return batch.material == material; };
+            if (material && std::ranges::none_of(batches, known)) batches.push_back({material, {}});
+        }
+    }
+    for (const Ref<MeshRenderer>& source : sources) {
         if (!source->sharedMesh()) continue;
         addByMaterial(batches, *source, worldToLocal);
         source->setEnabled(false);

@@ -119,10 +119,13 @@ TEST_F(LevelTools, CachedTilesAreSwitchedOffAndUsedAgain) {
     EXPECT_TRUE(east->isActive());
 }
 
-TEST_F(LevelTools, MeshCombineKeepsEverySubMesh) {
-    addMesh(*spawn("MeshCombine: {}"), 3, {{0, 3}, {3, 3}});
+TEST_F(LevelTools, MeshCombineKeepsEverySubMeshAndEveryMaterial) {
+    const Ref<SceneObject> combiner = spawn("MeshCombine: {}");
+    addMesh(*combiner, 3, {{0, 3}, {3, 3}});
+    // A renderer without a mesh still brings its material, which gets an empty merged child.
+    SceneObject::create("Empty", combiner)->add<MeshRenderer>()->setMaterial(makeAsset<Material>("Bare"));
     runFrames(1);
-    EXPECT_THAT(mergedTriangles(), ElementsAre(2));
+    EXPECT_THAT(mergedTriangles(), ElementsAre(0, 2));
     EXPECT_FALSE(SceneObject::findByName("Part")->find<MeshRenderer>()->isEnabled());
 }
 
