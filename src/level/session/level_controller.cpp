@@ -296,7 +296,7 @@ void LevelController::logInAgain() {
 }
 
 void LevelController::AfterRestart() {
-    // The popup stopped the clock and the sound, and the menu needs both.
+    // The popup stopped the clock and the sound, and whatever scene the menu sends the player on to needs both.
     Time::setScale(1);
     GameData::Instance()->FadeInGlobalVolume();
     TransitionManager::request("MainMenu");

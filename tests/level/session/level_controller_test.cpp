@@ -7,6 +7,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "leaderboards/ghost_beacon.h"
 #include "level/map/level_generator.h"
@@ -128,8 +129,12 @@ TEST_F(RunningMission, StopsForALoginOnAnotherDeviceUntilItReconnects) {
     EXPECT_EQ(SceneObject::findByName("OTHER_ACCOUNT_LOGGEDIN")->find<PopupHandler>()->OkButtonText->text(),
               "RECONNECT");
 
+    // The menu sends a player who has won nothing yet on to the intro, which would stand still.
+    instantiate(loadTemplate("Prefabs/Managers/TransitionManager"));
     SceneObject::findByName("OTHER_ACCOUNT_LOGGEDIN")->find<PopupHandler>()->OnOkClick();
-    EXPECT_TRUE(runUntil([] { return Time::scale() == 1; })) << "the menu would stand still";
+    ASSERT_TRUE(runUntil([] { return Scenes::active() == "Intro"; }, 20));
+    runFrames(3);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 class MissionEnd : public ScriptedMissionTest {
