@@ -1,5 +1,7 @@
 #include "objectives/kinds/objective_defend_chargers.h"
 
+#include <algorithm>
+
 #include "engine/scene/describe.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
@@ -41,8 +43,9 @@ void ObjectiveDefendChargers::onUpdate() {
 
 void ObjectiveDefendChargers::showChargingEffects() const {
     const bool isCharging = _isDefendTimerOn && !isDefendPhaseFinished();
-    for (std::size_t i = 0; i < chargingEffects.size(); ++i) {
-        chargingEffects[i]->setActive(isCharging && isTargetAlive(i));
+    // An effect without a charger of its own is left as it is.
+    for (std::size_t i = 0; i < std::min(chargingEffects.size(), targetCount()); ++i) {
+        if (chargingEffects[i]) chargingEffects[i]->setActive(isCharging && isTargetAlive(i));
     }
 }
 

@@ -35,6 +35,7 @@ protected:
     void objectiveCompleted();
     Routine hideHealthBars();
     bool isTargetAlive(std::size_t index) const;
+    std::size_t targetCount() const { return _healthHandler.size(); }
 
     Ref<Image> timerProgressFill;
     float _defendTimeMultiplier = 1;
