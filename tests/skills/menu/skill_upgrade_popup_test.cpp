@@ -46,6 +46,15 @@ protected:
         hub().addTokens("ASSAULT_RIFLE", tokens);
     }
 
+    /// The rifle at level 3 with the cards for the next, 1000 coins, and the popup open on it with videos that cut the
+    /// price by a percentage.
+    void openOnTheRifleAtThree(int percentage) {
+        offerVideos(percentage);
+        rifleAt(3, 8 + 12);
+        hub().addCoins(1000, "test", false);
+        openOn("WeaponsButton");
+    }
+
     static SkillUpgradePopup& popup() { return *SceneObject::findByName("SkillUpgrade")->find<SkillUpgradePopup>(); }
     static std::string price() {
         return SceneObject::findByName("SkillUpgrade/Window/Buttons/Upgrade/Label")->find<Text>()->text();
@@ -172,10 +181,7 @@ TEST_F(SkillUpgrades, BelowTheThresholdAVideoUpgradesForNothing) {
 }
 
 TEST_F(SkillUpgrades, FromTheThresholdAVideoCutsThePriceOfOneUpgrade) {
-    offerVideos(20);
-    rifleAt(3, 8 + 12);
-    hub().addCoins(1000, "test", false);
-    openOn("WeaponsButton");
+    openOnTheRifleAtThree(20);
     EXPECT_THAT(SceneObject::findByName("SkillUpgrade/Window/Buttons/Video/Label")->find<Text>()->text(),
                 HasSubstr("20% OFF"));
     popup().OnRewardedVideoEnded(true);
@@ -196,10 +202,7 @@ TEST_F(SkillUpgrades, FromTheThresholdAVideoCutsThePriceOfOneUpgrade) {
 }
 
 TEST_F(SkillUpgrades, ACutOfMoreThanTheWholePriceMakesOneUpgradeFreeAndNoMore) {
-    offerVideos(150);
-    rifleAt(3, 8 + 12);
-    hub().addCoins(1000, "test", false);
-    openOn("WeaponsButton");
+    openOnTheRifleAtThree(150);
     popup().OnRewardedVideoEnded(true);
     runSeconds(1.2f);
     EXPECT_EQ(hub().SkillUpgradeDroppedPrice.at("ASSAULT_RIFLE"), 0);
@@ -212,10 +215,7 @@ TEST_F(SkillUpgrades, ACutOfMoreThanTheWholePriceMakesOneUpgradeFreeAndNoMore) {
 }
 
 TEST_F(SkillUpgrades, AnUpgradeDuringTheCountdownEndsItOnTheNextLevelsPrice) {
-    offerVideos(20);
-    rifleAt(3, 8 + 12);
-    hub().addCoins(1000, "test", false);
-    openOn("WeaponsButton");
+    openOnTheRifleAtThree(20);
     popup().OnRewardedVideoEnded(true);
     runSeconds(0.3f);
     ASSERT_TRUE(isCounting());
