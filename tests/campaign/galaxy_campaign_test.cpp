@@ -1,5 +1,7 @@
 #include "campaign/model/galaxy_campaign.h"
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "level/mission/mission.h"
 #include "level/stars/star_condition_script.h"
@@ -102,7 +104,7 @@ TEST_F(Campaign, RemoteStarsInSlotsThatDoNotExistAreSkipped) {
 
 TEST_F(Campaign, RemoteStarsLoseTheSpacesOfTheirKindAndKeepToTheirKindOfMission) {
     applyRemote(R"({"GenerateStarConditions": {"Count": "5", "MaxSlots": "2000000000",
-        "StarCondition_0": "0,Finish Mission,0,0", "StarCondition_1": "1,LifeMaintain,0.5,9",
+        "StarCondition_0": "0,Finish Mission,0,0", "StarCondition_1": "1,LifeMaintain,0.5",
         "StarCondition_2": "1,Avoid Overheat,1,0,ignored", "StarCondition_3": "2,DefeatBossInTime,100,2",
         "StarCondition_4": "x,LifeMaintain,0.5,0"}})");
     const auto starsOf = [](const Mission& mission) {
@@ -116,6 +118,35 @@ TEST_F(Campaign, RemoteStarsLoseTheSpacesOfTheirKindAndKeepToTheirKindOfMission)
     EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("starCondition == null")));
     EXPECT_THAT(starsOf(*missions[7]),
                 testing::ElementsAre("FinishMission 0", "AvoidOverheat 1", "DefeatBossInTime 100"));
+}
+
+TEST_F(Campaign, ACandidateOfAnUnknownTypeIsTakenWhenDrawnButNotByTheScan) {
+    applyRemote(R"({"GenerateStarConditions": {"Count": "3", "MaxSlots": "1",
+        "StarCondition_0": "0,LifeMaintain,0.5,9", "StarCondition_1": "1,DefeatBossInTime,100,2",
+        "StarCondition_2": "1,AvoidOverheat,1,9"}})");
+    std::set<std::size_t> starCounts;
+    for (int chapter = 14; chapter <= 16; ++chapter) {
+        for (const AssetRef<Mission>& mission : std::vector(campaign().GetChapter(chapter)->Missions)) {
+            const auto& stars = mission->starConditionsList;
+            ASSERT_FALSE(stars.empty());
+            EXPECT_EQ(stars[0].starConditionScript->remoteId, "LifeMaintain");
+            if (mission->IsBossFight()) continue;
+            // Drawn, the boss's star is barred, and the scan passes over the other.
+            if (stars.size() > 1) EXPECT_EQ(stars[1].starConditionScript->remoteId, "AvoidOverheat");
+            starCounts.insert(stars.size());
+        }
+    }
+    EXPECT_THAT(starCounts, testing::ElementsAre(1, 2));
+    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("starCondition == null")));
+}
+
+// The campaign shares the spare stars out among the generated chapters by it.
+TEST_F(Campaign, ARemoteStarsRequirementOfNoStarsLeavesTheDesignedOne) {
+    const int designed = campaign().GetAmountOfStarsToUnlockChapter(14);
+    applyRemote(R"({"GenerateStarConditions": {"GeneratedChaptersStarsRequirement": "0"}})");
+    EXPECT_EQ(campaign().GetAmountOfStarsToUnlockChapter(14), designed);
+    profile().starsCount = 500;
+    EXPECT_GT(campaign().GetNextChapterToUnlockWithStars(), 13);
 }
 
 TEST_F(Campaign, ANegativeNumberOfRemoteSlotsKeepsTheDesignedStars) {

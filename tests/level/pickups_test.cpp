@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "level/pickups/collectible_handler.h"
 #include "level/pickups/collectible_source.h"
@@ -117,16 +120,45 @@ TEST_F(Pickups, RemoteMultipliersAddAndRemoveTheLargestCoinsFirst) {
     }
 }
 
-TEST_F(Pickups, TheBasesBoostRaisesTheChanceOnceHoweverOftenTheUnitIsReused) {
+TEST_F(Pickups, TheBasesBoostRaisesTheChanceAgainAtEachDeathOfAReusedUnit) {
     hub().CoinsDropRateBoost = 1;
     SceneObject& unit = source("dropChance: 0.2")->object();
-    std::size_t drops = 0;
-    for (int life = 0; life < 400; ++life) {
-        unit.setActive(true);
-        health(unit).kill();
-        drops += sweepUp().size();
+    SceneObject& gemUnit = source("dropChance: 0.2, currencyType: GEMS, minSpawnCount: 0")->object();
+    const auto dropsIn = [&](SceneObject& each, int lives) {
+        std::size_t drops = 0;
+        for (int life = 0; life < lives; ++life) {
+            each.setActive(true);
+            health(each).kill();
+            drops += sweepUp().size();
+        }
+        return drops;
+    };
+    // 0.4, 0.8, then at least 1.6.
+    dropsIn(unit, 2);
+    EXPECT_EQ(dropsIn(unit, 20), 20u);
+    EXPECT_EQ(unit.find<CollectibleSource>()->dropChance, 0.2f * static_cast<float>(1 << 22));
+    dropsIn(gemUnit, 3);
+    EXPECT_EQ(gemUnit.find<CollectibleSource>()->dropChance, 0.2f);
+}
+
+TEST_F(Pickups, AGoblinsCoinDrawsItsBurstBeforeItsSize) {
+    const DataNode fields =
+        parseYaml("coinsValueAtPlayerLevels: [{SmallCoinFrequency: 1, LargeCoinFrequency: 1}]", "coins");
+    Codec<GameDataBalance>::read(hub(), fields, {});
+    const Ref<CollectibleSource> goblin = source("");
+    std::set<int> amounts;
+    for (int seed = 1; seed <= 16; ++seed) {
+        Random::seed(seed);
+        Random::range(-80.0f, 80.0f);
+        Random::range(-80.0f, 80.0f);
+        const int expected = Random::range(0.0f, 2.0f) < 1 ? 1 : 10;
+
+        Random::seed(seed);
+        goblin->spawnOneCollectible({}, {});
+        EXPECT_THAT(sweepUp(), testing::ElementsAre(expected)) << seed;
+        amounts.insert(expected);
     }
-    EXPECT_NEAR(drops, 160, 30);
+    EXPECT_EQ(amounts.size(), 2u);
 }
 
 TEST_F(Pickups, ASourceThatWasRemovedOrHasDroppedItsGemsGivesNothingAtDeath) {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "campaign/model/chapter.h"
-#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/render/material.h"
@@ -51,9 +50,15 @@ std::vector<ObjectiveDependency> drawDependencies(int objectives) {
     return drawWithoutRepeats(candidates, Random::range(0, static_cast<int>(candidates.size())));
 }
 
-bool suits(const GeneratedStarConditions& candidate, bool isBoss) {
+bool isBarred(const GeneratedStarConditions& candidate, bool isBoss) {
     using enum GeneratedStarConditionsType;
-    return candidate.type != (isBoss ? NOT_FOR_BOSS : ONLY_FOR_BOSS);
+    return candidate.type == (isBoss ? NOT_FOR_BOSS : ONLY_FOR_BOSS);
+}
+
+/// What the scan for a stand-in takes: a candidate for any mission or for this kind of mission.
+bool isMeantFor(const GeneratedStarConditions& candidate, bool isBoss) {
+    using enum GeneratedStarConditionsType;
+    return candidate.type == ALL || candidate.type == (isBoss ? ONLY_FOR_BOSS : NOT_FOR_BOSS);
 }
 
 }  // namespace
@@ -94,9 +99,7 @@ void MissionsGenerator::UpdateVariables() {
         if (parts.size() < 4) continue;
         const int slot = parseInt(parts[0]).value_or(-1);
         const std::optional<int> use = parseInt(parts[3]);
-        // A number that names no kind of mission would let the star into every mission.
-        const bool isKnownUse = use && contains(enumTable<GeneratedStarConditionsType>().values, *use);
-        if (!isKnownUse || slot < 0 || slot >= std::ssize(GeneratedConditions)) continue;
+        if (!use || slot < 0 || slot >= std::ssize(GeneratedConditions)) continue;
         GeneratedConditions[slot].conditions.push_back(
             {replaceAll(parts[1], " ", ""), parts[2], static_cast<GeneratedStarConditionsType>(*use)});
     }
@@ -188,15 +191,19 @@ std::optional<StarCondition> MissionsGenerator::drawStarCondition(std::size_t sl
     if (slot >= GeneratedConditions.size() || GeneratedConditions[slot].conditions.empty()) return std::nullopt;
     const std::vector<GeneratedStarConditions>& candidates = GeneratedConditions[slot].conditions;
 
-    const std::size_t first = Random::range(0, static_cast<int>(candidates.size()));
-    for (std::size_t step = 0; step < candidates.size(); ++step) {
-        const GeneratedStarConditions& candidate = candidates[(first + step) % candidates.size()];
-        if (!suits(candidate, isBoss)) continue;
-        const AssetRef<StarConditionScript> kind = GetConditionScript(candidate.conditionType);
-        if (!kind) break;
-        return StarCondition{kind, candidate.conditionArgs};
+    const std::size_t drawn = Random::range(0, static_cast<int>(candidates.size()));
+    const GeneratedStarConditions* chosen = &candidates[drawn];
+    if (isBarred(*chosen, isBoss)) {
+        chosen = nullptr;
+        for (std::size_t step = 1; step < candidates.size() && !chosen; ++step) {
+            const GeneratedStarConditions& next = candidates[(drawn + step) % candidates.size()];
+            if (isMeantFor(next, isBoss)) chosen = &next;
+        }
     }
-    return std::nullopt;
+    if (!chosen) return std::nullopt;
+    const AssetRef<StarConditionScript> kind = GetConditionScript(chosen->conditionType);
+    if (!kind) return std::nullopt;
+    return StarCondition{kind, chosen->conditionArgs};
 }
 
 }  // namespace corvane

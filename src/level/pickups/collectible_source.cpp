@@ -71,9 +71,10 @@ void CollectibleSource::stopListeningForDeath() {
 }
 
 void CollectibleSource::onDeath() {
-    const float boost =
-        currencyType == GameCurrency::COINS ? std::max(GameData::Instance()->CoinsDropRateBoost, 0.0f) : 0;
-    if (Random::value() > dropChance * (1 + boost)) return;
+    // The chance itself grows, so a unit that comes back from its pool gets the boost again at each death.
+    const float boost = GameData::Instance()->CoinsDropRateBoost;
+    if (currencyType == GameCurrency::COINS && boost > 0) dropChance *= 1 + boost;
+    if (Random::value() > dropChance) return;
     spawnCollectibles(object().parent(), object().position() + Vec3::up());
 }
 
@@ -98,10 +99,13 @@ void CollectibleSource::spawnCollectibles(Ref<SceneObject> container, Vec3 centr
 }
 
 void CollectibleSource::spawnOneCollectible(Ref<SceneObject> container, Vec3 centre) {
+    // A single pickup draws its burst before its size.
+    const float sidewaysX = drawSidewaysImpulse();
+    const float sidewaysZ = drawSidewaysImpulse();
     PoolIds poolId = POOLED_COLLECTIBLE_COIN_SMALL;
     if (currencyType == GameCurrency::COINS) poolId = drawCoinSize();
     if (currencyType == GameCurrency::GEMS) poolId = POOLED_COLLECTIBLE_GEM;
-    spawnCollectible(container, centre, poolId);
+    launch(makePickup(poolId, centre + Vec3::up() * kBurstHeight), container, {sidewaysX, kUpwardImpulse, sidewaysZ});
 }
 
 void CollectibleSource::countCoins(int count) {
@@ -136,13 +140,18 @@ void CollectibleSource::applyCoinsMultiplier() {
 
 void CollectibleSource::spawnCollectible(Ref<SceneObject> container, Vec3 centre, PoolIds poolId) {
     const Ref<SceneObject> pickup = makePickup(poolId, centre + Vec3::up() * kBurstHeight);
+    const float sidewaysX = drawSidewaysImpulse();
+    launch(pickup, container, {sidewaysX, kUpwardImpulse, drawSidewaysImpulse()});
+}
+
+void CollectibleSource::launch(const Ref<SceneObject>& pickup, Ref<SceneObject> container, Vec3 impulse) const {
     CollectibleHandler& handler = *pickup->find<CollectibleHandler>();
     handler.coinSource = coinSource;
     handler.currencyType = currencyType;
 
     RigidBody& body = *pickup->find<RigidBody>();
     body.setVelocity({});
-    body.addImpulse({drawSidewaysImpulse(), kUpwardImpulse, drawSidewaysImpulse()});
+    body.addImpulse(impulse);
     pickup->setParent(container);
 }
 

@@ -37,6 +37,8 @@ private:
     void applyCoinsMultiplier();
     void spawnCollectible(Ref<SceneObject> container, Vec3 centre, PoolIds poolId);
     Ref<SceneObject> makePickup(PoolIds poolId, Vec3 position) const;
+    /// Hands the pickup this source's currency and sends it off.
+    void launch(const Ref<SceneObject>& pickup, Ref<SceneObject> container, Vec3 impulse) const;
 
     /// What the multiplier reckons with. What a coin grants is up to its template.
     int smallCoinsValue = 1;

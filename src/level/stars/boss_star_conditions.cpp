@@ -88,11 +88,10 @@ float DealDamageWithGearStarCondition::getProgress() {
 }
 
 void DealDamageWithGearStarCondition::update() {
+    const bool wasBound = static_cast<bool>(_bossHealthHandler);
     bindBoss();
-    // Read afresh, since a boss that has only just appeared has not been given its health yet. At its death it
-    // gets the plain enemy's health back, which does not count.
-    if (_bossHealthHandler && !_successEvaluated)
-        _bossMaxHealth = static_cast<float>(_bossHealthHandler->getMaxHealth());
+    // At its death the boss gets the plain enemy's health back, which does not count.
+    if (!wasBound && _bossHealthHandler) _bossMaxHealth = static_cast<float>(_bossHealthHandler->getMaxHealth());
     showProgress(getProgress());
     if (getProgress() >= 1) succeed();
 }

@@ -47,11 +47,7 @@ void CombatStarCondition::awaitEnd() {
     }
 }
 
-float CombatStarCondition::heroHealth() const {
-    // His health is set when he starts, which a cutscene or a slow pod puts well past the grace time.
-    const bool hasLanded = _healthHandler && (_healthHandler->getHealth() > 0 || _healthHandler->isDead());
-    return hasLanded ? _healthHandler->getHealthPercentage() : 1;
-}
+float CombatStarCondition::heroHealth() const { return _healthHandler->getHealthPercentage(); }
 
 float CombatStarCondition::healthMarginAbove(float least) const {
     if (heroHealth() < least) return 0;

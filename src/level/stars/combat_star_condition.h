@@ -22,7 +22,7 @@ protected:
     /// Waits for the boss's death on a boss mission, and for the pod to leave on any other.
     void awaitEnd();
 
-    /// A share of full health; all of it for a hero who has not landed yet.
+    /// A share of full health.
     float heroHealth() const;
     /// How much of the way from `least` up to full health the hero has left.
     float healthMarginAbove(float least) const;

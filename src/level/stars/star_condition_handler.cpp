@@ -55,11 +55,11 @@ void StarConditionHandler::unsubscribe() {
 }
 
 void StarConditionHandler::onSuccessAction() {
-    starIcon->object().setActive(true);
-    starProgressFill->object().setActive(false);
+    _starConditionScript->starImage->object().setActive(true);
+    _starConditionScript->progressFillImage->object().setActive(false);
     GameData::Instance()->increaseEarnedStars();
 }
 
-void StarConditionHandler::onFailureAction() { description->setAlpha(kFailedTextAlpha); }
+void StarConditionHandler::onFailureAction() { _starConditionScript->descriptionText->setAlpha(kFailedTextAlpha); }
 
 }  // namespace corvane

@@ -32,6 +32,9 @@ public:
     Event<> onFailure;
 
 protected:
+    /// A row shows a result on the parts that the kind holds, which are those of the row that bound it last.
+    friend class StarConditionHandler;
+
     /// Each sets its flag and, the first time, tells the listeners.
     void succeed();
     void fail();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "combat/attack/overheat_handler.h"
@@ -141,6 +142,19 @@ TEST_F(Stars, ForKillsAreEarnedOnceEvenIfTheRowWasHidden) {
     EXPECT_TRUE(line.findChild("Star")->isActive());
 }
 
+// Two stars of one kind share it, and so do their rows: a result shows on the row that bound the kind last.
+TEST_F(Stars, RowsShowWhatTheKindHolds) {
+    play({condition("FinishMission"), condition("FinishMission")});
+    std::vector<Ref<StarConditionHandler>> rows = findEvery<StarConditionHandler>();
+    std::erase_if(rows, [](const Ref<StarConditionHandler>& each) { return !each->getStarConditionScript(); });
+    ASSERT_EQ(rows.size(), 2u);
+    std::ranges::sort(rows, {}, [](const Ref<StarConditionHandler>& each) { return each->object().siblingIndex(); });
+    leave();
+    EXPECT_EQ(hub().getEarnedStars(), 2);
+    EXPECT_FALSE(rows[0]->object().findChild("Star")->isActive());
+    EXPECT_TRUE(rows[1]->object().findChild("Star")->isActive());
+}
+
 TEST_F(Stars, ForHealthOutlastTheDropButNotADip) {
     const std::vector conditions{condition("LifeMaintain", "0.5"), condition("AvoidGettingHit"),
                                  condition("AvoidOverheat")};
@@ -158,6 +172,21 @@ TEST_F(Stars, ForHealthOutlastTheDropButNotADip) {
     runFrames();
     leave();
     EXPECT_EQ(outcome(), "FFF");
+}
+
+// The hero has his health before he steps out, however long a story scene or the pod keeps him in.
+TEST_F(Stars, ForHealthHoldWhileTheHeroWaitsInThePod) {
+    const AssetRef<Mission> mission = missionOf({"A"});
+    mission->starConditionsList = {condition("LifeMaintain", "0.5")};
+    loadMission(0, mission);
+    pod().object().setActive(false);
+    runSeconds(3);
+    ASSERT_FALSE(hero().isActive());
+    EXPECT_EQ(outcome(), "-");
+
+    hero().setActive(true);
+    leave();
+    EXPECT_EQ(outcome(), "W");
 }
 
 TEST_F(Stars, OnABossMissionAreSettledByItsDeathAndCanFailAgainInTheNext) {
