@@ -55,7 +55,7 @@ protected:
             const std::vector<Ref<Component>> before = findEvery<Component>();
             const int loopsBefore = soundLoops();
             perform(boss, each);
-            play(boss);
+            play(boss, each);
 
             // Long enough for a step that was only waiting to show itself.
             runSeconds(2);
@@ -65,6 +65,10 @@ protected:
             EXPECT_LE(soundLoops(), loopsBefore);
             destroyNow(boss);
         }
+    }
+
+    static void freeze(Ref<SceneObject> boss) {
+        boss->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_FROZEN, 1, 0, {});
     }
 
     static int soundLoops() {
@@ -109,25 +113,39 @@ private:
 };
 
 TEST_P(EveryAction, RunsToItsEndAndLeavesNothingBehind) {
-    tryEach([&](Ref<SceneObject> boss) { EXPECT_TRUE(runToEnd(boss)); });
+    tryEach([&](Ref<SceneObject> boss, const auto&) { EXPECT_TRUE(runToEnd(boss)); });
 }
 
 TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
     for (const float delay : {0.2f, 1.3f}) {
         tryEach(
-            [&](Ref<SceneObject> boss) {
+            [&](Ref<SceneObject> boss, const auto&) {
                 runSeconds(delay);
                 // As a freeze stops it, which leaves no action to take the events of the clips that go on.
-                boss->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_FROZEN, 1, 0, {});
+                freeze(boss);
             },
             kLeftAsTheyStand, true);
     }
 }
 
+TEST_P(EveryAction, TakesDeriziOutOfThePoseItLeftHimInWhenItComesAgain) {
+    if (std::string_view(GetParam().boss) != kDerizi) GTEST_SKIP() << "only Derizi holds poses";
+    // He is still in the pose of the stopped action when the same action starts again.
+    tryEach(
+        [&](Ref<SceneObject> boss, const AssetRef<BossAction>& each) {
+            runSeconds(1.3f);
+            freeze(boss);
+            runSeconds(1.5f);
+            perform(boss, each);
+            EXPECT_TRUE(runToEnd(boss));
+        },
+        kLeftAsTheyStand);
+}
+
 TEST_P(EveryAction, LeavesNothingBehindWhenTheBossDies) {
     // A boss killed on his way out leaves the portal open and the story scene up: his death stops the escape.
     tryEach(
-        [&](Ref<SceneObject> boss) {
+        [&](Ref<SceneObject> boss, const auto&) {
             runSeconds(0.8f);
             boss->find<HealthHandler>()->kill();
         },
