@@ -128,20 +128,6 @@ TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
     }
 }
 
-TEST_P(EveryAction, TakesDeriziOutOfThePoseItLeftHimInWhenItComesAgain) {
-    if (std::string_view(GetParam().boss) != kDerizi) GTEST_SKIP() << "only Derizi holds poses";
-    // He is still in the pose of the stopped action when the same action starts again.
-    tryEach(
-        [&](Ref<SceneObject> boss, const AssetRef<BossAction>& each) {
-            runSeconds(1.3f);
-            freeze(boss);
-            runSeconds(1.5f);
-            perform(boss, each);
-            EXPECT_TRUE(runToEnd(boss));
-        },
-        kLeftAsTheyStand);
-}
-
 TEST_P(EveryAction, LeavesNothingBehindWhenTheBossDies) {
     // A boss killed on his way out leaves the portal open and the story scene up: his death stops the escape.
     tryEach(
@@ -166,6 +152,26 @@ TEST_P(EveryAction, FallsSilentWhenTheSceneChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryAction, testing::ValuesIn(kRepertoires),
+                         [](const auto& each) { return each.param.file; });
+
+/// Derizi's own actions, which hold him in their poses.
+class EveryDeriziAction : public EveryAction {};
+
+TEST_P(EveryDeriziAction, TakesHimOutOfThePoseItLeftHimInWhenItComesAgainAfterAStop) {
+    tryEach(
+        [&](Ref<SceneObject> boss, const AssetRef<BossAction>& each) {
+            runSeconds(1.3f);
+            freeze(boss);
+            runSeconds(1.5f);
+            perform(boss, each);
+            EXPECT_TRUE(runToEnd(boss));
+        },
+        kLeftAsTheyStand);
+}
+
+constexpr Repertoire kDeriziRepertoires[] = {
+    {"DeriziCombos", kDerizi}, {"DeriziMoves", kDerizi}, {"DeriziAttacks", kDerizi}};
+INSTANTIATE_TEST_SUITE_P(Derizi, EveryDeriziAction, testing::ValuesIn(kDeriziRepertoires),
                          [](const auto& each) { return each.param.file; });
 
 }  // namespace
