@@ -39,7 +39,6 @@ void BossAction::StopAction() {
     for (const RoutineHandle& routine : std::exchange(routines, {})) routine.stop();
     if (std::exchange(isUnderWay, false)) onStop();
     // A stopped boss stays in his pose until his next action takes him out of it.
-    poseOn.clear();
     poseOff.clear();
     cleanUp();
 }
@@ -115,16 +114,12 @@ void BossAction::setBool(std::string_view parameter, bool value) const {
 }
 
 void BossAction::holdPose(const std::string& onTrigger, std::string offTrigger) {
-    poseOn = onTrigger;
     poseOff = std::move(offTrigger);
-    // A trigger that no transition has used is still set, and would undo its opposite.
-    setBool(poseOff, false);
-    setTrigger(poseOn);
+    setTrigger(onTrigger);
 }
 
 void BossAction::releasePose() {
     if (poseOff.empty()) return;
-    setBool(poseOn, false);
     setTrigger(std::exchange(poseOff, {}));
 }
 

@@ -123,7 +123,6 @@ private:
     std::vector<RoutineHandle> routines;
     std::vector<Ref<SceneObject>> addedObjects;
     std::vector<Ref<Component>> addedComponents;
-    std::string poseOn;
     std::string poseOff;
 };
 

@@ -1,5 +1,8 @@
 #include "combat/attack/attack_handler.h"
+#include "combat/hero/player_controller.h"
+#include "enemies/boss/rhino/rhino_contacts.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "level/difficulty/difficulty_manager.h"
 #include "state/game_data.h"
 #include "support/boss_test.h"
@@ -53,6 +56,19 @@ TEST_F(Beasts, AChargeHitsOncePushesTheHeroAndLeavesTheRhinoVulnerable) {
     EXPECT_GE(hero().position().z - home.z, 2.3f);
     EXPECT_EQ(vulnerability(rhino), 1);
     EXPECT_FALSE(hero().find<AttackHandler>()->preventAttacks);
+}
+
+TEST_F(Beasts, APlayerWhoDiesWhileBeingPushedFallsWhenThePushEnds) {
+    const Ref<SceneObject> rhino = spawnRhino(16);
+    const Ref<SceneObject> mate = instantiate(loadTemplate("Prefabs/Characters/Player"), home + Vec3{0, 0, -8});
+    mate->setActive(true);
+    perform(rhino, charge());
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(mate->find<RhinoCollisionMovingPlayer>()); }, 2));
+    mate->find<HealthHandler>()->hurt(1e6f, rhino);
+    runSeconds(1);
+    EXPECT_FALSE(mate->find<RhinoCollisionMovingPlayer>());
+    EXPECT_TRUE(mate->find<PlayerController>()->isPlayerDisabled());
+    EXPECT_FALSE(mate->find<Collider>()->isEnabled());
 }
 
 TEST_F(Beasts, AWallStopsAChargeAndCancelsOneThatIsStillBeingAimed) {

@@ -220,11 +220,36 @@ TEST_F(AttackTest, WhatCannotRunEndsAtOnce) {
              "{type: BombThrowAction}",
              "{type: ConeBreathAction, Duration: 1}",
              "{type: ShockWaveAction}",
+             "{type: RhinoChargeToPlayerAction}",
          }) {
         perform(yaml);
         EXPECT_EQ(ends, 1) << yaml;
         EXPECT_TRUE(bullets().empty()) << yaml;
     }
+}
+
+TEST_F(AttackTest, WhatCannotRunOnAFullyFittedBossEndsAtOnceToo) {
+    for (const char* yaml : {
+             "{type: FreezingProjectileAction, ProjectileId: POOLED_UNNASSIGNED}",
+             "{type: FreezingHomingProjectileAction, ProjectileId: POOLED_UNNASSIGNED}",
+             "{type: BulletsBackForthSpreadAction, BulletsShootTime: 0}",
+             "{type: BulletsBackForthSpreadAction, BulletsShootTime: -1}",
+         }) {
+        perform(yaml);
+        EXPECT_EQ(ends, 1) << yaml;
+        EXPECT_TRUE(bullets().empty()) << yaml;
+    }
+    // Without an animator he would never reach the event that throws the bomb in his hand.
+    destroyNow(boss->find<Animator>());
+    perform("{type: BombThrowAction}");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AttackTest, APatternWithoutCornersFiresNothingButTakesItsTime) {
+    perform("{type: BulletPatternShootAction, PatternSidesCount: -1, NumberOfShots: 2}");
+    EXPECT_TRUE(bullets().empty());
+    EXPECT_NEAR(timeToEnd(), 2, 0.1f);
+    EXPECT_TRUE(bullets().empty());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
             const std::vector<Ref<Component>> before = findEvery<Component>();
             const int loopsBefore = soundLoops();
             perform(boss, each);
-            play(boss);
+            play(boss, each);
 
             // Long enough for a step that was only waiting to show itself.
             runSeconds(2);
@@ -65,6 +65,10 @@ protected:
             EXPECT_LE(soundLoops(), loopsBefore);
             destroyNow(boss);
         }
+    }
+
+    static void freeze(Ref<SceneObject> boss) {
+        boss->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_FROZEN, 1, 0, {});
     }
 
     static int soundLoops() {
@@ -109,16 +113,16 @@ private:
 };
 
 TEST_P(EveryAction, RunsToItsEndAndLeavesNothingBehind) {
-    tryEach([&](Ref<SceneObject> boss) { EXPECT_TRUE(runToEnd(boss)); });
+    tryEach([&](Ref<SceneObject> boss, const auto&) { EXPECT_TRUE(runToEnd(boss)); });
 }
 
 TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
     for (const float delay : {0.2f, 1.3f}) {
         tryEach(
-            [&](Ref<SceneObject> boss) {
+            [&](Ref<SceneObject> boss, const auto&) {
                 runSeconds(delay);
                 // As a freeze stops it, which leaves no action to take the events of the clips that go on.
-                boss->find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_FROZEN, 1, 0, {});
+                freeze(boss);
             },
             kLeftAsTheyStand, true);
     }
@@ -127,7 +131,7 @@ TEST_P(EveryAction, LeavesNothingBehindWhenStopped) {
 TEST_P(EveryAction, LeavesNothingBehindWhenTheBossDies) {
     // A boss killed on his way out leaves the portal open and the story scene up: his death stops the escape.
     tryEach(
-        [&](Ref<SceneObject> boss) {
+        [&](Ref<SceneObject> boss, const auto&) {
             runSeconds(0.8f);
             boss->find<HealthHandler>()->kill();
         },
@@ -148,6 +152,26 @@ TEST_P(EveryAction, FallsSilentWhenTheSceneChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryAction, testing::ValuesIn(kRepertoires),
+                         [](const auto& each) { return each.param.file; });
+
+/// Derizi's own actions, which hold him in their poses.
+class EveryDeriziAction : public EveryAction {};
+
+TEST_P(EveryDeriziAction, TakesHimOutOfThePoseItLeftHimInWhenItComesAgainAfterAStop) {
+    tryEach(
+        [&](Ref<SceneObject> boss, const AssetRef<BossAction>& each) {
+            runSeconds(1.3f);
+            freeze(boss);
+            runSeconds(1.5f);
+            perform(boss, each);
+            EXPECT_TRUE(runToEnd(boss));
+        },
+        kLeftAsTheyStand);
+}
+
+constexpr Repertoire kDeriziRepertoires[] = {
+    {"DeriziCombos", kDerizi}, {"DeriziMoves", kDerizi}, {"DeriziAttacks", kDerizi}};
+INSTANTIATE_TEST_SUITE_P(Derizi, EveryDeriziAction, testing::ValuesIn(kDeriziRepertoires),
                          [](const auto& each) { return each.param.file; });
 
 }  // namespace

@@ -39,10 +39,7 @@ void ThrowAction::throwExplosive(Vec3 from, float scatter, float ghostSeconds) c
     runDetached(passThroughFor(explosive->find<Collider>(), ghostSeconds));
 
     const Vec3 landingPoint = target().position() + Random::onUnitSphere().flat() * scatter;
-    const Ref<PhysicsLauncher> launcher = explosive->find<PhysicsLauncher>();
-    // A launcher that is aimed downwards falls short, and would miss the warning that is drawn around its point.
-    launcher->setTarget(landingPoint.withY(from.y));
-    launcher->movementVector = landingPoint;
+    explosive->find<PhysicsLauncher>()->setTarget(landingPoint);
 }
 
 void BombThrowAction::describe(Type<BombThrowAction>& type) { type.base<ThrowAction>(); }

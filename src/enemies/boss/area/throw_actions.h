@@ -32,7 +32,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override { setBool("ThrowOn", false); }
 
     Ref<SceneObject> bombPosition;
 };

@@ -27,7 +27,7 @@ void BulletPatternShootAction::describe(Type<BulletPatternShootAction>& type) {
 }
 
 void BulletPatternShootAction::onStart() {
-    if (PatternSidesCount < 1) return giveUp("its pattern has no sides");
+    if (PatternSidesCount == 0) return giveUp("its pattern has no sides");
     run(shootVolleys());
 }
 

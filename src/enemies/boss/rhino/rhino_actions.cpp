@@ -35,8 +35,8 @@ Routine RhinoAction::keepTicking(Wait wait) {
 
 void RhinoAction::RotateToTarget() const {
     const Ref<ChargeIndicatorArrows> arrows = findOnBoss<ChargeIndicatorArrows>();
-    if (!arrows || toTarget().flat() == Vec3::zero()) return;
-    const Quat facing = Quat::lookAlong(toTarget().flat());
+    if (!arrows) return;
+    const Quat facing = Quat::lookAlong(toTarget());
     boss().setRotation(slerp(boss().rotation(), facing, UpdateTime * arrows->RotateToTargetSpeed));
 }
 

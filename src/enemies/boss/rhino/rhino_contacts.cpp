@@ -64,9 +64,8 @@ void RhinoCollisionMovingPlayer::onPhysicsStep() {
 }
 
 void RhinoCollisionMovingPlayer::release() {
-    // One who has died on the way gets his controls back from the revive.
-    const Ref<PlayerController> controller = find<PlayerController>();
-    if (controller && !find<HealthHandler>()->isDead()) controller->enablePlayer();
+    // One who has died on the way falls now: a player's death is seen only while he has his controls.
+    if (const Ref<PlayerController> controller = find<PlayerController>()) controller->enablePlayer();
     find<ThirdPersonCharacter>()->Stop();
     find<AttackHandler>()->preventAttacks = false;
     destroyNow(this);
