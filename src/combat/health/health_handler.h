@@ -49,6 +49,8 @@ public:
     void reset() override;
     /// Dies on the spot, whatever its health: the callbacks, the sounds and the death effect, then back to its pool.
     void kill();
+    /// The pooled death effect at the unit's ground spot, at the unit's size for it.
+    void showDeathEffect();
 
     /// Each registration fires once, so a pooled unit's listeners register again for every life. Adding the same
     /// callback twice adds it once.
@@ -138,7 +140,6 @@ private:
     void applyHitEffects(Vec3 force, DamageType damageType);
     void dieFromHit(Ref<SceneObject> attacker, bool isDamageFromGear, std::string_view sourceId);
     void onDeath();
-    void showDeathEffect();
 
     // What the player sees and hears, in health_feedback.cpp.
     void resetLook();

@@ -8,7 +8,6 @@
 #include "combat/camera/camera_helpers.h"
 #include "combat/health/health_handler.h"
 #include "combat/movement/movement_handler.h"
-#include "combat/pooled_effects.h"
 #include "enemies/ai_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/data/resources.h"
@@ -22,6 +21,7 @@
 #include "level/session/level_info.h"
 #include "level/session/mission_controller.h"
 #include "shell/analytics/analytics_manager.h"
+#include "state/config/pool_ids.h"
 #include "state/game_data.h"
 
 namespace corvane {
@@ -33,8 +33,6 @@ constexpr float kTopSpeed = 4;
 constexpr float kDeathShakeAmount = 4;
 constexpr float kDeathShakeSeconds = 0.67f;
 constexpr Vec3 kAuraOffset{0, 0.01f, 0};
-/// The explosion is one unit across, and an enemy's own burst about this many.
-constexpr float kExplosionSize = 3;
 
 int planetNumber() { return GameData::Instance()->getSessionLevel() + 1; }
 
@@ -158,7 +156,8 @@ void BossEnemyHandler::onDeath() {
     heroHealth->setMinHealth(heroHealth->getHealth());
 
     if (!isShowPiece()) dropGemsForStars(hero);
-    if (!DoNotDestroyOnDeath) explode();
+    // The health component shows no death effect for a unit that has been refilled and switched off before its turn.
+    if (!DoNotDestroyOnDeath) _healthHandler->showDeathEffect();
     restore();
     if (DoNotDestroyOnDeath) return;
     object().setActive(false);
@@ -169,14 +168,6 @@ void BossEnemyHandler::dropGemsForStars(const SceneObject& hero) {
     const Ref<CollectibleSource> gems = addDrop(object(), GameCurrency::GEMS, GameData::Instance()->getEarnedStars());
     gems->spawnCollectibles(hero.parent(), object().position() + Vec3::up());
     destroyNow(gems);
-}
-
-// The health component shows no death effect for a unit that has been refilled and switched off before its turn.
-void BossEnemyHandler::explode() const {
-    if (_healthHandler->deathEffect == PoolIds::POOLED_UNNASSIGNED) return;
-    if (const Ref<SceneObject> blast = placeFromPool(_healthHandler->deathEffect, object().position())) {
-        blast->setLocalScale(Vec3::one() * (kExplosionSize * _healthHandler->deathEffectScale));
-    }
 }
 
 void BossEnemyHandler::restore() {

@@ -37,7 +37,6 @@ private:
     Routine listenForDeath();
 
     void dropGemsForStars(const SceneObject& hero);
-    void explode() const;
     void restore();
 
     /// The final boss and those of live events have a look of their own, and drop no gems.

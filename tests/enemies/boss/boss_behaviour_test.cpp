@@ -154,6 +154,12 @@ TEST_F(Behaviour, AnEnemyIsABossUntilItsDeathAndThenItselfAgain) {
     EXPECT_NE(health.healthbar, missionController().BossHealthBar);
     EXPECT_EQ(SceneObject::findAllByName("3dgem(Clone)").size(), 2);
     EXPECT_GT(findEvery<CollectibleHandler>().size(), 2);
+    // Its explosion is the health component's, on the ground and grown with the boss: the template's 4 units times
+    // the unit's own scale for it times the boss's growth.
+    const Ref<SceneObject> blast = SceneObject::findByName("ScaleableExplosion(Clone)");
+    ASSERT_TRUE(blast);
+    EXPECT_EQ(blast->position(), boss->position().withY(0.1f));
+    EXPECT_FLOAT_EQ(blast->localScale().x, 4 * 1.9f * health.deathEffectScale);
 
     heroHealth().getHit({}, 500, DamageType::TYPE_DEFAULT, {}, false, "");
     EXPECT_EQ(damageToHero(), 0);
