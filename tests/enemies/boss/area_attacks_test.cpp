@@ -64,6 +64,19 @@ TEST_F(Lasers, TheBeamShedsBulletsSidewaysWhileTheHeroIsAhead) {
     EXPECT_NEAR(timeToEnd(), 0.7f, 0.1f) << "50 degrees off";
 }
 
+TEST_F(Lasers, ABossWithoutALaserArmStillSweepsWithTheBeamAtTheSceneRoot) {
+    boss = enemy({0, 0, 0});
+    perform("{type: LaserShotAction}");
+    action->AnimationEvent("HotLaserShot");
+    const Ref<SceneObject> beam = SceneObject::findByName("LaserEffect(Clone)");
+    ASSERT_TRUE(beam);
+    EXPECT_TRUE(beam->isActive());
+    EXPECT_FALSE(beam->parent());
+    runSeconds(2);
+    EXPECT_FALSE(bullets().empty());
+    EXPECT_NEAR(timeToEnd(), 7.7f, 0.2f);
+}
+
 TEST_F(Mortars, TheFirstShellLeadsTheHeroAndTheOthersRingIt) {
     letHeroRun({5, 0, 0});
     perform("{type: MortarAreaAttack}");

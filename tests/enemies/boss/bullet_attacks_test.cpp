@@ -214,7 +214,6 @@ TEST_F(AttackTest, WhatCannotRunEndsAtOnce) {
              "{type: BulletsBackForthSpreadAction}",
              "{type: FragShotAction}",
              "{type: PistolsShotAction}",
-             "{type: LaserShotAction}",
              "{type: LaserAttackAction}",
              "{type: MortarAreaAttack}",
              "{type: BombThrowAction}",

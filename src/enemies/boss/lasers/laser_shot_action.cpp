@@ -30,7 +30,6 @@ void LaserShotAction::describe(Type<LaserShotAction>& type) {
 
 void LaserShotAction::onStart() {
     if (!laserBone) laserBone = findBone("LaserEnd_L");
-    if (!laserBone) return giveUp("the boss has no laser arm");
     if (!beam) {
         beam = instantiate(loadTemplate("Prefabs/Weapons/LaserEffect"), boss());
         beam->setActive(false);
