@@ -94,10 +94,22 @@ TEST_F(Mortars, TheFirstShellLeadsTheHeroAndTheOthersRingIt) {
     EXPECT_NEAR(timeToEnd(), 0.5f, 0.1f);
 }
 
-TEST_F(Mortars, AStrayShellOfASalvoOfOneLandsNearTheHeroToo) {
-    perform("{type: MortarAreaAttack, NumberOfShots: 1}");
-    for (int i = 0; i < 2; ++i) action->AnimationEvent("MortarShot");
-    EXPECT_LE(distance(findEvery<AreaAttackIndicator>().at(1)->object().position(), hero->position()), 2);
+TEST_F(Mortars, AStrayShellIsAimedLikeTheFirstOnlyInASalvoOfOne) {
+    for (const auto& [shots, nearHero] : {std::pair{1, true}, {0, false}}) {
+        for (const Ref<AreaAttackIndicator>& mark : findEvery<AreaAttackIndicator>()) destroyNow(mark->object());
+        perform("{type: MortarAreaAttack, NumberOfShots: " + std::to_string(shots) + "}");
+        for (int i = 0; i < 2; ++i) action->AnimationEvent("MortarShot");
+        const float miss = distance(findEvery<AreaAttackIndicator>().at(1)->object().position(), hero->position());
+        EXPECT_EQ(miss <= 2, nearHero) << shots << " shots, " << miss << " off";
+    }
+}
+
+TEST_F(Mortars, ABossWithoutAMortarArmStillMarksWhereItsShellsFall) {
+    boss = enemy({}, "Animator: {controller: Animations/Derizi}");
+    perform("{type: MortarAreaAttack}");
+    action->AnimationEvent("MortarShot");
+    EXPECT_EQ(findEvery<AreaAttackIndicator>().size(), 1u);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(Mortars, AShellLandsWhenItsTimerIsFullAndReachesFiveUnits) {

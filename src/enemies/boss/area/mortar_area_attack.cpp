@@ -25,7 +25,8 @@ void MortarAreaAttack::describe(Type<MortarAreaAttack>& type) { DESCRIBE_FIELDS(
 
 void MortarAreaAttack::onStart() {
     if (!mortarBone) mortarBone = findBone("WeaponArm3");
-    fireInPose("ShootMortarOn", "ShootMortarOff", NumberOfShots, static_cast<bool>(mortarBone));
+    // Without the bone the shell rises from the scene's origin; the mark on the ground is what counts.
+    fireInPose("ShootMortarOn", "ShootMortarOff", NumberOfShots, true);
 }
 
 void MortarAreaAttack::AnimationEvent(std::string_view name) {
@@ -42,7 +43,7 @@ void MortarAreaAttack::mortarShot() {
 
 Vec3 MortarAreaAttack::calculateMortarTarget() {
     // A salvo of one has no ring, so a stray second shell is aimed like the first.
-    if (shotsFired == 0 || NumberOfShots < 2) {
+    if (shotsFired == 0 || NumberOfShots == 1) {
         const Vec3 side = bearing(Random::range(0.0f, 360.0f));
         firstMortarTarget = target().position() + targetVelocity() + side * Random::range(kSmallestMiss, kLargestMiss);
         return firstMortarTarget;
