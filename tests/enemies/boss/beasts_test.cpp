@@ -96,9 +96,10 @@ TEST_F(Beasts, AChargePushesThePlayerItHitsRatherThanTheHero) {
 }
 
 TEST_F(Beasts, AStoppedChargeOrBreathStartsAfreshTheNextTime) {
-    const std::pair<AssetRef<BossAction>, const char*> attacks[] = {
-        {charge(), "IsStunned"}, {action("Config/BossActions/Rhino/Breath"), "IsRoaring"}};
-    for (const auto& [attack, pose] : attacks) {
+    // The daze is undone by its stop; the roar is left as it stands, for his next attack to take him out of.
+    const std::tuple<AssetRef<BossAction>, const char*, bool> attacks[] = {
+        {charge(), "IsStunned", false}, {action("Config/BossActions/Rhino/Breath"), "IsRoaring", true}};
+    for (const auto& [attack, pose, keptByTheStop] : attacks) {
         const Ref<SceneObject> rhino = spawnRhino(8);
         const AssetRef<BossAction> own = cloneAsset(attack);
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -108,7 +109,7 @@ TEST_F(Beasts, AStoppedChargeOrBreathStartsAfreshTheNextTime) {
             EXPECT_TRUE(runUntil([] { return damageToHero() > 0; }, 3)) << pose << attempt;
             ASSERT_TRUE(shows(rhino, pose));
             own->StopAction();
-            EXPECT_FALSE(shows(rhino, pose));
+            EXPECT_EQ(shows(rhino, pose), keptByTheStop) << pose << attempt;
             runSeconds(1);
         }
         destroyNow(rhino);
@@ -173,6 +174,18 @@ TEST_F(Beasts, TheStompHitsAtItsFirstEventWhileItRunsWhenEverItComes) {
     stomp.StopAction();
     stomp.AnimationEvent("RhinoStomp");
     EXPECT_EQ(damageToHero(), 0);
+}
+
+TEST_F(Beasts, ARhinoLeftRoaringByAStoppedBreathStillStompsNext) {
+    const Ref<SceneObject> rhino = spawnRhino(3.5f);
+    perform(rhino, action("Config/BossActions/Rhino/Breath"));
+    ASSERT_TRUE(runUntil([] { return damageToHero() > 0; }, 3));
+    behaviour(rhino).runningAction()->StopAction();
+    ASSERT_TRUE(shows(rhino, "IsRoaring"));
+
+    resetHero();
+    perform(rhino, action("Config/BossActions/Rhino/Stomp"));
+    EXPECT_TRUE(runUntil([] { return damageToHero() > 0; }, 3));
 }
 
 TEST_F(Beasts, TheStompFallsOffWithDistance) {

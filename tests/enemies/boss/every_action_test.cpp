@@ -31,10 +31,10 @@ constexpr Repertoire kRepertoires[] = {
     {"Guards", "Prefabs/Fight/KamikazeGuard"},
 };
 
-/// A stop leaves these as they stand: the stride's gait, the daze and the escape's scene.
-constexpr std::string_view kLeftAsTheyStand[] = {"Config/BossActions/DeriziMoves/Stride",
-                                                 "Config/BossActions/DeriziMoves/Rest",
-                                                 "Config/BossActions/DeriziMoves/Escape"};
+/// A stop leaves these as they stand: the stride's gait, the daze, the rhino's roar and the escape's scene.
+constexpr std::string_view kLeftAsTheyStand[] = {
+    "Config/BossActions/DeriziMoves/Stride", "Config/BossActions/DeriziMoves/Rest", "Config/BossActions/Rhino/Breath",
+    "Config/BossActions/Rhino/BreathAndRest", "Config/BossActions/DeriziMoves/Escape"};
 
 class EveryAction : public BossTest, public testing::WithParamInterface<Repertoire> {
 protected:

@@ -43,11 +43,10 @@ void RhinoConeBreathAction::onStart() {
     startClock(Tick::Fine);
 }
 
-// A roar left set would hold him in its pose, from which he neither walks nor stomps. And with the mark left set the
-// next start of this clone would never light its flame.
+// The roar's pose stays for his next attack to take him out of. With the mark left set the next start of this clone
+// would never light its flame.
 void RhinoConeBreathAction::onStop() {
     IsRoaring = false;
-    setBool("IsRoaring", false);
     destroy(std::exchange(flame, {}));
 }
 
@@ -59,10 +58,9 @@ bool RhinoConeBreathAction::tick() {
         RotateToTarget();
         applyBreathDamage();
     } else if (ActionTime < PrepareToRoar + Duration + PostRoar) {
-        endRoar();
+        if (IsRoaring) endRoar();
         applyBreathDamage();
     } else {
-        endRoar();
         setBool("IsMoving", true);
         letFlameDie();
         return false;
@@ -79,7 +77,7 @@ void RhinoConeBreathAction::startRoar() {
 
 void RhinoConeBreathAction::endRoar() {
     setBool("IsRoaring", false);
-    if (!std::exchange(IsRoaring, false)) return;
+    IsRoaring = false;
     if (shakesCamera() && OverrideActionDurationWithTimeLimitedShake == 0) CameraFollow::ofLevel()->stopShake(0);
 }
 
