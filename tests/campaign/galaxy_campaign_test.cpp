@@ -154,6 +154,26 @@ TEST_F(Campaign, ANegativeNumberOfRemoteSlotsKeepsTheDesignedStars) {
     EXPECT_EQ(campaign().GetChapter(14)->Missions[0]->starConditionsList.size(), 3);
 }
 
+// Only a count of exactly 0 keeps the designed table, and -1 slots make a table of none.
+TEST_F(Campaign, ANegativeRemoteStarCountOrNoSlotsLeaveGeneratedMissionsWithoutStars) {
+    for (const std::string remote : {R"("Count": "-1", "MaxSlots": "2")",
+                                     R"("Count": "1", "MaxSlots": "-1", "StarCondition_0": "0,LifeMaintain,0.5,0")"}) {
+        applyRemote(R"({"GenerateStarConditions": {)" + remote + "}}");
+        EXPECT_THAT(campaign().GetChapter(14)->Missions[0]->starConditionsList, testing::IsEmpty()) << remote;
+        takeErrors();
+    }
+}
+
+TEST_F(Campaign, RemoteStarsPastAGapInTheirNumbersAreRead) {
+    applyRemote(R"({"GenerateStarConditions": {"Count": "8", "MaxSlots": "1",
+        "StarCondition_0": "0,LifeMaintain,0.5,0", "StarCondition_7": "1,AvoidOverheat,1,0",
+        "StarCondition_8": "1,LifeMaintain,0.9,0", "StarCondition_07": "1,LifeMaintain,0.9,0"}})");
+    const std::vector<StarCondition> stars = campaign().GetChapter(14)->Missions[0]->starConditionsList;
+    ASSERT_EQ(stars.size(), 2);
+    EXPECT_EQ(stars[1].starConditionScript->remoteId, "AvoidOverheat");
+    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("starCondition == null")));
+}
+
 TEST_F(Campaign, RemoteMissionDataReplacesWholeStarsAndSkipsBadEntries) {
     applyRemote(
         R"({"MissionData": {"Dustfall": "0,AvoidOverheat,1|0,LifeMaintain,0.7|1,AvoidOverheat,1,2|3,LifeMaintain,1|1,Nope,1"}})");

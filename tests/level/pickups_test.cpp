@@ -109,6 +109,9 @@ TEST_F(Pickups, RemoteMultipliersAddAndRemoveTheLargestCoinsFirst) {
         {"MediumCoinFrequency", 1, 3, "coinSource: SOURCE_ENEMY", {5}},
         // A remainder of 1 buys no coin.
         {"SmallCoinFrequency", 1, 2.5f, "smallCoinsValue: 2", {1, 1}},
+        // One below 0 takes away more than there is, which leaves nothing.
+        {"SmallCoinFrequency", 3, -2, "", {}},
+        {"LargeCoinFrequency", 2, -1000.5f, "", {}},
     };
     for (const Case& test : cases) {
         relaunch(fmt::format(R"({{"Gameplay": {{"CoinsMultiplierForObjectives": "{}"}}}})", test.multiplier));

@@ -88,12 +88,15 @@ void MissionsGenerator::UpdateVariables() {
     const int stars = Remote::GetResourceAttribute(kRemoteResource, "GeneratedChaptersStarsRequirement", 0);
     if (stars >= 1) GeneratedChaptersStarsRequirement = stars;
 
-    const int count = Remote::GetRecordCount(kRemoteResource, "Count");
+    const int count = Remote::GetResourceAttribute(kRemoteResource, "Count", 0);
     const int highestSlot = Remote::GetResourceAttribute(kRemoteResource, "MaxSlots", 0);
-    if (count <= 0 || highestSlot < 0) return;
+    // A table of fewer than no slots cannot be made, so such a number keeps the designed stars.
+    if (count == 0 || highestSlot < -1) return;
     // Slots past the three stars are never read, so a huge number must not make a huge table.
     GeneratedConditions.assign(std::min(static_cast<std::size_t>(highestSlot) + 1, kStarSlots), {});
-    for (int i = 0; i < count; ++i) {
+    // Entries past the highest one present are all empty, so a huge count reads no more than there is.
+    const int entries = std::min(count, Remote::GetNumberedRecordEnd(kRemoteResource, "StarCondition_"));
+    for (int i = 0; i < entries; ++i) {
         const auto parts =
             Remote::GetResourceAttributeArray<std::string>(kRemoteResource, "StarCondition_" + toText(i), {});
         if (parts.size() < 4) continue;

@@ -50,9 +50,9 @@ void CollectibleSource::describe(Type<CollectibleSource>& type) {
 void CollectibleSource::onCreate() {
     _healthHandler = find<HealthHandler>();
     coinsMultiplierFromObjectives = RemoteConfigManager::GetResourceAttributeWithin(
-        "Gameplay", "CoinsMultiplierForObjectives", 1.0f, 0.0f, kLargestRemoteMultiplier);
+        "Gameplay", "CoinsMultiplierForObjectives", 1.0f, kMostNegativeMultiplier, kLargestRemoteMultiplier);
     coinsMultiplierFromEnemies = RemoteConfigManager::GetResourceAttributeWithin(
-        "Gameplay", "CoinsMultiplierForEnemies", 1.0f, 0.0f, kLargestRemoteMultiplier);
+        "Gameplay", "CoinsMultiplierForEnemies", 1.0f, kMostNegativeMultiplier, kLargestRemoteMultiplier);
     if (const Ref<LevelController> level = LevelController::Instance()) {
         CollectiblePooler = level->find<CollectibleSourcesPoolHandler>();
     }

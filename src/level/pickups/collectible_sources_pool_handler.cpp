@@ -46,8 +46,8 @@ void CollectibleSourcesPoolHandler::makeRoomForTheBossDrop() {
     const GameData& hub = *GameData::Instance();
     if (hub.isLiveEventSession() || !hub.GetCurrentMission() || !hub.GetCurrentMission()->IsBossFight()) return;
 
-    const float multiplier = RemoteConfigManager::GetResourceAttributeWithin("Gameplay", "CoinsMultiplierForObjectives",
-                                                                             1.0f, 0.0f, kLargestRemoteMultiplier);
+    const float multiplier = RemoteConfigManager::GetResourceAttributeWithin(
+        "Gameplay", "CoinsMultiplierForObjectives", 1.0f, kMostNegativeMultiplier, kLargestRemoteMultiplier);
     const float coins = static_cast<float>(hub.getBossCoinsAmountAtCurrentLevel()) * std::max(multiplier, 1.0f);
     const CoinsValueAtPlayerLevel weights = hub.getCoinsValueFrequencies();
     const float total = weights.SmallCoinFrequency + weights.MediumCoinFrequency + weights.LargeCoinFrequency;

@@ -118,8 +118,10 @@ std::string DefeatBossUnderGivenTime::getDescription() {
 
 float DefeatBossUnderGivenTime::getProgress() {
     if (_success) return 1;
-    const float remaining = timeLimit - (_timerHandler ? _timerHandler->getTimeElapsed() : 0);
-    return remaining > 0 ? remaining / timeLimit : 0;
+    // A limit of 0 would divide by nothing; such a star has no time to give.
+    if (timeLimit == 0) return 0;
+    const float elapsed = _timerHandler ? _timerHandler->getTimeElapsed() : 0;
+    return std::max((timeLimit - elapsed) / timeLimit, 0.0f);
 }
 
 void DefeatBossUnderGivenTime::update() {

@@ -101,9 +101,7 @@ void KillsWithWeaponStarCondition::describe(Type<KillsWithWeaponStarCondition>& 
 
 void KillsWithWeaponStarCondition::init(Ref<Image> starIcon, Ref<Image> progressFill, Ref<Text> description) {
     StarConditionScript::init(starIcon, progressFill, description);
-    Event<>& kills = LevelController::Instance()->AIKillCallback;
-    kills.removeOwnedBy(*this);
-    kills.add(this, &KillsWithWeaponStarCondition::addAIKill);
+    LevelController::Instance()->AIKillCallback.add(this, &KillsWithWeaponStarCondition::addAIKill);
 }
 
 void KillsWithWeaponStarCondition::setStarConditionValue(const std::string& newValue) {

@@ -66,6 +66,11 @@ int RemoteConfigManager::GetRecordCount(std::string_view resourceId, std::string
     return std::clamp(count, 0, static_cast<int>(resource->attributeCount()));
 }
 
+int RemoteConfigManager::GetNumberedRecordEnd(std::string_view resourceId, std::string_view prefix) {
+    const RemoteConfigResource* resource = getResource(resourceId);
+    return resource ? resource->numberedEnd(prefix) : 0;
+}
+
 bool RemoteConfigManager::isInitializedAndDownloadedResources() {
     return Instance() && !Instance()->userResources.empty();
 }

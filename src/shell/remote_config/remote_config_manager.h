@@ -15,6 +15,8 @@ namespace corvane {
 /// The most that a remote multiplier of the coins or XP of a mission may be: a larger one would drop more pickups than
 /// a frame can hold.
 inline constexpr float kLargestRemoteMultiplier = 10;
+/// A coin multiplier below 0 only takes coins away, which is safe however far down it goes.
+inline constexpr float kMostNegativeMultiplier = std::numeric_limits<float>::lowest();
 
 /// The game's tunables, downloaded once a run. Until they arrive, and for anything missing, a read gives the caller's
 /// default. Reads parse text, so code that needs a value every frame keeps a copy.
@@ -104,6 +106,8 @@ public:
     /// A count of the records that a resource numbers from 0, read from `countAttribute`. It is never more than the
     /// resource has attributes, so that a huge number makes no huge table, and never below 0.
     static int GetRecordCount(std::string_view resourceId, std::string_view countAttribute);
+    /// One past the highest number n for which the resource has an attribute `prefix` + n; 0 when it has none.
+    static int GetNumberedRecordEnd(std::string_view resourceId, std::string_view prefix);
 
     static bool isInitializedAndDownloadedResources();
     /// Null when there is none. A '.' in the id reads as '_'.

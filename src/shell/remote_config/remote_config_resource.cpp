@@ -1,6 +1,8 @@
 #include "shell/remote_config/remote_config_resource.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -43,6 +45,17 @@ T RemoteConfigResource::GetAttribute(std::string_view attributeName, T defaultVa
 
     logRemoteParsingError(id, attributeName);
     return defaultValue;
+}
+
+int RemoteConfigResource::numberedEnd(std::string_view prefix) const {
+    int end = 0;
+    for (const auto& [name, value] : attributes) {
+        if (!std::string_view(name).starts_with(prefix)) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        const std::optional<int> n = parseInt(number);
+        if (n && *n >= 0 && *n < std::numeric_limits<int>::max() && toText(*n) == number) end = std::max(end, *n + 1);
+    }
+    return end;
 }
 
 #define CORVANE_REMOTE_VALUE(T)                                   \

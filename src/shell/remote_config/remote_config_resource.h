@@ -34,6 +34,8 @@ public:
     }
 
     std::size_t attributeCount() const { return attributes.size(); }
+    /// One past the highest number n for which there is an attribute `prefix` + n (n written plainly); 0 for none.
+    int numberedEnd(std::string_view prefix) const;
 
 private:
     std::string id;

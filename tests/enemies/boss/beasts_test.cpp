@@ -85,6 +85,17 @@ TEST_F(Beasts, AWallStopsAChargeAndCancelsOneThatIsStillBeingAimed) {
     EXPECT_FALSE(shows(rhino, "IsPreCharging") || rhino->findChild("Arrow1")->isActive());
 }
 
+// Aiming and charge both shorter than one step of the action's clock: the charge never starts, so its stun must be
+// what takes the wall sensor away, or a wall touched while stunned would end the action a second time.
+TEST_F(Beasts, AChargeShorterThanAClockStepTakesItsWallSensorAwayWithItsStun) {
+    const Ref<SceneObject> rhino = spawnRhino(12);
+    perform(rhino, action(R"({type: RhinoChargeToPlayerAction, PreChargeTimeMin: 0.005, PreChargeTimeMax: 0.005,
+            ChargeTimeMin: 0.004, ChargeTimeMax: 0.004, StunAfterFatigueTimeMin: 0.3, StunAfterFatigueTimeMax: 0.3})"));
+    ASSERT_TRUE(runUntil([&] { return shows(rhino, "IsStunned"); }, 1));
+    EXPECT_FALSE(shows(rhino, "IsCharging"));
+    EXPECT_FALSE(rhino->find<RhinoPreChargeCollisionDetectionHandler>());
+}
+
 TEST_F(Beasts, AChargePushesThePlayerItHitsRatherThanTheHero) {
     const Ref<SceneObject> rhino = spawnRhino(16);
     const Ref<SceneObject> mate = instantiate(loadTemplate("Prefabs/Characters/Player"), home + Vec3{0, 0, -8});

@@ -238,6 +238,26 @@ TEST_F(Generator, PropsGetChildrenOfHalfTheirSizeAndOnlyTheyKeepTheirColliders) 
     EXPECT_EQ(bounds.center, Vec3(0, -0.75f, 0));
 }
 
+// Each child to come draws its angle, even when the prop has none to place or the spot is off the map.
+TEST_F(Generator, APropWithoutChildrenToPlaceStillDrawsTheirAngles) {
+    Content::addFile("Test/Props.yaml", R"(
+entries:
+  Bare: {DecoPiece: {maxChildren: 2, maxChildDepth: 1, childDistance: 1}}
+  Far: {DecoPiece: {childObjects: [Test/Kit/Chip], maxChildren: 2, maxChildDepth: 1, childDistance: 1000}}
+  Lone: {DecoPiece: {maxChildDepth: 1}})");
+    const auto turnsOf = [&](const std::string& name) {
+        assets->decoGroups = {{std::vector<PieceSpecs>{{loadTemplate("Test/Props/" + name)}}}};
+        build(kOpenField);
+        std::vector<Quat> turns;
+        for (const Ref<DecoPiece>& prop : copiesOf<DecoPiece>(name)) turns.push_back(prop->object().rotation());
+        return turns;
+    };
+    const std::vector<Quat> bare = turnsOf("Bare");
+    ASSERT_THAT(bare, SizeIs(75));
+    EXPECT_EQ(bare, turnsOf("Far"));
+    EXPECT_NE(bare, turnsOf("Lone"));
+}
+
 TEST_F(Generator, ABossGetsAQuarterOfTheProps) {
     constexpr int kFirstBoss = 2;
     assets->decoGroups = {{rows({"Chip"})}};

@@ -142,6 +142,15 @@ TEST_F(Stars, ForKillsAreEarnedOnceEvenIfTheRowWasHidden) {
     EXPECT_TRUE(line.findChild("Star")->isActive());
 }
 
+// The kind is bound once for each of its stars, and so hears every kill once for each.
+TEST_F(Stars, ForKillsSharedByTwoStarsCountEachKillForBoth) {
+    play({condition("KillsWithWeapon", "ASSAULT_RIFLE 1 4"), condition("KillsWithWeapon", "ASSAULT_RIFLE 1 4")});
+    level().AIKillCallback();
+    EXPECT_EQ(star(0).getProgress(), 0.5f);
+    level().AIKillCallback();
+    EXPECT_EQ(outcome(), "WW");
+}
+
 // Two stars of one kind share it, and so do their rows: a result shows on the row that bound the kind last.
 TEST_F(Stars, RowsShowWhatTheKindHolds) {
     play({condition("FinishMission"), condition("FinishMission")});
@@ -241,6 +250,13 @@ TEST_F(Stars, ForGearDamageAndSpeedAgainstABoss) {
     hitBoss(1000, true);
     EXPECT_FALSE(star(0).getIsFailure());
     EXPECT_EQ(outcome(), "WW");
+
+    // A limit below 0 never runs out.
+    playBoss({condition("DefeatBossInTime", "-3")});
+    runSeconds(4);
+    EXPECT_GT(star(0).getProgress(), 1);
+    hitBoss(1000, false);
+    EXPECT_EQ(outcome(), "W");
 }
 
 TEST_F(Stars, OfTheCampaignCanAllBeWon) {
