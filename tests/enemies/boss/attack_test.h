@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "combat/movement/linear_movement_handler.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "enemies/boss/boss_action.h"
@@ -30,6 +32,14 @@ protected:
         action->ActionEnded.add(Callback<>::unowned([this] { ++ends; }));
         ends = 0;
         action->StartAction(boss, hero);
+    }
+    /// Each action ends as it starts, without a shot.
+    void expectEachEndsAtOnce(std::initializer_list<const char*> yamls) {
+        for (const char* yaml : yamls) {
+            perform(yaml);
+            EXPECT_EQ(ends, 1) << yaml;
+            EXPECT_TRUE(bullets().empty()) << yaml;
+        }
     }
     /// Runs on to the action's end, and gives the seconds that took.
     float timeToEnd() {

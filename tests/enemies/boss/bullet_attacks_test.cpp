@@ -206,38 +206,30 @@ TEST_F(SingleShots, AStopLeavesThePoseForTheNextActionToTakeHimOutOf) {
 
 TEST_F(AttackTest, WhatCannotRunEndsAtOnce) {
     boss = enemy({5, 0, 0});
-    for (const char* yaml : {
-             "{type: BulletPatternShootAction, NumberOfShots: 0}",
-             "{type: BulletPatternShootAction, PatternSidesCount: 0}",
-             "{type: BulletSpreadShootAction, PatternBulletsCount: []}",
-             "{type: BulletsSplitShootAction, PatternBulletsCount: []}",
-             "{type: BulletsBackForthSpreadAction}",
-             "{type: FragShotAction}",
-             "{type: PistolsShotAction}",
-             "{type: LaserAttackAction}",
-             "{type: MortarAreaAttack}",
-             "{type: BombThrowAction}",
-             "{type: ConeBreathAction, Duration: 1}",
-             "{type: ShockWaveAction}",
-             "{type: RhinoChargeToPlayerAction}",
-         }) {
-        perform(yaml);
-        EXPECT_EQ(ends, 1) << yaml;
-        EXPECT_TRUE(bullets().empty()) << yaml;
-    }
+    expectEachEndsAtOnce({
+        "{type: BulletPatternShootAction, NumberOfShots: 0}",
+        "{type: BulletPatternShootAction, PatternSidesCount: 0}",
+        "{type: BulletSpreadShootAction, PatternBulletsCount: []}",
+        "{type: BulletsSplitShootAction, PatternBulletsCount: []}",
+        "{type: BulletsBackForthSpreadAction}",
+        "{type: FragShotAction}",
+        "{type: PistolsShotAction}",
+        "{type: LaserAttackAction}",
+        "{type: MortarAreaAttack}",
+        "{type: BombThrowAction}",
+        "{type: ConeBreathAction, Duration: 1}",
+        "{type: ShockWaveAction}",
+        "{type: RhinoChargeToPlayerAction}",
+    });
 }
 
 TEST_F(AttackTest, WhatCannotRunOnAFullyFittedBossEndsAtOnceToo) {
-    for (const char* yaml : {
-             "{type: FreezingProjectileAction, ProjectileId: POOLED_UNNASSIGNED}",
-             "{type: FreezingHomingProjectileAction, ProjectileId: POOLED_UNNASSIGNED}",
-             "{type: BulletsBackForthSpreadAction, BulletsShootTime: 0}",
-             "{type: BulletsBackForthSpreadAction, BulletsShootTime: -1}",
-         }) {
-        perform(yaml);
-        EXPECT_EQ(ends, 1) << yaml;
-        EXPECT_TRUE(bullets().empty()) << yaml;
-    }
+    expectEachEndsAtOnce({
+        "{type: FreezingProjectileAction, ProjectileId: POOLED_UNNASSIGNED}",
+        "{type: FreezingHomingProjectileAction, ProjectileId: POOLED_UNNASSIGNED}",
+        "{type: BulletsBackForthSpreadAction, BulletsShootTime: 0}",
+        "{type: BulletsBackForthSpreadAction, BulletsShootTime: -1}",
+    });
     // Without an animator he would never reach the event that throws the bomb in his hand.
     destroyNow(boss->find<Animator>());
     perform("{type: BombThrowAction}");
