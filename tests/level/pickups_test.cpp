@@ -112,6 +112,11 @@ TEST_F(Pickups, RemoteMultipliersAddAndRemoveTheLargestCoinsFirst) {
         // One below 0 takes away more than there is, which leaves nothing.
         {"SmallCoinFrequency", 3, -2, "", {}},
         {"LargeCoinFrequency", 2, -1000.5f, "", {}},
+        // Any factor is taken as long as the drop can be made; one past that leaves the drop as it was drawn.
+        {"LargeCoinFrequency", 1, 12, "", std::vector(12, 10)},
+        {"LargeCoinFrequency", 1, 1000, "", std::vector(1000, 10)},
+        {"LargeCoinFrequency", 1, kMostPickupsOfADrop + 1, "", {10}},
+        {"LargeCoinFrequency", 2, 3.4e38f, "", {10, 10}},
     };
     for (const Case& test : cases) {
         relaunch(fmt::format(R"({{"Gameplay": {{"CoinsMultiplierForObjectives": "{}"}}}})", test.multiplier));

@@ -1,6 +1,7 @@
 #include "level/pickups/collectible_source.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "combat/health/health_handler.h"
 #include "engine/core/random.h"
@@ -49,10 +50,10 @@ void CollectibleSource::describe(Type<CollectibleSource>& type) {
 
 void CollectibleSource::onCreate() {
     _healthHandler = find<HealthHandler>();
-    coinsMultiplierFromObjectives = RemoteConfigManager::GetResourceAttributeWithin(
-        "Gameplay", "CoinsMultiplierForObjectives", 1.0f, kMostNegativeMultiplier, kLargestRemoteMultiplier);
-    coinsMultiplierFromEnemies = RemoteConfigManager::GetResourceAttributeWithin(
-        "Gameplay", "CoinsMultiplierForEnemies", 1.0f, kMostNegativeMultiplier, kLargestRemoteMultiplier);
+    coinsMultiplierFromObjectives =
+        RemoteConfigManager::GetResourceAttribute("Gameplay", "CoinsMultiplierForObjectives", 1.0f);
+    coinsMultiplierFromEnemies =
+        RemoteConfigManager::GetResourceAttribute("Gameplay", "CoinsMultiplierForEnemies", 1.0f);
     if (const Ref<LevelController> level = LevelController::Instance()) {
         CollectiblePooler = level->find<CollectibleSourcesPoolHandler>();
     }
@@ -133,9 +134,14 @@ void CollectibleSource::applyCoinsMultiplier() {
         remainder %= value;
         return surplus > 0 ? coins : -coins;
     };
-    largeCoins += coinsWorth(largeCoinsValue);
-    mediumCoins += coinsWorth(mediumCoinsValue);
-    smallCoins += coinsWorth(smallCoinsValue);
+    const int large = coinsWorth(largeCoinsValue);
+    const int medium = coinsWorth(mediumCoinsValue);
+    const int small = coinsWorth(smallCoinsValue);
+    const std::int64_t pickups = std::int64_t{smallCoins} + mediumCoins + largeCoins + large + medium + small;
+    if (pickups > kMostPickupsOfADrop) return;
+    largeCoins += large;
+    mediumCoins += medium;
+    smallCoins += small;
 }
 
 void CollectibleSource::spawnCollectible(Ref<SceneObject> container, Vec3 centre, PoolIds poolId) {

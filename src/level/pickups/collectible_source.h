@@ -9,6 +9,10 @@ namespace corvane {
 class CollectibleSourcesPoolHandler;
 class HealthHandler;
 
+/// The most pickups that one drop makes. A remote coins multiplier that would take a drop past it is not applied to
+/// that drop: a factor as large as a float allows would otherwise ask for more coins than there is memory for.
+inline constexpr int kMostPickupsOfADrop = 10000;
+
 /// Drops coins or gems when its unit dies, except in live events, or whenever it is told to. For a single drop, add
 /// one, set its fields, call `spawnCollectibles` and remove it with `destroyNow`.
 class CollectibleSource : public Component {

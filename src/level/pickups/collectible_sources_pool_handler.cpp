@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/mission/mission.h"
+#include "level/pickups/collectible_source.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/config/pool_config.h"
 #include "state/game_data.h"
@@ -46,9 +47,12 @@ void CollectibleSourcesPoolHandler::makeRoomForTheBossDrop() {
     const GameData& hub = *GameData::Instance();
     if (hub.isLiveEventSession() || !hub.GetCurrentMission() || !hub.GetCurrentMission()->IsBossFight()) return;
 
-    const float multiplier = RemoteConfigManager::GetResourceAttributeWithin(
-        "Gameplay", "CoinsMultiplierForObjectives", 1.0f, kMostNegativeMultiplier, kLargestRemoteMultiplier);
-    const float coins = static_cast<float>(hub.getBossCoinsAmountAtCurrentLevel()) * std::max(multiplier, 1.0f);
+    const float multiplier =
+        RemoteConfigManager::GetResourceAttribute("Gameplay", "CoinsMultiplierForObjectives", 1.0f);
+    const auto drawn = static_cast<float>(hub.getBossCoinsAmountAtCurrentLevel());
+    float coins = drawn * std::max(multiplier, 1.0f);
+    // A multiplier that the drop cannot take is not applied to it.
+    if (!(coins <= kMostPickupsOfADrop)) coins = drawn;
     const CoinsValueAtPlayerLevel weights = hub.getCoinsValueFrequencies();
     const float total = weights.SmallCoinFrequency + weights.MediumCoinFrequency + weights.LargeCoinFrequency;
     if (total <= 0) return;

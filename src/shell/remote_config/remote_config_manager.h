@@ -12,11 +12,8 @@
 
 namespace corvane {
 
-/// The most that a remote multiplier of the coins or XP of a mission may be: a larger one would drop more pickups than
-/// a frame can hold.
+/// The most that a remote multiplier of the XP of a mission may be.
 inline constexpr float kLargestRemoteMultiplier = 10;
-/// A coin multiplier below 0 only takes coins away, which is safe however far down it goes.
-inline constexpr float kMostNegativeMultiplier = std::numeric_limits<float>::lowest();
 
 /// The game's tunables, downloaded once a run. Until they arrive, and for anything missing, a read gives the caller's
 /// default. Reads parse text, so code that needs a value every frame keeps a copy.
