@@ -51,7 +51,7 @@ TEST_F(Accounts, SigningOutInsideTheAchievementsLastsUntilTheButtonSignsIn) {
     EXPECT_TRUE(SceneObject::findByName("achievement_hunter/Unlocked"));
     EXPECT_TRUE(SceneObject::findByName("achievement_rookie/Locked"));
     press("SignOut");
-    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("not signed in")));
 
     enterMenu();
     EXPECT_FALSE(GameServicesManager::isAuthenticated());

@@ -50,12 +50,13 @@ TEST_F(RemoteConfig, ABrokenRemoteFileIsReportedAndIgnored) {
     EXPECT_TRUE(Remote::isInitializedAndDownloadedResources());
 }
 
-TEST_F(RemoteConfig, AMalformedResourceCostsOnlyItself) {
-    Services::steer("remote-config", "set", "Late Greeting good evening");
-    download(R"({"KVEL": [1], "Nested": {"A": {}}, "Sound": {"A": "1"}})");
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("'KVEL'"), HasSubstr("'Nested'")));
-    EXPECT_EQ(Remote::GetResourceAttribute("Sound", "A", 0), 1);
-    EXPECT_EQ(Remote::GetResourceAttribute("Late", "Greeting", ""), "good evening");
+// The resources are read in the service's order, the shipped ones first, and a malformed one ends the reading.
+TEST_F(RemoteConfig, AMalformedResourceEndsTheReadingAndThoseBeforeItStay) {
+    download(R"({"Before": {"A": "1"}, "Broken": [1], "After": {"A": "2"}})");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("'Broken'")));
+    EXPECT_TRUE(Remote::GetResourceAttribute("KVEL", "ProfileSyncEnabled", false));
+    EXPECT_EQ(Remote::GetResourceAttribute("Before", "A", 0), 1);
+    EXPECT_EQ(Remote::GetResourceAttribute("After", "A", 0), 0);
 }
 
 TEST_F(RemoteConfig, ConvertsTextsAndFallsBackOnThoseThatDoNotFit) {

@@ -109,13 +109,15 @@ TEST_F(Support, WithoutAnAddressNothingIsPosted) {
     EXPECT_TRUE(journal("http", "post").empty());
 }
 
+// An empty address from the remote configuration leaves the bare query, which the device does not open.
 TEST_F(Support, TheSupportPageNeedsAnAddressButNoBackend) {
     for (const char* remote : {R"({"Support": {"SupportURL": ""}})", "{}"}) {
         relaunch(remote);
         spawn("{TolvCustomerSupport: {}, SupportButton: {}}")->find<SupportButton>()->SupportButtonClicked();
     }
     EXPECT_THAT(journal("device", "address"),
-                ElementsAre(testing::AllOf(HasSubstr("/support?appid=0&aid=0&did=0&sid="), Not(HasSubstr(" ")))));
+                ElementsAre(testing::AllOf(HasSubstr("\"?appid=0&aid=0&did=0&sid="), HasSubstr("false")),
+                            testing::AllOf(HasSubstr("/support?appid=0&aid=0&did=0&sid="), Not(HasSubstr(" ")))));
 }
 
 TEST_F(Support, RatingOpensTheStoreAndIsRemembered) {

@@ -45,11 +45,14 @@ void RemoteConfigManager::fetchDataAsync() {
 void RemoteConfigManager::refreshResourcesDictionary() {
     userResources.clear();
     service<RemoteConfigService>().activateFetched();
+    // A malformed resource ends the reading: those before it stay, and the rest give their callers' defaults.
     for (const auto& [id, json] : service<RemoteConfigService>().values()) {
         try {
             userResources.emplace(id, RemoteConfigResource(id, json));
         } catch (const DataError& error) {
-            Log::error("The remote resource '" + id + "' is malformed and is skipped: " + error.what());
+            Log::error("The remote resource '" + id +
+                       "' is malformed, and it and those after it are not read: " + error.what());
+            return;
         }
     }
 }

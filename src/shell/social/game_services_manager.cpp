@@ -53,8 +53,8 @@ void GameServicesManager::UnlockAchievement(std::string_view achID) const {
 void GameServicesManager::ShowAchievements() const {
     service<GameService>().showAchievements([](GameServiceStatus status) {
         if (status != GameServiceStatus::NotAuthorized) return;
-        // The player signed out inside the screen, which is a choice and no failure.
-        Debug::LogWarning("The achievements screen is not authorised: signing out");
+        // The player signed out inside the screen: the game signs out as well.
+        Debug::LogError("The achievements screen answered that the player is not signed in: signing out");
         GameServicesManager().Logout();
     });
 }

@@ -30,7 +30,7 @@ std::string TolvCustomerSupport::GetStoreID() { return toText(Utils::GetCurrentA
 std::string TolvCustomerSupport::GetGameVersion() { return service<DeviceService>().applicationVersion(); }
 
 void TolvCustomerSupport::OpenSupportSite() const {
-    if (SupportAddress.empty()) return;
+    // Without an address from the remote configuration this is the bare query, which opens no page.
     service<DeviceService>().openAddress(
         formatText("{0}?appid={1}&aid={2}&did={3}&sid={4}&dm={5}&osn={6}&osv={7}&storeid={8}&gv={9}", SupportAddress,
                    GetAppId(), GetAccountID(), GetDeviceID(), GetAnalyticsUserId(), escapeForUrl(GetDeviceModel()),

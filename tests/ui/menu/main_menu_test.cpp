@@ -87,6 +87,10 @@ TEST_F(MainMenu, BackingOutOfTheTermsAcceptsAsTheShortTextDoes) {
     for (int press = 0; press < 2; ++press) hub().executeAndroidBackButtonAction();
     EXPECT_FALSE(shows("Consent"));
     EXPECT_TRUE(hub().GetGDPRPersonalizedAds() && hub().GetGDPRAnalyticsAndSupport());
+    // The popup kept one entry of its own on the back key and took it away: the options' entry is left, and the next
+    // press does not bring the popup back.
+    hub().executeAndroidBackButtonAction();
+    EXPECT_FALSE(shows("Consent"));
 }
 
 TEST_F(MainMenu, TheConsentSwitchesShowAndKeepWhatWasStored) {
