@@ -110,6 +110,7 @@ private:
         player.baseBuilderData = {};
         player.soundEnabled = player.musicEnabled = true;
         player.controlsType = ControlsType::CONTROLS_STICK_ATTACK_BUTTON;
+        player.difficultyData = {};
         player.lastCinematicSector = 1;
         player.shopAvailableTokens.clear();
         player.allowedNotifications = player.FirstTimeLaunchAnalyticsSent = false;
@@ -123,6 +124,7 @@ private:
 
     void startStatistics() {
         player.profileCreationTimestamp = Utils::getSystemTimestamp();
+        player.collectedStars.clear();
         player.totalNumberOfPurchasedIAPS = player.lastKVELValidAccountId = 0;
         player.lastIAPTimestamp = 0;
         player.totalUSDSpent = 0;

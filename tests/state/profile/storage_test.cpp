@@ -190,6 +190,8 @@ TEST_F(ProfileStorage, NoUnreadableTextIsLost) {
     for (const std::string& text : broken) {
         profile().coins = 50;
         settings().setText("profile", text);
+        EXPECT_FALSE(hub().loadPlayerData(false)) << text;
+        EXPECT_EQ(hub().getCoins(), 50) << "asked to make no new profile, it keeps the live one";
         EXPECT_FALSE(hub().loadPlayerData(true)) << text;
         EXPECT_FALSE(hub().loadPlayerData(true)) << "and is kept only once";
         EXPECT_EQ(hub().getCoins(), 0);
@@ -231,9 +233,12 @@ TEST_F(ProfileStorage, AFieldThatCannotBeReadKeepsItsDefaultWithAnErrorAndTheRes
         EXPECT_THAT(unreadFields, testing::IsEmpty()) << "the next save mends it";
     }
 
-    EXPECT_TRUE(hub().setPlayerDataFromBase64(storedText(R"({"saveDataVersion":13,"gems":true,"level":4})")));
-    EXPECT_EQ(hub().getPlayerLevel(), 4);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("downloaded profile cannot be read, and keeps its default: gems")));
+    // A download is no last copy: refused, it leaves the local profile whole.
+    const std::string local = stored();
+    EXPECT_FALSE(hub().setPlayerDataFromBase64(storedText(R"({"saveDataVersion":13,"gems":true,"level":4})")));
+    EXPECT_EQ(hub().getPlayerLevel(), 5);
+    EXPECT_EQ(stored(), local);
+    EXPECT_TRUE(wasLogged("a field of it cannot be read: gems"));
 }
 
 TEST_F(ProfileStorage, ADownloadReplacesTheProfileUnlessItIsBrokenOrAnEarlierStateOfTheSameAccount) {
