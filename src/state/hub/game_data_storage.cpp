@@ -39,25 +39,19 @@ bool isEarlierStateOfSameAccount(const PlayerData& download, const PlayerData& c
     return download.level < current.level || download.highestCompletedLevelIndex < current.highestCompletedLevelIndex;
 }
 
-void reportUnreadFields(const std::vector<std::string>& unreadFields) {
+void reportUnreadFields(std::string_view whose, const std::vector<std::string>& unreadFields) {
     for (const std::string& problem : unreadFields) {
-        Debug::LogErrorFormat("A field of the stored profile cannot be read, and keeps its default: {0}", problem);
+        Debug::LogErrorFormat("A field of the {0} profile cannot be read, and keeps its default: {1}", whose, problem);
     }
 }
 
-/// The downloaded record, or none with the reason in `refusal`. A download that cannot be read in full is refused:
-/// taking it would replace the whole local profile by one that has lost a part.
-std::optional<PlayerData> readDownload(std::string_view text, const PlayerData& current, std::string& refusal) {
+/// The downloaded record, or none with the reason in `refusal`.
+std::optional<PlayerData> readDownload(std::string_view text, const PlayerData& current, std::string& refusal,
+                                       std::vector<std::string>* unreadFields = nullptr) {
     try {
-        std::vector<std::string> unreadFields;
-        PlayerData download = ProfileFormat::read(text, ProfileFormat::Accept::JsonOnly, &unreadFields);
-        if (!unreadFields.empty()) {
-            refusal = formatText("a field of it cannot be read: {0}", unreadFields.front());
-        } else if (isEarlierStateOfSameAccount(download, current)) {
-            refusal = "it is an earlier state of this account";
-        } else {
-            return download;
-        }
+        PlayerData download = ProfileFormat::read(text, ProfileFormat::Accept::JsonOnly, unreadFields);
+        if (!isEarlierStateOfSameAccount(download, current)) return download;
+        refusal = "it is an earlier state of this account";
     } catch (const std::exception& problem) {
         refusal = formatText("it cannot be read: {0}", problem.what());
     }
@@ -100,7 +94,7 @@ bool GameDataStorage::loadPlayerData(bool createPlayerDataIfLoadFail) {
         resume(ProfileFormat::read(text, ProfileFormat::Accept::OldXmlToo, &unreadFields));
         isLoaded = true;
         if (!unreadFields.empty()) {
-            reportUnreadFields(unreadFields);
+            reportUnreadFields("stored", unreadFields);
             Debug::LogWarning(formatText("The stored text is kept under \"{0}\".", keepUnreadable(text)));
         }
     } catch (const std::exception& problem) {
@@ -132,7 +126,8 @@ std::string GameDataStorage::refusalOfPlayerData(std::string_view text) const {
 
 bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
     std::string refusal;
-    std::optional<PlayerData> download = readDownload(text, profile(), refusal);
+    std::vector<std::string> unreadFields;
+    std::optional<PlayerData> download = readDownload(text, profile(), refusal, &unreadFields);
     try {
         if (download) resume(std::move(*download));
     } catch (const std::exception& problem) {
@@ -143,6 +138,7 @@ bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
         Debug::LogWarning(formatText("The downloaded profile is refused, as {0}", refusal));
         return false;
     }
+    reportUnreadFields("downloaded", unreadFields);
     storeProfileText(text);
     profile().lastVerifiedSocialNetworkID = profile().playerSocialNetworkID;
     afterLoad();

@@ -35,7 +35,7 @@ public:
     /// The profile as it was last written, for upload. Saves, so that the next call is up to date.
     std::string getPlayerDataAsBase64();
     /// Replaces the stored and the live profile by a downloaded one. False, with nothing changed, when that cannot be
-    /// read in full or is an earlier state of the same account.
+    /// read or is an earlier state of the same account.
     bool setPlayerDataFromBase64(std::string_view text);
     /// Why `setPlayerDataFromBase64` would refuse that text just now, such as "it is an earlier state of this
     /// account"; empty when it would take it. Changes nothing.

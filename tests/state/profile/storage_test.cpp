@@ -233,12 +233,10 @@ TEST_F(ProfileStorage, AFieldThatCannotBeReadKeepsItsDefaultWithAnErrorAndTheRes
         EXPECT_THAT(unreadFields, testing::IsEmpty()) << "the next save mends it";
     }
 
-    // A download is no last copy: refused, it leaves the local profile whole.
-    const std::string local = stored();
-    EXPECT_FALSE(hub().setPlayerDataFromBase64(storedText(R"({"saveDataVersion":13,"gems":true,"level":4})")));
-    EXPECT_EQ(hub().getPlayerLevel(), 5);
-    EXPECT_EQ(stored(), local);
-    EXPECT_TRUE(wasLogged("a field of it cannot be read: gems"));
+    // A download may be the only copy there is, on a new device for one: it too loads all that it can.
+    EXPECT_TRUE(hub().setPlayerDataFromBase64(storedText(R"({"saveDataVersion":13,"gems":true,"level":4})")));
+    EXPECT_EQ(hub().getPlayerLevel(), 4);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("downloaded profile cannot be read, and keeps its default: gems")));
 }
 
 TEST_F(ProfileStorage, ADownloadReplacesTheProfileUnlessItIsBrokenOrAnEarlierStateOfTheSameAccount) {
