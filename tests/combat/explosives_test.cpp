@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "live_events/live_event.h"
+#include "shell/audio/sound_config.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "state/session_data.h"
 #include "support/shot_test.h"
@@ -93,6 +94,26 @@ TEST_F(Explosives, AGrenadesFuseRunsFromItsFirstBounce) {
     EXPECT_TRUE(grenade->isActive());
     runSeconds(0.2f);
     EXPECT_FALSE(grenade->isActive());
+}
+
+TEST_F(Explosives, ABombThatBlowsOnLandingDoesNotTickOnItsNextFlight) {
+    ground();
+    const auto bomb = spawn(
+        "{from: Prefabs/Explosives/Bomb, at: [0, 2, 0], SelfExploder: {PreBlowUpTickingSound: "
+        "SOUND_BOSS_BARRELBOT_BOMBTICK}}");
+    const auto isTicking = [] {
+        const SoundSpecs& row = *SoundConfig::getSpecs(SoundIds::SOUND_BOSS_BARRELBOT_BOMBTICK);
+        return std::ranges::any_of(row.sources, [](const auto& source) { return source->isPlaying(); });
+    };
+    ASSERT_TRUE(runUntil([&] { return !bomb->isActive(); }, 3));
+    runSeconds(2);
+    ASSERT_FALSE(isTicking());
+
+    bomb->find<SelfExploder>()->reset();
+    bomb->setPosition({0, 30, 0});
+    bomb->setActive(true);
+    runSeconds(0.5f);
+    EXPECT_FALSE(isTicking()) << "the landing that set it off is not this flight's";
 }
 
 TEST_F(Explosives, ARocketBlowsOnItsHitAndAKamikazeOnItsDeath) {

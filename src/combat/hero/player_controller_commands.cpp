@@ -1,4 +1,3 @@
-#include "combat/hero/character_traits.h"
 #include "combat/hero/player_controller.h"
 #include "enemies/enemy_config.h"
 #include "engine/core/text.h"
@@ -29,9 +28,8 @@ void changeCoinsRange(const std::string& argument) {
 
 }  // namespace
 
+/// Every character takes them over as it starts, bots too, so "mobs" rings the one that started last.
 void PlayerController::registerCommands() {
-    // The commands are the hero's: a bot that joins later must not take them over.
-    if (isBotPlayer(object())) return;
     constexpr auto add = &ConsoleCommandManager::RegisterConsoleCommand;
     add("debugswitchcontrols", {this, &switchToNextControls}, "Switching player's controls");
     add("debugswitchcontrolstotype", {this, &switchControlsTo},

@@ -98,10 +98,9 @@ void PlayerHealthHandler::getHit(Vec3 force, float damage, DamageType damageType
         returnMeleeDamage(damage, attacker);
         damage = absorb(damage);
     }
-    if (damage > 0) {
-        showHit(true);
-        start(endHitFlash());
-    }
+    if (damage > 0) showHit(true);
+    // Any hit, even one that the shield took or a heal, ends the flash 200 ms later.
+    start(endHitFlash());
     HealthHandler::getHit(force, damage, damageType, attacker, isDamageFromGear, sourceId);
     if (damage > 0) callForHelp();
 }

@@ -2,6 +2,7 @@
 #include "combat/hero/deco_handler.h"
 #include "combat/hero/player_levelup_handler.h"
 #include "combat/status/status_effect_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -33,6 +34,19 @@ TEST_F(HeroHealth, TheShieldTakesHitsFirstAndGrowsBack) {
     EXPECT_EQ(health().getHealth(), health().getMaxHealth() - 20);
     runSeconds(1.5f);
     EXPECT_FLOAT_EQ(health().shieldFill->fillAmount(), 0.5f) << "a quarter at once, and one more after a second";
+}
+
+TEST_F(HeroHealth, AnyHitEndsTheFlashOfALaterOne200MsAfterIt) {
+    enter();
+    const auto isFlashing = [&] { return hero().find<Animator>()->getBool("Hit"); };
+    hit(hero(), 10);
+    runSeconds(0.1f);
+    hit(hero(), 0);
+    runSeconds(0.15f);
+    hit(hero(), 10);
+    EXPECT_TRUE(isFlashing());
+    runSeconds(0.1f);
+    EXPECT_FALSE(isFlashing()) << "the hit of nothing ends it";
 }
 
 TEST_F(HeroHealth, OnlyMeleeBlowsAreReturnedEvenFromBehindTheShield) {

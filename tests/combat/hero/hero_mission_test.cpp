@@ -1,8 +1,11 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_health_handler.h"
+#include "enemies/enemy_config.h"
 #include "level/map/level_generator.h"
+#include "level/session/level_info.h"
 #include "objectives/objective_handler.h"
+#include "skills/classes/player_skills_data.h"
 #include "state/console_command_manager.h"
 #include "support/mission_test.h"
 
@@ -25,6 +28,25 @@ TEST_F(HeroInMission, HisDeathEndsTheMissionThreeAndAHalfSecondsLater) {
     EXPECT_TRUE(level().gameRunning);
     runSeconds(0.3f);
     EXPECT_FALSE(level().gameRunning);
+}
+
+TEST_F(HeroInMission, ABotThatStartsLaterTakesOverTheDeveloperCommands) {
+    EnemySpecs& infantry = *EnemyConfig::getSpecs(EnemyIds::ENEMY_DESERT_INFANTRY);
+    infantry.poolSize = 3;
+    EnemyConfig::AddNewElementsToPool(infantry);
+    const Ref<SceneObject> bot = spawn("{from: Prefabs/Characters/Player, name: BotPlayer}");
+    bot->find<PlayerSkillsData>()->ghostPlayerID = 0;
+    bot->setPosition(hero().position() + Vec3{12, 0, 0});
+    runFrames();
+    const Vec3 ringCentre = bot->position() + bot->forward();
+    ConsoleCommandManager::CallConsoleCommand("mobs 3");
+    runFrames();
+
+    int ringed = 0;
+    for (const ObjectInfo& unit : LevelInfo::Instance()->getObjectsInArea(ringCentre, 4.5f)) {
+        if (unit.obj->isActive() && unit.isOfType(HealthType::TYPE_HOSTILE)) ++ringed;
+    }
+    EXPECT_EQ(ringed, 3);
 }
 
 TEST_F(HeroInMission, TheAutopilotWalksToTheObjective) {
