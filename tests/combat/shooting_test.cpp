@@ -121,6 +121,16 @@ TEST_F(Shooting, TheRingClosesInOnANewTargetOnly) {
     EXPECT_FLOAT_EQ(ring->localScale().x, 0.2f);
     gun->setTarget(nullptr);
     EXPECT_FALSE(ring->isActive());
+
+    // Back from its pool, the same unit is a new target once the ring has had a frame with nothing to mark.
+    target->setActive(false);
+    gun->preventAttacks = true;
+    runFrames();
+    gun->preventAttacks = false;
+    target->setActive(true);
+    gun->setTarget(target);
+    runFrames();
+    EXPECT_GT(ring->localScale().x, 0.25f);
 }
 
 TEST_F(Shooting, SteadyFireOverheatsThenPausesAndCoolsBeforeFiringAgain) {
