@@ -53,6 +53,13 @@ TEST_F(FloatingBars, CanShowOnlyWhileTheUnitIsHurtAndAlive) {
     }
 }
 
+TEST_F(FloatingBars, LookTheSameAboveEitherSide) {
+    const auto foe = barOf(enemy({}, "HealthBarAssigner: {}"));
+    const auto friend_ = barOf(ally({}, "HealthBarAssigner: {}"));
+    runFrames();
+    EXPECT_EQ(friend_->healthFill->tint(), foe->healthFill->tint());
+}
+
 TEST_F(FloatingBars, ACountdownCanStartOverAndRemovesItself) {
     const auto countdown = level->RequestDurationElement();
     countdown->assignOwner(hero);

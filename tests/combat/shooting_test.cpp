@@ -121,6 +121,16 @@ TEST_F(Shooting, TheRingClosesInOnANewTargetOnly) {
     EXPECT_FLOAT_EQ(ring->localScale().x, 0.2f);
     gun->setTarget(nullptr);
     EXPECT_FALSE(ring->isActive());
+
+    // Back from its pool, the same unit is a new target once the ring has had a frame with nothing to mark.
+    target->setActive(false);
+    gun->preventAttacks = true;
+    runFrames();
+    gun->preventAttacks = false;
+    target->setActive(true);
+    gun->setTarget(target);
+    runFrames();
+    EXPECT_GT(ring->localScale().x, 0.25f);
 }
 
 TEST_F(Shooting, SteadyFireOverheatsThenPausesAndCoolsBeforeFiringAgain) {
@@ -140,15 +150,23 @@ TEST_F(Shooting, SteadyFireOverheatsThenPausesAndCoolsBeforeFiringAgain) {
     EXPECT_FLOAT_EQ(heat->WeaponTemperature(), 0.01f);
 }
 
-TEST_F(Shooting, AGunThatIsCooledAtOnceDoesNotGetItsIdleTimeBackAsHeat) {
+TEST_F(Shooting, OnlyTheCoolingAndNotACoolingAtOnceForgetsTheTimeOfTheLastShot) {
     defineGun("firerate: 0.1, overheatTime: 1");
     const auto gun = shooter("isOverheatSystemAvaible: true");
+    const auto heat = gun->_overheatHandler;
     gun->forceFire();
     runSeconds(3);
-    gun->_overheatHandler->CoolEntirely();
+    heat->CoolEntirely();
     gun->forceFire();
     runUntilShots(2);
-    EXPECT_FALSE(gun->_overheatHandler->IsOverheat());
+    EXPECT_TRUE(heat->IsOverheat());
+
+    heat->CoolEntirely();
+    heat->StartWeaponCoolingProcess();
+    runSeconds(3);
+    gun->forceFire();
+    runUntilShots(3);
+    EXPECT_FLOAT_EQ(heat->WeaponTemperature(), 0.01f);
 }
 
 TEST_F(Shooting, AGunsBeamStopsAtTheTargetAndGoesOutWhenItOverheats) {
@@ -165,6 +183,10 @@ TEST_F(Shooting, AGunsBeamStopsAtTheTargetAndGoesOutWhenItOverheats) {
     EXPECT_EQ(flame->find<Renderer>()->currentOverrides().getFloat("_clippingDistance"), 5);
     runSeconds(1.5f);
     EXPECT_FALSE(flame->isActive());
+    // The material is kept up to date while the beam is out, too.
+    model->find<WeaponEffectHandler>()->setRange(7);
+    runFrames();
+    EXPECT_EQ(flame->find<Renderer>()->currentOverrides().getFloat("_clippingDistance"), 7);
 }
 
 TEST_F(Shooting, TheBeamTurretShowsItsBeamALittleIntoItsTarget) {
@@ -222,17 +244,17 @@ TEST_F(Tesla, ForksToTheEnemiesAheadWhichShareItsDamage) {
     EXPECT_EQ(healthOf(friendly), 100);
 }
 
-TEST_F(Tesla, EachFlightDealsItsOwnDamageAndAWallStopsIt) {
+TEST_F(Tesla, APooledShotKeepsTheDamageOfItsFirstFlightAndAWallStopsIt) {
     const auto gun = shooter("", WEAPON_PLAYER_TESLA_GUN);
     const auto struck = enemy({0, 0, 4});
     zap(gun);
     gun->SetCustomDamageMultiplier(3);
     zap(gun);
-    EXPECT_EQ(healthOf(struck), 60);
+    EXPECT_EQ(healthOf(struck), 80);
 
     spawn("{at: [0, 1, 2], BoxCollider: {}}");
     zap(gun);
-    EXPECT_EQ(healthOf(struck), 60);
+    EXPECT_EQ(healthOf(struck), 80);
 }
 
 TEST_F(Tesla, TwoBeamsAtOnceEachHaveTheirOwnChainBeams) {

@@ -2,6 +2,7 @@
 #include "combat/hero/third_person_character.h"
 #include "combat/movement/movement_handler.h"
 #include "combat/status/status_effect_handler.h"
+#include "enemies/ai_handler.h"
 #include "enemies/boss/boss_enemy_handler.h"
 #include "engine/animation/clip_player.h"
 #include "support/fight_test.h"
@@ -138,6 +139,15 @@ TEST_F(StatusEffects, ABossIsSlowedByOneFreezeAndStoppedByASecond) {
     runSeconds(1.1f);
     EXPECT_TRUE(isFree());
     EXPECT_EQ(speed(), normal);
+}
+
+TEST_F(StatusEffects, ABrainGivenAfterTheStartIsHeldToo) {
+    const auto brain = victim->add<AIHandler>();
+    runFrames();
+    apply(STATUS_STUNNED, 1);
+    EXPECT_FALSE(brain->isEnabled());
+    runSeconds(1.1f);
+    EXPECT_TRUE(brain->isEnabled());
 }
 
 TEST_F(StatusEffects, AUnitIsImmuneToWhatItDoesNotList) {

@@ -1,5 +1,7 @@
 #include "combat/attack/overheat_handler.h"
 
+#include <algorithm>
+
 #include "engine/scene/describe.h"
 #include "engine/scene/optional_parts.h"
 #include "engine/ui/image.h"
@@ -25,13 +27,22 @@ void OverheatHandler::describe(Type<OverheatHandler>& type) {
 }
 
 void OverheatHandler::Initialization(const WeaponSpecs& row) {
+    isOverheat = false;
+    sentOverheatMessage = false;
+    _isOverheatEffectSpawned = false;
+    isCooling = false;
+    setActiveIfAny(CoolingIndicatorBase, true);
+    weaponTemperature = 0;
     overheatTime = row.overheatTime;
-    fullOverheatPause = row.overheatPause;
+    fullOverheatPause = overheatPause = row.overheatPause;
     coolingPause = row.pauseBeforeCooling;
     coolingTime = row.coolingTime;
     _playerGun = Utils::findSceneObjectWithTagRecursively(object(), "Weapon");
-    setActiveIfAny(CoolingIndicatorBase, true);
-    CoolEntirely();
+    // A weapon changed during an overheat would keep the last one's warning and effect, and get a second effect at its
+    // own next overheat.
+    showTemperature();
+    setActiveIfAny(OverheatIndicator, false);
+    destroy(std::exchange(overheatEffect, nullptr));
 }
 
 void OverheatHandler::SetNewWeaponTemperature() {
@@ -58,50 +69,55 @@ void OverheatHandler::StopWeaponCoolingProcess() {
 void OverheatHandler::CoolEntirely() {
     isOverheat = false;
     weaponTemperature = 0;
-    overheatPause = fullOverheatPause;
-    // Otherwise the next shot would add the heat of all the time since the last.
-    overheatLastBulletTime.reset();
     WeaponReady();
 }
 
 void OverheatHandler::WeaponReady() {
     sentOverheatMessage = false;
-    StopWeaponCoolingProcess();
-    showTemperature();
-    setActiveIfAny(OverheatIndicator, false);
+    isCooling = false;
     destroy(std::exchange(overheatEffect, nullptr));
-    _isOverheatEffectSpawned = false;
+    if (CoolingIndicator) CoolingIndicator->setFillAmount(0);
 }
 
 void OverheatHandler::onUpdate() {
-    if (isCooling) coolDown();
+    const bool isStepDue = !coolingTimeStamp || Time::now() - *coolingTimeStamp >= kCoolingStepSeconds;
+    if (isCooling && isStepDue) coolDown();
     if (!isOverheat) return;
-    showOverheat();
-    if (!isCooling) sitOutOverheat();
+    if (!isCooling && Time::now() - overheatTimeStamp >= kPauseTickSeconds) {
+        overheatTimeStamp = Time::now();
+        overheatPause -= kPauseTickSeconds;
+    } else {
+        sitOutOverheat();
+    }
 }
 
 void OverheatHandler::coolDown() {
     const float elapsed = coolingTimeStamp ? Time::now() - *coolingTimeStamp : 0;
-    if (coolingTimeStamp && elapsed < kCoolingStepSeconds) return;
-
     coolingTimeStamp = Time::now();
     weaponTemperature -= coolingTime > 0 ? elapsed / coolingTime * overheatWeaponTemperature : weaponTemperature;
     showTemperature();
-    if (weaponTemperature <= 0) CoolEntirely();
+    if (weaponTemperature > 0) return;
+
+    isOverheat = false;
+    setActiveIfAny(OverheatIndicator, false);
+    weaponTemperature = 0;
+    _isOverheatEffectSpawned = false;
+    WeaponReady();
 }
 
+/// Runs in every frame of an overheat but those of the pause's ticks, so the warning stays up until the gun is cold.
 void OverheatHandler::sitOutOverheat() {
-    if (Time::now() - overheatTimeStamp >= kPauseTickSeconds) {
-        overheatTimeStamp = Time::now();
-        overheatPause -= kPauseTickSeconds;
-    } else if (overheatPause < 0) {
-        overheatPause = fullOverheatPause;
-        StartWeaponCoolingProcess();
-    }
+    showOverheat();
+    isOverheat = true;
+    if (isCooling || overheatPause >= 0) return;
+
+    setActiveIfAny(OverheatIndicator, false);
+    overheatPause = fullOverheatPause;
+    StartWeaponCoolingProcess();
 }
 
 void OverheatHandler::showTemperature() {
-    if (CoolingIndicator) CoolingIndicator->setFillAmount(heatShare());
+    if (CoolingIndicator) CoolingIndicator->setFillAmount(std::clamp(heatShare(), 0.0f, 1.0f));
 }
 
 void OverheatHandler::showOverheat() {

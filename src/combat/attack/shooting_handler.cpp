@@ -116,14 +116,15 @@ void ShootingHandler::onUpdate() {
 
 void ShootingHandler::updateTargetingRing() {
     if (!_targetingRing.exists()) return;
-    Ref<SceneObject> marked = getTarget();
+    if (const Ref<SceneObject> target = getTarget()) return _targetingRing.showOn(*target);
+
     // With a fire button, the ring shows what a press would shoot at.
-    if (!marked && firesByButton() && isTargetingAllowed() && !isFiring()) marked = getClosestTarget();
-    if (marked) {
-        _targetingRing.showOn(*marked);
-    } else {
-        _targetingRing.hide();
+    if (firesByButton() && isTargetingAllowed() && !isFiring()) {
+        const Ref<SceneObject> closest = getClosestTarget();
+        return closest ? _targetingRing.showOn(*closest) : _targetingRing.hide();
     }
+    _targetingRing.forgetLostTarget();
+    _targetingRing.hide();
 }
 
 float ShootingHandler::getReloadTime() const { return getSpecs().reloadTime; }

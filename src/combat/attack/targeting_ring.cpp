@@ -45,9 +45,9 @@ void TargetingRing::showOn(SceneObject& unit) {
     tween(_targetingIndicator).scaleTo(scale).seconds(kClosingInSeconds);
 }
 
-void TargetingRing::hide() {
-    setActiveIfAny(_targetingIndicator, false);
-    // Back from its pool, the same object is a new target.
+void TargetingRing::hide() { setActiveIfAny(_targetingIndicator, false); }
+
+void TargetingRing::forgetLostTarget() {
     if (_previousTarget && !_previousTarget->isActive()) _previousTarget = nullptr;
 }
 

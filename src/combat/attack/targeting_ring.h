@@ -14,6 +14,8 @@ public:
 
     void showOn(SceneObject& unit);
     void hide();
+    /// A unit that is back from its pool counts as a new one, for the ring to close in on again.
+    void forgetLostTarget();
 
 private:
     Ref<SceneObject> _targetingIndicator;

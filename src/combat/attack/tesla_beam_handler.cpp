@@ -84,14 +84,14 @@ void TeslaBeamHandler::setBeamParams(float damage, float forkRadius, int maxFork
     _damage = damage;
     _forkRadius = forkRadius;
     _maxForkTargets = maxForkTargets;
-    if (maxForkTargets > 0) reserveChainBeams();
-}
-
-void TeslaBeamHandler::reserveChainBeams() {
     if (!std::exchange(isPoolCreated, true)) {
         PoolConfig::addOnDemand(electicity_effect);
         PoolConfig::addOnDemand(tesla_effect);
     }
+    reserveChainBeams();
+}
+
+void TeslaBeamHandler::reserveChainBeams() {
     while (std::ssize(_chainBeam) < _maxForkTargets) {
         // Out of the pool for good: a hidden one would look free, and go to another main beam too.
         const Ref<SceneObject> beam = PoolConfig::removeFromPool(tesla_effect);

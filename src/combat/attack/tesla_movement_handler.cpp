@@ -17,12 +17,17 @@ void TeslaMovementHandler::describe(Type<TeslaMovementHandler>& type) {
     DESCRIBE_FIELDS(type, mainBeam);
 }
 
+// Once for each projectile object, so a pooled shot keeps the damage of its first flight.
+void TeslaMovementHandler::onStart() {
+    AimedMovementHandler::onStart();
+    const WeaponSpecs* gun = WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_TESLA_GUN);
+    const Ref<BulletHandler> shot = find<BulletHandler>();
+    if (mainBeam) mainBeam->setBeamParams(shot ? shot->damage : 0, gun ? gun->radius : 0, kForkTargets);
+}
+
 void TeslaMovementHandler::setTarget(Vec3 point) {
     AimedMovementHandler::setTarget(point);
     object().lookAt(point);
-    // Every flight is aimed after it has been given its damage, and before the beam first strikes.
-    const WeaponSpecs* gun = WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_TESLA_GUN);
-    mainBeam->setBeamParams(find<BulletHandler>()->damage, gun ? gun->radius : 0, kForkTargets);
 }
 
 }  // namespace corvane

@@ -15,6 +15,8 @@ public:
     void setTarget(Vec3 point) override;
 
 private:
+    void onStart() override;
+
     Ref<TeslaBeamHandler> mainBeam;
 };
 

@@ -40,6 +40,7 @@ void WeaponEffectHandler::onUpdate() {
     const bool isOn = isFiring();
     if (isOn) followAim();
     shootingEffect->setActive(isOn);
+    if (particleSystem) _beam.applyTo(*particleSystem, shootingEffect->position());
 }
 
 bool WeaponEffectHandler::isFiring() const {
@@ -59,7 +60,6 @@ void WeaponEffectHandler::followAim() {
         const auto hit = Physics::sphereCast({muzzle, direction}, kBeamRadius, limit, _raycastMask);
         _beam.clipAt(hit ? std::min(distance(muzzle, hit->collider->bounds().center), limit) : limit);
     }
-    if (particleSystem) _beam.applyTo(*particleSystem, muzzle);
 }
 
 Vec3 WeaponEffectHandler::aimDirection() const {

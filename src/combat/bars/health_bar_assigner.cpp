@@ -17,7 +17,7 @@ void HealthBarAssigner::onCreate() {
     if (!_element) return;
 
     const Ref<HealthHandler> health = ShowHealth ? find<HealthHandler>() : nullptr;
-    _element->healthBase->setActive(health && !health->hideBarAtFullHealth);
+    _element->healthBase->setActive(static_cast<bool>(health));
     if (health) {
         health->healthbar = _element->healthFill;
         health->healthBarRoot = _element->healthBase;

@@ -1,6 +1,5 @@
 #include "combat/bars/health_bar_element.h"
 
-#include "combat/health/health_handler.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,15 +12,13 @@ constexpr float kTextMargins = 10;
 }  // namespace
 
 void HealthBarElement::describe(Type<HealthBarElement>& type) {
-    DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text, offsetY,
-                    friendlyHealthColor);
+    DESCRIBE_FIELDS(type, healthBase, healthFill, reloadBase, reloadFill, timerBase, timerFill, textBase, text,
+                    offsetY);
 }
 
 void HealthBarElement::onStart() {
     FloatingElement::onStart();
     textBase->object().setActive(false);
-    const Ref<HealthHandler> health = owner() ? owner()->find<HealthHandler>() : nullptr;
-    if (health && health->type == HealthType::TYPE_FRIENDLY) healthFill->setTint(friendlyHealthColor);
 }
 
 void HealthBarElement::onLateUpdate() {

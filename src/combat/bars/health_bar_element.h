@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/bars/floating_element.h"
-#include "engine/core/color.h"
 
 namespace corvane {
 
@@ -27,9 +26,6 @@ public:
 private:
     void onStart() override;
     void onLateUpdate() override;
-
-    /// Replaces the colour of the health fill above a unit of the hero's side.
-    Color friendlyHealthColor;
 };
 
 }  // namespace corvane

@@ -191,7 +191,7 @@ private:
     Quat _boneTurned;
     float _hitEffectTimestamp = 0;
     Color _color;
-    float _healthFillAmount = 1;
+    float _healthFillAmount = 0;
 };
 
 }  // namespace corvane

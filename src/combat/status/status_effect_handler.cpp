@@ -82,8 +82,6 @@ void StatusEffectHandler::applyStatusEffect(StatusEffectIds id, float duration, 
     StatusEffect* entry = getEffect(id);
     if (!entry) return;
 
-    // The unit may not have started yet, or have been given other parts since it did.
-    findParts();
     setActiveIfAny(entry->effect, true);
     entry->start(duration, dps);
 
@@ -101,6 +99,8 @@ void StatusEffectHandler::applyStatusEffect(StatusEffectIds id, float duration, 
 }
 
 void StatusEffectHandler::onUpdate() {
+    // A brain may be given to the unit after its start.
+    if (!aiHandler) aiHandler = find<AIHandler>();
     for (const StatusEffect& entry : effects) {
         if (entry.isActive()) hurtOverTime(entry);
     }
