@@ -138,7 +138,11 @@ bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
         Debug::LogWarning(formatText("The downloaded profile is refused, as {0}", refusal));
         return false;
     }
-    reportUnreadFields("downloaded", unreadFields);
+    if (!unreadFields.empty()) {
+        reportUnreadFields("downloaded", unreadFields);
+        // The next save and upload write the field's default over it, here and on the server.
+        Debug::LogWarning(formatText("The downloaded text is kept under \"{0}\".", keepUnreadable(std::string(text))));
+    }
     storeProfileText(text);
     profile().lastVerifiedSocialNetworkID = profile().playerSocialNetworkID;
     afterLoad();

@@ -237,6 +237,9 @@ TEST_F(ProfileStorage, AFieldThatCannotBeReadKeepsItsDefaultWithAnErrorAndTheRes
     EXPECT_TRUE(hub().setPlayerDataFromBase64(storedText(R"({"saveDataVersion":13,"gems":true,"level":4})")));
     EXPECT_EQ(hub().getPlayerLevel(), 4);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("downloaded profile cannot be read, and keeps its default: gems")));
+    EXPECT_EQ(settings().getText("profile.unreadable." + toText(std::ssize(cases) + 1)),
+              storedText(R"({"saveDataVersion":13,"gems":true,"level":4})"))
+        << "kept, since the next save and upload write the default over it";
 }
 
 TEST_F(ProfileStorage, ADownloadReplacesTheProfileUnlessItIsBrokenOrAnEarlierStateOfTheSameAccount) {
