@@ -50,6 +50,16 @@ TEST_F(RemoteConfig, ABrokenRemoteFileIsReportedAndIgnored) {
     EXPECT_TRUE(Remote::isInitializedAndDownloadedResources());
 }
 
+TEST_F(RemoteConfig, ShippedDefaultsThatCannotBeReadStillLetTheDownloadComplete) {
+    folder.write("remote.json", R"({"KVEL": {"ServerPort": "99"}})");
+    Services::options().remoteFile = folder.path() / "remote.json";
+    spawn("{RemoteConfigManager: {defaultsValuesJsonFile: Config/UnreadableDefaults}}");
+    runFrames();
+    EXPECT_THAT(takeErrors(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(Remote::isInitializedAndDownloadedResources());
+    EXPECT_EQ(Remote::GetResourceAttribute("KVEL", "ServerPort", 0), 99);
+}
+
 // The resources are read in the service's order, the shipped ones first, and a malformed one ends the reading.
 TEST_F(RemoteConfig, AMalformedResourceEndsTheReadingAndThoseBeforeItStay) {
     download(R"({"Before": {"A": "1"}, "Broken": [1], "After": {"A": "2"}})");

@@ -89,6 +89,15 @@ TEST_F(Support, AReportIsPostedAndTheButtonRecoversWhenThePopupCloses) {
     EXPECT_TRUE(popup.AdditionalButtonImage->sprite == look);
 }
 
+TEST_F(Support, APopupClosedWhileItsReportIsOnItsWayOpensAgainWithALiveButton) {
+    PopupHandler& popup = report(server.address);
+    ASSERT_EQ(popup.AdditionalButtonText->text(), "PLEASE WAIT...");
+    EXPECT_FALSE(popup.AdditionalButton->isInteractable());
+    popup.ClosePopup();
+    showErrorPopup(popup, {.header = "Info", .message = "Broken", .code = "2.100.0", .okButton = "EXIT"});
+    EXPECT_TRUE(popup.AdditionalButton->isInteractable());
+}
+
 TEST_F(Support, ARefusedReportCanBeCopiedInstead) {
     PopupHandler& popup = report(server.address);
     serve(popup, "500 Oops");

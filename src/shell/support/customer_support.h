@@ -12,7 +12,7 @@ class Button;
 class TolvCustomerSupport : public Component {
 public:
     void Initialize(std::string url) { SupportAddress = std::move(url); }
-    /// Does nothing without an address.
+    /// Without an address, the bare query goes to the device, which opens only web and mail addresses.
     void OpenSupportSite() const;
 
     /// These three are "0" while there is no backend client.
