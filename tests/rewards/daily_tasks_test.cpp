@@ -36,6 +36,14 @@ TEST_F(Tasks, ExpireAfterMidnightUnlessTheyWaitToBeClaimed) {
     EXPECT_NE(hub().GetDailyTaskID(0, false), "Kills");
 }
 
+TEST_F(Tasks, NoTrophyIdIsNeverARunningTask) {
+    ASSERT_EQ(hub().GetDailyTaskID(0, false), "Kills");
+    ASSERT_TRUE(hub().IsTrophyDailyTaskActive("TASK_KILLS"));
+    database().GetDailyTaskDict().valueOr("Kills")->trophyID.clear();
+    ASSERT_TRUE(hub().DailyTaskIsActive("Kills", false));
+    EXPECT_FALSE(hub().IsTrophyDailyTaskActive("")) << "even with a running task whose trophy id is empty";
+}
+
 TEST_F(Tasks, ATaskStartsAtMidnightOfItsDateAlsoBefore1970) {
     hub().SetDailyTask(0, "Kills", false);
     EXPECT_EQ(hub().GetTaskStartTime("Kills", false), Utils::getPlayerTimestamp() - kSecondsPerDay + kUntilMidnight);

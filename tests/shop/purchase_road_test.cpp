@@ -575,6 +575,11 @@ TEST_F(PurchaseRoad, WithoutAPriceForTheMediumGemPackPricesAreRecordedAsNothing)
 }
 
 TEST_F(PurchaseRoad, ARestoreCountsNoSpendingAndIsRecordedOnce) {
+    const std::size_t initializations = journal("store", "initialize").size();
+    Utils::repeatAutoRestore();
+    runSeconds(1);
+    EXPECT_EQ(journal("store", "initialize").size(), initializations) << "without a cache there is nothing to restore";
+
     Services::steer("store", "pay-next");
     press("ext_off_2", {"WeaponLaserGun"}, "CUSTOM_OFFER");
     runSeconds(1);

@@ -94,11 +94,15 @@ int GameDataBalance::getBossCoinsAmountAtCurrentLevel() const {
 }
 
 CoinsValueAtPlayerLevel GameDataBalance::getCoinsValueFrequencies() const {
+    const int playerLevel = hub().getPlayerLevel();
+    if (playerLevel == getCoinsValueFrequencies_cachedPlayerLevel) return getCoinsValueFrequencies_cachedValue;
     CoinsValueAtPlayerLevel reached;
     for (const CoinsValueAtPlayerLevel& row : coinsValueAtPlayerLevels) {
-        if (row.PlayerLevel > hub().getPlayerLevel()) break;
+        if (row.PlayerLevel > playerLevel) break;
         reached = row;
     }
+    getCoinsValueFrequencies_cachedValue = reached;
+    getCoinsValueFrequencies_cachedPlayerLevel = playerLevel;
     return reached;
 }
 

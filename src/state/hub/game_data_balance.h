@@ -89,6 +89,9 @@ private:
 
     Ref<DifficultyManager> _difficultyManager;
     std::vector<DifficultyExample> _examples;
+    /// The row last found, and the player level it was found for; no player is at level 0.
+    mutable CoinsValueAtPlayerLevel getCoinsValueFrequencies_cachedValue;
+    mutable int getCoinsValueFrequencies_cachedPlayerLevel = 0;
 };
 
 }  // namespace corvane

@@ -96,6 +96,7 @@ std::int64_t GameDataDailyTasks::GetTaskStartTime(std::string_view taskID, bool 
 }
 
 bool GameDataDailyTasks::IsTrophyDailyTaskActive(std::string_view trophyID) {
+    if (trophyID.empty()) return false;
     for (const bool isCalendar : {false, true}) {
         for (int slot = 0; slot < std::ssize(taskSlots(isCalendar)); ++slot) {
             const std::shared_ptr<DailyTask> task =

@@ -80,7 +80,9 @@ ControlsType GameDataSettings::getControlsType() const { return profile().contro
 void GameDataSettings::setControlsType(ControlsType controlsType) {
     profile().controlsType = controlsType;
     hub().savePlayerData();
-    if (const Ref<IngameActionPanel> panel = findAny<IngameActionPanel>()) panel->updateLayout();
+    const Ref<SceneObject> holder = SceneObject::findByName("IngameActionPanel");
+    if (const Ref<IngameActionPanel> panel = holder ? holder->find<IngameActionPanel>() : nullptr)
+        panel->updateLayout();
 }
 
 bool GameDataSettings::GetPlayerBloodVisible() const { return profile().PlayerBloodVisible; }

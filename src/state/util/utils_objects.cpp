@@ -1,3 +1,4 @@
+#include "combat/camera/camera_main.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -31,7 +32,7 @@ void setMaterialOfAll(const SceneObject& root, const AssetRef<Material>& materia
 }  // namespace
 
 bool Utils::isWorldPointOnScreen(Vec3 point) {
-    const Vec3 pixel = Camera::main()->worldToScreenPoint(point);
+    const Vec3 pixel = CameraMain::main()->worldToScreenPoint(point);
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= Screen::size().x && pixel.y <= Screen::size().y;
 }
 

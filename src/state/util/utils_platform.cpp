@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/scene/engine.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
@@ -71,7 +73,10 @@ bool Utils::attempt(const std::function<bool()>& trial) {
 }
 
 void Utils::repeatAutoRestore() {
-    service<StoreService>().forgetDeliveries();
+    StoreService& store = service<StoreService>();
+    std::error_code error;
+    if (store.cacheFolder().empty() || !std::filesystem::exists(store.cacheFolder(), error)) return;
+    store.forgetDeliveries();
     const Ref<ShopManager> shop = ShopManager::Instance();
     if (shop && shop->IsInitialized()) shop->InitializeAgain();
 }

@@ -1,5 +1,9 @@
 #include "combat/camera/camera_follow.h"
 
+#include "combat/camera/camera_main.h"
+#include "engine/render/camera.h"
+#include "state/utils.h"
+
 #include "hero_test.h"
 
 namespace corvane {
@@ -39,6 +43,16 @@ TEST_F(FollowCamera, PullsOutAfterTheLandingAndLeadsTheHero) {
     camera().setCameraZoom(5);
     runFrames();
     EXPECT_LT(distance(camera().object().position(), kRest + Vec3{4, 0, 0} + camera().object().forward() * 5), 0.001f);
+}
+
+TEST_F(FollowCamera, TellsWhatIsOnScreenAlsoWhileACutsceneHasItSwitchedOff) {
+    const Ref<Camera> main = CameraMain::main();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(Utils::isWorldPointOnScreen({}));
+    main->object().setActive(false);
+    ASSERT_FALSE(Camera::main());
+    EXPECT_TRUE(Utils::isWorldPointOnScreen({})) << "the hero stays in that camera's view";
+    main->object().setActive(true);
 }
 
 TEST_F(FollowCamera, AShakeFadesWithDistanceAndIsReplacedByTheNext) {

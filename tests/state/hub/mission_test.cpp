@@ -160,6 +160,10 @@ TEST_F(HubMission, BalanceValuesFollowTheLevel) {
         profile().level = level;
         EXPECT_EQ(hub().getCoinsValueFrequencies().PlayerLevel, row);
     }
+    tune(R"({"coinsValueAtPlayerLevels":[{"PlayerLevel":1},{"PlayerLevel":4}]})");
+    EXPECT_EQ(hub().getCoinsValueFrequencies().PlayerLevel, 5) << "the row stays found while the level stays";
+    profile().level = 2;
+    EXPECT_EQ(hub().getCoinsValueFrequencies().PlayerLevel, 1);
     EXPECT_EQ(hub().getDamageDifficultyMultiplier(), 1) << "the first mission is never scaled";
 }
 
