@@ -89,15 +89,15 @@ TEST_F(ConfigTable, PoolsAreAddedOnDemandAndClearedTogether) {
     const ExampleSpecs& row = *ExampleConfig::getSpecs(ID_SECOND);
     ExampleConfig::createPools({});
     EXPECT_FALSE(ExampleConfig::PoolExists(row));
-    for (const int expected : {2, 4}) {
-        ExampleConfig::AddNewElementsToPool(row);
-        EXPECT_EQ(pooledCount(), expected);
-    }
+    ExampleConfig::AddNewElementsToPool(row);
+    EXPECT_EQ(pooledCount(), 2);
     ExampleSpecs none = row;
     none.poolSize = 0;
     ExampleConfig::AddNewElementsToPool(none);
+    EXPECT_EQ(pooledCount(), 2);
+    EXPECT_TRUE(wasLogged("IMPORTANT! Increased ID_SECOND pool size to 2.")) << "growing by none still says so";
+    ExampleConfig::AddNewElementsToPool(row);
     EXPECT_EQ(pooledCount(), 4);
-    EXPECT_TRUE(wasLogged("IMPORTANT! Increased ID_SECOND pool size to 4.")) << "growing by none still says so";
 
     ExampleConfig::clearPools();
     runFrames();
