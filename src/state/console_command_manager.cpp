@@ -46,7 +46,8 @@ bool ConsoleCommandManager::CallConsoleCommand(std::string_view consoleInput) {
         Debug::LogWarning(name + " console command was not found");
         return false;
     }
-    const std::size_t argumentStart = std::min(consoleInput.find_first_not_of(" \t\r\n", nameEnd), consoleInput.size());
+    const std::size_t argumentStart =
+        std::min(consoleInput.find_first_not_of(" \t\n\v\f\r", nameEnd), consoleInput.size());
     commands().at(name).Function(std::string(consoleInput.substr(argumentStart)));
     return true;
 }

@@ -16,8 +16,6 @@ void SessionData::clearCounts() {
     collectedGemCount = collectedCoinCount = collectedCrystalCount = 0;
     failureCountInCurrentMission = revives = earnedStars = 0;
     artifactCollected = false;
-    // A retry reuses the record, and the last attempt must not spoil this one's stars.
-    withoutShootingFromGun = withoutRobotDeath = withoutOverheat = true;
 }
 
 }  // namespace corvane

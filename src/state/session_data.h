@@ -21,7 +21,8 @@ struct SessionPlayerGhostData;
 struct SessionData {
     /// For a new mission. Keeps the mission, its boss, the final health and the replay mark.
     void reset();
-    /// For a new attempt at the same mission.
+    /// For a new attempt at the same mission: clears what it collects and earns. The button counts, the lowest health
+    /// and the "without" marks go on from the attempt before.
     void clearCounts();
 
     /// The campaign mission, counted from 0.

@@ -16,10 +16,11 @@ TEST_F(ConsoleCommands, RunInAnyLetterCaseWithTheRestOfTheLine) {
     const auto cheats = spawnWith<Cheats>();
     ConsoleCommandManager::RegisterConsoleCommand("addCoins", [] { ADD_FAILURE(); }, "Replaced");
     ConsoleCommandManager::RegisterConsoleCommand("ADDCOINS", {cheats, &Cheats::note}, "Adds coins");
-    for (const char* line : {"addcoins   50 Now", "AddCoins  ", "addCoins", "", "unknowncmd 1", "HELP"})
+    for (const char* line : {"addcoins   50 Now", "AddCoins  ", "addCoins", "addcoins \t\v\f\r\n7", "addcoins\t8", "",
+                             "unknowncmd 1", "HELP"})
         ConsoleCommandManager::CallConsoleCommand(line);
 
-    EXPECT_THAT(cheats->arguments, testing::ElementsAre("50 Now", "", ""));
+    EXPECT_THAT(cheats->arguments, testing::ElementsAre("50 Now", "", "", "7"));
     EXPECT_TRUE(wasLogged("unknowncmd console command was not found"));
     EXPECT_TRUE(wasLogged("help - Lists all commands available to be called from console\naddcoins - Adds coins"));
 }

@@ -1,5 +1,6 @@
 #include "engine/data/content.h"
 #include "state/config/example_config.h"
+#include "state/console_command_manager.h"
 #include "state/resetable.h"
 #include "support/engine_test.h"
 
@@ -68,6 +69,14 @@ TEST_F(ConfigTable, AnExhaustedPoolGrowsByFiveAndHandsOutAnActiveObject) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(ConfigTable, ItsDeveloperCommandShowsNothing) {
+    addTable();
+    ExampleConfig::createPools();
+    ExampleConfig::getFromPool(ID_SECOND);
+    EXPECT_TRUE(ConsoleCommandManager::CallConsoleCommand("dicExampleIds"));
+    EXPECT_FALSE(wasLogged("ID_SECOND"));
+}
+
 TEST_F(ConfigTable, AFixedPoolRunsDry) {
     addTable(true);
     ExampleConfig::createPools();
@@ -80,10 +89,15 @@ TEST_F(ConfigTable, PoolsAreAddedOnDemandAndClearedTogether) {
     const ExampleSpecs& row = *ExampleConfig::getSpecs(ID_SECOND);
     ExampleConfig::createPools({});
     EXPECT_FALSE(ExampleConfig::PoolExists(row));
-    for (const int expected : {2, 4}) {
-        ExampleConfig::AddNewElementsToPool(row);
-        EXPECT_EQ(pooledCount(), expected);
-    }
+    ExampleConfig::AddNewElementsToPool(row);
+    EXPECT_EQ(pooledCount(), 2);
+    ExampleSpecs none = row;
+    none.poolSize = 0;
+    ExampleConfig::AddNewElementsToPool(none);
+    EXPECT_EQ(pooledCount(), 2);
+    EXPECT_TRUE(wasLogged("IMPORTANT! Increased ID_SECOND pool size to 2.")) << "growing by none still says so";
+    ExampleConfig::AddNewElementsToPool(row);
+    EXPECT_EQ(pooledCount(), 4);
 
     ExampleConfig::clearPools();
     runFrames();

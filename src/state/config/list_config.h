@@ -141,12 +141,8 @@ public:
 
     void sortSpecsArray() { std::ranges::stable_sort(specs, &sortByName); }
 
-    /// Logs how much of each pool has been needed, to help with choosing pool sizes.
-    void getDic() const {
-        for (const auto& [id, position] : pools.highestUsed()) {
-            Debug::Log(enumName(static_cast<T>(id)) + " " + std::to_string(position));
-        }
-    }
+    /// The developer command of the table. It shows nothing of how much of each pool has been needed.
+    void getDic() const {}
 
 protected:
     /// Every object of a row's pool, free or not.

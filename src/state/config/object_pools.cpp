@@ -32,7 +32,7 @@ void ObjectPools::add(int id, std::string_view resourcePath, int count) {
 }
 
 bool ObjectPools::grow(int id, std::string_view resourcePath, int count) {
-    if (!has(id) || !appendCopies(id, resourcePath, count)) return false;
+    if (!has(id) || count < 0 || (count > 0 && !appendCopies(id, resourcePath, count))) return false;
 
     const Ref<GameData> hub = GameData::Instance();
     Debug::LogWarning(fmt::format(

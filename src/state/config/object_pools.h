@@ -24,7 +24,8 @@ public:
     bool has(int id) const { return pool && pool->contains(id); }
 
     void add(int id, std::string_view resourcePath, int count);
-    /// Warns, so that a designer sees which pool is too small. False when the row has no template.
+    /// Warns, so that a designer sees which pool is too small, even when it grows by none. False when the row has no
+    /// template for the new objects.
     bool grow(int id, std::string_view resourcePath, int count);
 
     /// The first free object, reset; none when all are in use.

@@ -77,6 +77,8 @@ bool GameDataProgress::isLevelAvailable(int levelIndex) const {
 }
 
 void GameDataProgress::setOptionalObjectiveOnMissionAsCompleted(int missionIndex, int objectiveIndex) {
+    // The mission gets its byte even for an objective that has no bit in it.
+    if (missionIndex >= 0) growToInclude(profile().completedObjectives, missionIndex);
     Mark{missionIndex, objectiveIndex}.setIn(profile().completedObjectives);
 }
 
@@ -94,6 +96,8 @@ bool GameDataProgress::isCrystalsCollected(int levelIndex, int crystalsId) const
 
 void GameDataProgress::setMissionStar(int missionIndex, int starIndex) {
     const bool isBoss = hub().isBossLevel(missionIndex);
+    if (missionIndex >= 0) growToInclude(profile().collectedStars, missionIndex / kMissionsPerStarByte);
+    // A fourth star would be the first of the next mission, so it is no star at all.
     if (starMark(missionIndex, starIndex).setIn(profile().collectedStars)) {
         ++profile().starsCount;
         const CorvaneTrophies& trophies = *hub().getTrophies();

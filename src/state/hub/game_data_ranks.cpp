@@ -33,10 +33,11 @@ void GameDataRanks::addPlayerRankPoints(int rankPoints) {
 
     player.rankPoints = wrappingAdd(player.rankPoints, rankPoints);
     player.totalRankPoints = wrappingAdd(player.totalRankPoints, rankPoints);
-    while (player.rankLevel < topRank && player.rankPoints >= getRankPointsToLevel(player.rankLevel + 1)) {
+    // The thresholds, not the ladder, end the climb: remote ones may lead past the top rank.
+    while (player.rankPoints >= getRankPointsToLevel(player.rankLevel + 1)) {
         player.rankPoints -= getRankPointsToLevel(++player.rankLevel);
     }
-    if (player.rankLevel == topRank) player.totalRankPoints -= std::exchange(player.rankPoints, 0);
+    if (player.rankLevel >= topRank) player.totalRankPoints -= std::exchange(player.rankPoints, 0);
     if (player.rankLevel == prevRank) return;
 
     TrophiesManager::SetListTrophyProgress(hub().getTrophies()->AdvanceInEventsTrophies, player.rankLevel);

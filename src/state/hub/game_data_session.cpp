@@ -25,9 +25,10 @@ constexpr int kLiveEventLevel = 1;
 
 Vec2 wholeCells(Vec2 size) { return {std::trunc(size.x), std::trunc(size.y)}; }
 
+/// A table that this scene lacks has no pools to clear; one that has made none says so.
 template <class... Table>
 void clearPoolsOf() {
-    (Table::clearOpenPools(), ...);
+    ((Table::Instance() ? Table::clearPools() : void()), ...);
 }
 
 template <class Map>
@@ -131,8 +132,8 @@ void GameDataSession::addSessionGhost(std::shared_ptr<SessionPlayerGhostData> in
 }
 
 void GameDataSession::addSessionGhost(std::string name, int level, EPlayerClassType type) {
-    addSessionGhost(std::make_shared<SessionPlayerGhostData>(
-        std::move(name), level, type, WeaponIds::WEAPON_PLAYER_DEFAULT, getSessionGhostCount() + 1));
+    addSessionGhost(std::make_shared<SessionPlayerGhostData>(std::move(name), level, type,
+                                                             WeaponIds::WEAPON_PLAYER_DEFAULT, getSessionGhostCount()));
 }
 
 void GameDataSession::sessionStarted() {

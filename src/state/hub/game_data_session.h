@@ -39,7 +39,7 @@ public:
 
     /// Gives the bot the next index.
     void addSessionGhost(std::shared_ptr<SessionPlayerGhostData> inGhostData);
-    /// A bot with the default weapon, in a team of its own.
+    /// A bot with the default weapon, whose team is the number of bots before it.
     void addSessionGhost(std::string name, int level, EPlayerClassType type);
 
     /// An attempt begins: starts its clock and clears its counts.

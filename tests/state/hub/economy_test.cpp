@@ -70,6 +70,14 @@ TEST_F(HubEconomy, RevivesStayBetweenZeroAndTheCap) {
     EXPECT_THAT(heard, ElementsAre(-1, 4, 3));
 }
 
+TEST_F(HubEconomy, ACapBelowZeroLeavesTheRevivesThatThePlayerHolds) {
+    relaunch(R"({"Subscription": {"MaxRevives": "-1"}})");
+    profile().revivesToUse = 3;
+    hub().AddUsableRevives(1);
+    EXPECT_EQ(hub().getUsableRevives(), 4) << "the built-in cap of 5 holds";
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
 TEST_F(HubEconomy, ExperienceCarriesOverLevelsAndOnlyTheLastIsReported) {
     hub().addXp(3499);
     EXPECT_EQ(hub().getRemainingXpToLevelUp(), 1);
@@ -80,6 +88,11 @@ TEST_F(HubEconomy, ExperienceCarriesOverLevelsAndOnlyTheLastIsReported) {
     EXPECT_EQ(hub().getPlayerXp(), 10);
     EXPECT_EQ(eventsSent("attribution", "af_level_achieved").size(), 1u);
     EXPECT_TRUE(eventsSent("attribution", "af_level_5").empty());
+
+    // A sum past the largest int keeps every point: the last level costs 42700 from level 31 on.
+    hub().addXp(std::numeric_limits<int>::max());
+    EXPECT_EQ(hub().getPlayerLevel(), 50'308);
+    EXPECT_EQ(hub().getPlayerXp(), 8'257);
 
     EXPECT_EQ(hub().GetExperienceToLevel(5, false, 2), 15200);
     EXPECT_EQ(hub().GetExperienceToLevel(99), 42700);
@@ -108,6 +121,16 @@ TEST_F(HubEconomy, RankPointsClimbTheLadderAndStopAtItsTop) {
     EXPECT_EQ(hub().getPlayerRankLevel(), 7);
     EXPECT_EQ(hub().getPlayerRankPoints(), 0);
     EXPECT_EQ(hub().getPlayerTotalRankPoints(), 100'550);
+}
+
+TEST_F(HubEconomy, RemoteThresholdsBeyondTheLadderClimbPastItsTop) {
+    relaunch(R"({"Ranks": {"RankPointsThresholds": "10, 10, 10, 10, 10, 10, 10, 10, 10, 10"}})");
+    ASSERT_EQ(hub().getPlayerMaxRankLevel(), 7);
+    hub().addPlayerRankPoints(1000);
+    EXPECT_EQ(hub().getPlayerRankLevel(), 10);
+    EXPECT_EQ(hub().getPlayerRankPoints(), 0);
+    EXPECT_EQ(hub().getPlayerTotalRankPoints(), 100);
+    EXPECT_EQ(hub().getPlayerRankName(10), hub().getPlayerRankName(7));
 }
 
 TEST_F(HubEconomy, RankTablesWaitForRemoteConfiguration) {
@@ -142,6 +165,19 @@ TEST_F(HubEconomy, AnItemBringsItsCompanionsEvenInACircle) {
     EXPECT_THAT(hub().GetBoughtSkillsIds(), ElementsAre("SHOTGUN", "CHARGE", "STIMPACK"));
     EXPECT_EQ(hub().getSkillValue("SPOON"), 0);
     EXPECT_EQ(takeErrors().size(), 2u);
+}
+
+TEST_F(HubEconomy, AReplacementItemGetsTheOldItemsLevelsAndCardsOnTopOfItsOwn) {
+    profile().boughtSkillsIds = {"FASTER_MOVEMENT"};
+    profile().skills = {{"FASTER_MOVEMENT", 3}};
+    profile().tokens = {{"FASTER_MOVEMENT_STANDARD", 5}, {"FASTER_MOVEMENT", 10}};
+    hub().ReplaceBoughtSkillId("FASTER_MOVEMENT", "FASTER_MOVEMENT_STANDARD");
+
+    EXPECT_EQ(hub().getSkillLevel("FASTER_MOVEMENT_STANDARD"), 3);
+    EXPECT_EQ(hub().getTokenCount("FASTER_MOVEMENT_STANDARD"), 15) << "no card of the old item is left behind";
+    EXPECT_EQ(hub().getTokenCount("FASTER_MOVEMENT"), 10);
+    hub().ReplaceBoughtSkillId("FASTER_MOVEMENT", "FASTER_MOVEMENT_STANDARD");
+    EXPECT_EQ(hub().getTokenCount("FASTER_MOVEMENT_STANDARD"), 15) << "the new item is owned now";
 }
 
 TEST_F(HubEconomy, ACancelledPurchaseLeavesItsPriceBehind) {

@@ -3,6 +3,7 @@
 #include "enemies/enemy_config.h"
 #include "engine/core/random.h"
 #include "engine/data/content.h"
+#include "leaderboards/session_player_ghost_data.h"
 #include "live_events/live_event.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "support/game_test.h"
@@ -43,6 +44,7 @@ TEST_F(HubMission, PreparingAMissionSeedsTheGeneratorWithItsIndex) {
     EXPECT_EQ(Random::value(), RandomGenerator(2).value());
     EXPECT_EQ(hub().getSessionLevelSeed(), 2);
     EXPECT_EQ(hub().getReturningFromLevelState(), LevelEndState::STATE_FAILED);
+    EXPECT_TRUE(wasLogged("Clearing pool that was already null, intentional?")) << "no mission has made pools yet";
 }
 
 TEST_F(HubMission, AMatchTakesItsEventsMapAndIsRefusedWithoutOne) {
@@ -57,6 +59,9 @@ TEST_F(HubMission, AMatchTakesItsEventsMapAndIsRefusedWithoutOne) {
     event->mapConfig = "Test/Arena";
     ASSERT_TRUE(hub().setHordeSession(event));
     hub().addSessionGhost("Ann", 3, EPlayerClassType::PLAYER_CLASS_LIGHT);
+    hub().addSessionGhost("Bo", 4, EPlayerClassType::PLAYER_CLASS_HEAVY);
+    EXPECT_EQ(hub().getSessionsGhostData()[1]->index_, 1);
+    EXPECT_EQ(hub().getSessionsGhostData()[1]->teamID, 1) << "the number of bots before it";
     EXPECT_TRUE(hub().isHordeSession() && hub().isMultiplayerSession() && !hub().isLiveEventCoop());
     EXPECT_EQ(hub().getSessionLevel(), 1);
     EXPECT_EQ(hub().getSessionLevelSeed(), 8);
@@ -81,19 +86,26 @@ TEST_F(HubMission, ACoopMatchPlacesItsTeamWhereItsMapSays) {
     EXPECT_EQ(spawns[1].teamID, 1);
 }
 
-TEST_F(HubMission, ARetryStartsWithCleanCountsAndStarConditions) {
+TEST_F(HubMission, ARetryClearsItsCountsButKeepsTheMarksOfTheAttemptBefore) {
     hub().recordRobotDeath();
     hub().recordOverheat();
     hub().recordShootFromGun();
     hub().recordRevive();
     hub().recordItemUsed(1);
+    hub().countAttackButtonUse();
+    hub().setLowestHealthPercentage(0.25f);
     hub().recordCollectible(GameCurrency::COINS, 5, CoinsSources::SOURCE_ENEMY);
     EXPECT_EQ(hub().getSessionEnemyCoins(), 5);
     hub().sessionStarted();
 
-    EXPECT_TRUE(hub().isWithoutRobotDeath() && hub().isWithoutOverheat() && hub().isWithoutShootingFromGun());
+    EXPECT_FALSE(hub().isWithoutRobotDeath() || hub().isWithoutOverheat() || hub().isWithoutShootingFromGun());
     EXPECT_EQ(hub().getRevives() + hub().getSessionEnemyCoins(), 0);
-    EXPECT_EQ(hub().getItemUsed(1), 1);
+    EXPECT_EQ(hub().getItemUsed(1) + hub().getAttackButtonUse(), 2);
+    EXPECT_EQ(hub().getLowestHealthPercentage(), 0.25f);
+
+    hub().setSessionDataForLevel(0, mission);
+    EXPECT_TRUE(hub().isWithoutRobotDeath() && hub().isWithoutOverheat() && hub().isWithoutShootingFromGun());
+    EXPECT_EQ(hub().getLowestHealthPercentage(), 1);
 }
 
 TEST_F(HubMission, KillsPayTheirRowsExperienceButTheGoblinCountsForNothing) {
@@ -136,6 +148,14 @@ TEST_F(HubMission, ProgressIsPackedIntoBytes) {
     for (const int star : {0, 2, 0}) hub().setMissionStar(3, star);
     EXPECT_THAT(profile().completedObjectives, ElementsAre(0, 0b1001'0001, 0, 0));
     EXPECT_THAT(profile().collectedStars, ElementsAre(0, 0b101'000));
+    EXPECT_EQ(hub().getStarsCount(), 2);
+
+    // Indices that have no bit of their own give the mission its byte and set nothing.
+    hub().setOptionalObjectiveOnMissionAsCompleted(5, 8);
+    hub().setMissionStar(4, 3);
+    EXPECT_THAT(profile().completedObjectives, ElementsAre(0, 0b1001'0001, 0, 0, 0, 0));
+    EXPECT_THAT(profile().collectedStars, ElementsAre(0, 0b101'000, 0));
+    EXPECT_FALSE(hub().isMissionStarObtained(5, 0)) << "a fourth star is not the next mission's first";
     EXPECT_EQ(hub().getStarsCount(), 2);
 }
 

@@ -95,6 +95,11 @@ TEST(LZPacker, ReadsTheOlderFormatWithSixLengthBits) {
     EXPECT_EQ(LZPacker::Decode(withHeader(expected.size(), tokens, 0x87)), expected);
 }
 
+TEST(LZPacker, RefusesMoreThanItsHeaderCanAnnounce) {
+    // Three bytes of length would announce 0 for this, and the stream would read back as nothing.
+    EXPECT_THROW(LZPacker::Encode(Stream(LZPacker::kMaxInputSize + 1)), std::length_error);
+}
+
 TEST(LZPacker, BrokenStreamsGiveNoBytes) {
     const std::pair<const char*, Stream> cases[] = {
         {"short header", {0x89, 0x78, 1, 0}},
