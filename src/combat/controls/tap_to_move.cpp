@@ -197,8 +197,7 @@ void TapToMove::moveTowardsTarget() {
     }
 
     stop(true);
-    // A finger that is dragged across the hero goes on leading him on the other side.
-    if (!_dragFingerId) _draggingTime = 0;
+    _draggingTime = 0;
     _facingDirection = object().forward();
 }
 
@@ -230,15 +229,20 @@ void TapToMove::turnToNearestTarget() {
     if (!nearest) return;
 
     const Vec3 toEnemy = nearest->position() - object().position();
-    const float degrees = signedAngle(_facingDirection, toEnemy.flat(), Vec3::up());
-    if (std::abs(degrees) >= kBendDegrees) return;
+    const Vec3 look = toEnemy.flat().normalized();
+    const float degrees = angle(_facingDirection, look);
+    // The side is none for an enemy straight ahead or straight behind, which the body then bends towards at full pull.
+    const float turn = cross(_facingDirection, look).y;
+    const float side = turn == 0 ? 0 : sign(turn);
+    const float off = std::abs(degrees * side);
+    if (off >= kBendDegrees) return;
 
     const float nearness = kBendDistance - std::min(toEnemy.length(), kBendDistance);
-    const float pull = (1 - std::abs(degrees) / kBendDegrees) * nearness * kBendPerUnit;
+    const float pull = (1 - off / kBendDegrees) * nearness * kBendPerUnit;
     _headRotation = object().rotation();
-    object().lookAlong(_facingDirection + toEnemy.flat().normalized() * pull);
+    object().lookAlong(_facingDirection + look * pull);
     _shouldLookAtTarget = true;
-    _headAngle = degrees * kHeadTurnShare;
+    _headAngle = degrees * side * kHeadTurnShare;
 }
 
 void TapToMove::onLateUpdate() {
