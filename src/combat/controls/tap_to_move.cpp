@@ -229,20 +229,15 @@ void TapToMove::turnToNearestTarget() {
     if (!nearest) return;
 
     const Vec3 toEnemy = nearest->position() - object().position();
-    const Vec3 look = toEnemy.flat().normalized();
-    const float degrees = angle(_facingDirection, look);
-    // The side is none for an enemy straight ahead or straight behind, which the body then bends towards at full pull.
-    const float turn = cross(_facingDirection, look).y;
-    const float side = turn == 0 ? 0 : sign(turn);
-    const float off = std::abs(degrees * side);
-    if (off >= kBendDegrees) return;
+    const float degrees = signedAngle(_facingDirection, toEnemy.flat(), Vec3::up());
+    if (std::abs(degrees) >= kBendDegrees) return;
 
     const float nearness = kBendDistance - std::min(toEnemy.length(), kBendDistance);
-    const float pull = (1 - off / kBendDegrees) * nearness * kBendPerUnit;
+    const float pull = (1 - std::abs(degrees) / kBendDegrees) * nearness * kBendPerUnit;
     _headRotation = object().rotation();
-    object().lookAlong(_facingDirection + look * pull);
+    object().lookAlong(_facingDirection + toEnemy.flat().normalized() * pull);
     _shouldLookAtTarget = true;
-    _headAngle = degrees * side * kHeadTurnShare;
+    _headAngle = degrees * kHeadTurnShare;
 }
 
 void TapToMove::onLateUpdate() {

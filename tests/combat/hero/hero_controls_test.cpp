@@ -189,14 +189,6 @@ TEST_F(HeroControls, AnIdleHeroTurnsToANearEnemyButNotToOneFarOffOrBehind) {
     EXPECT_GT(hero().forward().x, 0.999f);
 }
 
-// Straight behind him an enemy is on neither side, and his body bends round to it with the pull of one straight ahead.
-TEST_F(HeroControls, AnIdleHeroTurnsRightRoundToANearEnemyStraightBehind) {
-    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
-    enemy({0, 0, -3}, "scale: 1.5");
-    runSeconds(1);
-    EXPECT_LT(hero().forward().z, -0.999f);
-}
-
 TEST_F(HeroMotor, ItsStartDropsAJoggersBonusGivenBeforeIt) {
     hub().setControlsType(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
     enter([] { motor().IncreaseJoggerMultiplier(1); });
