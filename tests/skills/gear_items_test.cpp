@@ -572,6 +572,8 @@ TEST_F(Robot, ItWearsTheSeasonsDecorationOnItsHeadAndDropsItWhenTheHeroDies) {
     ASSERT_TRUE(hat);
     EXPECT_EQ(hat->parent()->name(), "Head");
     EXPECT_TRUE(robot().findChild("Wisps(Clone)"));
+    // The robot came last, so the command is its own: the hero keeps his looks until he starts again.
+    EXPECT_FALSE(hero().findChild("**/WitchHat(Clone)"));
 
     // Only the hero's death counts, whoever wears the hat.
     heroHealth().setHealth(0);

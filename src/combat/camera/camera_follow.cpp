@@ -22,8 +22,6 @@ constexpr float kLeadRate = 2;
 /// Only this near to the focus does the map's outline count.
 constexpr float kLimitReach = 10;
 constexpr float kPullOutRate = 0.8f;
-/// Units a second at which it climbs back after a revive.
-constexpr float kRiseSpeed = 8;
 
 }  // namespace
 
@@ -65,17 +63,13 @@ void CameraFollow::onUpdate() {
 
 bool CameraFollow::isHeroDead() const { return _playerHealth && _playerHealth->isDead(); }
 
-Vec3 CameraFollow::leadOffset() const { return isHeroDead() ? Vec3::zero() : player->forward() * forwardOffset; }
+Vec3 CameraFollow::leadOffset() const { return player->forward() * forwardOffset; }
 
+// For good: after a revive the camera stays low and no longer leads.
 void CameraFollow::sinkWhileDead() {
-    float descent = 0;
-    if (!isHeroDead()) {
-        descent = -std::min(_sunk, kRiseSpeed * Time::delta());
-    } else if (yOffset > yEndOffset) {
-        descent = 2 * endDescendPerSecond * Time::delta();
-    }
-    yOffset -= descent;
-    _sunk += descent;
+    if (!isHeroDead()) return;
+    forwardOffset = 0;
+    if (yOffset > yEndOffset) yOffset -= 2 * endDescendPerSecond * Time::delta();
 }
 
 Vec3 CameraFollow::shakeOffset() const {

@@ -71,8 +71,6 @@ private:
     std::optional<Vec3> _shakeOrigin;
     RoutineHandle _shakeRoutine;
     Ref<HealthHandler> _playerHealth;
-    /// How far it has sunk since the hero died, so that it can rise again after a revive.
-    float _sunk = 0;
     Vec3 _wantedOffset;
     Vec3 _limitedOffset;
     bool _lookAtPlayer = true;

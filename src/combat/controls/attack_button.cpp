@@ -26,8 +26,7 @@ void AttackButton::onUpdate() {
     if (!_attackHandler) {
         if (const Ref<SceneObject> hero = levelHero()) _attackHandler = hero->find<AttackHandler>();
     }
-    // A shot forced on a hero who has yet to land would go off by itself when he does.
-    if (!_attackHandler || !_attackHandler->object().isActive()) return;
+    if (!_attackHandler) return;
 
     AttackHandler& gun = *_attackHandler;
     if (!gun.isTargetingAllowed() || gun.getTarget() || gun.isFiring()) return;

@@ -37,9 +37,14 @@ void JoystickHandler::OnDrag(Vec2 point) {
     const Vec2 bias{stick.pivot().x == 1 ? 1.0f : -1.0f, stick.pivot().y == 1 ? 1.0f : -1.0f};
     const Vec2 pull = stick.screenToLocal(point).value_or(Vec2::zero()) * 2 + bias;
 
-    stickDirection = pull.length() > kDeadZone ? pull.normalized() : Vec2::zero();
-    const float travel = clamp01(pull.length() / stick.width()) * kKnobTravel;
-    _joystickInnerCircle->uiRect().setAnchoredPosition(stickDirection * stick.size() * travel);
+    if (pull.length() > kDeadZone) {
+        stickDirection = pull.normalized();
+        const float travel = clamp01(pull.length() / stick.width()) * kKnobTravel;
+        _joystickInnerCircle->uiRect().setAnchoredPosition(stickDirection * stick.size() * travel);
+    } else {
+        // The knob stays where it was.
+        stickDirection = Vec2::zero();
+    }
     if (getAlpha() == 0) setAlphaTween(1, kFadeInSeconds);
 }
 

@@ -58,7 +58,6 @@ void JoystickPlacer::followFinger() {
 }
 
 void JoystickPlacer::findFinger() {
-    if (!_joystickHandler->object().isActive()) return;
     for (const Touch& touch : Input::touches()) {
         if (touch.phase != TouchPhase::Began || !isInStickArea(touch.position)) continue;
         _touchId = touch.id;

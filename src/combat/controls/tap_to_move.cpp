@@ -197,8 +197,7 @@ void TapToMove::moveTowardsTarget() {
     }
 
     stop(true);
-    // A finger that is dragged across the hero goes on leading him on the other side.
-    if (!_dragFingerId) _draggingTime = 0;
+    _draggingTime = 0;
     _facingDirection = object().forward();
 }
 

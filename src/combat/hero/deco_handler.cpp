@@ -33,8 +33,9 @@ void DecoHandler::describe(Type<DecoHandler>& type) { DESCRIBE_FIELDS(type, Deco
 
 DecoType& DecoHandler::currentType() { return runState<Season>().type; }
 
+// The last character to register it takes the command over: it alone changes at once, the others at their next start.
 void DecoHandler::onCreate() {
-    ConsoleCommandManager::RegisterConsoleCommand("deco", {this, &changeDecoration},
+    ConsoleCommandManager::RegisterConsoleCommand("deco", {this, &DecoHandler::changeDecoration},
                                                   "Change corvane or robot decoration");
 }
 
@@ -47,29 +48,27 @@ void DecoHandler::changeDecoration(const std::string& argument) {
     const std::optional<int> number = parseInt(argument);
     if (!number) return;
     currentType() = static_cast<DecoType>(*number);
-    for (const Ref<DecoHandler>& character : findEvery<DecoHandler>()) character->redecorate();
+    redecorate();
 }
 
 void DecoHandler::redecorate() {
     if (Scenes::active() == "BaseBuilding") return;
     destroy(std::exchange(runtimeHeadDeco, {}));
     destroy(std::exchange(runtimeParticleDeco, {}));
-    if (currentType() == DecoType::DecoNone) return;
-
-    const auto decoration = std::ranges::find(Decorations, currentType(), &Decoration::Type);
-    if (decoration == Decorations.end()) {
-        Debug::LogError("No decoration of type " + enumName(currentType()) + " found!", object());
-        return;
-    }
-    wear(*decoration);
-
     const Ref<LevelController> level = LevelController::Instance();
-    if (!level) return;
-    if (decoration->ParticleDecorationPrefab) {
-        runtimeParticleDeco = instantiate(decoration->ParticleDecorationPrefab, object());
-        runtimeParticleDeco->setLocalPosition({});
+    if (currentType() != DecoType::DecoNone) {
+        const auto decoration = std::ranges::find(Decorations, currentType(), &Decoration::Type);
+        if (decoration == Decorations.end()) {
+            Debug::LogError("No decoration of type " + enumName(currentType()) + " found!", object());
+        } else {
+            wear(*decoration);
+            if (level && decoration->ParticleDecorationPrefab) {
+                runtimeParticleDeco = instantiate(decoration->ParticleDecorationPrefab, object());
+                runtimeParticleDeco->setLocalPosition({});
+            }
+        }
     }
-    if (level->player) playerHealthHandler = level->player->find<HealthHandler>();
+    if (level && level->player && !playerHealthHandler) playerHealthHandler = level->player->find<HealthHandler>();
 }
 
 void DecoHandler::wear(const Decoration& decoration) {

@@ -36,7 +36,7 @@ private:
     void onStart() override;
     void onUpdate() override;
 
-    static void changeDecoration(const std::string& argument);
+    void changeDecoration(const std::string& argument);
     void redecorate();
     void wear(const Decoration& decoration);
 

@@ -34,6 +34,7 @@ constexpr float kLowAim = 0.5f;
 constexpr float kMessageSeconds = 2;
 constexpr float kShortestAnnouncedReload = 1;
 constexpr float kOverheatSoundThrottle = 0.25f;
+constexpr float kLongestSoundThrottle = 4.5f;
 
 struct Earshot {
     float near, far;
@@ -108,7 +109,8 @@ void PlayerShootingHandler::onStart() {
 }
 
 void PlayerShootingHandler::setActiveWeapon(WeaponSpecs* row) {
-    if (std::exchange(_activeWeapon, row) != row) equipWeapon(row);
+    if (row != _activeWeapon) equipWeapon(row);
+    _activeWeapon = row;
 }
 
 bool PlayerShootingHandler::isActiveWeapon(const WeaponSpecs& row) const {
@@ -189,10 +191,7 @@ void PlayerShootingHandler::manageHeat(OverheatHandler& heat) {
         return;
     }
 
-    if (isLongSound && attackSound == SOUND_PLAYER_FLAMETHROWER) {
-        playAt(object(), SOUND_PLAYER_FLAMETHROWER_END, kFlameEndEarshot);
-    }
-    stopLongSound();
+    endLongSound();
     if (Time::now() - fireTimeStamp > heat.CoolingPause()) {
         attackEnded();
         heat.StartWeaponCoolingProcess();
@@ -218,8 +217,6 @@ void PlayerShootingHandler::playAttackSound(bool, float) {
 
     const GunSound& gun = soundOf(weaponId);
     if (gun.weapon == WEAPON_PLAYER_RAY_GUN) playAt(object(), SOUND_PLAYER_RAY_GUN_START, kShotEarshot);
-    // The clicks of an overheated gun must not hold back the long sound that follows them.
-    if (attackSound == SOUND_PLAYER_OVERHEAT) soundPlayTimeStamp = -kInfinity;
     attackSound = gun.sound;
     isLongSound = gun.throttle > 0;
     if (!isLongSound || takeSoundTurn(gun.throttle)) playAt(object(), attackSound, kShotEarshot);
@@ -232,9 +229,19 @@ bool PlayerShootingHandler::takeSoundTurn(float throttle) {
 }
 
 void PlayerShootingHandler::stopLongSound() {
-    if (!std::exchange(isLongSound, false)) return;
-    AudioManager::Instance()->stopSound(std::exchange(attackSound, SOUND_NONE));
-    soundPlayTimeStamp = -kInfinity;
+    if (std::exchange(isLongSound, false)) AudioManager::Instance()->stopSound(attackSound);
+}
+
+void PlayerShootingHandler::endLongSound() {
+    if (!isLongSound) return;
+    stopLongSound();
+    if (attackSound == SOUND_PLAYER_FLAMETHROWER) {
+        playAt(object(), SOUND_PLAYER_FLAMETHROWER_END, kFlameEndEarshot);
+        return;
+    }
+    attackSound = SOUND_NONE;
+    // So that the next loop may start at once.
+    soundPlayTimeStamp = Time::now() - kLongestSoundThrottle;
 }
 
 void PlayerShootingHandler::attackStarted() {

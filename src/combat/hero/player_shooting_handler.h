@@ -57,7 +57,10 @@ private:
     void say(std::string_view textKey);
     /// True, and noted, when that long has passed since the last throttled sound.
     bool takeSoundTurn(float throttle);
+    /// Stops a running loop, as an overheat does.
     void stopLongSound();
+    /// Ends a loop when the gun stops firing while still warm: the flamer's roar dies away.
+    void endLongSound();
 
     Ref<AttackButton> attackButton;
     /// The share of health below which the low-health skill raises the damage.

@@ -64,6 +64,7 @@ void ThirdPersonCharacter::onDisable() {
 }
 
 void ThirdPersonCharacter::onStart() {
+    joggerSkillMultiplier = 0;
     m_Rigidbody->setFrozenRotation(Axes::xyz);
     m_Rigidbody->setFrozenPosition(Axes::y);
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
@@ -166,7 +167,7 @@ void ThirdPersonCharacter::takeOff() {
 
 void ThirdPersonCharacter::fall() {
     m_Rigidbody->addForce(Physics::kGravity * (m_GravityMultiplier - 1));
-    m_GroundCheckDistance = m_Rigidbody->velocity().y > 0 ? kRisingGroundRay : m_OrigGroundCheckDistance;
+    m_GroundCheckDistance = m_Rigidbody->velocity().y < 0 ? m_OrigGroundCheckDistance : kRisingGroundRay;
 }
 
 void ThirdPersonCharacter::Stop() {

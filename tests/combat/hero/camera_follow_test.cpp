@@ -70,15 +70,26 @@ TEST_F(FollowCamera, AShakeHoldsStillInAPauseAndEndsInRealTime) {
     EXPECT_EQ(camera().shaking, 0);
 }
 
-TEST_F(FollowCamera, SinksTowardsTheBodyAndComesBackAfterARevive) {
+// A camera switched off, as a story scene does, could not end the shake, which would go on once it is back.
+TEST_F(FollowCamera, AShakeWhileItIsSwitchedOffIsNotKeptForLater) {
+    camera().object().setActive(false);
+    camera().shake(0.5f, 3);
+    camera().object().setActive(true);
+    EXPECT_EQ(widestSwing(20), 0);
+}
+
+// For the rest of the mission: a revive leaves it low, and it no longer leads the hero.
+TEST_F(FollowCamera, SinksTowardsTheBodyAndStaysThereAfterARevive) {
     controller().setShowingEndResults(false);
     hit(hero(), health().fatalDamage);
     runSeconds(10);
-    EXPECT_LT(distance(camera().object().position(), Vec3{-12, 11, -12}), 0.1f);
+    const Vec3 sunk{-12, 11, -12};
+    EXPECT_LT(distance(camera().object().position(), sunk), 0.1f);
 
     controller().respawnPlayer({});
     runSeconds(10);
-    EXPECT_LT(distance(camera().object().position(), kRest), 0.001f);
+    EXPECT_LT(distance(camera().object().position(), sunk), 0.1f);
+    EXPECT_LE(camera().yOffset, 11);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "hero_test.h"
 
 namespace corvane {
@@ -75,12 +76,20 @@ TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
     EXPECT_LT(distance(hero().position(), Vec3{3, 0, 1}), 0.35f);
     EXPECT_FALSE(SceneObject::findByName("WalkMarker(Clone)"));
 
-    // The camera follows, so a finger that is dragged off the hero and rests there leads him on and on.
+    // A finger put down on the hero's own spot has ended its walk at once, and with no walk its drag starts anew each
+    // frame, so wherever it goes it no longer leads him.
     InputFeed::fingerDown(kFinger, onScreen(hero().position()));
     runSeconds(0.5f);
+    const Vec3 rest = hero().position();
     InputFeed::fingerMove(kFinger, onScreen({3, 0, 3}));
+    runSeconds(1);
+    EXPECT_LT(distance(hero().position(), rest), 0.001f);
+    lift();
+
+    // The camera follows, so a finger that is put down ahead of him and rests there leads him on and on.
+    InputFeed::fingerDown(kFinger, onScreen(rest + Vec3{0, 0, 2}));
     runSeconds(2);
-    EXPECT_GT(hero().position().z, 12);
+    EXPECT_GT(hero().position().z, rest.z + 10);
 }
 
 TEST_F(HeroControls, ADragThatEndsOverAButtonFreesTheNextFinger) {
@@ -128,6 +137,35 @@ TEST_F(HeroControls, TheFireButtonIsTheOnlyTriggerOfItsScheme) {
     EXPECT_EQ(hub().getAttackButtonUse(), 1);
 }
 
+// The shot is forced before he lands, and goes off when he does.
+TEST_F(HeroControls, TheFireButtonHeldBeforeTheLandingShootsOnceHeIsThere) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    hero().setActive(false);
+    InputFeed::keyDown(Key::Space);
+    runFrames(3);
+    InputFeed::keyUp(Key::Space);
+    runFrames(2);
+    EXPECT_TRUE(hub().isWithoutShootingFromGun());
+    hero().setActive(true);
+    runSeconds(0.5f);
+    EXPECT_FALSE(hub().isWithoutShootingFromGun());
+}
+
+TEST_F(HeroControls, TheKnobStaysWhereItWasWhenTheFingerComesBackToTheMiddle) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const JoystickHandler& stick = *findAny<JoystickHandler>();
+    const UiRect& knob = *stick.object().child(0).find<UiRect>();
+    pullStick({200, 200}, {90, 0});
+    const Vec2 pulled = knob.anchoredPosition();
+    EXPECT_GT(pulled.x, 0);
+    InputFeed::fingerMove(kFinger, {205, 200});
+    runFrames(2);
+    EXPECT_EQ(stick.stickDirection, Vec2::zero());
+    EXPECT_EQ(knob.anchoredPosition(), pulled);
+    lift();
+    EXPECT_EQ(knob.anchoredPosition(), Vec2::zero());
+}
+
 TEST_F(HeroControls, TheKeyOfTheParkedFireButtonLeavesTheStickAlone) {
     enterWith(ControlsType::CONTROLS_STICK_AUTO_ATTACK);
     InputFeed::keyDown(Key::Space);
@@ -149,6 +187,16 @@ TEST_F(HeroControls, AnIdleHeroTurnsToANearEnemyButNotToOneFarOffOrBehind) {
     lurker->setPosition({3, 0, 0});
     runSeconds(1);
     EXPECT_GT(hero().forward().x, 0.999f);
+}
+
+TEST_F(HeroMotor, ItsStartDropsAJoggersBonusGivenBeforeIt) {
+    hub().setControlsType(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    enter([] { motor().IncreaseJoggerMultiplier(1); });
+    pullStick({200, 200}, {0, 90});
+    EXPECT_NEAR(nextStep().length(), kStep, 0.001f);
+    motor().IncreaseJoggerMultiplier(1);
+    runFrames();
+    EXPECT_NEAR(nextStep().length(), 2 * kStep, 0.001f);
 }
 
 TEST_F(HeroMotor, EveryBonusAndSlowdownMultipliesTheStep) {

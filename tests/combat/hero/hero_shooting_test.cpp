@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "hero_test.h"
 #include "live_events/live_event.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_config.h"
 #include "state/session_data.h"
 
@@ -37,8 +38,10 @@ TEST_F(HeroShooting, EquipsUpgradesAndTheClassBonusButACheatWinsOverBoth) {
     EXPECT_EQ(gun().getDamage(), 7);
 }
 
+// A negative factor would turn every shot into a heal.
 TEST_F(HeroShooting, AVersusMatchScalesTheGunByItsRemoteFactorOrElseItsRows) {
-    relaunch(R"({"Weapon_Tuned": {"DeathmatchDamageMultiplier": "1.5"}})");
+    relaunch(R"({"Weapon_Tuned": {"DeathmatchDamageMultiplier": "1.5"},
+                 "Weapon_Broken": {"DeathmatchDamageMultiplier": "-2"}})");
     grant(skills().AssaultRifle, {20});
     skills().AssaultRifle->ImpactFromAnotherSkill = {};
     WeaponSpecs& row = *hub().getActiveWeapon();
@@ -54,6 +57,9 @@ TEST_F(HeroShooting, AVersusMatchScalesTheGunByItsRemoteFactorOrElseItsRows) {
     row.name = "Tuned";
     EXPECT_FLOAT_EQ(damageIn("VERSUS"), 30);
     EXPECT_FLOAT_EQ(damageIn("HORDE"), 20);
+    row.name = "Broken";
+    EXPECT_FLOAT_EQ(damageIn("VERSUS"), 10);
+    EXPECT_EQ(takeErrors().size(), 1u);
 }
 
 // Shots fly level from the muzzle, whose height differs from class to class, and the tesla bolt runs higher still.
@@ -134,6 +140,31 @@ TEST_F(HeroShooting, TheFlamersRoarEndsWithItsFireAndTheGunCools) {
     EXPECT_GT(gun()._overheatHandler->WeaponTemperature(), 10);
     runSeconds(2);
     EXPECT_EQ(gun()._overheatHandler->WeaponTemperature(), 0);
+}
+
+// The clicks of an overheated gun take the turns of its sounds, so the loop that follows them waits out its own.
+TEST_F(HeroShooting, ALongSoundWaitsItsTurnAfterTheClicksOfAnOverheat) {
+    hub().AddBoughtSkillId(skills().TeslaGun->Id);
+    hub().setActiveWeapon(WeaponIds::WEAPON_PLAYER_TESLA_GUN);
+    enter();
+    OverheatHandler& heat = *gun()._overheatHandler;
+    const auto shotIsHeard = [&] {
+        AudioManager::Instance()->stopSound(SoundIds::SOUND_PLAYER_TESLA_GUN);
+        gun().playAttackSound(false, 1);
+        return isHeard(SoundIds::SOUND_PLAYER_TESLA_GUN);
+    };
+    ASSERT_TRUE(shotIsHeard());
+    heat.setOverheat(true);
+    runSeconds(0.3f);
+    EXPECT_FALSE(isHeard(SoundIds::SOUND_PLAYER_TESLA_GUN));
+    gun().playAttackSound(false, 1);
+    EXPECT_TRUE(isHeard(SoundIds::SOUND_PLAYER_OVERHEAT));
+
+    heat.setOverheat(false);
+    runSeconds(4);
+    EXPECT_FALSE(shotIsHeard());
+    runSeconds(0.6f);
+    EXPECT_TRUE(shotIsHeard());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "combat/controls/tap_to_move.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_health_handler.h"
@@ -22,8 +24,10 @@ protected:
     /// How far a new hero runs in a frame.
     static constexpr float kStep = 0.21f;
 
-    void enter() {
+    /// `beforeStart` runs once the arena is loaded, before the hero's first frame.
+    void enter(const std::function<void()>& beforeStart = {}) {
         ASSERT_TRUE(Scenes::load("HeroArena"));
+        if (beforeStart) beforeStart();
         WeaponConfig::createPools({});
         PoolConfig::createPools();
         hub().sessionStarted();
