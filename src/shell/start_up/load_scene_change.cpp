@@ -160,11 +160,10 @@ void LoadSceneChange::holdForBackendError(DefaultConnectionService& connection) 
     showErrorPopup(*popupHandler, std::move(error));
 }
 
+/// The popup stays up: the gate goes on by itself, and a next error waits until it has gone.
 void LoadSceneChange::retryBackend() {
     holdOnLoading = false;
     KVELManager::Instance()->StartReconnect();
-    // While it stayed open, the next error could not be shown.
-    popupHandler->ClosePopup();
 }
 
 void LoadSceneChange::ShowLowMemoryPopup() {
