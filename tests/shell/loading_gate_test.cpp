@@ -68,6 +68,17 @@ TEST_F(LoadingGate, MaintenanceHoldsItForGood) {
     EXPECT_THAT(takeErrors(), SizeIs(1));
 }
 
+TEST_F(LoadingGate, ANewPlayerIsToldOfAServerErrorAndGetsInOnceItIsOver) {
+    operateBackend("maintenance");
+    launch();
+    PopupHandler& popup = awaitPopup("KVEL_MAITANANCE", 10);
+    EXPECT_THAT(popup.PopupText->text(), EndsWith("(error: 2.503.0)"));
+    operateBackend("maintenance off");
+    popup.OkButton->click();
+    EXPECT_TRUE(runUntil([] { return SceneObject::findByName("Consent") != nullptr; }, 10));
+    EXPECT_THAT(takeErrors(), SizeIs(1));
+}
+
 TEST_F(LoadingGate, AServerErrorHoldsItWithInterstitialsOffUntilRetried) {
     launchIntoMenu();
     operateBackend("maintenance");

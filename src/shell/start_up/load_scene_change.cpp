@@ -126,9 +126,10 @@ void LoadSceneChange::CheckKVELErrors() {
         if (backend->IsProfileSyncFeaturesEnabled() != false) countBackendSilence();
         return;
     }
+    // Also before the tutorial: a new player would otherwise wait here for good, without a word and without a retry,
+    // even once the server is back.
     const bool hasError = !connection->ServerErrorMessage.empty() || connection->ErrorIsMaitananceMessage;
-    if (hasError && GameData::Instance()->isTutorialCompleted() && !popupHandler->IsOpened())
-        holdForBackendError(*connection);
+    if (hasError && !popupHandler->IsOpened()) holdForBackendError(*connection);
 }
 
 void LoadSceneChange::countBackendSilence() {
