@@ -76,6 +76,8 @@ TEST_F(LoadingGate, ANewPlayerIsToldOfAServerErrorAndGetsInOnceItIsOver) {
     operateBackend("maintenance off");
     popup.OkButton->click();
     EXPECT_TRUE(runUntil([] { return SceneObject::findByName("Consent") != nullptr; }, 10));
+    // Not under the error popup, whose dimmer would take every tap.
+    EXPECT_FALSE(popup.IsOpened());
     EXPECT_THAT(takeErrors(), SizeIs(1));
 }
 
@@ -89,7 +91,7 @@ TEST_F(LoadingGate, AServerErrorHoldsItWithInterstitialsOffUntilRetried) {
 
     operateBackend("maintenance off");
     popup.OkButton->click();
-    EXPECT_TRUE(popup.IsOpened());
+    EXPECT_FALSE(popup.IsOpened());
     EXPECT_TRUE(reaches("MainMenu", 10));
     EXPECT_TRUE(AdvertisementManager::InterstitialSystemActive());
     EXPECT_THAT(takeErrors(), SizeIs(1));

@@ -161,10 +161,11 @@ void LoadSceneChange::holdForBackendError(DefaultConnectionService& connection) 
     showErrorPopup(*popupHandler, std::move(error));
 }
 
-/// The popup stays up: the gate goes on by itself, and a next error waits until it has gone.
 void LoadSceneChange::retryBackend() {
     holdOnLoading = false;
     KVELManager::Instance()->StartReconnect();
+    // Left open, it would lie over the consent popup that may come next, and no next error could be shown.
+    popupHandler->ClosePopup();
 }
 
 void LoadSceneChange::ShowLowMemoryPopup() {
