@@ -5,6 +5,7 @@
 #include "shell/audio/sound_config.h"
 #include "shell/audio/sound_triggers.h"
 #include "shell/shell_test.h"
+#include "support/fight_test.h"
 
 namespace corvane {
 namespace {
@@ -170,6 +171,12 @@ TEST_F(GameAudio, TheSettingsPanelEditsVolumesAndSwitches) {
     EXPECT_TRUE(hub().isSoundEnabled() && !hub().isMusicEnabled());
     EXPECT_TRUE(SceneObject::findByName("MsxOff"));
     EXPECT_FALSE(SceneObject::findByName("SfxOff"));
+
+    // The menu's quick settings flip the same switches while the panel lives on.
+    hub().setSoundOptions(false, true);
+    runFrames();
+    EXPECT_TRUE(SceneObject::findByName("SfxOff"));
+    EXPECT_FALSE(SceneObject::findByName("MsxOff"));
 }
 
 TEST_F(GameAudio, ShowingHidingAndClickingSound) {
@@ -209,6 +216,26 @@ TEST_F(GameAudio, AHumFollowsTheEffectsSwitchWithinASecond) {
         runSeconds(1.1f);
         EXPECT_EQ(hum->isPlaying(), on);
     }
+}
+
+using SoundNearTheHero = FightTest;
+
+TEST_F(SoundNearTheHero, AHumEasesTowardsItsLoudnessAndIsCutAtOnceWithTheEffects) {
+    level->gameRunning = true;
+    const Ref<SceneObject> hum = spawn("{from: Prefabs/Sounds/Hum, at: [104, 0, 0]}");
+    const Ref<SceneObject> pointless = spawn(
+        "{from: Prefabs/Sounds/Hum, at: [104, 0, 0], ChangeAudioSourceVolumeOnPlayerDistance: {VolumeRangeMax: 0}}");
+    runFrames();
+    SoundSource& source = *hum->find<SoundSource>();
+    EXPECT_NEAR(source.volume, 0.6f * Time::delta(), 1e-4);
+    runSeconds(8);
+    EXPECT_NEAR(source.volume, 0.6f, 0.01);
+    // Without a range there is nothing to hear, rather than a volume that is no number.
+    EXPECT_EQ(pointless->find<SoundSource>()->volume, 0);
+
+    hub().setSoundOptions(false, true);
+    runFrames();
+    EXPECT_EQ(source.volume, 0);
 }
 
 TEST_F(GameAudio, TheLogOfUsedSoundsGrowsAcrossRuns) {

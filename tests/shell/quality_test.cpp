@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "engine/render/screen.h"
+#include "services/device/device_service.h"
+#include "shell/device/cpu_info.h"
 #include "shell/device/quality_manager.h"
 #include "support/game_test.h"
 
@@ -51,6 +55,16 @@ TEST_F(Quality, MenuEffectsForFastDevicesComeOnAboveTheLowestTier) {
         EXPECT_EQ(menu->findChild("Glow")->isActiveSelf(), tier > 0) << tier;
         destroyNow(menu);
     }
+}
+
+TEST_F(Quality, AProcessorFileThatCannotBeReadIsLoggedAndTheDeviceAnswersInstead) {
+    constexpr auto kFirstFrequency = "/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq";
+    const bool isReadable = std::filesystem::exists(kFirstFrequency);
+    const CPUInfo::InfoData& info = CPUInfo::Info();
+    EXPECT_GT(info.CPUCount, 0);
+    EXPECT_EQ(wasLogged(std::string("SequencedTrials EXC (don't worry): Could not read ") + kFirstFrequency),
+              !isReadable);
+    if (!isReadable) EXPECT_EQ(info.CPUFreqHz, std::int64_t{service<DeviceService>().processorMegahertz()} * 1'000'000);
 }
 
 }  // namespace

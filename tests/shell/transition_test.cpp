@@ -32,7 +32,11 @@ protected:
 TEST_F(Transitions, SwapScenesInTheDarkAndInSilenceEvenWhilePaused) {
     Time::setScale(0);
     int actionsRun = 0;
-    manager().ActionsToPerformAfterNextSceneLoad.add(Callback<>::unowned([&] { ++actionsRun; }));
+    const auto queuedWhileTheyRun = Callback<>::unowned([&] { ++actionsRun; });
+    manager().ActionsToPerformAfterNextSceneLoad.add(Callback<>::unowned([&] {
+        ++actionsRun;
+        manager().ActionsToPerformAfterNextSceneLoad.add(queuedWhileTheyRun);
+    }));
     manager().transitionTo("Second");
     manager().transitionTo("First");
 
@@ -58,16 +62,22 @@ TEST_F(Transitions, SwapScenesInTheDarkAndInSilenceEvenWhilePaused) {
     EXPECT_EQ(SceneObject::findAllByName("Filling").size(), 1u);
 }
 
-TEST_F(Transitions, ARequestDuringTheFadeInTurnsItRound) {
+TEST_F(Transitions, ARequestDuringTheFadeInFadesOutFromClearWhileTheFadeInRunsOn) {
     manager().transitionTo("Second");
     awaitSwitch();
     runFrames(2);
+    ASSERT_GT(overlay().alpha(), 0.5f);
     manager().transitionTo("First");
-    while (Scenes::active() != "First") {
-        runFrames();
-        ASSERT_TRUE(overlay().object().isActive());
-        ASSERT_GT(overlay().alpha(), 0.4f);
-    }
+    runFrames(2);
+    EXPECT_LT(overlay().alpha(), 0.4f);
+
+    // The fade-in, on the same clock, ends first and takes the overlay away before the switch.
+    ASSERT_TRUE(runUntil([] { return !overlay().object().isActive(); }));
+    EXPECT_TRUE(manager().isTransitioning());
+    ASSERT_TRUE(runUntil([] { return Scenes::active() == "First"; }));
+    runSeconds(1);
+    EXPECT_FALSE(overlay().object().isActive());
+    EXPECT_EQ(Audio::volume(), 1);
 }
 
 TEST_F(Transitions, TheBlackScreenOutlastsTheFadeIn) {

@@ -123,6 +123,30 @@ TEST_F(Utilities, AGroupIsJoinedWhenItsSlowestRoutineEnds) {
     EXPECT_FALSE(host->start(group.Join()).isRunning());
 }
 
+TEST_F(Utilities, AMemberCutOffWithItsHostNeverLetsTheGroupBeJoined) {
+    const auto runner = spawnWith<Marker>();
+    const auto waiter = spawnWith<Marker>();
+    std::vector<Routine> routines;
+    routines.push_back(Utils::SetActiveAfterDelay(SceneObject::create("Door"), 1, false));
+    const JoinableGroup group = JoinableGroup::With(runner, std::move(routines));
+    const RoutineHandle joined = waiter->start(group.Join());
+
+    runner->object().setActive(false);
+    runSeconds(2);
+    EXPECT_TRUE(joined.isRunning());
+}
+
+TEST_F(Utilities, AStoredPoseTakesItsTenNumbersInOrder) {
+    const StoreTransform stored(1, 2, 3, 0.1f, 0.2f, 0.3f, 0.9f, 4, 5, 6);
+    EXPECT_EQ(stored.position, Vec3(1, 2, 3));
+    EXPECT_EQ(stored.localScale, Vec3(4, 5, 6));
+    EXPECT_EQ(stored.rotation.w, 0.9f);
+    EXPECT_EQ(stored.rotation.z, 0.3f);
+    const StoreTransform empty;
+    EXPECT_EQ(empty.rotation.w, 0);
+    EXPECT_EQ(empty.localScale, Vec3::zero());
+}
+
 TEST_F(Utilities, SingletonsMakeThemselves) {
     registerTypes<Beacon>();
     Content::addFile("Beacon.yaml", "{at: [1, 2, 3], components: {Beacon: {}}}");

@@ -15,7 +15,7 @@ class SoundSource;
 struct SoundSpecs;
 
 /// Plays every sound effect by its id and all music, and keeps them in line with the player's settings.
-/// `SOUND_NONE` does nothing; an id that the sound table cannot play logs an error.
+/// `SOUND_NONE`, and an id that the sound table has no row, clip or source for, play nothing.
 class AudioManager : public Persistent<AudioManager> {
 public:
     static void describe(Type<AudioManager>& type);
@@ -54,7 +54,7 @@ private:
     void stopAllEffects();
 
     void playAndLog(SoundIds id, float volume);
-    /// None, after logging an error, for a row without clips or sources.
+    /// None for a row without clips or sources.
     Ref<SoundSource> nextSource(SoundSpecs& spec);
     void stopRow(SoundIds id, bool endLoop);
 

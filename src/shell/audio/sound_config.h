@@ -32,7 +32,7 @@ class SoundConfig : public ListConfig<SoundSpecs, SoundIds> {
 public:
     static void describe(Type<SoundConfig>& type);
 
-    /// Null for `SOUND_NONE`, and, after logging an error, for an id without a row.
+    /// Null for `SOUND_NONE` and for an id without a row.
     static SoundSpecs* rowToPlay(SoundIds id);
 
 private:

@@ -24,13 +24,20 @@ void InternetConnectionManager::describe(Type<InternetConnectionManager>& type) 
 }
 
 void InternetConnectionManager::onCreate() {
-    // The first check is set here and not at start, which would undo the one that the loading gate forces.
-    if (claimInstance()) {
-        _connectionCheckTime = Time::now() + kFirstCheckDelay;
-        ConsoleCommandManager::RegisterConsoleCommand("net", {this, [] {}}, "display information about connection");
-    }
+    claimInstance();
     const bool isInMission = static_cast<bool>(SceneObject::findByName("LevelController"));
     Instance()->setCheckConnectionInterval(isInMission ? ingameConnectionCheckInterval : connectionCheckInterval);
+}
+
+/// Only the live manager starts. Its first check comes a second later, also when the loading gate has already asked
+/// for one at once.
+void InternetConnectionManager::onStart() {
+    ConsoleCommandManager::RegisterConsoleCommand("net", {this, [] {}}, "display information about connection");
+    _internetReachability = true;
+    _isConnected = true;
+    _connectionChecked = false;
+    _checkConnectionRunning = false;
+    _connectionCheckTime = Time::now() + kFirstCheckDelay;
 }
 
 void InternetConnectionManager::forceCheckConnection(float delay) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
     float connectionCheckInterval = 5;

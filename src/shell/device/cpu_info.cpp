@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/core/format.h"
 #include "services/device/device_service.h"
@@ -15,9 +16,9 @@ using InfoData = CPUInfo::InfoData;
 
 constexpr std::int64_t kKilo = 1000;
 
+/// A folder or file that cannot be read fails the method with an error, which is logged.
 bool countFromSystemFiles(InfoData& info) {
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator("/sys/devices/system/cpu", missing)) {
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/devices/system/cpu")) {
         const std::string name = toLower(entry.path().stem().string());
         if (entry.is_regular_file() && name.starts_with("cpu") && parseInt(name.substr(3))) ++info.CPUCount;
     }
@@ -29,11 +30,11 @@ bool countFromDevice(InfoData& info) {
     return true;
 }
 
-/// Virtual machines have no such files, which is no error.
 bool frequencyFromSystemFiles(InfoData& info) {
     for (int core = 0; core < info.CPUCount; ++core) {
-        std::ifstream file(formatText("/sys/devices/system/cpu/cpu{0}/cpufreq/cpuinfo_max_freq", core));
-        if (!file) return false;
+        const std::string path = formatText("/sys/devices/system/cpu/cpu{0}/cpufreq/cpuinfo_max_freq", core);
+        std::ifstream file(path);
+        if (!file) throw std::runtime_error("Could not read " + path);
         std::string kilohertz;
         std::getline(file, kilohertz);
         info.CPUFreqHz = std::max(info.CPUFreqHz, parseInt64(kilohertz).value_or(0) * kKilo);

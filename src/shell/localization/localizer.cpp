@@ -171,12 +171,13 @@ void Localizer::loadStrings(std::string languageId) {
     const int apiLevel = Utils::GetSDKLevel();
     const bool needsAsciiNotifications = apiLevel >= 1 && apiLevel <= kLastAsciiOnlyApiLevel;
     for (auto& [key, translation] : localizedTexts) {
-        if (needsAsciiNotifications && Utils::isInArray(key, kNotificationKeys)) {
-            translation = asciiOnly(english.valueOr(key));
-        } else if (languageId == "x") {
+        if (languageId == "x") {
             translation = "XXXX";
         } else if (languageId == "string") {
             translation = key;
+        }
+        if (needsAsciiNotifications && Utils::isInArray(key, kNotificationKeys)) {
+            translation = asciiOnly(english.valueOr(key));
         } else if (translation.empty()) {
             translation = english.valueOr(key);
         }

@@ -126,9 +126,10 @@ void LoadSceneChange::CheckKVELErrors() {
         if (backend->IsProfileSyncFeaturesEnabled() != false) countBackendSilence();
         return;
     }
+    // Also before the tutorial: a new player would otherwise wait here for good, without a word and without a retry,
+    // even once the server is back.
     const bool hasError = !connection->ServerErrorMessage.empty() || connection->ErrorIsMaitananceMessage;
-    if (hasError && GameData::Instance()->isTutorialCompleted() && !popupHandler->IsOpened())
-        holdForBackendError(*connection);
+    if (hasError && !popupHandler->IsOpened()) holdForBackendError(*connection);
 }
 
 void LoadSceneChange::countBackendSilence() {
@@ -163,7 +164,7 @@ void LoadSceneChange::holdForBackendError(DefaultConnectionService& connection) 
 void LoadSceneChange::retryBackend() {
     holdOnLoading = false;
     KVELManager::Instance()->StartReconnect();
-    // While it stayed open, the next error could not be shown.
+    // Left open, it would lie over the consent popup that may come next, and no next error could be shown.
     popupHandler->ClosePopup();
 }
 

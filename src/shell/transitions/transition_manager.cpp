@@ -59,18 +59,19 @@ Routine TransitionManager::transition() {
     co_await fadeOut();
     co_await swapScenes();
     transitionInProgress = false;
-    fadingIn = start(fadeIn());
+    start(fadeIn());
     co_await nextFrame();
-    std::exchange(ActionsToPerformAfterNextSceneLoad, {})();
+    // An action that these queue is dropped with them.
+    ActionsToPerformAfterNextSceneLoad();
+    ActionsToPerformAfterNextSceneLoad.clear();
 }
 
+/// Starts from clear, also while a fade-in still runs: that one goes on, on the same clock, and when it ends it takes
+/// the overlay away.
 Routine TransitionManager::fadeOut() {
-    // A fade-in that is still running turns round where it stands.
-    const float startAlpha = fadingIn ? color.a : 0;
-    fadingIn.stop();
-    transitionProgressTime = startAlpha * transitionTime;
+    transitionProgressTime = 0;
     fadeImage->object().setActive(true);
-    setOverlayAlpha(startAlpha);
+    color.a = 0;
     while (transitionProgressTime < transitionTime) {
         const float progress = advanceFade();
         Audio::setVolume(1 - progress);

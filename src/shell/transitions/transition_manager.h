@@ -54,7 +54,6 @@ private:
     bool transitionInProgress = false;
     bool _blackScreen = false;
     float transitionProgressTime = 0;
-    RoutineHandle fadingIn;
 };
 
 }  // namespace corvane

@@ -5,18 +5,12 @@
 namespace corvane {
 namespace {
 
-/// Counts a member for as long as its routine lives, so that one which is stopped does not hold the group up.
-struct Membership {
-    explicit Membership(int& members) : count(++members) {}
-    Membership(const Membership&) = delete;
-    ~Membership() { --count; }
-
-    int& count;
-};
-
+/// A member counts until its routine has finished. One that is cut off, with its host's object, never finishes and
+/// holds the group up for good.
 Routine runMember(std::shared_ptr<int> numActive, Ref<Component> target, Routine routine) {
-    const Membership membership(*numActive);
+    ++*numActive;
     co_await target->start(std::move(routine));
+    --*numActive;
 }
 
 Routine waitForMembers(std::shared_ptr<int> numActive) {

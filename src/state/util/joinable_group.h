@@ -15,7 +15,8 @@ public:
 
     /// A routine that runs `routine` on `target` as a member of the group.
     Routine Add(Ref<Component> target, Routine routine) const;
-    /// Ends when no member is running; at once if none is.
+    /// Ends when every member has finished; at once if none is running. A member that was cut off, with its host's
+    /// object, never finishes.
     Routine Join() const;
 
 private:

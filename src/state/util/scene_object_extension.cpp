@@ -1,6 +1,17 @@
 #include "state/util/scene_object_extension.h"
 
 namespace corvane {
+namespace {
+
+StoreTransform storeOf(Vec3 position, Quat rotation, Vec3 localScale) {
+    StoreTransform stored;
+    stored.position = position;
+    stored.rotation = rotation;
+    stored.localScale = localScale;
+    return stored;
+}
+
+}  // namespace
 
 void SceneObjectExtension::SetLayerRecursively(SceneObject& obj, int layer) {
     obj.setLayer(layer);
@@ -23,11 +34,11 @@ Ref<SceneObject> SceneObjectExtension::FindDeepChild(SceneObject& aParent, std::
 }
 
 StoreTransform TransformSerializationExtension::SaveLocal(const SceneObject& node) {
-    return {node.localPosition(), node.localRotation(), node.localScale()};
+    return storeOf(node.localPosition(), node.localRotation(), node.localScale());
 }
 
 StoreTransform TransformSerializationExtension::SaveWorld(const SceneObject& node) {
-    return {node.position(), node.rotation(), node.localScale()};
+    return storeOf(node.position(), node.rotation(), node.localScale());
 }
 
 void TransformSerializationExtension::LoadLocal(SceneObject& node, const StoreTransform& stored) {

@@ -16,6 +16,14 @@ struct SceneObjectExtension {
 
 /// A pose that was put aside.
 struct StoreTransform {
+    /// All zero, the rotation too.
+    StoreTransform() = default;
+    StoreTransform(float positionX, float positionY, float positionZ, float rotationX, float rotationY, float rotationZ,
+                   float rotationW, float scaleX, float scaleY, float scaleZ)
+        : position{positionX, positionY, positionZ},
+          rotation{rotationX, rotationY, rotationZ, rotationW},
+          localScale{scaleX, scaleY, scaleZ} {}
+
     Vec3 position;
     Quat rotation{0, 0, 0, 0};
     Vec3 localScale;
