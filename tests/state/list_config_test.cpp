@@ -69,6 +69,15 @@ TEST_F(ConfigTable, AnExhaustedPoolGrowsByFiveAndHandsOutAnActiveObject) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(ConfigTable, ARowWhoseTemplateIsNotThereHoldsNothingAndSaysSoOnlyWhenItHasToGrow) {
+    registerTypes<ExampleConfig>();
+    spawn("{ExampleConfig: {specs: [{name: Lost, id: ID_FIRST, resourcePath: Test/Nowhere, poolSize: 2}]}}");
+    ExampleConfig::createPools();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(ExampleConfig::getFromPool(ID_FIRST));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("has no template at 'Test/Nowhere'")));
+}
+
 TEST_F(ConfigTable, ItsDeveloperCommandShowsNothing) {
     addTable();
     ExampleConfig::createPools();

@@ -27,8 +27,8 @@ void ObjectPools::clear() {
 
 void ObjectPools::add(int id, std::string_view resourcePath, int count) {
     pool.value().try_emplace(id);
-    // A row may do without a template, as long as nothing is ever taken from its pool.
-    if (!resourcePath.empty()) appendCopies(id, resourcePath, count);
+    // A row may do without a template, or name one that is not there: its pool then holds nothing to take.
+    if (!resourcePath.empty() && loadTemplate(resourcePath)) appendCopies(id, resourcePath, count);
 }
 
 bool ObjectPools::grow(int id, std::string_view resourcePath, int count) {
