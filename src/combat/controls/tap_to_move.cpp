@@ -185,9 +185,10 @@ bool TapToMove::isDoubleTap(const Touch& touch) const {
 }
 
 void TapToMove::moveTowardsTarget() {
-    const bool isWalkingToTap = isTapScheme() && movementVector;
-    showIndicator(isWalkingToTap);
-    if (isWalkingToTap) return Move((*movementVector - object().position()).flat(), true);
+    if (isTapScheme() && movementVector) {
+        showIndicator(true);
+        return Move((*movementVector - object().position()).flat(), true);
+    }
 
     const Vec2 stick = _joystickHandler ? _joystickHandler->stickDirection : Vec2::zero();
     if (stick != Vec2::zero() || _controller->IsAiOn()) {
@@ -196,6 +197,7 @@ void TapToMove::moveTowardsTarget() {
         return Move(direction, true);
     }
 
+    showIndicator(false);
     stop(true);
     _draggingTime = 0;
     _facingDirection = object().forward();
@@ -244,7 +246,6 @@ void TapToMove::onLateUpdate() {
     if (_headAngle == 0) return;
     if (!_shouldLookAtTarget) {
         _headAngle = moveTowards(_headAngle, 0, kHeadReturnDegreesPerSecond * Time::delta());
-        _headRotation = object().rotation();
     }
     if (!_headObject) _headObject = headOf(object());
     if (_headObject) _headObject->setRotation(_headRotation * Quat::angleAxis(_headAngle, Vec3::up()));

@@ -60,7 +60,6 @@ void ThirdPersonCharacter::onDisable() {
     if (const Ref<LevelController> level = LevelController::Instance()) {
         level->OnEnemyHitDelegateCallback.removeOwnedBy(*this);
     }
-    if (isAiOn) toggleAutopilot(false);
 }
 
 void ThirdPersonCharacter::onStart() {

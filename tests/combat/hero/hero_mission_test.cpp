@@ -1,6 +1,7 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_health_handler.h"
+#include "combat/hero/third_person_character.h"
 #include "enemies/enemy_config.h"
 #include "level/map/level_generator.h"
 #include "level/session/level_info.h"
@@ -58,6 +59,13 @@ TEST_F(HeroInMission, TheAutopilotWalksToTheObjective) {
     ASSERT_FALSE(hasArrived());
     ConsoleCommandManager::CallConsoleCommand("aitoggle1");
     EXPECT_TRUE(runUntil(hasArrived, 60));
+
+    // Switching the hero off ends the walk but leaves the switch on, so the next toggle only turns it off.
+    hero().setActive(false);
+    hero().setActive(true);
+    EXPECT_TRUE(hero().find<ThirdPersonCharacter>()->IsAiOn());
+    ConsoleCommandManager::CallConsoleCommand("aitoggle1");
+    EXPECT_FALSE(hero().find<ThirdPersonCharacter>()->IsAiOn());
 }
 
 TEST_F(HeroInMission, TheCameraKeepsItsFocusAwayFromTheMapsEdge) {
