@@ -1,6 +1,7 @@
 #include "combat/bars/duration_element.h"
 #include "combat/bars/health_bar_assigner.h"
 #include "combat/bars/health_bar_element.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "support/fight_test.h"
 
@@ -18,9 +19,15 @@ TEST_F(FloatingBars, FloatAboveTheirUnitAndEaseTowardsItsHealth) {
     EXPECT_NEAR(bar->uiRect().anchoredPosition().x, 270, 0.01f);
     EXPECT_NEAR(bar->uiRect().anchoredPosition().y, -108 + bar->offsetY, 0.01f);
 
+    // The shown share starts from nothing, so a new unit's bar fills up over its first second.
+    const float step = 4 * Time::delta();
+    EXPECT_NEAR(bar->healthFill->fillAmount(), step, 0.001f);
+    runSeconds(2);
+    EXPECT_NEAR(bar->healthFill->fillAmount(), 1, 0.001f);
+
     hit(victim, 60);
     runFrames();
-    EXPECT_NEAR(bar->healthFill->fillAmount(), 0.92f, 0.001f);
+    EXPECT_NEAR(bar->healthFill->fillAmount(), 1 - step * 0.6f, 0.001f);
     runSeconds(2);
     EXPECT_NEAR(bar->healthFill->fillAmount(), 0.4f, 0.001f);
 }
@@ -30,14 +37,19 @@ TEST_F(FloatingBars, ComeBackFullWithAReusedUnitAndGoWithADestroyedOne) {
     const auto bar = barOf(victim);
     hit(victim, 90);
     runSeconds(1);
+    const float shownAtDeath = bar->healthFill->fillAmount();
     hit(victim, 10);
     EXPECT_FALSE(bar->object().isActive());
 
     health(victim).reset();
+    EXPECT_EQ(bar->healthFill->fillAmount(), 1);
     victim->setActive(true);
     runFrames();
     EXPECT_TRUE(bar->healthBase->isActive());
-    EXPECT_EQ(bar->healthFill->fillAmount(), 1);
+    // The shown share is still the last life's: the bar drops back to it and fills up from there.
+    EXPECT_NEAR(bar->healthFill->fillAmount(), shownAtDeath + 4 * Time::delta() * (1 - shownAtDeath), 0.001f);
+    runSeconds(2);
+    EXPECT_NEAR(bar->healthFill->fillAmount(), 1, 0.001f);
 
     destroy(victim);
     runFrames(2);

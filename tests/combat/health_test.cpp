@@ -1,9 +1,11 @@
 #include "combat/status/status_effect_handler.h"
 #include "enemies/boss/boss_enemy_handler.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/renderer.h"
 #include "live_events/live_event.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
+#include "shell/audio/sound_config.h"
 #include "state/session_data.h"
 #include "support/fight_test.h"
 
@@ -102,6 +104,24 @@ TEST_F(Health, AGenericDeathLeavesItsEffectAndReturnsTheUnitToItsPool) {
     EXPECT_EQ(SceneObject::findByName("Electricity(Clone)")->position(), Vec3(3, 0.1f, 4));
 }
 
+TEST_F(Health, APooledDeathEffectTakesTheScaleOfEachUnitThatUsesIt) {
+    PoolSpecs& row = *PoolConfig::getSpecs(PoolIds::POOLED_ROBOT_EXPLOSION);
+    row.poolSize = 1;
+    PoolConfig::AddNewElementsToPool(row);
+    const auto effect = PoolConfig::getFromPool(PoolIds::POOLED_ROBOT_EXPLOSION, false);
+    const Vec3 created = effect->localScale();
+    // A boss, a small robot and a big one blow up in turn, all with the same burst.
+    for (const float scale : {2.0f, 1.0f, 1.5f}) {
+        const auto victim = enemy({}, fmt::format("HealthHandler: {{useGenericDeath: true, "
+                                                  "deathEffect: POOLED_ROBOT_EXPLOSION, deathEffectScale: {}}}",
+                                                  scale));
+        hit(victim, 100);
+        ASSERT_TRUE(effect->isActive()) << scale;
+        EXPECT_EQ(effect->localScale(), created * scale) << scale;
+        effect->setActive(false);
+    }
+}
+
 TEST_F(Health, TheMaximumFollowsTheMatchAndTheCustomFactor) {
     hub().sessionData().liveEvent = std::make_shared<LiveEvent>();
     hub().sessionData().liveEvent->difficultyHealthMultiplier = 2.5f;
@@ -121,6 +141,12 @@ TEST_F(Health, TheMaximumFollowsTheMatchAndTheCustomFactor) {
     health(hero).setMaxHealth(25);
     health(hero).increaseMaxHealth(1.5f);
     EXPECT_EQ(healthOf(hero), 37);
+
+    // A maximum of 0 has no share of health to keep: the unit comes to full health.
+    const auto faint = enemy({}, "HealthHandler: {healthBase: 0.3, healthScalesInMultiplayer: false}");
+    health(faint).SetCustomHealthMultiplier(10);
+    EXPECT_EQ(health(faint).getMaxHealth(), 3);
+    EXPECT_EQ(healthOf(faint), 3);
 }
 
 TEST_F(Health, AHitFlashesAtMostFourTimesASecondAndPoisonNever) {
@@ -153,6 +179,31 @@ TEST_F(Health, AChargeStunsEvenWithoutDamage) {
     EXPECT_TRUE(victim->find<StatusEffectHandler>()->isEffectActive(StatusEffectIds::STATUS_STUNNED));
     runSeconds(0.2f);
     EXPECT_FALSE(victim->find<StatusEffectHandler>()->hasActiveEffect());
+}
+
+TEST_F(Health, ALoopedNearDeathSoundPlaysFromItsShareUntilDeathButNeverStartsOnACorpse) {
+    const auto loopsPlaying = [] {
+        return std::ranges::count_if(
+            SoundConfig::getSpecs(SoundIds::SOUND_EXP_LOOP)->sources,
+            [](const Ref<SoundSource>& source) { return source->loop && source->isPlaying(); });
+    };
+    const auto unit = [&] {
+        return enemy({},
+                     "HealthHandler: {NearDeathPercentSoundTrigger: 0.3, NearDeathSound: SOUND_EXP_LOOP, "
+                     "NearDeathPercentSoundLooped: true}");
+    };
+    const auto wounded = unit();
+    hit(wounded, 70);
+    runFrames();
+    EXPECT_EQ(loopsPlaying(), 1);
+    hit(wounded, 30);
+    runFrames();
+    EXPECT_EQ(loopsPlaying(), 0);
+
+    // Killed at one blow, the body stays, and nothing would stop a loop that began on it.
+    hit(unit(), 100);
+    runSeconds(1);
+    EXPECT_EQ(loopsPlaying(), 0);
 }
 
 TEST_F(Health, OnlyTheHerosKillsCountButABossCountsWhoeverKillsIt) {

@@ -3,7 +3,9 @@
 #include "combat/attack/weapon_effect_handler.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "combat/status/status_effect_handler.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "live_events/live_event.h"
 #include "state/session_data.h"
 #include "support/allocations.h"
@@ -133,6 +135,36 @@ TEST_F(Shooting, TheRingClosesInOnANewTargetOnly) {
     EXPECT_GT(ring->localScale().x, 0.25f);
 }
 
+TEST_F(Shooting, AStoppedShooterPutsOutItsFlashAndRing) {
+    defineGun(
+        "firerate: 1, isWeaponWithMuzzleFlash: true, muzzleFlashPath: Effects/Shots/Flashes/Rifle, "
+        "muzzleFlashTime: 0.3");
+    const auto target = dummy({0, 0, 5});
+    const std::pair<const char*, std::function<void(SceneObject&)>> stops[] = {
+        {"stunned",
+         [](SceneObject& unit) {
+             unit.find<StatusEffectHandler>()->applyStatusEffect(StatusEffectIds::STATUS_STUNNED, 2, 0, {});
+         }},
+        {"killed", [](SceneObject& unit) { unit.find<HealthHandler>()->kill(); }},
+    };
+    for (const auto& [how, stop] : stops) {
+        const auto gun = shooter("targetingIndicatorPrefab: Effects/Sparkle");
+        gun->setTarget(target);
+        runUntilShots(shots + 1);
+        const auto flash = gun->object().findChild("Muzzle/Rifle(Clone)");
+        const auto ring = SceneObject::findByName("Sparkle(Clone)");
+        ASSERT_TRUE(flash && ring) << how;
+        ASSERT_TRUE(flash->isActive() && ring->isActive()) << how;
+
+        stop(gun->object());
+        runFrames();
+        EXPECT_FALSE(flash->isActiveSelf()) << how;
+        EXPECT_FALSE(ring->isActive()) << how;
+        destroy(gun->object());
+        runFrames();
+    }
+}
+
 TEST_F(Shooting, SteadyFireOverheatsThenPausesAndCoolsBeforeFiringAgain) {
     defineGun("firerate: 0.19, overheatTime: 4, overheatPause: 2, coolingTime: 3");
     const auto gun = shooter("isOverheatSystemAvaible: true");
@@ -169,6 +201,46 @@ TEST_F(Shooting, OnlyTheCoolingAndNotACoolingAtOnceForgetsTheTimeOfTheLastShot) 
     EXPECT_FLOAT_EQ(heat->WeaponTemperature(), 0.01f);
 }
 
+TEST_F(Shooting, AWeaponChangedInAnOverheatTakesDownTheWarningAndEffectOfTheLast) {
+    defineGun("firerate: 0.1, overheatTime: 1, overheatPause: 5");
+    const auto unit = ally({}, R"(children: [{name: Muzzle, at: [0, 0.5, 0]}, {name: Gun, tag: Weapon},
+                                             {name: Warning, Image: {}}, {name: Heat, Image: {}}],
+        OverheatHandler: {OverheatEffectPath: Effects/Hero/Overheat, OverheatIndicator: ./Warning, CoolingIndicator: ./Heat},
+        ShootingHandler: {weaponId: WEAPON_TURRET_BASIC, bulletSpawn: ./Muzzle, isOverheatSystemAvaible: true})");
+    const auto gun = unit->find<ShootingHandler>();
+    const auto warning = unit->findChild("Warning");
+    const auto effects = [&] { return unit->findChild("Gun")->childrenInPlace().size(); };
+    const auto overheat = [&] {
+        gun->setTarget(dummy({0, 0, 5}));
+        ASSERT_TRUE(runUntil([&] { return gun->_overheatHandler->IsOverheat(); }));
+        runSeconds(0.2f);
+        gun->setTarget(nullptr);
+        EXPECT_TRUE(warning->isActive());
+    };
+    overheat();
+    EXPECT_EQ(effects(), 1u);
+
+    gun->equipWeapon(WeaponConfig::getSpecs(WEAPON_TURRET_BASIC));
+    runFrames();
+    EXPECT_FALSE(warning->isActive());
+    EXPECT_EQ(effects(), 0u);
+    EXPECT_EQ(unit->findChild("Heat")->find<Image>()->fillAmount(), 0);
+    overheat();
+    EXPECT_EQ(effects(), 1u);
+}
+
+TEST_F(Shooting, AWeaponWithoutAHeatingOrACoolingTimeIsNeverStuckHot) {
+    for (const char* times : {"overheatTime: 0, coolingTime: 2", "overheatTime: 1, coolingTime: 0"}) {
+        defineGun(fmt::format("firerate: 0.1, overheatPause: 0, {}", times));
+        const auto gun = shooter("isOverheatSystemAvaible: true");
+        const int before = shots;
+        gun->setTarget(dummy({0, 0, 5}));
+        runSeconds(4);
+        EXPECT_GT(shots - before, 30) << times;
+        destroy(gun->object());
+    }
+}
+
 TEST_F(Shooting, AGunsBeamStopsAtTheTargetAndGoesOutWhenItOverheats) {
     defineGun("firerate: 0.2, overheatTime: 1, overheatPause: 5");
     const auto gun = shooter("isOverheatSystemAvaible: true");
@@ -203,6 +275,23 @@ TEST_F(Shooting, TheBeamTurretShowsItsBeamALittleIntoItsTarget) {
     target->setActive(false);
     runSeconds(0.5f);
     EXPECT_FALSE(beam->isActive());
+}
+
+TEST_F(Shooting, ABeamTurretThatIsSwitchedOffPutsOutItsBeamAndFallsSilent) {
+    defineGun("firerate: 0.4", WEAPON_TURRET_ENERGY);
+    const auto turret = spawn("{from: Prefabs/Combat/EnergyTurret}");
+    const auto beam = turret->findChild("**/Beam");
+    const auto hum = turret->findChild("Hum")->find<SoundSource>();
+    const auto gun = turret->find<ShootingHandler>();
+    gun->setTarget(enemy({0, 0, 6}));
+    runSeconds(1);
+    ASSERT_TRUE(beam->isActive());
+    EXPECT_TRUE(hum->isPlaying());
+
+    // As the turret's brain does when the turret dies.
+    gun->setEnabled(false);
+    EXPECT_FALSE(beam->isActiveSelf());
+    EXPECT_FALSE(hum->isPlaying());
 }
 
 TEST_F(Shooting, AGearTurretTakesItsRemoteFactorInVersusMatchesOnly) {

@@ -5,6 +5,7 @@
 #include "enemies/ai_handler.h"
 #include "enemies/boss/boss_enemy_handler.h"
 #include "engine/animation/clip_player.h"
+#include "state/resetable.h"
 #include "support/fight_test.h"
 
 namespace corvane {
@@ -139,6 +140,31 @@ TEST_F(StatusEffects, ABossIsSlowedByOneFreezeAndStoppedByASecond) {
     runSeconds(1.1f);
     EXPECT_TRUE(isFree());
     EXPECT_EQ(speed(), normal);
+}
+
+TEST_F(StatusEffects, ABossFrozenAtItsDeathOrResetRunsAtFullSpeedAfterIt) {
+    victim->add<BossEnemyHandler>();
+    runFrames();
+    const float normal = speed();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"reset", [&] { status->reset(); }},
+        {"death",
+         [&] {
+             hit(victim, 1e6f);
+             ASSERT_FALSE(victim->isActive());
+             // As its pool does when it hands the unit out again.
+             victim->forEach<IResetable>([](IResetable& part) { part.reset(); });
+             victim->setActive(true);
+             runFrames();
+         }},
+    };
+    for (const auto& [end, run] : ends) {
+        apply(STATUS_FROZEN, 5);
+        EXPECT_EQ(speed(), normal / 2) << end;
+        run();
+        EXPECT_EQ(speed(), normal) << end;
+        EXPECT_EQ(victim->find<ClipPlayer>()->speed("attack"), 1) << end;
+    }
 }
 
 TEST_F(StatusEffects, ABrainGivenAfterTheStartIsHeldToo) {

@@ -27,7 +27,6 @@ constexpr float kDeathShakeSeconds = 0.25f;
 }  // namespace
 
 void HealthHandler::resetLook() {
-    _healthFillAmount = 1;
     if (healthbar) healthbar->setFillAmount(1);
     // The last death may have hidden a bar that is meant to show all the time.
     if (healthBarRoot && (hideBarAtFullHealth || hideHealthBarOnDeath)) healthBarRoot->setActive(!hideBarAtFullHealth);

@@ -94,6 +94,18 @@ TEST_F(HeroShooting, EveryGunOfEveryClassHitsTheShortestEnemyNearAndFar) {
     }
 }
 
+TEST_F(HeroShooting, AGunGivenOnceTheShooterHasStartedFiresToo) {
+    hub().setControlsType(ControlsType::CONTROLS_STICK_AUTO_ATTACK);
+    WeaponSpecs& shotgun = *WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_SHOTGUN);
+    hub().AddBoughtSkillId(shotgun.WeaponSkill->Id);
+    enter();
+    // As a bot player's gun is given from its record, after the profile's gun.
+    gun().setActiveWeapon(&shotgun);
+    const Ref<SceneObject> foe = enemy({0, 0, 3});
+    runSeconds(1.5f);
+    EXPECT_TRUE(foe->find<HealthHandler>()->hasTakenDamage());
+}
+
 TEST_F(HeroShooting, LowHealthAndANearRobotRaiseAHeavysDamage) {
     hub().AddBoughtSkillId(skills().PlayerClassSkillHeavy->Id);
     hub().SetCorvaneClassEquipped(static_cast<int>(EPlayerClassType::PLAYER_CLASS_HEAVY));
