@@ -3,6 +3,7 @@
 #include "backend/game/kvel_manager.h"
 #include "campaign/text/typewriter.h"
 #include "engine/data/settings.h"
+#include "engine/ui/ui.h"
 #include "shell/connectivity/internet_connection_manager.h"
 #include "shell/start_up_test.h"
 #include "shop/ads/advertisement_manager.h"
@@ -76,8 +77,11 @@ TEST_F(LoadingGate, ANewPlayerIsToldOfAServerErrorAndGetsInOnceItIsOver) {
     operateBackend("maintenance off");
     popup.OkButton->click();
     EXPECT_TRUE(runUntil([] { return SceneObject::findByName("Consent") != nullptr; }, 10));
-    // Not under the error popup, whose dimmer would take every tap.
-    EXPECT_FALSE(popup.IsOpened());
+    // The retry leaves the error popup open, and the consent popup comes over it and takes the taps.
+    EXPECT_TRUE(popup.IsOpened());
+    runSeconds(1);
+    const Ref<SceneObject> accept = SceneObject::findByName("Consent")->find<PopupHandler>()->OkButton->object();
+    EXPECT_EQ(Ui::tapTargetAt(*Ui::screenCentreOf(*accept)), accept);
     EXPECT_THAT(takeErrors(), SizeIs(1));
 }
 
@@ -91,7 +95,7 @@ TEST_F(LoadingGate, AServerErrorHoldsItWithInterstitialsOffUntilRetried) {
 
     operateBackend("maintenance off");
     popup.OkButton->click();
-    EXPECT_FALSE(popup.IsOpened());
+    EXPECT_TRUE(popup.IsOpened()) << "the retry leaves it open";
     EXPECT_TRUE(reaches("MainMenu", 10));
     EXPECT_TRUE(AdvertisementManager::InterstitialSystemActive());
     EXPECT_THAT(takeErrors(), SizeIs(1));

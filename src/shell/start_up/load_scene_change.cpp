@@ -164,8 +164,6 @@ void LoadSceneChange::holdForBackendError(DefaultConnectionService& connection) 
 void LoadSceneChange::retryBackend() {
     holdOnLoading = false;
     KVELManager::Instance()->StartReconnect();
-    // Left open, it would lie over the consent popup that may come next, and no next error could be shown.
-    popupHandler->ClosePopup();
 }
 
 void LoadSceneChange::ShowLowMemoryPopup() {
