@@ -155,6 +155,22 @@ TEST_F(Explosives, AMineFallsThroughAPitAndIsSolidAgainWhenReused) {
     EXPECT_TRUE(mine->find<Collider>()->isEnabled());
 }
 
+TEST_F(Explosives, AMineGrowsItsRingOnceAndShowsItWholeWhenReused) {
+    ground();
+    const auto mine = spawn("{from: Prefabs/Explosives/Mine, at: [0, 0.12, 0]}");
+    const auto ring = mine->findChild("Detection");
+    runSeconds(0.25f);
+    EXPECT_NEAR(radiusOf(ring), 0.75f, 0.1f);
+    runSeconds(0.5f);
+    mine->find<SelfExploder>()->explode();
+
+    mine->find<SelfExploder>()->reset();
+    mine->setPosition({0, 0.12f, 0});
+    mine->setActive(true);
+    runFrames();
+    EXPECT_NEAR(radiusOf(ring), 1.5f, 0.01f);
+}
+
 TEST_F(Explosives, AChargeBurstsAfterItsLatestDelay) {
     const auto bomb = spawn("{from: Prefabs/Explosives/DemolitionCharge, at: [3, 0, 0]}");
     runSeconds(2.5f);

@@ -110,10 +110,7 @@ void TargetChaseHandler::onUpdate() {
     shortenPath();
 
     const Vec3 heading = getMovementVector();
-    if (heading != Vec3::zero() && !hasReachedTarget()) {
-        walk(heading);
-        watchForStall();
-    }
+    if (heading != Vec3::zero() && !hasReachedTarget()) walk(heading);
 
     if (!path.empty()) {
         passWaypoint();

@@ -72,8 +72,6 @@ private:
     bool seesTarget(const Ray& ray, float thickness, float length) const;
     void avoidObstacles();
     bool fightBlocker(SceneObject& blocker);
-    void watchForStall();
-    void sidestep();
     bool planPath();
     void shortenPath();
     void passWaypoint();
@@ -99,9 +97,6 @@ private:
     float pathCheckTimestamp = 0;
     float losCheckStamp = 0;
     float movementStartStamp = kStanding;
-    /// Where it was when it last checked that it gets anywhere.
-    Vec3 stallCheckPosition;
-    float stallCheckStamp = 0;
 };
 
 }  // namespace corvane

@@ -1,7 +1,5 @@
 #include "combat/movement/target_chase_handler.h"
 
-#include <algorithm>
-
 #include "combat/attack/attack_handler.h"
 #include "combat/health/health_handler.h"
 #include "combat/unit_shape.h"
@@ -28,11 +26,6 @@ constexpr float kSightLength = 25;
 constexpr int kDetourTurns = 19;
 constexpr float kDetourStepAngle = 20;
 constexpr float kGroundClearance = 0.1f;
-
-/// A unit that covers less than this share of the way that it walks in a stall check is held by something.
-constexpr float kStallCheckSeconds = 0.5f;
-constexpr float kStalledShare = 0.25f;
-constexpr float kTouchMargin = 0.1f;
 
 /// How much larger than the unit the box is in which a waypoint counts as passed; a radius for one without a collider.
 constexpr float kWaypointMargin = 1.25f;
@@ -112,34 +105,6 @@ void TargetChaseHandler::avoidObstacles() {
         const float side = turn % 2 == 0 ? 1 : -1;
         localMovement = Quat::angleAxis(side * kDetourStepAngle * static_cast<float>(turn), Vec3::up()) * localMovement;
         avoidingCollision = true;
-    }
-}
-
-void TargetChaseHandler::watchForStall() {
-    const float now = Time::now();
-    if (now - stallCheckStamp < kStallCheckSeconds) return;
-    const bool isStalled =
-        now - stallCheckStamp < 2 * kStallCheckSeconds &&
-        distance(object().position(), stallCheckPosition) < kStalledShare * speed * kStallCheckSeconds;
-    stallCheckStamp = now;
-    stallCheckPosition = object().position();
-    if (isStalled) sidestep();
-}
-
-// The cast ahead is narrower than the unit, so the corner of a large unit, such as a boss, can hold it without being
-// seen. It steps off to the side away from what it is pressed against.
-void TargetChaseHandler::sidestep() {
-    if (!collider) return;
-    const Bounds body = collider->bounds();
-    const float reach = std::max(body.extents.x, body.extents.z) + kTouchMargin;
-    for (const Ref<Collider>& other : Physics::overlapSphere(body.center, reach)) {
-        if (&other->object() == &object() || other->isTrigger() || isScenery(other->object())) continue;
-        const Vec3 across = cross(Vec3::up(), localMovement).flat().normalized();
-        const Vec3 away = (body.center - other->bounds().center).flat();
-        localMovement = dot(across, away) >= 0 ? across : -across;
-        avoidingCollision = true;
-        lookStamp = Time::now();
-        return;
     }
 }
 
