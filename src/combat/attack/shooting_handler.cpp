@@ -148,7 +148,7 @@ void ShootingHandler::updateReload() {
 
     const float done = _isReloading ? elapsed : static_cast<float>(_ammo);
     const float whole = _isReloading ? _reloadTime : static_cast<float>(getSpecs().clipSize);
-    reloadIndicator->setFillAmount(whole > 0 ? done / whole : 1);
+    reloadIndicator->setFillAmount(done / whole);
 }
 
 void ShootingHandler::reloadWhenIdle() {
