@@ -65,7 +65,6 @@ void TapToMove::onStart() {
 
 // The motor repeats its last step until it is told otherwise, so a held character would slide on.
 void TapToMove::onDisable() {
-    showIndicator(false);
     stop(false);
 }
 
@@ -230,13 +229,13 @@ void TapToMove::turnToNearestTarget() {
     const Ref<SceneObject> nearest = gun.getClosestTarget();
     if (!nearest) return;
 
+    _headRotation = object().rotation();
     const Vec3 toEnemy = nearest->position() - object().position();
     const float degrees = signedAngle(_facingDirection, toEnemy.flat(), Vec3::up());
     if (std::abs(degrees) >= kBendDegrees) return;
 
     const float nearness = kBendDistance - std::min(toEnemy.length(), kBendDistance);
     const float pull = (1 - std::abs(degrees) / kBendDegrees) * nearness * kBendPerUnit;
-    _headRotation = object().rotation();
     object().lookAlong(_facingDirection + toEnemy.flat().normalized() * pull);
     _shouldLookAtTarget = true;
     _headAngle = degrees * kHeadTurnShare;
