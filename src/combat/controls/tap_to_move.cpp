@@ -64,9 +64,7 @@ void TapToMove::onStart() {
 }
 
 // The motor repeats its last step until it is told otherwise, so a held character would slide on.
-void TapToMove::onDisable() {
-    stop(false);
-}
+void TapToMove::onDisable() { stop(false); }
 
 bool TapToMove::hasReachedTarget() const {
     return !movementVector || distanceSquared(movementVector->xz(), object().position().xz()) < kReachedDistanceSquared;

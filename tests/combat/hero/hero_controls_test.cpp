@@ -1,5 +1,6 @@
 #include "combat/controls/attack_button.h"
 #include "combat/controls/joystick_handler.h"
+#include "combat/controls/tap_to_move.h"
 #include "combat/status/status_effect_handler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -72,6 +73,11 @@ TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
     enterWith(ControlsType::CONTROLS_TAP);
     tap({3, 0, 1});
     EXPECT_TRUE(SceneObject::findByName("WalkMarker(Clone)"));
+    // A hold of the mover, as by a stun, leaves the marker in view.
+    hero().find<TapToMove>()->setEnabled(false);
+    runFrames();
+    EXPECT_TRUE(SceneObject::findByName("WalkMarker(Clone)"));
+    hero().find<TapToMove>()->setEnabled(true);
     runSeconds(1);
     EXPECT_LT(distance(hero().position(), Vec3{3, 0, 1}), 0.35f);
     EXPECT_FALSE(SceneObject::findByName("WalkMarker(Clone)"));
