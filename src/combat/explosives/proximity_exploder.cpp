@@ -37,7 +37,6 @@ void ProximityExploder::reset() {
     SelfExploder::reset();
     if (std::exchange(onGround, false)) object().setLayer(unarmedLayer);
     if (collider) collider->setEnabled(true);
-    hideRing(detectionLineRenderer);
 }
 
 void ProximityExploder::onCollisionEnter(const Collision& collision) {
