@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "combat/attack/attack_handler.h"
 #include "combat/attack/attack_target.h"
 #include "combat/attack/shooting_handler.h"
@@ -9,8 +11,10 @@
 #include "enemies/kinds/plain_kinds.h"
 #include "enemies/kinds/portal_script.h"
 #include "enemies/turret_ai.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "level/pickups/collectible_handler.h"
 #include "shell/audio/sound_config.h"
@@ -36,6 +40,10 @@ protected:
     static bool isAlerted(Ref<SceneObject> scout) { return scout->findChild("Dial")->isActive(); }
     static bool isMarking(Ref<SceneObject> mech) { return mech->findChild("Mark")->find<LineRenderer>()->isEnabled(); }
     static bool isPilotOut() { return static_cast<bool>(SceneObject::findByName("MechPilot(Clone)")); }
+    static bool isPlaying(SoundIds sound) {
+        return std::ranges::any_of(SoundConfig::getSpecs(sound)->sources,
+                                   [](const Ref<SoundSource>& source) { return source->isPlaying(); });
+    }
 
     Ref<GoblinSpawner> goblinSpawner(std::string_view settings = "") {
         const Ref<SceneObject> spawner = spawn(fmt::format(
@@ -168,6 +176,26 @@ TEST_F(Kinds, AGolemHurlsLavaOnlyAtMiddleDistance) {
     }
 }
 
+TEST_F(Kinds, AGolemsShotIsHeardWhenTheDrawIsAtMostItsChance) {
+    // Nothing else draws during the wind-up, so the generator that takes over at its start gives the golem's draw.
+    const RandomGenerator luck(11);
+    const float draw = RandomGenerator(luck).value();
+    for (const auto& [chance, heard] : {std::pair{draw, true}, {std::nextafter(draw, 0.0f), false}}) {
+        const Ref<SceneObject> golem = spawn(fmt::format(
+            "{{from: Prefabs/Enemies/Lava/LavaGolem, at: [0, 0, 12], AIHandler: {{RangeAttackSoundProbability: {}}}, "
+            "TargetChaseHandler: {{speed: 0, maxAngleDelta: 0}}}}",
+            chance));
+        const Ref<ClipPlayer> clips = golem->findInChildren<ClipPlayer>();
+        ASSERT_TRUE(runUntil([&] { return clips->isPlaying("hurl"); }, 5));
+        Random::generator() = luck;
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(findAny<BulletHandler>()); }, 1));
+        EXPECT_EQ(isPlaying(SoundIds::SOUND_LAVAGOLEM_RANGEDATTACK), heard) << chance;
+        destroy(golem);
+        for (const Ref<BulletHandler>& lava : findEvery<BulletHandler>()) lava->object().setActive(false);
+        runSeconds(3);
+    }
+}
+
 TEST_F(Kinds, ABigMechBlowsUpTheSpotThatItMarked) {
     // A cooldown just longer than the marking, which a new mark would otherwise cut short.
     const Ref<SceneObject> mech = spawn(
@@ -186,6 +214,21 @@ TEST_F(Kinds, ABigMechBlowsUpTheSpotThatItMarked) {
     EXPECT_FALSE(isMarking(mech));
     EXPECT_TRUE(isPilotOut());
     EXPECT_EQ(hub().GetSessionEnemySpawnCount(), 1);
+}
+
+TEST_F(Kinds, ABigMechsAnimatorStaysFrozenAfterItsLaser) {
+    const Ref<SceneObject> mech = spawn(R"(
+        from: Prefabs/Enemies/Desert/SiegeMech
+        AIHandler: {isAnimationControllerActive: true}
+        TargetChaseHandler: {speed: 0}
+        Animator: {controller: {clips: {}, parameters: {IsWalking: false, IsStopped: false}, states: {Rest: {}}}})");
+    const Animator& animator = *mech->find<Animator>();
+    ASSERT_TRUE(runUntil([&] { return isMarking(mech); }));
+    EXPECT_FALSE(animator.isEnabled());
+    ASSERT_TRUE(runUntil([&] { return !isMarking(mech); }, 3));
+    runSeconds(1);
+    EXPECT_FALSE(animator.isEnabled());
+    EXPECT_TRUE(animator.getBool("IsStopped"));
 }
 
 TEST_F(Kinds, NoPilotBailsOutInTheSpaceBase) {
@@ -256,6 +299,30 @@ TEST_F(Kinds, ASecondCallDuringTheWaitBringsTheGoblinInAgain) {
     EXPECT_EQ(health.getMaxHealth(), 2 * health.getInitialHealth());
     runSeconds(1);
     EXPECT_EQ(health.getMaxHealth(), 4 * health.getInitialHealth());
+}
+
+TEST_F(Kinds, TheGoblinsDelayAndDistanceAreDrawnAlikeWhicheverWayRoundTheirBoundsAreGiven) {
+    hub().completeTutorialWithoutUltraBossAnimation();
+    std::vector<std::pair<float, float>> arrivals;
+    for (const bool swapped : {false, true}) {
+        Random::seed(3);
+        const float start = Time::now();
+        const Ref<SceneObject> spawner = spawn(fmt::format(
+            "GoblinSpawner: {{goblinTemplate: Prefabs/Enemies/Goblin, minSpawnDelay: {}, maxSpawnDelay: {}, "
+            "minSpawnDistance: {}, maxSpawnDistance: {}}}",
+            swapped ? 6 : 1, swapped ? 1 : 6, swapped ? 12 : 4, swapped ? 4 : 12));
+        ASSERT_TRUE(runUntil([] { return static_cast<bool>(findAny<GoblinAI>()); }, 7));
+        const Ref<GoblinAI> goblin = findAny<GoblinAI>();
+        arrivals.emplace_back(Time::now() - start, distance(goblin->object().position(), hero->position()));
+        destroy(goblin->object());
+        destroy(spawner);
+        runFrames(2);
+    }
+    const auto [delay, gap] = arrivals[0];
+    EXPECT_TRUE(delay >= 1 && delay <= 6.1f) << delay;
+    EXPECT_TRUE(gap >= 3.9f && gap <= 12.1f) << gap;
+    EXPECT_NEAR(arrivals[1].first, delay, 0.02f);
+    EXPECT_NEAR(arrivals[1].second, gap, 0.02f);
 }
 
 TEST_F(Kinds, NoGoblinComesWhereThereIsNoFloor) {

@@ -4,9 +4,11 @@
 #include "enemies/boss/area/area_attack_indicator.h"
 #include "enemies/boss/area/mortar_area_attack.h"
 #include "enemies/boss/close_range/shock_wave.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
+#include "shell/audio/sound_config.h"
 
 namespace corvane {
 namespace {
@@ -36,6 +38,13 @@ TEST_F(Lasers, AStrikeHitsTheFriendsInItsCircleWhenItIsFullyGrown) {
     EXPECT_EQ(healthOf(friendInside), 80);
     EXPECT_EQ(healthOf(foeInside), 100);
     EXPECT_EQ(healthOf(hero), 100);
+}
+
+TEST_F(Lasers, AStrikeBlastsWithoutAnExplosionSoundOfItsOwn) {
+    perform(kStrike);
+    EXPECT_NEAR(timeToEnd(), 2, 0.1f);
+    EXPECT_FALSE(std::ranges::any_of(SoundConfig::getSpecs(SoundIds::SOUND_EXPLOSION)->sources,
+                                     [](const Ref<SoundSource>& source) { return source->isPlaying(); }));
 }
 
 TEST_F(Lasers, AStoppedStrikeNeverLands) {

@@ -58,6 +58,18 @@ TEST_F(Beasts, AChargeHitsOncePushesTheHeroAndLeavesTheRhinoVulnerable) {
     EXPECT_FALSE(hero().find<AttackHandler>()->preventAttacks);
 }
 
+TEST_F(Beasts, EveryStepOfTheAimPutsTheRhinoBackInHisPreChargePose) {
+    const Ref<SceneObject> rhino = spawnRhino(12);
+    perform(rhino, charge());
+    runFrames(2);
+    Animator& animator = *rhino->find<Animator>();
+    animator.setBool("IsPreCharging", false);
+    animator.setBool("IsCharging", true);
+    runFrames(2);
+    EXPECT_TRUE(shows(rhino, "IsPreCharging"));
+    EXPECT_FALSE(shows(rhino, "IsCharging"));
+}
+
 TEST_F(Beasts, APlayerWhoDiesWhileBeingPushedFallsWhenThePushEnds) {
     const Ref<SceneObject> rhino = spawnRhino(16);
     const Ref<SceneObject> mate = instantiate(loadTemplate("Prefabs/Characters/Player"), home + Vec3{0, 0, -8});

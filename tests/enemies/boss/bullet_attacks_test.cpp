@@ -1,6 +1,7 @@
 #include "attack_test.h"
 #include "combat/movement/homing_movement_handler.h"
 #include "combat/projectiles/freezing_bullet_handler.h"
+#include "engine/render/line_renderer.h"
 
 namespace corvane {
 namespace {
@@ -201,6 +202,32 @@ TEST_F(SingleShots, AStopLeavesThePoseForTheNextActionToTakeHimOutOf) {
         EXPECT_NEAR(timeToEnd(), 0.5f, 0.1f) << yaml;
         runSeconds(0.5f);
         EXPECT_TRUE(animator->isInState("Ready")) << yaml;
+    }
+}
+
+TEST_F(AttackTest, NothingIsDrawnOnTheGroundWhereAVolleyAFanOrABreathGoes) {
+    const std::size_t linesBefore = findEvery<LineRenderer>().size();
+    for (const auto& [yaml, cue] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"{type: BulletPatternShootAction, NumberOfShots: 1}", ""},
+             {"{type: BulletPatternShootAction, NumberOfShots: 1, BulletsSpeed: 0}", ""},
+             {"{type: FragShotAction, NumberOfShots: 1}", "RightLaserShot"},
+             {"{type: FreezingProjectileAction}", ""},
+             {"{type: PistolsShotAction, NumberOfDoubleShots: 1}", "LeftPistolShot"},
+             {"{type: BulletSpreadShootAction, PatternBulletsCount: [5], AngularSpread: 24}", ""},
+             {"{type: BulletsBackForthSpreadAction, BulletsCount: 4, BulletsShootTime: 1}", ""},
+             {"{from: Config/BossActions/Attacks/Breath, Duration: 1}", ""},
+         }) {
+        perform(yaml);
+        if (*cue) action->AnimationEvent(cue);
+        std::size_t mostLines = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            mostLines = std::max(mostLines, findEvery<LineRenderer>().size());
+            runFrames();
+        }
+        EXPECT_EQ(mostLines, linesBefore) << yaml;
+        EXPECT_TRUE(runUntil([&] { return ends > 0; })) << yaml;
+        runSeconds(2);
+        for (const Ref<BulletHandler>& bullet : bullets()) bullet->object().setActive(false);
     }
 }
 

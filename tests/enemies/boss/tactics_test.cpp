@@ -6,6 +6,7 @@
 #include "enemies/kinds/healing_drone_ai.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "support/boss_test.h"
@@ -74,6 +75,19 @@ TEST_F(Tactics, AStoppedDazeLeavesTheBossDazed) {
     EXPECT_FALSE(boss->find<Animator>()->isInState("Ready"));
 }
 
+TEST_F(Tactics, TheDazeEffectSitsOnTheNeckOrElseAtTheTopOfTheScene) {
+    for (const auto& [model, neck] : {std::pair{kFinalBoss, "Spine4"}, {"Prefabs/Enemies/Jungle/Gorilla", ""}}) {
+        const Ref<SceneObject> boss = spawnBoss(model);
+        perform(boss, action("{from: Config/BossActions/DeriziMoves/Rest}"));
+        const Ref<SceneObject> effect = SceneObject::findByName("ConfusedBossEffect(Clone)");
+        ASSERT_TRUE(effect) << model;
+        const Ref<SceneObject> holder = effect->parent();
+        EXPECT_EQ(holder ? holder->name() : "", neck) << model;
+        destroyNow(boss);
+        if (effect) destroyNow(effect);
+    }
+}
+
 TEST_F(Tactics, ATeleportTakesTheFirstFreeSpotAndCompletesThoughStopped) {
     spawn("{name: Rock, at: [500, 0, 508], BoxCollider: {}}");
     const Ref<SceneObject> boss = spawnBoss();
@@ -100,6 +114,18 @@ TEST_F(Tactics, AHookReelsTheHeroInWithHisAttackLockedAndForgetsEarlierThrows) {
     ASSERT_TRUE(runUntil([] { return !canAttack(); }, 1));
     ASSERT_TRUE(runUntil([] { return canAttack(); }, 1));
     EXPECT_LT(distance(hero().position(), boss->position()), 8);
+}
+
+TEST_F(Tactics, AHookThrownAgainKeepsItsColliderWhereItsLastLineEnded) {
+    const Ref<SceneObject> boss = spawnBoss();
+    perform(boss, tactic("Hook", "SpreadDistance: 2"));
+    const Ref<HookMovement> hook = findAny<HookMovement>();
+    ASSERT_TRUE(runToEnd(boss));
+    const BoxCollider& box = *hook->find<BoxCollider>();
+    const Vec3 lastEnd = box.center();
+    ASSERT_GT(lastEnd.z, 0.1f);
+    hook->StartSpreading(boss, Vec3::right());
+    EXPECT_EQ(box.center(), lastEnd);
 }
 
 TEST_F(Tactics, AHookThatTouchesTheHeroAtOnceGrowsToItsGrabLengthAsItRetracts) {

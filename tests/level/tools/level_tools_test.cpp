@@ -279,6 +279,12 @@ TEST_F(LevelTools, TerrainIsPaintedByHeightAndWallsBecomeSteps) {
     const Mesh& walls = *generator.find<MeshCollider>()->mesh();
     EXPECT_EQ(walls.vertices()[2].position, (Vec3{10, 5, 0}));
     EXPECT_THAT(walls.indices(), ElementsAre(1, 2, 0, 1, 3, 2));
+
+    // The scale takes the grid's size first and the row or column after: the other order rounds 2.1 up here.
+    generator.generateTerrainMesh(TerrainGenerator::Walls(7, std::vector<int>(7, 0)));
+    const Vec2 uv = generator.find<MeshCollider>()->mesh()->vertices()[3 * 7 + 3].uv;
+    EXPECT_EQ(uv.x, 2.0999999f);
+    EXPECT_EQ(uv.y, 2.0999999f);
 }
 
 TEST_F(LevelTools, LavaSplashesOnlyAfterItsDelay) {
