@@ -138,17 +138,17 @@ void ShootingHandler::startReload(bool instant) {
 }
 
 void ShootingHandler::updateReload() {
+    if (!_isReloading) {
+        if (reloadIndicator) reloadIndicator->setFillAmount(static_cast<float>(_ammo) / getSpecs().clipSize);
+        return;
+    }
     const float elapsed = Time::now() - _reloadStamp;
-    if (_isReloading && elapsed > _reloadTime) {
+    if (reloadIndicator) reloadIndicator->setFillAmount(elapsed / _reloadTime);
+    if (elapsed > _reloadTime) {
         refillClip();
         _attackStamp = Time::now() - getSpecs().firerate;
         showReloadIndicator();
     }
-    if (!reloadIndicator) return;
-
-    const float done = _isReloading ? elapsed : static_cast<float>(_ammo);
-    const float whole = _isReloading ? _reloadTime : static_cast<float>(getSpecs().clipSize);
-    reloadIndicator->setFillAmount(done / whole);
 }
 
 void ShootingHandler::reloadWhenIdle() {

@@ -74,10 +74,11 @@ TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
     tap({3, 0, 1});
     EXPECT_TRUE(SceneObject::findByName("WalkMarker(Clone)"));
     // A hold of the mover, as by a stun, leaves the marker in view.
-    hero().find<TapToMove>()->setEnabled(false);
+    Component& mover = *hero().find<TapToMove>();
+    mover.setEnabled(false);
     runFrames();
     EXPECT_TRUE(SceneObject::findByName("WalkMarker(Clone)"));
-    hero().find<TapToMove>()->setEnabled(true);
+    mover.setEnabled(true);
     runSeconds(1);
     EXPECT_LT(distance(hero().position(), Vec3{3, 0, 1}), 0.35f);
     EXPECT_FALSE(SceneObject::findByName("WalkMarker(Clone)"));
