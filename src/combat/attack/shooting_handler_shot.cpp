@@ -86,7 +86,9 @@ Ref<SceneObject> ShootingHandler::takeProjectile() {
 
 Vec3 ShootingHandler::spawnPosition(std::optional<float> targetDistance) const {
     // Flames start behind the nozzle, so that they burn what stands right at it.
-    if (weaponId == WEAPON_PLAYER_FLAMER && bulletSpawn) return bulletSpawn->position() - object().forward();
+    if (weaponId == WEAPON_PLAYER_FLAMER) {
+        return bulletSpawn ? bulletSpawn->position() - object().forward() : object().position() + object().forward();
+    }
 
     const bool isPointBlank = targetDistance && *targetDistance < kShortMuzzleDistance;
     const Ref<SceneObject> muzzle = isPointBlank && bulletSpawnShort ? bulletSpawnShort : bulletSpawn;
