@@ -159,6 +159,24 @@ TEST_F(Throws, ABombComesDownShortOfItsPointAndGrowsBackEvenAfterAStop) {
     EXPECT_EQ(held->localScale(), Vec3::one());
 }
 
+TEST_F(Throws, AThrowStoppedWhileHeTurnsIsTakenUpOnceHeIsReady) {
+    // Turning leads only back to Ready, so the throw waits for the shuffle to end.
+    const Ref<Animator> animator = boss->find<Animator>();
+    animator->setFloat("WalkLeftRight", 1);
+    runSeconds(0.5f);
+    ASSERT_TRUE(animator->isInState("Turning"));
+    perform("{type: BombThrowAction}");
+    runFrames(2);
+    action->StopAction();
+    runSeconds(0.5f);
+    EXPECT_TRUE(animator->getBool("ThrowOn"));
+    EXPECT_TRUE(animator->isInState("Turning"));
+
+    animator->setFloat("WalkLeftRight", 0);
+    EXPECT_TRUE(runUntil([&] { return animator->isInState("Throw"); }, 1));
+    EXPECT_FALSE(animator->getBool("ThrowOn"));
+}
+
 TEST_F(Throws, GrenadesTurnSolidAfterHalfASecond) {
     perform("{type: GrenadeThrowAction}");
     const Ref<Collider> first = findAny<SelfExploder>()->find<Collider>();

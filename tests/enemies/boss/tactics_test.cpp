@@ -62,6 +62,22 @@ TEST_F(Tactics, AStoppedWalkKeepsItsGaitAndAQuickTurnerSwingsPastTheHero) {
     EXPECT_NEAR(std::abs(BossAction::getParentTargetAngle(*boss, hero())), 45, 0.1f);
 }
 
+TEST_F(Tactics, AStoppedTurnLeavesTheBossShufflingWhereHeStands) {
+    const Ref<SceneObject> boss = spawnBoss();
+    boss->setEulerAngles({0, -90, 0});
+    perform(boss, action("{type: RotateToPlayerAction, RotationDegreesPerSecond: 30, MinAngleDifference: 6}"));
+    runSeconds(0.5f);
+    const Ref<Animator> animator = boss->findInChildren<Animator>();
+    const float shuffle = animator->getFloat("WalkLeftRight");
+    ASSERT_GT(std::abs(shuffle), 0.5f);
+    const float angleAtStop = BossAction::getParentTargetAngle(*boss, hero());
+    behaviour(boss).stopCurrentAction();
+    runSeconds(1);
+    EXPECT_EQ(animator->getFloat("WalkLeftRight"), shuffle);
+    EXPECT_TRUE(animator->isInState("Turning"));
+    EXPECT_NEAR(BossAction::getParentTargetAngle(*boss, hero()), angleAtStop, 0.01f);
+}
+
 TEST_F(Tactics, AStoppedDazeLeavesTheBossDazed) {
     const Ref<SceneObject> boss = spawnBoss();
     perform(boss, action("{from: Config/BossActions/DeriziMoves/Rest}"));
