@@ -332,6 +332,7 @@ TEST_F(BaseMenu, OfflineTheWayInAsksForAConnectionAndItsRetryEntersTheBase) {
     standing({});
     openMenu();
     named("Menu").find<CheckInternetConnection>()->checkConnectionInTheBackground = false;
+    stopBackendClock();
     Services::steer("device", "offline");
     ASSERT_TRUE(runUntil([] { return !InternetConnectionManager::Instance()->isConnected(); }));
     openPopup();

@@ -14,6 +14,8 @@ class BaseTest : public GameTest {
 protected:
     static constexpr int kSlotOfGenerator = 2;
 
+    BaseTest() { moveTimeWithTheDeviceClock(); }
+
     /// The base's own scene, started.
     BaseController& enterBase() {
         EXPECT_TRUE(Scenes::load("BaseBuilding"));

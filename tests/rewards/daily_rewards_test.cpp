@@ -14,6 +14,8 @@ constexpr int kUntilMidnight = 16 * kSecondsPerHour;
 
 class DailyLogin : public CatalogueTest {
 protected:
+    DailyLogin() { moveTimeWithTheDeviceClock(); }
+
     static DailyRewards& database() { return *hub().dailyRewardsDatabase; }
     static std::optional<DailyReward> parse(std::string_view text) {
         return DailyReward::Deserialize(split(text, ','), 0, database().GetDailyRewardTypeDict());

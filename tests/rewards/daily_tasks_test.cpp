@@ -14,6 +14,8 @@ constexpr int kUntilMidnight = 16 * kSecondsPerHour;
 
 class Tasks : public CatalogueTest {
 protected:
+    Tasks() { moveTimeWithTheDeviceClock(); }
+
     static DailyTasks& database() { return *hub().dailyTasksDatabase; }
     static Trophy& killsTrophy() { return *hub().getTrophies()->TrophiesDictionary.at("TASK_KILLS"); }
     static void kill(int enemies) { TrophiesManager::AddTrophyProgress(killsTrophy(), enemies); }

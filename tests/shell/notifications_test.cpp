@@ -16,6 +16,8 @@ using testing::IsEmpty;
 /// The clock starts at 08:00.
 class Notifications : public GameTest {
 protected:
+    Notifications() { moveTimeWithTheDeviceClock(); }
+
     static PushNotificationsManager& manager() { return *PushNotificationsManager::Instance(); }
 
     static void schedule(std::chrono::seconds delay, std::string message, LocalPushNotificationIds id = NOTIFY_CHEST) {

@@ -43,6 +43,7 @@ constexpr std::string_view kFreeTiles =
 class FreeTiles : public GameTest {
 protected:
     FreeTiles() {
+        moveTimeWithTheDeviceClock();
         hub().completeTutorialWithoutUltraBossAnimation();
         canvas = spawn(kFreeTiles);
         runFrames(2);
@@ -228,7 +229,10 @@ TEST_F(CardSlot, RemoteWeightsAndLocksAreTakenAsTheyAre) {
 
 class CardsTile : public GameTest {
 protected:
-    CardsTile() { hub().completeTutorialWithoutUltraBossAnimation(); }
+    CardsTile() {
+        moveTimeWithTheDeviceClock();
+        hub().completeTutorialWithoutUltraBossAnimation();
+    }
 
     std::vector<Ref<ShopCardHandler>> showTile() {
         const Ref<SceneObject> tile = spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Shop/CardsTile}]}");

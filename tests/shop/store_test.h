@@ -20,7 +20,10 @@ class StoreTest : public GameTest {
 protected:
     static constexpr auto kPrefix = "com.tolvengames.outercorvane.";
 
-    StoreTest() { openShop(); }
+    StoreTest() {
+        moveTimeWithTheDeviceClock();
+        openShop();
+    }
 
     void openShop() {
         hub().tutorialFirstGameplayCompleted() = true;

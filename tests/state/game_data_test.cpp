@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 using Hub = GameTest;
+using Clock = ServiceTest;
 
 TEST_F(Hub, OutlivesScenesAndLaterCopies) {
     const Ref<GameData> first = hub();
@@ -52,15 +53,28 @@ TEST_F(Hub, ContentIsComplete) {
     }
 }
 
-TEST_F(Hub, WithoutABackendTheClockFollowsTheDevice) {
+TEST_F(Hub, WithoutABackendTheClockIsSetOnceAndThenStandsStill) {
     relaunch(R"({"KVEL": {"ProfileSyncEnabled": "false"}})");
     runSeconds(1);
-    const std::int64_t before = Utils::getSystemTimestamp();
+    const std::int64_t seed = Utils::getSystemTimestamp();
+    EXPECT_GT(seed, 0);
+    EXPECT_LE(seed, WallClock::now()) << "set from the device's clock, which the client answers with";
     WallClock::jump(3600);
-    EXPECT_EQ(Utils::getSystemTimestamp(), before + 3600);
+    runSeconds(1);
+    EXPECT_EQ(Utils::getSystemTimestamp(), seed);
 
     profile().playerTimeDiff = 600;
-    EXPECT_EQ(Utils::getPlayerTimestamp(), before + 3000);
+    EXPECT_EQ(Utils::getPlayerTimestamp(), seed - 600);
+}
+
+TEST_F(Clock, AReadingOfZeroSetsNothingAndTheNextReadingSetsIt) {
+    options.clock = -5;
+    restartEngine();
+    EXPECT_EQ(Utils::getSystemTimestamp(), 0) << "the client answers no time before 1970";
+    WallClock::jump(10);
+    EXPECT_EQ(Utils::getSystemTimestamp(), 5);
+    WallClock::jump(10);
+    EXPECT_EQ(Utils::getSystemTimestamp(), 5);
 }
 
 TEST_F(Hub, TheClockFollowsTheBackendAndStandsStillWithoutIt) {

@@ -10,6 +10,7 @@
 #include "services/services.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
+#include "support/backend_clock.h"
 #include "support/service_test.h"
 
 namespace corvane {
@@ -28,6 +29,15 @@ protected:
         runFrames();
         restartEngine();
         launch();
+        if (movesTheClock) moveTimeWithTheDeviceClock();
+    }
+
+    /// For a fixture that moves time with the device clock: connects a backend client, in this launch and the later
+    /// ones, so that the game clock follows the device clock.
+    void moveTimeWithTheDeviceClock() {
+        movesTheClock = true;
+        startBackendClock();
+        ASSERT_TRUE(runUntil(&isBackendTimeCurrent));
     }
 
     /// Downloads remote configuration, and changes the scene so that it takes effect. Once for each launch.
@@ -44,6 +54,8 @@ protected:
     static PlayerData& profile() { return hub().playerData(); }
 
 private:
+    bool movesTheClock = false;
+
     void launch() {
         for (const char* name : {"PriceListConfig", "WeaponConfig", "ChestsConfig"}) addManager(name);
         spawn("{from: Prefabs/Managers/HubCatalogues}");

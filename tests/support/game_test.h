@@ -10,6 +10,7 @@
 #include "shell/remote_config/remote_config_manager.h"
 #include "state/game_data.h"
 #include "state/profile/player_data.h"
+#include "support/backend_clock.h"
 #include "support/service_test.h"
 
 namespace corvane {
@@ -30,6 +31,16 @@ protected:
         restartWithoutManagers(remoteJson);
         addManagers();
         awaitRemoteConfig();
+        if (movesTheClock) moveTimeWithTheDeviceClock();
+    }
+
+    /// For a fixture that moves time with the device clock: connects a backend client, in this launch and the later
+    /// ones, so that the game clock follows the device clock. A test that starts the game's own backend has no use
+    /// for it.
+    void moveTimeWithTheDeviceClock() {
+        movesTheClock = true;
+        startBackendClock();
+        ASSERT_TRUE(runUntil(&isBackendTimeCurrent));
     }
 
     // The steps of `relaunch`, for a test that has to act between them.
@@ -56,6 +67,9 @@ protected:
 
     static GameData& hub() { return *GameData::Instance(); }
     static PlayerData& profile() { return hub().playerData(); }
+
+private:
+    bool movesTheClock = false;
 };
 
 }  // namespace corvane

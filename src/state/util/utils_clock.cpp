@@ -10,7 +10,6 @@ namespace {
 
 struct GameClock {
     std::int64_t lastActualTimestamp = 0;
-    bool hasBackend = false;
     Utils::FirstReading firstReading;
 };
 
@@ -26,14 +25,11 @@ std::int64_t Utils::getSystemTimestamp() {
     const Ref<GameData> hub = GameData::Instance();
     if (hub && hub->getLocalTime) return getLocalTimestamp();
 
+    // Without a connected client the native side answers from the device's clock (plus the last offset it knew). That
+    // only seeds the clock, which then stands still until the server's time is current again.
     GameClock& clock = runState<GameClock>();
-    // A client that is being restarted is a lost connection too, and no reason to trust the device again.
-    if (SocialSDK::Instance()) clock.hasBackend = true;
-    if (!clock.hasBackend) {
-        clock.lastActualTimestamp = WallClock::now();
-    } else if (isServerTimeCurrent() || clock.lastActualTimestamp == 0) {
-        clock.lastActualTimestamp = static_cast<std::int64_t>(SocialSDK::GetServerTime(true));
-    }
+    const auto time = static_cast<std::int64_t>(SocialSDK::GetServerTime(true));
+    if (isServerTimeCurrent() || clock.lastActualTimestamp == 0) clock.lastActualTimestamp = time;
     return clock.lastActualTimestamp;
 }
 

@@ -21,6 +21,7 @@ constexpr int kMinute = kSecondsPerMinute;
 class FreeChests : public GameTest {
 protected:
     FreeChests() {
+        moveTimeWithTheDeviceClock();
         hub().completeTutorialWithoutUltraBossAnimation();
         hub().allowedNotifications() = true;
     }

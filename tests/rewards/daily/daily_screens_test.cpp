@@ -54,6 +54,7 @@ constexpr std::string_view kTaskCalendar = R"({
 class DailyScreens : public GameTest {
 protected:
     DailyScreens() {
+        moveTimeWithTheDeviceClock();
         hub().completeTutorialWithoutUltraBossAnimation();
         hub().SetGDPRAnalyticsAndSupport(true);
     }
