@@ -46,7 +46,7 @@ public:
     // Clocks, all in seconds since 1970.
 
     /// The clock of every timer. It follows the backend and stands still while the connection is lost, so that changing
-    /// the device's time gains nothing. Without a backend it follows the device.
+    /// the device's time gains nothing. Without a backend its first reading sets it, and it stands still.
     static std::int64_t getSystemTimestamp();
     /// The game clock, shifted so that its days turn at the player's midnight.
     static std::int64_t getPlayerTimestamp();

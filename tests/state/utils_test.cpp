@@ -32,6 +32,8 @@ TEST_F(Utilities, WriteTimesAndNumbers) {
         {Utils::timeInSecondsToDHMS(3661, 4, true), "01:01:01"},
         {Utils::formatTime(125.9f, false), "2:05"},
         {Utils::formatTime(125.9f, true), "02:05"},
+        {Utils::formatTime(-61, true), "0-1:0-1"},
+        {Utils::formatTime(-61, false), "-1:0-1"},
         {Utils::formatThousands(1234567), "1 234 567"},
         {Utils::formatThousands(0), "0"},
         {Utils::formatThousands(-1), ""},

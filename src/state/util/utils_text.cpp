@@ -31,8 +31,11 @@ std::string Utils::timeInSecondsToDHMS(std::int64_t time, int NumberOfSignifican
 int Utils::secondsPartofHMS(std::int64_t time) { return static_cast<int>(time) % kSecondsPerMinute; }
 
 std::string Utils::formatTime(float timeSeconds, bool zeroesInFront) {
-    return formatText(zeroesInFront ? "{0:00}:{1:00}" : "{0}:{1:00}", toInt(timeSeconds / kSecondsPerMinute),
-                      toInt(timeSeconds) % kSecondsPerMinute);
+    // A "0" goes before a number below 10, so a time below 0 reads as "0-1".
+    const auto padded = [](int number) { return (number < 10 ? "0" : "") + toText(number); };
+    const int minutes = toInt(timeSeconds / kSecondsPerMinute);
+    const int seconds = toInt(timeSeconds) % kSecondsPerMinute;
+    return (zeroesInFront ? padded(minutes) : toText(minutes)) + ":" + padded(seconds);
 }
 
 std::string Utils::formatThousands(std::int64_t value) {

@@ -230,8 +230,16 @@ TEST_F(Tactics, KamikazesSetOffForTheHeroFromAroundTheBossWhoCalledThem) {
     const Ref<SceneObject> boss = spawnBoss();
     perform(boss, tactic("CallKamikazes", "NumberOfKamikazesInWave: 4, randomDelayInSpawn: 0, WaveInterval: 30"));
     runSeconds(0.5f);
-    ASSERT_EQ(summoned("Kamikaze").size(), 4);
-    // Each runs straight at the hero; one that meets its boss's corner head on may stay pressed against it.
+    const std::vector<Ref<SceneObject>> kamikazes = summoned("Kamikaze");
+    ASSERT_EQ(kamikazes.size(), 4u);
+    std::vector<float> gaps;
+    for (const Ref<SceneObject>& kamikaze : kamikazes)
+        gaps.push_back(distance(kamikaze->position(), hero().position()));
+    runSeconds(1);
+    for (std::size_t i = 0; i < kamikazes.size(); ++i) {
+        EXPECT_LT(distance(kamikazes[i]->position(), hero().position()), gaps[i]) << "kamikaze " << i;
+    }
+    // One that meets its boss's corner head on may stay pressed against it.
     EXPECT_TRUE(runUntil([] { return summoned("Kamikaze").size() < 4; }, 15));
 }
 
