@@ -63,6 +63,15 @@ TEST_F(Localization, TheTestCodesShowKeysOrCrosses) {
     EXPECT_EQ(Localizer::text("GDPR_INFO"), "XXXX");
 }
 
+TEST_F(Localization, TheKeyCodeLeavesAnEmptyKeyToEnglish) {
+    Services::steer("device", "language", "German");
+    Content::addFile("Localization/de.txt", "KEY;TEXT\n;Leer\nBACK;ZURÜCK\n");
+    Content::addFile("Localization/en.txt", "KEY;TEXT\n;Untitled\nBACK;Go back\n");
+    localizer().loadStrings("string");
+    EXPECT_EQ(Localizer::text(""), "Untitled");
+    EXPECT_EQ(Localizer::text("BACK"), "BACK");
+}
+
 TEST_F(Localization, PlaceholdersNestAndALoopIsCutOff) {
     speak("A;a{B}\nB;b\nLOOP;x{LOOP}");
     EXPECT_EQ(Localizer::LocalizeBracketsText("{A}, {B} {} {open"), "ab, b #NOTFOUND# {open");

@@ -67,6 +67,31 @@ TEST_F(Hub, WithoutABackendTheClockIsSetOnceAndThenStandsStill) {
     EXPECT_EQ(Utils::getPlayerTimestamp(), seed - 600);
 }
 
+TEST_F(Hub, TheLocalTimeSwitchReadsTheDeviceClockAndLeavesTheGameClockAsItWas) {
+    relaunch(R"({"KVEL": {"ProfileSyncEnabled": "false"}})");
+    const std::int64_t standing = Utils::getSystemTimestamp();
+    WallClock::jump(3600);
+    hub().getLocalTime = true;
+    EXPECT_EQ(Utils::getSystemTimestamp(), Utils::getLocalTimestamp());
+    EXPECT_NE(Utils::getLocalTimestamp(), standing);
+
+    hub().getLocalTime = false;
+    EXPECT_EQ(Utils::getSystemTimestamp(), standing);
+}
+
+TEST_F(Clock, TheFirstReadingIsTakenOnceARun) {
+    runSeconds(1.5f);
+    const Utils::FirstReading first = Utils::initializeSystemTime(false);
+    EXPECT_EQ(first._kvelInitialTimestamp, Utils::getLocalTimestamp()) << "the device's clock without a backend";
+    EXPECT_EQ(first._kvelInitialLocalTime, 1);
+
+    WallClock::jump(600);
+    runSeconds(1);
+    const Utils::FirstReading second = Utils::initializeSystemTime(true);
+    EXPECT_EQ(second._kvelInitialTimestamp, first._kvelInitialTimestamp);
+    EXPECT_EQ(second._kvelInitialLocalTime, first._kvelInitialLocalTime);
+}
+
 TEST_F(Clock, AReadingOfZeroSetsNothingAndTheNextReadingSetsIt) {
     options.clock = -5;
     restartEngine();

@@ -35,6 +35,8 @@ TEST_F(Utilities, WriteTimesAndNumbers) {
         {Utils::formatTime(-61, true), "0-1:0-1"},
         {Utils::formatTime(-61, false), "-1:0-1"},
         {Utils::formatThousands(1234567), "1 234 567"},
+        {Utils::formatThousands(1000), "1 000"},
+        {Utils::formatThousands(999), "999"},
         {Utils::formatThousands(0), "0"},
         {Utils::formatThousands(-1), ""},
         {Utils::PruneLineEnds("a\r\n\n"), "a"},
