@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rewards/xp/xp_level_progress_handler.h"
 #include "shell/localization/localizer.h"
+#include "state/session_data.h"
 #include "support/catalogue_test.h"
 
 namespace corvane {
@@ -42,6 +48,38 @@ TEST_F(XpBar, AMenuLevelBarDrawsTheLevelOnceWhenItFirstShows) {
         "[{name: Level, from: Prefabs/UI/Label}, {name: Fill, Image: {}}]}");
     runFrames();
     EXPECT_EQ(textOf("Short/Level"), std::to_string(hub().getPlayerLevel()));
+}
+
+// The results screen takes any factor that the remote configuration gives, however large; only one below 0, which
+// would take earned XP away, gives way to 1.
+TEST_F(XpBar, TheResultsScreenScalesTheMissionsXpByTheRemoteFactors) {
+    struct Case {
+        const char* enemies;
+        const char* objectives;
+        int total;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"1", "1", 100 + 30},
+        {"20", "12.5", 2000 + 375},
+        {"3e9", "0", std::numeric_limits<int>::max()},
+        {"-2", "-0.5", 100 + 30, true},
+        {"0", "2", 60},
+    };
+    for (const Case& test : cases) {
+        relaunch();
+        applyRemote(
+            fmt::format(R"({{"Gameplay": {{"XpMultiplierForEnemies": "{}", "XpMultiplierForObjectives": "{}"}}}})",
+                        test.enemies, test.objectives));
+        hub().sessionData().enemyXpAmount = 100;
+        hub().sessionData().mandatoryObjectivesXpAmount = 20;
+        hub().sessionData().optionalObjectivesXpAmount = 10;
+        const Ref<SceneObject> screen = spawn("{Canvas: {}, children: [{from: Prefabs/Screens/Success}]}");
+        screen->findChild("Success")->setActive(true);
+        EXPECT_EQ(screen->findInChildren<XpLevelProgressHandler>()->GetTotalXp(), test.total)
+            << test.enemies << " and " << test.objectives;
+        EXPECT_EQ(takeErrors().size(), test.refused ? 2u : 0u) << test.enemies << " and " << test.objectives;
+    }
 }
 
 }  // namespace

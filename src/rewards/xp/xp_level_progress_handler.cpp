@@ -33,12 +33,13 @@ void XpLevelProgressHandler::describe(Type<XpLevelProgressHandler>& type) {
 }
 
 void XpLevelProgressHandler::onCreate() {
+    // A negative factor would take XP that the mission earned away from the player.
     const std::shared_ptr<LiveEvent>& event = GameData::Instance()->getSessionLiveEvent();
-    _xpMultiplierForEnemies = event ? event->xpMultiplierForEnemies
-                                    : RemoteConfigManager::GetResourceAttributeWithin(
-                                          "Gameplay", "XpMultiplierForEnemies", 1.0f, 0.0f, kLargestRemoteMultiplier);
-    _xpMultiplierForObjectives = RemoteConfigManager::GetResourceAttributeWithin(
-        "Gameplay", "XpMultiplierForObjectives", 1.0f, 0.0f, kLargestRemoteMultiplier);
+    _xpMultiplierForEnemies =
+        event ? event->xpMultiplierForEnemies
+              : RemoteConfigManager::GetNonNegativeResourceAttribute("Gameplay", "XpMultiplierForEnemies", 1.0f);
+    _xpMultiplierForObjectives =
+        RemoteConfigManager::GetNonNegativeResourceAttribute("Gameplay", "XpMultiplierForObjectives", 1.0f);
 }
 
 int XpLevelProgressHandler::GetTotalXp() const {

@@ -12,9 +12,6 @@
 
 namespace corvane {
 
-/// The most that a remote multiplier of the XP of a mission may be.
-inline constexpr float kLargestRemoteMultiplier = 10;
-
 /// The game's tunables, downloaded once a run. Until they arrive, and for anything missing, a read gives the caller's
 /// default. Reads parse text, so code that needs a value every frame keeps a copy.
 class RemoteConfigManager : public Persistent<RemoteConfigManager> {
