@@ -171,6 +171,40 @@ TEST_F(Explosives, AMineGrowsItsRingOnceAndShowsItWholeWhenReused) {
     EXPECT_NEAR(radiusOf(ring), 1.5f, 0.01f);
 }
 
+TEST_F(Explosives, AMineHidesAllItsRingsAtStartAndAtEachReuseOnlyTheBlastsTwo) {
+    // Its rings are switched on and have the renderer's own two points, so that only the mine hides or fills them.
+    const auto mine = [&](std::string_view fields) {
+        return spawn(fmt::format(
+            "{{ProximityExploder: {{lifeTime: 20, dmgRadius: 2, detectionRange: 1.5, lifeLineRenderer: ./Life, "
+            "detectionLineRenderer: ./Detection, {}}}, children: [{{name: Reach, LineRenderer: {{}}}}, "
+            "{{name: Life, LineRenderer: {{}}}}, {{name: Detection, LineRenderer: {{}}}}]}}",
+            fields));
+    };
+    const auto ring = [](Ref<SceneObject> of, std::string_view name) {
+        return of->findChild(name)->find<LineRenderer>();
+    };
+    constexpr std::string_view kRings[] = {"Reach", "Life", "Detection"};
+
+    // Waiting for its first collision, it draws none of them.
+    const auto waiting = mine("triggerOnCollision: true");
+    runFrames();
+    for (const std::string_view name : kRings) {
+        EXPECT_FALSE(ring(waiting, name)->isEnabled()) << name;
+        EXPECT_EQ(ring(waiting, name)->positionCount(), 37) << name;
+    }
+
+    const auto reused = mine("");
+    runSeconds(0.6f);
+    for (const std::string_view name : kRings) ASSERT_TRUE(ring(reused, name)->isEnabled()) << name;
+    reused->find<SelfExploder>()->explode();
+    reused->find<SelfExploder>()->reset();
+    reused->setActive(true);
+    // The detection ring is left to the mine's next frame, which draws it whole.
+    for (const std::string_view name : kRings) {
+        EXPECT_EQ(ring(reused, name)->isEnabled(), name == "Detection") << name;
+    }
+}
+
 TEST_F(Explosives, AChargeBurstsAfterItsLatestDelay) {
     const auto bomb = spawn("{from: Prefabs/Explosives/DemolitionCharge, at: [3, 0, 0]}");
     runSeconds(2.5f);

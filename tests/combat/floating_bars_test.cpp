@@ -57,7 +57,12 @@ TEST_F(FloatingBars, ComeBackFullWithAReusedUnitAndGoWithADestroyedOne) {
 }
 
 TEST_F(FloatingBars, CanShowOnlyWhileTheUnitIsHurtAndAlive) {
-    const auto victim = enemy({}, "HealthBarAssigner: {}, HealthHandler: {hideBarAtFullHealth: true}");
+    const auto victim =
+        spawn("{from: Prefabs/Fight/Enemy, HealthBarAssigner: {}, HealthHandler: {hideBarAtFullHealth: true}}");
+    // The bar is handed over shown; the health part hides it in its own first frame.
+    EXPECT_TRUE(barOf(victim)->healthBase->isActive());
+    runFrames();
+    EXPECT_FALSE(barOf(victim)->healthBase->isActive());
     for (const auto& [damage, isShown] : {std::pair{0.0f, false}, {10.0f, true}, {-10.0f, false}, {100.0f, false}}) {
         hit(victim, damage);
         runFrames();

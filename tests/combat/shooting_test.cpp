@@ -1,9 +1,12 @@
 #include "combat/attack/overheat_handler.h"
 #include "combat/attack/shooting_handler.h"
+#include "combat/attack/tesla_beam_handler.h"
+#include "combat/attack/tesla_movement_handler.h"
 #include "combat/attack/weapon_effect_handler.h"
 #include "combat/projectiles/bullet_handler.h"
 #include "combat/status/status_effect_handler.h"
 #include "engine/audio/sound_source.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "live_events/live_event.h"
@@ -99,12 +102,49 @@ TEST_F(Shooting, AFanIsEvenExceptForShotgunsWhichScatterFromItsLeftEdge) {
                                      testing::AllOf(FloatNear(20, 20), testing::Not(FloatNear(20, 0.01f)))));
 }
 
-TEST_F(Shooting, ANearTargetIsShotFromTheShortMuzzle) {
-    defineGun("firerate: 5");
-    const auto gun = shooter("bulletSpawnShort: ./Short");
-    gun->setTarget(dummy({0, 0, 2}));
-    runUntilShots(1);
-    EXPECT_EQ(findAny<BulletHandler>()->object().position(), Vec3(0, 0.5f, -1));
+TEST_F(Shooting, ANearTargetIsShotFromTheShortMuzzleButAFlamerWithoutANozzleFiresInFront) {
+    const std::tuple<WeaponIds, bool, Vec3> cases[] = {
+        {WEAPON_TURRET_BASIC, true, {0, 0.5f, -1}},
+        {WEAPON_TURRET_BASIC, false, {0, 0.5f, -1}},
+        {WEAPON_PLAYER_FLAMER, false, {0, 0, 1}},
+    };
+    const auto target = dummy({0, 0, 2});
+    for (const auto& [id, hasMuzzle, from] : cases) {
+        defineGun("firerate: 5", id);
+        const auto gun = shooter("bulletSpawnShort: ./Short", id);
+        if (!hasMuzzle) gun->bulletSpawn = nullptr;
+        gun->setTarget(target);
+        runUntilShots(shots + 1);
+        const auto bullet = findAny<BulletHandler>();
+        EXPECT_EQ(bullet->object().position(), from) << enumName(id) << (hasMuzzle ? " with" : " without");
+        destroy(gun->object());
+        bullet->object().setActive(false);
+    }
+}
+
+TEST_F(Shooting, FillsItsReloadIndicatorByTheReloadsTimeElseByAmmoOverClip) {
+    // A clip of 0 gets no case of its own: 0 over 0 shows an empty fill, but its reloads fill up as any other.
+    for (const auto& [clip, idle] : {std::pair{4, 0.75f}, {0, 0.0f}}) {
+        defineGun(fmt::format("firerate: 0.1, clipSize: {}, reloadTime: 2", clip));
+        const auto gun = shooter();
+        gun->reloadIndicator = spawn("Image: {}")->find<Image>();
+        const auto fill = [&] { return gun->reloadIndicator->fillAmount(); };
+        if (clip > 0) {
+            gun->forceFire();
+            runUntilShots(shots + 1);
+        }
+        runFrames();
+        EXPECT_EQ(fill(), idle) << clip;
+
+        gun->startReload(false);
+        runSeconds(1);
+        EXPECT_NEAR(fill(), 0.5f, 0.02f) << clip;
+        ASSERT_TRUE(runUntil([&] { return !gun->isReloading(); }));
+        EXPECT_EQ(fill(), 1) << clip;
+        runFrames();
+        EXPECT_EQ(fill(), clip > 0 ? 1 : 0) << clip;
+        destroy(gun->object());
+    }
 }
 
 TEST_F(Shooting, TheRingClosesInOnANewTargetOnly) {
@@ -359,6 +399,25 @@ TEST_F(Tesla, TwoBeamsAtOnceEachHaveTheirOwnChainBeams) {
     zap(guns[1]);
     EXPECT_EQ(healthOf(forkedTo[0]), 90);
     EXPECT_EQ(healthOf(forkedTo[1]), 90);
+}
+
+TEST_F(Tesla, TheShotsBeamAndItsChainBeamsGlow) {
+    WeaponConfig::getSpecs(WEAPON_PLAYER_TESLA_GUN)->resourcePath = "Prefabs/Projectiles/Tesla";
+    const auto gun = shooter("", WEAPON_PLAYER_TESLA_GUN);
+    enemy({0, 0, 4});
+    const auto forkedTo = enemy({2, 0, 6});
+    gun->forceFire();
+    ASSERT_TRUE(runUntil([&] { return healthOf(forkedTo) < 100; }, 1));
+
+    const auto shot = findAny<TeslaMovementHandler>();
+    ASSERT_TRUE(shot);
+    const auto beams = findEvery<TeslaBeamHandler>();
+    ASSERT_EQ(beams.size(), 2u) << "the shot's beam and one chain beam";
+    const auto mainBeam = shot->object().findChild("Beam");
+    EXPECT_TRUE(std::ranges::any_of(beams, [&](const auto& beam) { return &beam->object() == mainBeam.get(); }));
+    for (const auto& beam : beams) {
+        EXPECT_EQ(beam->find<LineRenderer>()->sharedMaterial()->blend, Blend::Additive) << beam->object().name();
+    }
 }
 
 TEST_F(Tesla, ASteadyFightAllocatesNothing) {

@@ -33,6 +33,12 @@ void ProximityExploder::onCreate() {
     unarmedLayer = object().layer();
 }
 
+void ProximityExploder::onStart() {
+    SelfExploder::onStart();
+    // At start only: a reused mine leaves this ring to its next frame, which draws it whole.
+    setUpRing(detectionLineRenderer);
+}
+
 void ProximityExploder::reset() {
     SelfExploder::reset();
     if (std::exchange(onGround, false)) object().setLayer(unarmedLayer);

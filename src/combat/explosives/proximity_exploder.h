@@ -13,6 +13,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onCollisionEnter(const Collision& collision) override;
 

@@ -53,7 +53,9 @@ void SelfExploder::onCreate() {
 void SelfExploder::onStart() {
     healthHandler = find<HealthHandler>();
     lineRenderer = findInChildren<LineRenderer>();
+    setUpRing(lineRenderer);
     if (lineRenderer && drawAtTarget) movementHandler = find<MovementHandler>();
+    setUpRing(lifeLineRenderer);
     reset();
     init();
     if (explodeEffect != PoolIds::POOLED_UNNASSIGNED) ensurePool(explodeEffect);
@@ -135,6 +137,12 @@ void SelfExploder::tick() {
 
 void SelfExploder::hideRing(Ref<LineRenderer> ring) {
     if (ring) ring->setEnabled(false);
+}
+
+void SelfExploder::setUpRing(Ref<LineRenderer> ring) {
+    if (!ring) return;
+    ring->setEnabled(false);
+    ring->setPositionCount(kRingSegments + 1);
 }
 
 void SelfExploder::growRing(LineRenderer& ring, float& radius, float fullRadius) const {

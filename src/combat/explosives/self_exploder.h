@@ -63,6 +63,8 @@ protected:
     /// Widens a ring to `fullRadius` over half a second.
     void growRing(LineRenderer& ring, float& radius, float fullRadius) const;
     static void hideRing(Ref<LineRenderer> ring);
+    /// Hides a ring at start, with the points of a whole circle.
+    static void setUpRing(Ref<LineRenderer> ring);
 
     Ref<SceneObject> owner;
     /// Its timer runs.
