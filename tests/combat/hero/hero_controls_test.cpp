@@ -2,7 +2,9 @@
 #include "combat/controls/joystick_handler.h"
 #include "combat/controls/tap_to_move.h"
 #include "combat/status/status_effect_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -67,6 +69,20 @@ TEST_F(HeroControls, TheStickGivesADirectionOnScreenAndOnlyInItsCorner) {
         lift();
         EXPECT_EQ(nextStep(), Vec3::zero());
     }
+}
+
+// A finger that lands in the corner while the stick is hidden takes it all the same, and steers once it shows.
+TEST_F(HeroControls, AFingerPutDownWhileTheStickIsHiddenStillHoldsIt) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    SceneObject& stick = findAny<JoystickHandler>()->object();
+    stick.setActive(false);
+    InputFeed::fingerDown(kFinger, {200, 200});
+    runFrames(2);
+    stick.setActive(true);
+    InputFeed::fingerMove(kFinger, {290, 200});
+    runFrames(2);
+    const float diagonal = kStep * std::sqrt(0.5f);
+    EXPECT_LT(distance(nextStep(), {diagonal, 0, -diagonal}), 0.002f);
 }
 
 TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
@@ -196,6 +212,51 @@ TEST_F(HeroControls, AnIdleHeroTurnsToANearEnemyButNotToOneFarOffOrBehind) {
     EXPECT_GT(hero().forward().x, 0.999f);
 }
 
+// The head turns from the way the body faced before each bend, and once the bend is over it eases back to that way
+// and not to where the body was left; a bend refused for an enemy behind him still takes the body's way of the moment.
+TEST_F(HeroControls, TheHeadEasesBackToTheWayTheBodyFacedBeforeItsLastBend) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const Ref<SceneObject> head = hero().findChild("**/Biped_Shadow:Head");
+    ASSERT_TRUE(head);
+    const Vec3 walk = Vec3{1, 0, -1}.normalized();
+    const Vec3 aside = Vec3{1, 0, 1}.normalized();
+    const Ref<SceneObject> lurker = enemy({0, 0, -50}, "scale: 1.5");
+
+    // He walks with the enemy 2 units away, 60 degrees off his way, then lets go of the stick as the enemy is moved.
+    const auto bendThenStop = [&](const std::function<void()>& moveEnemy) {
+        pullStick({200, 200}, {90, 0});
+        lurker->setActive(true);
+        lurker->setPosition(hero().position() + (walk * 0.5f + aside * 0.866f) * 2);
+        runFrames(2);
+        EXPECT_GT(angle(hero().forward(), walk), 10) << "he bends toward the enemy";
+        InputFeed::fingerUp(kFinger, {290, 200});
+        moveEnemy();
+        runFrames();
+    };
+    // Whether the head comes back to `way` at 120 degrees a second, a frame at 30 frames a second.
+    const auto easesBackTo = [&](Vec3 way) {
+        float off = angle(head->forward().flat(), way);
+        for (int frame = 0; frame < 30; ++frame) {
+            runFrames();
+            const float now = angle(head->forward().flat(), way);
+            if (now < 0.5f) return true;
+            if (std::abs(off - now - 4) > 0.1f) return false;
+            off = now;
+        }
+        return false;
+    };
+
+    bendThenStop([&] { lurker->setActive(false); });
+    Vec3 body = hero().forward();
+    EXPECT_TRUE(easesBackTo(walk));
+    EXPECT_EQ(hero().forward(), body);
+
+    bendThenStop([&] { lurker->setPosition(hero().position() - walk * 2); });
+    body = hero().forward();
+    EXPECT_TRUE(easesBackTo(body));
+    EXPECT_EQ(hero().forward(), body);
+}
+
 TEST_F(HeroMotor, ItsStartDropsAJoggersBonusGivenBeforeIt) {
     hub().setControlsType(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
     enter([] { motor().IncreaseJoggerMultiplier(1); });
@@ -249,6 +310,26 @@ TEST_F(HeroMotor, StandsStillWhileStunnedInMidRun) {
     EXPECT_EQ(nextStep(), Vec3::zero());
     runSeconds(1.1f);
     EXPECT_NEAR(nextStep().length(), kStep, 0.001f);
+}
+
+// Once free to rise and sink, he leaves the ground by missing it. In the air his ray (0.3 long in his template, from
+// 0.1 above his feet) reaches only 0.01 below its start, also while he hangs there neither rising nor sinking, and
+// only once he sinks is it long again, so that he lands.
+TEST_F(HeroMotor, InTheAirItFeelsForTheGroundFarOnlyWhileFalling) {
+    enter();
+    RigidBody& body = *hero().find<RigidBody>();
+    body.setFrozenPosition(Axes::none);
+    const Animator& animator = *hero().find<Animator>();
+    const auto landsAt = [&](float height) {
+        hero().setPosition({0, height, 0});
+        motor().Move(Vec3::forward(), false, false, true, 1);
+        return animator.getBool("OnGround");
+    };
+    EXPECT_FALSE(landsAt(0.25f));
+    EXPECT_FALSE(landsAt(0.1f));
+    body.setVelocity({0, -1, 0});
+    EXPECT_FALSE(landsAt(0.1f));
+    EXPECT_TRUE(landsAt(0.1f));
 }
 
 TEST_F(HeroMotor, StaysSteerableOverAGapInTheGround) {

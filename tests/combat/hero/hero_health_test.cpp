@@ -218,5 +218,28 @@ TEST_F(HeroBody, WearsTheSeasonsHatUntilItFallsOffInDeath) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+// The hat falls with the level's hero of the first dressing, even one with nothing to wear, and not with the level's
+// hero of a later one.
+TEST_F(HeroBody, AHatPutOnLaterFallsWithTheHeroOfTheMissionsStart) {
+    enter();
+    ASSERT_FALSE(SceneObject::findByName("WitchHat(Clone)"));
+    const Ref<SceneObject> theHero = level().player;
+    const Ref<SceneObject> standIn = enemy({10, 0, 0});
+    level().player = standIn;
+    ConsoleCommandManager::CallConsoleCommand("deco 1");
+    ConsoleCommandManager::CallConsoleCommand("deco 2");
+    level().player = theHero;
+    const Ref<SceneObject> cap = SceneObject::findByName("WinterCap(Clone)");
+    ASSERT_TRUE(cap);
+
+    hit(*standIn, 1000);
+    runFrames(2);
+    EXPECT_TRUE(cap->parent());
+    controller().setShowingEndResults(false);
+    hit(hero(), health().fatalDamage);
+    runFrames(2);
+    EXPECT_FALSE(cap->parent());
+}
+
 }  // namespace
 }  // namespace corvane

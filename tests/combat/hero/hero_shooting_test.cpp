@@ -106,6 +106,21 @@ TEST_F(HeroShooting, AGunGivenOnceTheShooterHasStartedFiresToo) {
     EXPECT_TRUE(foe->find<HealthHandler>()->hasTakenDamage());
 }
 
+// A gun given before the start is equipped while it is not yet the active one, so it asks for no projectiles; the start
+// makes them, in the pools of the mission.
+TEST_F(HeroShooting, AGunGivenBeforeTheStartIsPooledOnlyAsTheShooterStarts) {
+    WeaponSpecs& shotgun = *WeaponConfig::getSpecs(WeaponIds::WEAPON_PLAYER_SHOTGUN);
+    hub().AddBoughtSkillId(shotgun.WeaponSkill->Id);
+    enter([&] {
+        WeaponConfig::createPools({});
+        gun().setActiveWeapon(&shotgun);
+        EXPECT_EQ(gun().getActiveWeapon(), &shotgun);
+        EXPECT_EQ(gun().weaponId, WeaponIds::WEAPON_PLAYER_SHOTGUN);
+        EXPECT_FALSE(WeaponConfig::PoolExists(shotgun));
+    });
+    EXPECT_TRUE(WeaponConfig::PoolExists(shotgun));
+}
+
 TEST_F(HeroShooting, LowHealthAndANearRobotRaiseAHeavysDamage) {
     hub().AddBoughtSkillId(skills().PlayerClassSkillHeavy->Id);
     hub().SetCorvaneClassEquipped(static_cast<int>(EPlayerClassType::PLAYER_CLASS_HEAVY));
