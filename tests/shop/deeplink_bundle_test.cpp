@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/scene/engine.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/deep_links/deeplink.h"
@@ -140,7 +141,9 @@ TEST_F(DeeplinkBundles, AProductNamedByAnEarlierLinkIsBoughtByTheNextBundleAndOn
     EXPECT_TRUE(wasLogged("NotInitializedPopup")) << "refused with the popup";
     EXPECT_EQ(change(before), (Balances{90, 1, 0, 0}));
     EXPECT_FALSE(shop().IsDeeplinkPurchase);
-    EXPECT_EQ(hub().CurrentOfferName(), "DEEPLINK_OFFER");
+    // The profile holds nothing for a purchase that was never asked of the store.
+    EXPECT_EQ(hub().CurrentOfferName(), "");
+    EXPECT_FALSE(hub().KeptOfferFor(id("no_such_offer")));
 }
 
 // The link asks the store all the same; the store takes one purchase at a time, and the bundle's price comes back.
@@ -203,6 +206,66 @@ TEST_F(DeeplinkBundles, APaidBundleOnItsWayOutlivesTheSameLinkTurnedDownMeanwhil
         runSeconds(2);
     }
     EXPECT_EQ(change(before), (Balances{-20, 300, 0, 0}));
+}
+
+// A bundle of other goods for the same product, turned down before the store was asked, leaves what the profile holds
+// for the purchases on their way as it was, and its price comes back: the paid one is given by its own link.
+TEST_F(DeeplinkBundles, APaidBundleOnItsWayKeepsItsGoodsThroughAnotherBundleOfItsProductTurnedDownMeanwhile) {
+    const std::string product = std::string("iap ") + kPrefix + "spe_off_s";
+    struct Case {
+        const char* refusal;
+        bool beforeTheStoreIsUp;
+        bool gemPackOnItsWay;
+        int gems;
+    };
+    const Case cases[] = {
+        {"the runner still waits for the paid one", false, false, 300},
+        {"the store is not up after a restart", true, false, 300},
+        // The gem pack's offer became the profile's current one, and the bundle's was kept among the earlier ones.
+        {"the store is not up, and a gem pack is on its way too", true, true, 800},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.refusal);
+        if (!Deeplink::Instance()) addLinkRunner();
+        hub().addCoins(100, "Test", false);
+        const Balances before = balances();
+        Services::steer("store", "interrupt-next");
+        Services::steer("store", "pay-next");
+        send("bundle; " + product + "; coinsprice 20; addgems 300");
+        runSeconds(1);
+        if (expected.gemPackOnItsWay) {
+            Services::steer("store", "interrupt-next");
+            Services::steer("store", "pay-next");
+            press("medium_hc", {"MediumHCPack"});
+            runSeconds(1);
+        }
+        const auto refuse = [&] {
+            if (!SceneObject::findByName("MainCanvas")) spawn("{name: MainCanvas}");
+            send("bundle; " + product + "; coinsprice 30; addcrystals 9");
+            runSeconds(1);
+            EXPECT_TRUE(SceneObject::findByName("NotInitializedPopup"));
+            shop().ClosePopup();
+            EXPECT_EQ(change(before), (Balances{-20, 0, 0, 0}));
+        };
+        if (!expected.beforeTheStoreIsUp) refuse();
+        // Any later save writes what the profile holds now.
+        hub().savePlayerData();
+        runFrames();
+        takeSnapshot();
+        crashAndRelaunch(!expected.beforeTheStoreIsUp);
+        if (expected.beforeTheStoreIsUp) {
+            ASSERT_FALSE(shop().IsInitialized());
+            addLinkRunner();
+            refuse();
+            // The store starts as the game comes back to the front, and delivers what was paid for.
+            Engine::notifyPause(true);
+            Engine::notifyPause(false);
+            runSeconds(2);
+        }
+        EXPECT_EQ(change(before), (Balances{-20, expected.gems, 0, 0}));
+        EXPECT_FALSE(hub().KeptOfferFor(id("spe_off_s")));
+        EXPECT_FALSE(hub().KeptOfferFor(id("medium_hc")));
+    }
 }
 
 TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) {

@@ -25,12 +25,17 @@ protected:
         openShop();
     }
 
-    void openShop() {
+    void openShop(bool storeComesUp = true) {
         hub().tutorialFirstGameplayCompleted() = true;
         hub().savePlayerData();
         loadScene("- {name: Shop}");
+        if (!storeComesUp) Services::steer("store", "fail-next");
         spawn("{from: Prefabs/Managers/ShopManager, ShopManager: {sceneAssignedToTheShop: [Test]}}");
-        ASSERT_TRUE(runUntil([] { return ShopManager::Instance() && ShopManager::Instance()->IsInitialized(); }));
+        if (storeComesUp) {
+            ASSERT_TRUE(runUntil([] { return ShopManager::Instance() && ShopManager::Instance()->IsInitialized(); }));
+        } else {
+            runFrames(2);
+        }
         purchaser = spawnWith<ShopPurchaser>("GemTile");
     }
 
@@ -84,8 +89,9 @@ protected:
         });
     }
 
-    /// Ends the run as a crash at the snapshot would, and comes back to the shop.
-    void crashAndRelaunch() {
+    /// Ends the run as a crash at the snapshot would, and comes back to the shop. Without `storeComesUp` the store
+    /// fails to start at that launch, and starts only when the game comes back to the front.
+    void crashAndRelaunch(bool storeComesUp = true) {
         stopEngine();
         forEachStoreFile("settings.db",
                          [](const std::filesystem::path& file, const std::string&) { std::filesystem::remove(file); });
@@ -95,7 +101,7 @@ protected:
         restartWithoutManagers();
         addManagers();
         awaitRemoteConfig();
-        openShop();
+        openShop(storeComesUp);
     }
 
 private:

@@ -58,6 +58,27 @@ struct PendingBundle {
 
 PendingBundle& pending() { return runState<PendingBundle>(); }
 
+/// What the profile holds for the store's purchases that may still be delivered.
+struct KeptOffers {
+    KeptPurchaseOffer current;
+    std::vector<KeptPurchaseOffer> others;
+
+    static KeptOffers of(GameData& hub) {
+        return {{hub.CurrentOfferName(), hub.CurrentOfferProductId(), hub.CurrentOfferItems(), hub.CurrentOfferGoods(),
+                 hub.CurrentOfferLink()},
+                hub.OtherOffersInFlight()};
+    }
+
+    void putBack(GameData& hub) const {
+        hub.CurrentOfferName() = current.name;
+        hub.CurrentOfferProductId() = current.productId;
+        hub.CurrentOfferItems() = current.items;
+        hub.CurrentOfferGoods() = current.goods;
+        hub.CurrentOfferLink() = current.link;
+        hub.OtherOffersInFlight() = others;
+    }
+};
+
 /// The two forms of a page of the social network; both are empty for any other address.
 std::pair<std::string, std::string> appAndWebForms(const std::string& link) {
     std::string app, web;
@@ -287,6 +308,7 @@ void Deeplink::buyBundle() {
     shop->IsPurchase = false;
     shop->IsDeeplinkPurchase = true;
     bundle.bought.deepLinkShopItems = generateShopItemsFromDeeplink(bundle._bundleDeeplink);
+    const KeptOffers kept = KeptOffers::of(*GameData::Instance());
     // Kept in the profile too: a delivery that comes after a restart is given by the same link.
     ShopOffer offer;
     offer.Name = kOfferName;
@@ -299,10 +321,12 @@ void Deeplink::buyBundle() {
     shopPurchaser->SetBackgroundFade(true);
     shopPurchaser->BuyProductID(productId);
     if (!shopPurchaser->IsPurchaserReady()) return;
-    // Refused, with a popup: nothing was bought now. What the profile holds for the product stays, since an earlier
-    // purchase of this bundle may have been paid for and still be on its way.
+    // Refused, with a popup: nothing was bought now. What the profile held for the purchases on their way comes back
+    // as it was, since an earlier purchase of this product, of other goods too, may have been paid for and still be
+    // on its way.
     PurchaseFailed();
     shop->dropOfferInFlight();
+    kept.putBack(*GameData::Instance());
     GameData::Instance()->savePlayerData();
 }
 

@@ -65,6 +65,7 @@ std::vector<std::string>& GameDataShop::CurrentOfferItems() { return profile().c
 std::string& GameDataShop::CurrentOfferProductId() { return profile().currentOfferProductId; }
 std::vector<std::string>& GameDataShop::CurrentOfferGoods() { return profile().currentOfferGoods; }
 std::string& GameDataShop::CurrentOfferLink() { return profile().currentOfferLink; }
+std::vector<KeptPurchaseOffer>& GameDataShop::OtherOffersInFlight() { return profile().otherOffersInFlight; }
 std::vector<std::string>& GameDataShop::GrantedStoreTransactions() { return profile().grantedStoreTransactions; }
 
 std::optional<KeptPurchaseOffer> GameDataShop::KeptOfferFor(std::string_view productId) {

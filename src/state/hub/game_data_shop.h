@@ -49,6 +49,8 @@ public:
     std::string& CurrentOfferProductId();
     std::vector<std::string>& CurrentOfferGoods();
     std::string& CurrentOfferLink();
+    /// The offers kept for purchases of other products than the current offer's.
+    std::vector<KeptPurchaseOffer>& OtherOffersInFlight();
     /// The store's ids of the purchases that have been granted.
     std::vector<std::string>& GrantedStoreTransactions();
     /// What is kept for that product: the current offer, or that of an earlier purchase which has not been delivered
