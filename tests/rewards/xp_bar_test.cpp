@@ -82,5 +82,20 @@ TEST_F(XpBar, TheResultsScreenScalesTheMissionsXpByTheRemoteFactors) {
     }
 }
 
+// The gain's text is the count's alone: it is left as it stands until the count sets off.
+TEST_F(XpBar, TheResultsScreenWritesTheGainOnlyAsItCountsIt) {
+    addManager("SoundConfig");
+    addManager("AudioManager");
+    hub().sessionData().enemyXpAmount = 40;
+    const Ref<SceneObject> screen = spawn("{Canvas: {}, children: [{from: Prefabs/Screens/Success}]}");
+    const Ref<Text> gain = screen->findChild("Success/Loot/Xp/Amount")->find<Text>();
+    gain->setText("-");
+    screen->findChild("Success")->setActive(true);
+    runSeconds(1);
+    EXPECT_EQ(gain->text(), "-");
+    runSeconds(3);
+    EXPECT_EQ(gain->text(), "+40");
+}
+
 }  // namespace
 }  // namespace corvane

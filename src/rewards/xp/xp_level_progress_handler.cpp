@@ -59,7 +59,6 @@ void XpLevelProgressHandler::onEnable() {
     _visualXpCounter = _visualXpTarget = 0;
     _visualLevel = GameData::Instance()->getPlayerLevel();
     const int xp = GetTotalXp();
-    showGain(0);
     tween(this)
         .value(0, static_cast<float>(xp), {this, &XpLevelProgressHandler::showGain})
         .timing({.seconds = ProgressAnimationTime, .ease = Ease::InOutSine})
