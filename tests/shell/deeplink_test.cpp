@@ -115,8 +115,11 @@ TEST(DeeplinkCommand, SplitsAtEveryBlankAndReadsAmountsAndCounts) {
         {"addcoins", 0}, {"addcoins 12", 12}, {"addcoins -1", -1}, {"addcoins 1e3", 0}, {"addcoins 2147483648", 0}};
     for (const auto& [text, amount] : amounts) EXPECT_EQ(DeeplinkCommand(text).amount(), amount) << text;
 
-    const std::pair<const char*, int> counts[] = {
-        {"addtoken GUN", 1}, {"addtoken GUN 7", 7}, {"addtoken GUN x", 0}, {"addtoken GUN -7", -7}};
+    const std::pair<const char*, int> counts[] = {{"addtoken GUN", 1},
+                                                  {"addtoken GUN 7", 7},
+                                                  {"addtoken GUN x", 0},
+                                                  {"addtoken GUN -7", -7},
+                                                  {"addtoken GUN  7", 0}};
     for (const auto& [text, count] : counts) EXPECT_EQ(DeeplinkCommand(text).tokenCount(), count) << text;
 }
 

@@ -14,10 +14,8 @@ std::string DeeplinkCommand::word(std::size_t index) const { return index < word
 
 int DeeplinkCommand::amount() const { return parseInt(word(1)).value_or(0); }
 
-int DeeplinkCommand::tokenCount() const {
-    const std::string text = word(2);
-    return text.empty() ? 1 : parseInt(text).value_or(0);
-}
+/// An empty third word, between two blanks in a row, is a count that does not parse.
+int DeeplinkCommand::tokenCount() const { return words.size() < 3 ? 1 : parseInt(word(2)).value_or(0); }
 
 bool DeeplinkCommand::isAddress(std::string_view text) {
     const std::size_t schemeEnd = text.find("://");
