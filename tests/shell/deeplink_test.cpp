@@ -66,6 +66,9 @@ TEST_F(DeepLinks, TokensAndWeaponsGoToTheIdsThatTheLinkNames) {
         EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - before, expected.tokens);
     }
     EXPECT_EQ(hub().getTokenCount("NO_SUCH_GUN"), 3);
+    // Two blanks after the keyword name the empty id, which gets its tokens like any other; a bare keyword names none.
+    run("addtoken  5; addtoken");
+    EXPECT_EQ(hub().getTokenCount(""), 5);
 
     run("addweapon; addweapon flamethrower");
     EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains("FLAMETHROWER"));

@@ -124,7 +124,7 @@ void run(const DeeplinkCommand& command, std::vector<AssetRef<TokenCurrencyChest
     } else if (keyword == "addxp") {
         hub.addXp(command.amount());
     } else if (keyword == "addtoken") {
-        if (!id.empty()) hub.addTokens(id, command.tokenCount());
+        if (command.wordCount() > 1) hub.addTokens(id, command.tokenCount());
         hub.SendSkillStatusEvent();
     } else if (keyword == "addweapon") {
         if (id.empty()) return;

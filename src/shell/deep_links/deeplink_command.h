@@ -20,6 +20,8 @@ public:
     std::string keyword() const;
     /// Trimmed; empty when it is missing.
     std::string word(std::size_t index) const;
+    /// The keyword included; an empty word between two blanks counts.
+    std::size_t wordCount() const { return words.size(); }
     /// The second word as a whole number; 0 when it is missing or no whole number.
     int amount() const;
     /// The third word: 1 when it is missing, 0 when it is no whole number.
