@@ -1,11 +1,17 @@
 #include <functional>
 
+#include "campaign/text/ingame_text_handler.h"
 #include "combat/attack/shooting_handler.h"
+#include "combat/bars/health_bar_assigner.h"
+#include "combat/bars/health_bar_element.h"
+#include "combat/camera/camera_main.h"
 #include "combat/controls/tap_to_move.h"
 #include "combat/explosives/proximity_exploder.h"
 #include "combat/pooled_effects.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "leaderboards/session_player_ghost_data.h"
 #include "live_events/live_event.h"
@@ -586,6 +592,34 @@ TEST_F(Robot, ItMakesRemarks) {
     ASSERT_TRUE(awaitRobot(3));
     robot().find<RobotFriendController>()->commentDeltaTime = 1;
     EXPECT_TRUE(runUntil([] { return !robot().findChild("Speech/Text")->find<Text>()->text().empty(); }, 20));
+}
+
+TEST_F(Robot, ItsRemarksStandClearOfItsOwnHealthBarWhereverItIsOnTheScreen) {
+    play();
+    ASSERT_TRUE(awaitRobot(3));
+    const Camera& camera = *CameraMain::main();
+    const auto onScreen = [&](const SceneObject& part, bool inHud) {
+        Vec2 low{1e9f, 1e9f};
+        Vec2 high = -low;
+        for (const Vec3& corner : part.find<UiRect>()->worldCorners()) {
+            const Vec2 pixel =
+                inHud ? *Canvas::rootOf(part)->worldToScreen(corner) : camera.worldToScreenPoint(corner).xy();
+            low = componentMin(low, pixel);
+            high = componentMax(high, pixel);
+        }
+        return Rect::fromMinMax(low, high);
+    };
+    const SceneObject& bar = robot().find<HealthBarAssigner>()->element()->object();
+    const SceneObject& box = *robot().findChild("Speech/Box/Plate");
+    robot().find<IngameTextHandler>()->showText("Checking the airlock twice...", 0);
+    // Beside the hero, whom it makes way for, far off, and at the top edge, which would push the box down onto the bar.
+    for (const Vec3 offset : {Vec3{2, 0, 0}, Vec3{-1.5f, 0, 0}, Vec3{-8, 0, -2}, Vec3{0, 0, 10}, Vec3{12, 0, 0}}) {
+        SCOPED_TRACE(offset.x + offset.z);
+        robot().setPosition(hero().position() + offset);
+        runFrames(3);
+        ASSERT_TRUE(bar.isActive() && box.isActive());
+        EXPECT_FALSE(onScreen(box, false).overlaps(onScreen(*bar.findChild("Health"), true)));
+    }
 }
 
 TEST_F(Robot, ARemarkThatWasOnItsWayWhenItDiedDoesNotSilenceItAfterItsReturn) {
