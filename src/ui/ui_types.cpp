@@ -53,7 +53,7 @@ void registerUiTypes() {
     registerTypes<DelayedButton, DisableableButton, OnOffToggleHandler>();
     registerTypes<ParticleAttractor, ResetParticleSystem, ResetTrailRendererOnEnable, ScaleableEffect,
                   SubemitterParticleDetector, UnscaledTimeParticle>();
-    registerTypes<CheckObjectYPositionAndReset, ContentInfo, GridLayoutSizeAdjustor, Groups3DObjects,
+    registerTypes<CheckObjectYPositionAndReset, ContentInfo, FadeWith, GridLayoutSizeAdjustor, Groups3DObjects,
                   KeepVerticalPosition, LinkActiveState, QuestResultItem, SafeAreaAdjustor, ShowHideObjectsWithSelf,
                   SoftEnable, SwitchScriptsEnable, WaitAndDestroy>();
     registerScrollingTypes();

@@ -184,6 +184,17 @@ TEST(LabelLayout, AMovedLabelStaysWhereItWasWhileThatIsFreeAndGoesHomeOnceHomeIs
     EXPECT_EQ(layout.place(std::vector<LabelLayout::Label>{{{600, 300, 100, 40}, {0, 64}}}).front(), Vec2(0, 0));
 }
 
+TEST(LabelLayout, ARectangleOfALabelsOwnMovesThatLabelAloneAndLeavesTheOthersFreeToCoverIt) {
+    const LabelLayout layout{.area = {0, 0, 1280, 720}};
+    const Rect bar{600, 290, 100, 20};
+    const std::vector<LabelLayout::Label> labels{
+        {{600, 300, 100, 40}, {}, {bar}}, {{900, 300, 100, 40}, {}, {}}, {{620, 280, 100, 40}, {}, {}}};
+    const std::vector<Vec2> shifts = layout.place(labels);
+    EXPECT_EQ(shifts[0], Vec2(0, 14)) << "above its own bar";
+    EXPECT_EQ(shifts[1], Vec2(0, 0));
+    EXPECT_EQ(shifts[2], Vec2(0, -10)) << "off the first label, over the bar";
+}
+
 TEST_F(Helpers, ContentInfoIsAddedOnce) {
     const auto item = spawn("{}");
     const auto info = ContentInfo::AddOrGet(item);

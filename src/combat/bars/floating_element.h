@@ -10,10 +10,10 @@ class Canvas;
 class FloatingElement : public UiComponent {
 public:
     void assignOwner(Ref<SceneObject> owner) { _owner = owner; }
+    Ref<SceneObject> owner() const { return _owner; }
 
 protected:
     void onStart() override;
-    Ref<SceneObject> owner() const { return _owner; }
     /// Moves to `height` canvas units above the owner, or switches itself off when the owner is off or gone.
     void floatAboveOwner(float height);
 

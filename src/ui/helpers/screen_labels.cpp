@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "combat/bars/floating_element.h"
 #include "combat/camera/camera_main.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -47,9 +48,10 @@ Rect boundsOf(std::span<const Vec2> points) {
 
 std::vector<Vec2> LabelLayout::place(std::span<const Label> toPlace) const {
     std::vector<Rect> taken = keepOut;
+    std::vector<Rect> inTheWay;
     const auto covered = [&](const Rect& rect) {
         float total = 0;
-        for (const Rect& other : taken) {
+        for (const Rect& other : inTheWay) {
             const Vec2 overlap = rect.intersection(other.expanded(gap - 0.5f)).size();
             total += overlap.x * overlap.y;
         }
@@ -57,6 +59,8 @@ std::vector<Vec2> LabelLayout::place(std::span<const Label> toPlace) const {
     };
     std::vector<Vec2> shifts;
     for (const Label& label : toPlace) {
+        inTheWay = taken;
+        inTheWay.insert(inTheWay.end(), label.ownKeepOut.begin(), label.ownKeepOut.end());
         const auto inside = [&](Vec2 shift) { return shift + intoArea(moved(label.rect, shift), area); };
         const Vec2 home = inside({});
         const Vec2 last = inside(label.lastShift);
@@ -66,7 +70,7 @@ std::vector<Vec2> LabelLayout::place(std::span<const Label> toPlace) const {
             const std::size_t known = candidates.size();
             for (std::size_t i = 0; i < known; ++i) {
                 const Rect rect = moved(label.rect, candidates[i]);
-                for (const Rect& other : taken) {
+                for (const Rect& other : inTheWay) {
                     if (!rect.overlaps(other.expanded(gap - 0.5f))) continue;
                     for (const Vec2 step :
                          {Vec2{0, other.yMax() + gap - rect.y}, Vec2{0, other.y - gap - rect.yMax()},
@@ -129,8 +133,15 @@ void ScreenLabel::layOut(const Camera& camera) {
     const Vec2 screen = camera.pixelSize();
     const Rect safe = ScreenHelper::SafeArea();
     LabelLayout layout{.area = (safe.isEmpty() ? Rect{0, 0, screen.x, screen.y} : safe).expanded(-kScreenMargin)};
+    std::vector<std::pair<const LabelKeepOut*, Rect>> unitOnly;
     for (const LabelKeepOut* keepOut : keepOuts) {
-        if (const std::optional<Rect> rect = keepOut->screenRect(camera)) layout.keepOut.push_back(*rect);
+        const std::optional<Rect> rect = keepOut->screenRect(camera);
+        if (!rect) continue;
+        if (keepOut->unitOnly) {
+            unitOnly.emplace_back(keepOut, *rect);
+        } else {
+            layout.keepOut.push_back(*rect);
+        }
     }
     std::vector<LabelLayout::Label> placed;
     std::vector<ScreenLabel*> shown;
@@ -142,6 +153,9 @@ void ScreenLabel::layOut(const Camera& camera) {
             continue;
         }
         placed.push_back({*rect, label->_shift});
+        for (const auto& [keepOut, around] : unitOnly) {
+            if (keepOut->keepsOff(label->object())) placed.back().ownKeepOut.push_back(around);
+        }
         shown.push_back(label);
     }
     const std::vector<Vec2> shifts = layout.place(placed);
@@ -194,7 +208,14 @@ void ScreenLabel::shiftBy(const Camera& camera, Vec2 pixels) {
     _placedAt = object().localPosition();
 }
 
-void LabelKeepOut::describe(Type<LabelKeepOut>& type) { DESCRIBE_FIELDS(type, size); }
+void LabelKeepOut::describe(Type<LabelKeepOut>& type) { DESCRIBE_FIELDS(type, size, unitOnly); }
+
+bool LabelKeepOut::keepsOff(const SceneObject& label) const {
+    if (!unitOnly) return true;
+    const Ref<FloatingElement> bars = findInParents<FloatingElement>();
+    const Ref<SceneObject> unit = bars ? bars->owner() : Ref<SceneObject>();
+    return unit && label.isInside(*unit);
+}
 
 void LabelKeepOut::onEnable() { keepOuts.push_back(this); }
 

@@ -19,6 +19,8 @@ struct LabelLayout {
     struct Label {
         Rect rect;
         Vec2 lastShift;
+        /// Kept off by this label alone, as the bars of the unit that it stands over.
+        std::vector<Rect> ownKeepOut = {};
     };
 
     Rect area;
@@ -65,8 +67,13 @@ public:
     static void describe(Type<LabelKeepOut>& type);
 
     std::optional<Rect> screenRect(const Camera& camera) const;
+    /// Whether it keeps this label off.
+    bool keepsOff(const SceneObject& label) const;
 
     Vec3 size{1, 2, 1};
+    /// On a part of the bars that float above a unit: only that unit's own labels keep off it, so that a speech box
+    /// never stands under its speaker's bars, and the labels of a crowd do not hop from bar to bar.
+    bool unitOnly = false;
 
 private:
     void onEnable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace corvane {
 
@@ -14,5 +15,11 @@ void SoftEnable::hide() {
 }
 
 void SoftEnable::onUpdate() { canvasGroup->setAlpha(ReferenceCanvasGroup->alpha()); }
+
+void FadeWith::describe(Type<FadeWith>& type) { DESCRIBE_FIELDS(type, reference); }
+
+void FadeWith::onCreate() { canvasGroup = find<CanvasGroup>(); }
+
+void FadeWith::onLastUpdate() { canvasGroup->setAlpha(reference->alpha()); }
 
 }  // namespace corvane

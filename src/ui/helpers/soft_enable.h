@@ -5,6 +5,7 @@
 namespace corvane {
 
 class CanvasGroup;
+class Graphic;
 
 /// Makes its canvas group follow the alpha of another one, from the first frame after each enabling.
 class SoftEnable : public Component {
@@ -21,6 +22,19 @@ private:
     /// Kept for older content; the group follows at once.
     float animTime = 0.2f;
     Ref<CanvasGroup> ReferenceCanvasGroup;
+    Ref<CanvasGroup> canvasGroup;
+};
+
+/// Makes its canvas group as opaque as a graphic elsewhere, so that a label comes and goes with the control it names.
+class FadeWith : public Component {
+public:
+    static void describe(Type<FadeWith>& type);
+
+private:
+    void onCreate() override;
+    void onLastUpdate() override;
+
+    Ref<Graphic> reference;
     Ref<CanvasGroup> canvasGroup;
 };
 

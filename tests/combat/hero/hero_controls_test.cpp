@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "hero_test.h"
 
@@ -187,6 +189,34 @@ TEST_F(HeroControls, TheKnobStaysWhereItWasWhenTheFingerComesBackToTheMiddle) {
     EXPECT_EQ(knob.anchoredPosition(), pulled);
     lift();
     EXPECT_EQ(knob.anchoredPosition(), Vec2::zero());
+}
+
+// Once the first lesson is done the stick shows only while it is worked; the name of its keys comes and goes with it.
+TEST_F(HeroControls, TheStickAndTheNameOfItsKeysFadeOutAndBackInTogether) {
+    hub().tutorialFirstGameplayCompleted() = true;
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const JoystickHandler& stick = *findAny<JoystickHandler>();
+    const SceneObject& keys = *stick.object().parent()->findChild("Key/Label");
+    const auto keysAlpha = [&] {
+        float alpha = keys.find<Graphic>()->alpha();
+        for (const SceneObject* at = &keys; at; at = at->parent().get()) {
+            if (const Ref<CanvasGroup> group = at->find<CanvasGroup>()) alpha *= group->alpha();
+        }
+        return alpha;
+    };
+    EXPECT_EQ(keysAlpha(), stick.getAlpha());
+
+    pullStick({200, 200}, {90, 0});
+    lift();
+    runSeconds(1.2f);
+    EXPECT_EQ(stick.getAlpha(), 0);
+    EXPECT_EQ(keysAlpha(), 0) << "no name of keys stands alone where the stick was";
+
+    InputFeed::keyDown(Key::Up);
+    runSeconds(0.6f);
+    EXPECT_EQ(stick.getAlpha(), 1);
+    EXPECT_EQ(keysAlpha(), 1);
+    InputFeed::keyUp(Key::Up);
 }
 
 TEST_F(HeroControls, TheKeyOfTheParkedFireButtonLeavesTheStickAlone) {
