@@ -69,6 +69,8 @@ TEST_F(Program, AFailingStepNamesItsLineSaysWhatWasFoundAndLeavesAPicture) {
         {"wait 0\nexpect Ball:RigidBody.mas == 1", "did you mean 'mass'?"},
         {"wait 0\nexpect Ball:RigidBody.mass != 5OO", "expected a number"},
         {"wait 0\nservice nobody fail-next", "nobody"},
+        {"key-down space\nkey-down space", "the key Space is down already"},
+        {"wait 0\nkey-up space", "the key Space is not down"},
     };
     for (const auto& [steps, message] : cases) {
         EXPECT_EQ(playInYard(""), 0);

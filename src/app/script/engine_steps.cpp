@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "app/script/condition.h"
@@ -10,6 +11,7 @@
 #include "app/script/readings.h"
 #include "app/script/script_run.h"
 #include "app/script/words.h"
+#include "engine/core/run_state.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -97,6 +99,10 @@ ScriptAction readTap(Words& words) {
     return [name = words.takeRest("an object")](ScriptRun& run) { tapOn(run, name); };
 }
 
+ScriptAction readClick(Words& words) {
+    return [name = words.takeRest("an object")](ScriptRun& run) { clickOn(run, name); };
+}
+
 ScriptAction readHold(Words& words) {
     const float seconds = checkedSeconds(words.takeLastNumber("seconds"));
     return [seconds, name = words.takeRest("an object")](ScriptRun& run) {
@@ -129,17 +135,74 @@ ScriptAction readRelease(Words&) {
     };
 }
 
-ScriptAction readKey(Words& words) {
-    const float seconds = checkedSeconds(words.takeSuffix("hold").value_or(0));
+/// The keys that the script holds down. As a keyboard's do, they repeat while held: after half a second, once a frame.
+class HeldKeys : public Tracked {
+public:
+    void press(ScriptRun& run, Key key) {
+        if (since.contains(key)) throw std::runtime_error("the key " + enumName(key) + " is down already");
+        if (!isListening) run.beforeFrame.add(this, &HeldKeys::repeat);
+        isListening = true;
+        since[key] = Time::realNow();
+        InputFeed::keyDown(key);
+    }
+
+    void release(Key key) {
+        if (!since.erase(key)) throw std::runtime_error("the key " + enumName(key) + " is not down");
+        InputFeed::keyUp(key);
+    }
+
+private:
+    static constexpr float kRepeatDelay = 0.5f;
+
+    void repeat() {
+        for (auto held = since.begin(); held != since.end();) {
+            const auto [key, downSince] = *held;
+            const bool isRepeating = Time::realNow() >= downSince + kRepeatDelay;
+            // The game lets go of every key when it loses the focus, and a repeat would press it afresh.
+            if (isRepeating && !Input::isHeld(key)) {
+                held = since.erase(held);
+                continue;
+            }
+            if (isRepeating) InputFeed::keyDown(key);
+            ++held;
+        }
+    }
+
+    std::map<Key, float> since;
+    bool isListening = false;
+};
+
+std::vector<Key> takeKeys(Words& words) {
     std::vector<Key> keys{takeKey(words)};
     while (!words.empty()) keys.push_back(takeKey(words));
-    return [seconds, keys](ScriptRun& run) {
-        std::ranges::for_each(keys, InputFeed::keyDown);
-        run.frame();
+    return keys;
+}
+
+void pressKeys(ScriptRun& run, const std::vector<Key>& keys) {
+    for (const Key key : keys) runState<HeldKeys>().press(run, key);
+    run.frame();
+}
+
+void releaseKeys(ScriptRun& run, const std::vector<Key>& keys) {
+    for (const Key key : keys) runState<HeldKeys>().release(key);
+    run.frame();
+}
+
+ScriptAction readKey(Words& words) {
+    const float seconds = checkedSeconds(words.takeSuffix("hold").value_or(0));
+    return [seconds, keys = takeKeys(words)](ScriptRun& run) {
+        pressKeys(run, keys);
         run.runFor(seconds);
-        std::ranges::for_each(keys, InputFeed::keyUp);
-        run.frame();
+        releaseKeys(run, keys);
     };
+}
+
+ScriptAction readKeyDown(Words& words) {
+    return [keys = takeKeys(words)](ScriptRun& run) { pressKeys(run, keys); };
+}
+
+ScriptAction readKeyUp(Words& words) {
+    return [keys = takeKeys(words)](ScriptRun& run) { releaseKeys(run, keys); };
 }
 
 ScriptAction readType(Words& words) {
@@ -192,11 +255,14 @@ void addEngineSteps(StepReaders& readers) {
                     {"print", readPrint},
                     {"tap", readTap},
                     {"tap-through", readTapThrough},
+                    {"click", readClick},
                     {"hold", readHold},
                     {"drag", readDrag},
                     {"press", readPress},
                     {"release", readRelease},
                     {"key", readKey},
+                    {"key-down", readKeyDown},
+                    {"key-up", readKeyUp},
                     {"type", readType},
                     {"wheel", readWheel},
                     {"clock", readClock},

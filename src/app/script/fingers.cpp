@@ -29,6 +29,14 @@ void lift(ScriptRun& run, Vec2 pixel, int finger) {
 
 void tapOn(ScriptRun& run, const std::string& objectName) { lift(run, landOn(run, objectName)); }
 
+void clickOn(ScriptRun& run, const std::string& objectName) {
+    const Aim aim = aimAt(objectName);
+    if (!aim.obstacle.empty()) throw std::runtime_error(aim.obstacle);
+    InputFeed::fingerDown(kScriptFinger, aim.pixel);
+    InputFeed::fingerUp(kScriptFinger, aim.pixel);
+    run.frame();
+}
+
 void dragOn(ScriptRun& run, const std::string& objectName, Vec2 offset, float seconds, float hold) {
     const Vec2 start = landOn(run, objectName);
     const int frames = std::max(1, roundToInt(seconds * static_cast<float>(Time::frameCap())));

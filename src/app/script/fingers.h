@@ -17,6 +17,8 @@ Vec2 landOn(ScriptRun& run, const std::string& objectName, int finger = kScriptF
 /// Lifts it there, and runs a frame.
 void lift(ScriptRun& run, Vec2 pixel, int finger = kScriptFinger);
 void tapOn(ScriptRun& run, const std::string& objectName);
+/// Puts a finger down on it and lifts it in the same frame, as a quick mouse click does, and runs a frame.
+void clickOn(ScriptRun& run, const std::string& objectName);
 /// Lands on it, moves by `offset` pixels over that many seconds, waits and lifts.
 void dragOn(ScriptRun& run, const std::string& objectName, Vec2 offset, float seconds, float hold = 0);
 /// Runs frames until the object can be tapped, then taps it; throws after that many real seconds. Meanwhile it taps

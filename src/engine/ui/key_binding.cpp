@@ -1,6 +1,7 @@
 #include "engine/ui/key_binding.h"
 
-#include <bitset>
+#include <algorithm>
+#include <array>
 
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
@@ -19,13 +20,7 @@ struct Keyboard {
     int nextFinger = 1000;
 };
 
-/// A key that went down and up within one frame counts too.
-bool isAnyDown(const std::vector<Key>& keys) {
-    return std::ranges::any_of(keys, [](Key key) {
-        return (Input::isHeld(key) || Input::wasPressed(key)) &&
-               !runState<Keyboard>().reserved[static_cast<std::size_t>(key)];
-    });
-}
+bool isReserved(Key key) { return runState<Keyboard>().reserved[static_cast<std::size_t>(key)]; }
 
 float axisOf(bool negative, bool positive) { return static_cast<float>(positive) - static_cast<float>(negative); }
 
@@ -39,29 +34,64 @@ void KeyBinding::onEnable() { InputFeed::keysRead().add(this, &KeyBinding::follo
 
 void KeyBinding::onDisable() {
     InputFeed::keysRead().removeOwnedBy(*this);
+    taken.reset();
     lift();
 }
 
 void KeyBinding::followKeys() {
-    const Vec2 direction{axisOf(isAnyDown(left), isAnyDown(right)), axisOf(isAnyDown(down), isAnyDown(up))};
-    if ((direction == Vec2{} && !isAnyDown(press)) || InputField::focused() || !Ui::areEventsEnabled()) return lift();
+    // Out of sight it lets go of its keys, so that one held as it comes into sight presses nothing until it goes down
+    // again. While none of its keys is down, which is most of the time, the look at the screen is skipped.
+    if (!isAnyKeyDown() || !isInSight()) {
+        taken.reset();
+        return lift();
+    }
+    takeKeys();
+    const Vec2 direction{axisOf(isTaken(left), isTaken(right)), axisOf(isTaken(down), isTaken(up))};
+    if (direction == Vec2{} && !isTaken(press)) return lift();
 
-    const Ref<Canvas> canvas = Canvas::rootOf(object());
-    const std::optional<Vec2> centre = Ui::screenCentreOf(object());
-    // A finger that is covered lifts, and lands afresh once the popup or the pause screen has gone.
-    if (!canvas || !centre || !isUncovered(*centre)) return lift();
-
+    const Vec2 centre = *Ui::screenCentreOf(object());
     if (!finger) {
         finger = runState<Keyboard>().nextFinger++;
-        fingerPosition = *centre;
+        fingerPosition = centre;
         InputFeed::fingerDown(*finger, fingerPosition);
         return;
     }
     // The finger was refused, as a sixth one is, or cancelled: it tries again.
     if (const Touch* touch = Input::findTouch(*finger); !touch || touch->isLifted()) return lift();
 
-    const Vec2 wanted = *centre + direction.normalized() * (reach * canvas->scaleFactor());
+    const Vec2 wanted = centre + direction.normalized() * (reach * Canvas::rootOf(object())->scaleFactor());
     if (std::exchange(fingerPosition, wanted) != wanted) InputFeed::fingerMove(*finger, wanted);
+}
+
+void KeyBinding::takeKeys() {
+    for (const std::vector<Key>* keys : std::array{&press, &up, &down, &left, &right}) {
+        for (const Key key : *keys) {
+            const auto bit = static_cast<std::size_t>(key);
+            // A repeat is not a press.
+            if (Input::wasPressed(key) && !isReserved(key)) {
+                taken.set(bit);
+            } else if (!Input::isHeld(key)) {
+                taken.reset(bit);
+            }
+        }
+    }
+}
+
+bool KeyBinding::isTaken(const std::vector<Key>& keys) const {
+    return std::ranges::any_of(keys, [this](Key key) { return taken[static_cast<std::size_t>(key)]; });
+}
+
+bool KeyBinding::isAnyKeyDown() const {
+    const auto isDown = [](Key key) { return Input::isHeld(key) && !isReserved(key); };
+    return std::ranges::any_of(std::array{&press, &up, &down, &left, &right},
+                               [&](const std::vector<Key>* keys) { return std::ranges::any_of(*keys, isDown); });
+}
+
+bool KeyBinding::isInSight() const {
+    if (InputField::focused() || !Ui::areEventsEnabled() || !Canvas::rootOf(object())) return false;
+    // Covered by a popup or the pause screen, it is out of sight too.
+    const std::optional<Vec2> centre = Ui::screenCentreOf(object());
+    return centre && isUncovered(*centre);
 }
 
 bool KeyBinding::isUncovered(Vec2 pixel) const {

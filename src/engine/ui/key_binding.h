@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace corvane {
 
 /// Turns keys into a finger on this object, so that a keyboard plays through the same controls as a touch screen.
 /// The finger lands on the rectangle's centre, unless something else covers it or a text is being typed.
+///
+/// As a finger does, a key presses only what is there when it goes down. A key that is already held when the binding
+/// comes into sight (its screen appears, or the popup over it goes), and that key's repeats, do nothing here until it
+/// is let go and pressed again. A binding that goes out of sight lets go of its keys.
 class KeyBinding : public UiComponent {
 public:
     static void describe(Type<KeyBinding>& type);
@@ -22,6 +27,12 @@ private:
     void onDisable() override;
 
     void followKeys();
+    /// Takes the keys that went down in this frame, and drops those that are up.
+    void takeKeys();
+    bool isTaken(const std::vector<Key>& keys) const;
+    bool isAnyKeyDown() const;
+    /// Shown, uncovered, and not kept from keys by a text being typed.
+    bool isInSight() const;
     bool isUncovered(Vec2 pixel) const;
     void lift();
 
@@ -31,6 +42,8 @@ private:
     std::vector<Key> up, down, left, right;
     float reach = 120;
 
+    /// Those of its keys that went down while the binding was in sight, and are still held.
+    std::bitset<kKeyCount> taken;
     std::optional<int> finger;
     Vec2 fingerPosition;
 };

@@ -42,6 +42,8 @@ void PointerRouter::dispatch() {
         }
     }
     for (std::size_t i = 0; i < gestures.size();) {
+        // What went away under a finger is let go of: when it comes back, that finger does not press it.
+        if (gestures[i].pressed && !hasHandler<PressHandler>(*gestures[i].pressed)) gestures[i].pressed = nullptr;
         const Touch* touch = isEnabled ? Input::findTouch(gestures[i].event.finger) : nullptr;
         const bool continues = touch && touch->phase != TouchPhase::Began;
         if (continues) move(gestures[i], *touch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -9,13 +10,19 @@ namespace corvane {
 
 struct Touch;
 
+/// Whether the object has an active and enabled component that implements `Handler`.
+template <class Handler>
+bool hasHandler(const SceneObject& object) {
+    return std::ranges::any_of(object.componentsInPlace(), [](const Component* component) {
+        return component->isActiveAndEnabled() && dynamic_cast<const Handler*>(component);
+    });
+}
+
 /// The nearest object, from `start` upwards, with an enabled component that implements `Handler`.
 template <class Handler>
 Ref<SceneObject> nearestHandler(Ref<SceneObject> start) {
     for (; start; start = start->parent()) {
-        for (Component* component : start->componentsInPlace()) {
-            if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component)) return start;
-        }
+        if (hasHandler<Handler>(*start)) return start;
     }
     return {};
 }

@@ -247,6 +247,11 @@ TEST_F(PointerTest, KeysBecomeFingersUnlessReservedOrCovered) {
     popup->setActive(false);
     InputFeed::keyUp(Key::Right);
     runFrames(3);
+    // Space, held all along, has to go down again for the button that was out of sight.
+    EXPECT_TRUE(Input::touches().empty());
+    InputFeed::keyUp(Key::Space);
+    InputFeed::keyDown(Key::Space);
+    runFrames(3);
     EXPECT_EQ(Input::touches().size(), 1u);
 }
 
