@@ -35,6 +35,20 @@ TEST_F(Buttons, ADisabledStateSetEarlyHoldsAndEnablingRestoresTheColours) {
     EXPECT_EQ(object->find<Image>()->color(), Color::red());
 }
 
+TEST_F(Buttons, ADisabledLookLeavesTheButtonTakingTapsAndHoldsWhenSetEarly) {
+    const auto object = spawn(
+        "{active: false, Image: {color: '#FF0000'}, Button: {}, CanvasGroup: {}, DisableableButton: {Images: [.]}}");
+    const auto button = object->find<DisableableButton>();
+    button->SetLook(false);
+    object->setActive(true);
+    EXPECT_TRUE(button->GetState());
+    EXPECT_EQ(button->GetAlpha(), 0.6f);
+    EXPECT_NE(object->find<Image>()->color(), Color::red());
+    button->SetLook(true);
+    EXPECT_EQ(button->GetAlpha(), 1);
+    EXPECT_EQ(object->find<Image>()->color(), Color::red());
+}
+
 TEST_F(Buttons, ADelayedButtonClicksOnceAfterItsPressAndNeverOnceHidden) {
     const auto object = spawn("{DelayedButton: {}, ButtonTween: {tweenTarget: ., tweenTime: 0.1, tweenWait: 1}}");
     const auto button = object->find<DelayedButton>();
