@@ -116,25 +116,16 @@ TEST_F(SkillUpgrades, TooFewCoinsChangeNothingAndTellWhatIsMissing) {
     rifleAt(1, 3);
     hub().addCoins(10, "test", false);
     openOn("WeaponsButton");
+    // It looks disabled, yet takes the tap.
+    EXPECT_FALSE(looksEnabled());
+    EXPECT_TRUE(upgradeButton().GetState());
     upgrade();
     EXPECT_EQ(missing, 40);
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE"), 3);
     EXPECT_EQ(hub().getCoins(), 10);
-}
 
-TEST_F(SkillUpgrades, AnUpgradeTheCoinsDoNotCoverLooksDisabledYetATapTellsWhatIsMissing) {
-    int missing = 0;
-    hub().NotEnoughCoins.add(Callback<int>::unowned([&](int amount) { missing = amount; }));
-    rifleAt(1, 3);
-    hub().addCoins(49, "test", false);
-    openOn("WeaponsButton");
-    EXPECT_FALSE(looksEnabled());
-    EXPECT_TRUE(upgradeButton().GetState());
-    upgrade();
-    EXPECT_EQ(missing, 1);
-
-    hub().addCoins(1, "test", false);
+    hub().addCoins(40, "test", false);
     popup().refresh();
     EXPECT_TRUE(looksEnabled());
     upgrade();
