@@ -1,5 +1,7 @@
 #include "base_support.h"
+#include "engine/audio/sound_source.h"
 #include "engine/ui/image.h"
+#include "shell/audio/sound_config.h"
 #include "shell/notifications/push_notifications_manager.h"
 #include "shop/store/shop_item.h"
 #include "state/console_command_manager.h"
@@ -18,6 +20,11 @@ bool upgradeNoticePending() {
     return std::ranges::any_of(pending, [](const AndroidPushNotification& entry) {
         return entry.Id == LocalPushNotificationIds::NOTIFY_BASE_UPGRADECOMPLETE;
     });
+}
+
+bool isHeard(SoundIds id) {
+    return std::ranges::any_of(SoundConfig::getSpecs(id)->sources,
+                               [](const Ref<SoundSource>& source) { return source->isPlaying(); });
 }
 
 using BaseBuilding = BaseTest;
@@ -62,6 +69,19 @@ TEST_F(BaseBuilding, BuildsSurviveARestartAndFinishWithTheirHighestLevel) {
     runFrames();
     EXPECT_EQ(slot(kFreeSlot).Level, 2);
     EXPECT_EQ(base().SlotBeingBuiltIndex(), -1);
+}
+
+TEST_F(BaseBuilding, ABuildIsHeardAsItStartsAndAsItIsFinished) {
+    standing({{kSlotOfGenerator, BUILDING_STANDARD_B}});
+    enterBase();
+    select(kFreeSlot);
+    ASSERT_TRUE(base().StartBuilding(BUILDING_STANDARD_E));
+    EXPECT_TRUE(isHeard(SoundIds::SOUND_BASEBUILDING_START_BUILDING));
+    EXPECT_FALSE(isHeard(SoundIds::SOUND_BASEBUILDING_BUILDING_COMPLETED));
+
+    ASSERT_TRUE(runUntil([] { return slot(kFreeSlot).State == STATE_COMPLETE; }, 12));
+    runFrames();
+    EXPECT_TRUE(isHeard(SoundIds::SOUND_BASEBUILDING_BUILDING_COMPLETED));
 }
 
 TEST_F(BaseBuilding, TheSlotWhoseTimeRanOutIsTheOneFinished) {

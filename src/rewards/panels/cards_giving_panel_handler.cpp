@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/trophies/trophy.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/localizer.h"
@@ -54,6 +55,7 @@ void CardsGivingPanelHandler::onCreate() {
     }
     CurrencyObject->makeLastSibling();
     initialInfoPosition = headerFlag->localPosition();
+    _gemsPlace = BonusGemsParent->find<UiRect>()->anchoredPosition();
 }
 
 void CardsGivingPanelHandler::AddSkillCard(const AssetRef<Skill>& skill, int amount) {
@@ -126,6 +128,13 @@ Routine CardsGivingPanelHandler::ShowAllElements() {
         start(delayedAppearAnimation(CurrencyObject, item, animationDelay * item));
     }
     if (GemsAmount > 0) {
+        // With nothing dealt the gems take the middle, so that the screen does not stand empty above them.
+        UiRect& gems = *BonusGemsParent->find<UiRect>();
+        gems.setAnchoredPosition(_gemsPlace);
+        if (displayedCardsAmount == 0 && CoinsAmount <= 0) {
+            const float toTheGrid = CardsGrid->localPosition().y - BonusGemsParent->localPosition().y;
+            gems.setAnchoredPosition(_gemsPlace + Vec2{0, toTheGrid});
+        }
         BonusGemsParent->setActive(true);
         BonusGemsAmountText->setText(std::to_string(GemsAmount));
     }

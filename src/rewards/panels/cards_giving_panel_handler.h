@@ -72,6 +72,8 @@ private:
     int displayedCardsAmount = 0;
     CardEffects cardEffects{*this};
     Vec3 initialInfoPosition;
+    /// Where the designer put the gems, below the grid.
+    Vec2 _gemsPlace;
     bool isOwed = false;
 };
 

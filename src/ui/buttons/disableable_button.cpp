@@ -16,6 +16,7 @@ void DisableableButton::onCreate() {
     for (const Ref<Image>& image : Images) originalImagesColors.push_back(image->color());
     isInitialized = true;
     if (isDisableOnStart) SetState(false);
+    if (_looksDisabledOnStart) SetLook(false);
 }
 
 Button& DisableableButton::button() const { return *find<Button>(); }
@@ -24,13 +25,21 @@ CanvasGroup& DisableableButton::canvasGroup() const { return *find<CanvasGroup>(
 
 void DisableableButton::SetState(bool isEnabled) {
     if (!isInitialized) {
-        isDisableOnStart = !isEnabled;
+        isDisableOnStart = _looksDisabledOnStart = !isEnabled;
         return;
     }
-    canvasGroup().setAlpha(isEnabled ? 1 : alphaWhenDisabled);
     button().setEnabled(isEnabled);
+    SetLook(isEnabled);
+}
+
+void DisableableButton::SetLook(bool looksEnabled) {
+    if (!isInitialized) {
+        _looksDisabledOnStart = !looksEnabled;
+        return;
+    }
+    canvasGroup().setAlpha(looksEnabled ? 1 : alphaWhenDisabled);
     for (std::size_t i = 0; i < Images.size(); ++i)
-        Images[i]->setColor(isEnabled ? originalImagesColors[i] : colorWhenDisabled);
+        Images[i]->setColor(looksEnabled ? originalImagesColors[i] : colorWhenDisabled);
 }
 
 bool DisableableButton::GetState() const { return isInitialized ? button().isEnabled() : !isDisableOnStart; }

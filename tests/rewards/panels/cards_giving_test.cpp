@@ -78,6 +78,25 @@ TEST_F(CardsGiving, DealsTheCardsOneAfterAnotherThenPaysOnContinue) {
     EXPECT_EQ(gemsGained(), 7) << "each showing pays only what was handed over for it";
 }
 
+TEST_F(CardsGiving, GemsAloneStandInTheMiddleAndBelowWhatTheGridDeals) {
+    struct Showing {
+        int cards, coins;
+        bool isInTheMiddle;
+    };
+    for (const auto [cards, coins, isInTheMiddle] :
+         {Showing{0, 0, true}, Showing{2, 0, false}, Showing{0, 300, false}, Showing{0, 0, true}}) {
+        for (int i = 0; i < cards; ++i) panel->AddSkillCard(skill(i), 1);
+        panel->AddCoins(coins);
+        panel->AddGems(4);
+        panel->Show(trophy());
+        runSeconds(3);
+        const float gemsHeight = panel->object().findChild("BonusGems")->position().y;
+        const float gridHeight = panel->object().findChild("Cards")->position().y;
+        EXPECT_EQ(std::abs(gemsHeight - gridHeight) < 1, isInTheMiddle) << cards << " cards, " << coins << " coins";
+        panel->OnContinueClicked();
+    }
+}
+
 TEST_F(CardsGiving, ColoursTheRewardLineWithTheTier) {
     trophy()->Tier->TextColor = Color{1, 0, 0, 1};
     panel->Show(trophy());
