@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "shell/localization/localizer.h"
@@ -22,6 +25,13 @@ constexpr int kStandard = 0;
 constexpr int kLight = 1;
 constexpr int kHeavy = 2;
 constexpr Vec3 kCameraAtRest{0, 0.4f, -7.5f};
+/// The part of the preview's width that a skill stage shows at 4:3, the narrowest screen.
+constexpr float kNarrowestStage = 0.47f;
+
+/// From the left to the right edge of a figure, across the preview's picture.
+struct Span {
+    float left, right;
+};
 
 /// The passive skills panel as the menu has it: the skill preview on its stage, and the upgrade popup.
 class PassivesPanel : public GameTest {
@@ -61,6 +71,37 @@ protected:
     Vec3 slotPlace(int index) const {
         return preview().CorvaneModels.at(index).Animator->object().parent()->localPosition().withY(0);
     }
+    /// Where a slot's hero and his robot fall across the preview; nothing while they stand behind its camera.
+    std::optional<Span> spanOf(int index) const {
+        const Camera& lens = *camera().find<Camera>();
+        const SceneObject& figure = *preview().CorvaneModels.at(index).Animator->object().parent();
+        std::optional<Span> span;
+        for (const Ref<Renderer>& renderer : figure.findAllInChildren<Renderer>()) {
+            if (!renderer->object().isActive()) continue;
+            const Bounds box = renderer->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+                const Vec3 seen = lens.worldToViewportPoint(box.center + box.extents * side);
+                if (seen.z < lens.nearClip) continue;
+                if (!span) span = Span{seen.x, seen.x};
+                span = Span{std::min(span->left, seen.x), std::max(span->right, seen.x)};
+            }
+        }
+        return span;
+    }
+    /// The viewed class's hero and his robot are all that the preview shows, and the narrowest stage shows them whole.
+    void expectTheViewedHeroAlone(int viewed) const {
+        std::vector<int> inSight;
+        for (int index = 0; index < std::ssize(preview().CorvaneModels); ++index) {
+            const std::optional<Span> span = spanOf(index);
+            if (span && span->right > 0 && span->left < 1) inSight.push_back(index);
+        }
+        ASSERT_EQ(inSight.size(), 1u) << "class " << viewed;
+        EXPECT_EQ(inSight.front() % Skills3DPreview::kClasses, viewed);
+        constexpr float kEdge = (1 - kNarrowestStage) / 2;
+        const Span hero = *spanOf(inSight.front());
+        EXPECT_TRUE(hero.left > kEdge && hero.right < 1 - kEdge) << hero.left << ".." << hero.right;
+    }
     static const CorvaneSkills& skills() { return *hub().getSkills(); }
     static const AssetRef<Skill>& classSkill(int heroClass) {
         return hub().PlayerClassesAndSkills.at(heroClass).PlayerClassSkill;
@@ -94,7 +135,7 @@ TEST_F(PassivesPanel, OpensOnTheEquippedClassWithTheCarouselTurnedToIt) {
     EXPECT_EQ(panel().getSelectedSkill(), classSkill(kHeavy));
     // The designer's ring is laid out for the middle class; each slot takes the place of the slot before it.
     EXPECT_EQ(slotPlace(2), Vec3(0, 0, 0));
-    EXPECT_EQ(slotPlace(0), Vec3(-9, 0, 6));
+    EXPECT_EQ(slotPlace(0), Vec3(-9, 0, -9));
     EXPECT_NE(camera().localPosition(), kCameraAtRest);
 
     // Only the passives of every class and those of the viewed one are listed.
@@ -104,6 +145,23 @@ TEST_F(PassivesPanel, OpensOnTheEquippedClassWithTheCarouselTurnedToIt) {
 
     close();
     EXPECT_EQ(camera().localPosition(), kCameraAtRest);
+}
+
+TEST_F(PassivesPanel, TheViewedHeroStandsAloneWhicheverClassIsTurnedTo) {
+    // Shown by another screen before the panel ever opens, the carousel rests on the first class.
+    preview().SetSkill(skills().PassiveRunner, true);
+    runFrames();
+    expectTheViewedHeroAlone(kStandard);
+
+    open();
+    for (const int viewed : {kLight, kHeavy, kStandard}) {
+        panel().NextCorvane();
+        runSeconds(0.3f);
+        expectTheViewedHeroAlone(viewed);
+    }
+    panel().PreviousCorvane();
+    runSeconds(0.3f);
+    expectTheViewedHeroAlone(kHeavy);
 }
 
 TEST_F(PassivesPanel, TheArrowsAndSwipesTurnTheCarouselRoundAndRound) {
@@ -118,7 +176,7 @@ TEST_F(PassivesPanel, TheArrowsAndSwipesTurnTheCarouselRoundAndRound) {
     EXPECT_NE(slotPlace(1), Vec3{});
     runSeconds(0.3f);
     EXPECT_EQ(slotPlace(1), Vec3{});
-    EXPECT_EQ(slotPlace(2), Vec3(1.3f, 0, 2.8f));
+    EXPECT_EQ(slotPlace(2), Vec3(7, 0, 3));
 
     ClassSlideToucherHandler& swipe = *part("Content/Stage/Picture").find<ClassSlideToucherHandler>();
     const auto swipeBy = [&](std::initializer_list<float> offsets) {

@@ -1,4 +1,7 @@
 #include "skills/preview/skills_3d_preview.h"
+
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -69,6 +72,44 @@ TEST_F(SkillsPreview, ALockedItemIsAHologramUnlessItIsAReward) {
     EXPECT_LT(item("Shotgun").localScale().x, 1);
     runSeconds(0.5f);
     EXPECT_EQ(item("Shotgun").localScale(), Vec3::one());
+}
+
+/// How wide a model looks to a camera that faces it along +z.
+float widthOf(const SceneObject& model) {
+    std::optional<Bounds> box;
+    for (const Ref<Renderer>& renderer : model.findAllInChildren<Renderer>()) {
+        if (!renderer->object().isActive()) continue;
+        if (box) {
+            box->include(renderer->bounds());
+        } else {
+            box = renderer->bounds();
+        }
+    }
+    return box ? box->size().x : 0;
+}
+
+TEST_F(SkillsPreview, NoPreviewModelEverTurnsEdgeOnOrEndOn) {
+    std::vector<Ref<SceneObject>> models;
+    for (const Ref<SceneObject>& child : preview().object().children()) {
+        if (!child->findChild("Model")) continue;
+        child->setActive(true);
+        models.push_back(child);
+    }
+    ASSERT_GT(models.size(), 20u);
+    for (const std::string_view goods : {"CoinsS", "CoinsM", "CoinsL", "GemsM", "ChestRare", "Flamethrower", "Cards"})
+        models.push_back(spawn("from: Prefabs/Offers/Models/" + std::string(goods)));
+
+    std::vector<std::pair<float, float>> widths(models.size(), {1e9f, 0});
+    for (int step = 0; step < 40; ++step) {
+        runSeconds(0.2f);
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            const float width = widthOf(*models[i]);
+            widths[i] = {std::min(widths[i].first, width), std::max(widths[i].second, width)};
+        }
+    }
+    // A model that turns right round shows only its edge for a moment of every turn.
+    for (std::size_t i = 0; i < models.size(); ++i)
+        EXPECT_GT(widths[i].first, 0.6f * widths[i].second) << models[i]->name();
 }
 
 TEST_F(SkillsPreview, AnItemWithoutAModelHidesTheOthersAndLeavesTheHeroes) {
