@@ -31,7 +31,9 @@ float axisOf(bool negative, bool positive) { return static_cast<float>(positive)
 
 }  // namespace
 
-void KeyBinding::describe(Type<KeyBinding>& type) { DESCRIBE_FIELDS(type, press, up, down, left, right, reach); }
+void KeyBinding::describe(Type<KeyBinding>& type) {
+    DESCRIBE_FIELDS(type, press, up, down, left, right, reach, notWhile);
+}
 
 void KeyBinding::reserve(Key key) { runState<Keyboard>().reserved.set(static_cast<std::size_t>(key)); }
 
@@ -44,7 +46,9 @@ void KeyBinding::onDisable() {
 
 void KeyBinding::followKeys() {
     const Vec2 direction{axisOf(isAnyDown(left), isAnyDown(right)), axisOf(isAnyDown(down), isAnyDown(up))};
-    if ((direction == Vec2{} && !isAnyDown(press)) || InputField::focused() || !Ui::areEventsEnabled()) return lift();
+    if ((direction == Vec2{} && !isAnyDown(press)) || InputField::focused() || !Ui::areEventsEnabled() ||
+        (notWhile && notWhile->isActive()))
+        return lift();
 
     const Ref<Canvas> canvas = Canvas::rootOf(object());
     const std::optional<Vec2> centre = Ui::screenCentreOf(object());

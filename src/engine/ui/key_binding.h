@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     /// Keeps a key from all bindings for the rest of the run, as developer keys need.
     static void reserve(Key key);
 
+    /// Whether the key puts the finger down, before cover and `notWhile` have their say.
+    bool presses(Key key) const { return std::ranges::find(press, key) != press.end(); }
+
 private:
     void onEnable() override;
     void onDisable() override;
@@ -30,6 +34,8 @@ private:
     /// These also pull it `reach` canvas units in their direction.
     std::vector<Key> up, down, left, right;
     float reach = 120;
+    /// While this is shown the keys press nothing, as when a button that is the way on turns to asking a price.
+    Ref<SceneObject> notWhile;
 
     std::optional<int> finger;
     Vec2 fingerPosition;
