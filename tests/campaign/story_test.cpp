@@ -295,7 +295,7 @@ protected:
     static int chapter() { return the<ChaptersScrollView>("Map/Scroller")->shownChapter(); }
 };
 
-TEST_F(Escape, RacesToTheEleventhChapterWithTapsHeldUntilThePopup) {
+TEST_F(Escape, RacesToTheEleventhChapterWithTapsAndKeysHeldUntilThePopupWhoseOkEnterPresses) {
     openMenu();
     EXPECT_TRUE(isShown("DeriziEscape"));
     EXPECT_EQ(chapter(), 1);
@@ -309,12 +309,13 @@ TEST_F(Escape, RacesToTheEleventhChapterWithTapsHeldUntilThePopup) {
     EXPECT_EQ(chapter(), 11);
     EXPECT_FALSE(isPopupShown());
     EXPECT_FALSE(takesTaps());
+    pressKey(Key::Enter);
     runSeconds(0.4f);
     EXPECT_TRUE(isPopupShown());
     EXPECT_TRUE(takesTaps());
     EXPECT_FALSE(hub().tutorialDeriziEscapedCompleted());
 
-    the<DeriziGalaxyEscapeAnimation>("DeriziEscape")->EscapePopupOkClicked();
+    pressKey(Key::Enter);
     EXPECT_TRUE(hub().tutorialDeriziEscapedCompleted());
     EXPECT_TRUE(runUntil([] { return !isLeaving() && Scenes::active() == "MainMenu" && isShown("NavigationBar"); }));
     runSeconds(1);

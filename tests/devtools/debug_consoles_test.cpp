@@ -29,12 +29,6 @@ protected:
     }
 
     void tapAt(Vec2 fromTopLeft) { tap({fromTopLeft.x, Screen::size().y - fromTopLeft.y}); }
-    void pressKey(Key key) {
-        InputFeed::keyDown(key);
-        runFrames();
-        InputFeed::keyUp(key);
-        runFrames();
-    }
 };
 
 CORVANE_ENUM(ProbeMode, Idle, Busy);

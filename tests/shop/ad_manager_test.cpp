@@ -75,6 +75,19 @@ TEST_F(AdManager, ASkippedVideoPaysNothingAndOnlyPaidOnesCountTowardsTheCap) {
     EXPECT_EQ(cancellations, 1);
 }
 
+TEST_F(AdManager, EnterAndSpaceCloseAVideoOnceItIsOverAndNeverSkipIt) {
+    leaveMenu();
+    ads().ShowRewardedVideo(noteOutcome(), "");
+    runSeconds(1);
+    pressKey(Key::Space);
+    pressKey(Key::Enter);
+    EXPECT_TRUE(isVisible("Playing/Skip"));
+    runSeconds(4.2f);
+    pressKey(Key::Space);
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    expectResumed();
+}
+
 TEST_F(AdManager, AFailedShowResumesTheGameAndAnswersFalse) {
     leaveMenu();
     Services::steer("ads", "fail-always");

@@ -12,6 +12,7 @@
 #include "engine/data/content.h"
 #include "engine/data/type.h"
 #include "engine/data/yaml.h"
+#include "engine/input/input.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_description.h"
 #include "engine/scene/scenes.h"
@@ -82,6 +83,13 @@ void EngineTest::runFrames(int count) {
 }
 
 void EngineTest::runSeconds(float duration) { runFrames(static_cast<int>(std::lround(duration * Time::frameCap()))); }
+
+void EngineTest::pressKey(Key key) {
+    InputFeed::keyDown(key);
+    runFrames();
+    InputFeed::keyUp(key);
+    runFrames(2);
+}
 
 bool EngineTest::runUntil(const std::function<bool()>& condition, float timeLimit) {
     const float end = Time::realNow() + timeLimit;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/input/key.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 
@@ -36,6 +37,8 @@ protected:
     void runSeconds(float duration);
     /// False when the condition still fails after that many real seconds.
     bool runUntil(const std::function<bool()>& condition, float timeLimit = 20);
+    /// A key that goes down for a frame and up again, as a quick press on a keyboard, and what follows in the next.
+    void pressKey(Key key);
 
     /// Loads the given list of objects as the scene "Test", replacing what is loaded.
     void loadScene(std::string_view objectsYaml);

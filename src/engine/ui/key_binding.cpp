@@ -26,7 +26,9 @@ float axisOf(bool negative, bool positive) { return static_cast<float>(positive)
 
 }  // namespace
 
-void KeyBinding::describe(Type<KeyBinding>& type) { DESCRIBE_FIELDS(type, press, up, down, left, right, reach); }
+void KeyBinding::describe(Type<KeyBinding>& type) {
+    DESCRIBE_FIELDS(type, press, up, down, left, right, reach, notWhile);
+}
 
 void KeyBinding::reserve(Key key) { runState<Keyboard>().reserved.set(static_cast<std::size_t>(key)); }
 
@@ -89,6 +91,7 @@ bool KeyBinding::isAnyKeyDown() const {
 
 bool KeyBinding::isInSight() const {
     if (InputField::focused() || !Ui::areEventsEnabled() || !Canvas::rootOf(object())) return false;
+    if (notWhile && notWhile->isActive()) return false;
     // Covered by a popup or the pause screen, it is out of sight too.
     const std::optional<Vec2> centre = Ui::screenCentreOf(object());
     return centre && isUncovered(*centre);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <optional>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     /// Keeps a key from all bindings for the rest of the run, as developer keys need.
     static void reserve(Key key);
 
+    /// Whether the key puts the finger down, before cover and `notWhile` have their say.
+    bool presses(Key key) const { return std::ranges::find(press, key) != press.end(); }
+
 private:
     void onEnable() override;
     void onDisable() override;
@@ -31,7 +35,7 @@ private:
     void takeKeys();
     bool isTaken(const std::vector<Key>& keys) const;
     bool isAnyKeyDown() const;
-    /// Shown, uncovered, and not kept from keys by a text being typed.
+    /// Shown, uncovered, and not kept from keys by a text being typed or by `notWhile`.
     bool isInSight() const;
     bool isUncovered(Vec2 pixel) const;
     void lift();
@@ -41,6 +45,8 @@ private:
     /// These also pull it `reach` canvas units in their direction.
     std::vector<Key> up, down, left, right;
     float reach = 120;
+    /// While this is shown the keys press nothing, as when a button that is the way on turns to asking a price.
+    Ref<SceneObject> notWhile;
 
     /// Those of its keys that went down while the binding was in sight, and are still held.
     std::bitset<kKeyCount> taken;

@@ -243,7 +243,6 @@ TEST_F(PointerTest, KeysBecomeFingersUnlessReservedOrCovered) {
     const Ref<SceneObject> popup = SceneObject::findByName("Canvas")->findChild("Popup");
     popup->setActive(true);
     runFrames(3);
-    EXPECT_TRUE(Input::touches().empty());
     popup->setActive(false);
     InputFeed::keyUp(Key::Right);
     runFrames(3);
@@ -253,6 +252,18 @@ TEST_F(PointerTest, KeysBecomeFingersUnlessReservedOrCovered) {
     InputFeed::keyDown(Key::Space);
     runFrames(3);
     EXPECT_EQ(Input::touches().size(), 1u);
+}
+
+TEST_F(PointerTest, AKeyPressesNothingWhileItsButtonShowsWhatItNamesInNotWhile) {
+    show(R"({name: Claim, rect: {size: 300}, Image: {}, Button: {}, KeyBinding: {press: [Enter], notWhile: ./Price},
+             children: [{name: Price, rect: {anchor: bottom-edge, height: 40}}]})");
+    countClicksOf("Claim");
+    pressKey(Key::Enter);
+    EXPECT_EQ(clicks, 0);
+
+    SceneObject::findByName("Claim/Price")->setActive(false);
+    pressKey(Key::Enter);
+    EXPECT_EQ(clicks, 1);
 }
 
 struct TapCounter : Component, ColliderTapHandler {

@@ -217,6 +217,25 @@ TEST_F(DailyScreens, AMissedCalendarDayIsBoughtBackWithGems) {
     EXPECT_EQ(DailyReward::GetCalendarRewardStatus(1), COLLECTED);
 }
 
+TEST_F(DailyScreens, EnterAndSpaceClaimTodayButNeverBuyBackAMissedDay) {
+    WallClock::jump(3 * kSecondsPerDay);
+    enter(kCalendarFromTomorrow);
+    open();
+    ASSERT_EQ(claimTile().status(), ACTIVE);
+    pressKey(Key::Space);
+    EXPECT_EQ(hub().getCoins(), 150);
+    EXPECT_EQ(hub().GetLastDailyReward(), 0);
+
+    openCalendar();
+    panel(kCalendarPage).SelectDay(1);
+    ASSERT_EQ(claimTile(kCalendarPage).status(), MISSED);
+    hub().addGems(10, "Test");
+    pressKey(Key::Enter);
+    pressKey(Key::Space);
+    EXPECT_EQ(hub().getGems(), 10);
+    EXPECT_EQ(claimTile(kCalendarPage).status(), MISSED);
+}
+
 TEST_F(DailyScreens, AtTheInstantACalendarEndsTodayIsPastItsLastDayAndTheFirstIsShown) {
     enter(kCalendarFromTomorrow);
     const auto calendar = hub().dailyRewardsDatabase->GetCurrentCalendar();
