@@ -15,6 +15,8 @@ class SceneObject;
 
 /// Seconds for which a finished objective's bar and prompt stay up.
 inline constexpr float kBarHideDelay = 1.5f;
+/// Seconds that a bar takes to fold away.
+inline constexpr float kBarFoldSeconds = 0.5f;
 /// Seconds for which "complete" or "failed" is shown.
 inline constexpr float kVerdictSeconds = 2;
 

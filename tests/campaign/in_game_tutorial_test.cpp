@@ -117,8 +117,11 @@ TEST_F(FirstMissionTutorial, AnAmbushStopsTheClockUntilTheButtonThatTheHandShows
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(button("PauseButton").isInteractable());
     EXPECT_FALSE(tutorial().getAwaitedButton());
+    // The line that asked for the press fades out at once, and has gone before the camera is back.
+    runSeconds(0.6f);
+    EXPECT_FALSE(SceneObject::findByName("TalkingPortraits/Bottom"));
     // It leans back out to half a unit wider than the game's own framing.
-    runSeconds(1);
+    runSeconds(0.4f);
     EXPECT_FLOAT_EQ(camera.xOffset, -12.5f);
     EXPECT_FLOAT_EQ(camera.yOffset, 17.5f);
 }

@@ -1,6 +1,9 @@
 #include "campaign/map/chapter_hints.h"
+#include "campaign/text/ingame_text_handler.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -193,6 +196,117 @@ TEST(LabelLayout, ARectangleOfALabelsOwnMovesThatLabelAloneAndLeavesTheOthersFre
     EXPECT_EQ(shifts[0], Vec2(0, 14)) << "above its own bar";
     EXPECT_EQ(shifts[1], Vec2(0, 0));
     EXPECT_EQ(shifts[2], Vec2(0, -10)) << "off the first label, over the bar";
+}
+
+class WorldLabels : public GameTest {
+protected:
+    WorldLabels() { spawn("{tag: MainCamera, at: [0, 20, -10], turn: [60, 0, 0], Camera: {}}"); }
+
+    /// A unit there, with a label of that template over it.
+    Ref<SceneObject> labelled(Vec3 at, std::string_view from) {
+        return spawn(fmt::format("{{at: [{}, {}, {}], children: [{{name: Label, from: {}}}]}}", at.x, at.y, at.z, from))
+            ->findChild("Label");
+    }
+    Ref<IngameTextHandler> speaker(Vec3 at, std::string_view from = "Prefabs/Hud/SpeechBox") {
+        return labelled(at, from)->find<IngameTextHandler>();
+    }
+    static bool seen(const Component& label) { return label.find<ScreenLabel>()->isSeen(); }
+    /// The point of the ground under that pixel.
+    static Vec3 groundUnder(Vec2 pixel) {
+        const Camera& camera = *Camera::main();
+        const Vec3 near = camera.screenToWorldPoint({pixel.x, pixel.y, 1});
+        const Vec3 far = camera.screenToWorldPoint({pixel.x, pixel.y, 2});
+        return near + (far - near) * (near.y / (near.y - far.y));
+    }
+};
+
+TEST_F(WorldLabels, OfTheHintsOnTheScreenOnlyTheMostImportantIsSeenAndOfThoseTheNewest) {
+    const Ref<IngameTextHandler> robot = speaker({3, 0, 0});
+    const Ref<IngameTextHandler> hero = speaker({-3, 0, 0});
+    const Ref<IngameTextHandler> sign = speaker({0, 0, 6}, "Prefabs/Objectives/Parts/Sign");
+
+    robot->showText("Stay in the circle while the bomb sets!", 0);
+    runFrames(2);
+    EXPECT_TRUE(seen(*robot));
+    hero->showText("Too hot!", 1);
+    runFrames(2);
+    EXPECT_TRUE(seen(*hero));
+    EXPECT_FALSE(seen(*robot));
+    // Once the newer one has said its piece, the older one comes back.
+    runSeconds(1.1f);
+    EXPECT_FALSE(seen(*hero));
+    EXPECT_TRUE(seen(*robot));
+
+    // The objective's prompt outranks speech, however new that is.
+    sign->showText("Planting the bomb...", 0);
+    runFrames(2);
+    hero->showText("Too hot!", 1);
+    runFrames(2);
+    EXPECT_TRUE(seen(*sign));
+    EXPECT_FALSE(seen(*hero));
+    EXPECT_FALSE(seen(*robot));
+    // Out of sight, it gives way.
+    sign->object().parent()->setPosition({300, 0, 6});
+    runFrames(2);
+    EXPECT_FALSE(seen(*sign));
+    EXPECT_TRUE(seen(*hero));
+}
+
+TEST_F(WorldLabels, ALabelIsSeenWholeOnTheScreenOrNotAtAll) {
+    const Ref<Camera> camera = Camera::main();
+    const Vec2 screen = camera->pixelSize();
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool isSeen;
+    };
+    for (const Case& test : {
+             Case{"in the middle", groundUnder(screen / 2), true},
+             {"over a unit just inside the right edge", groundUnder({screen.x - 20, screen.y / 2}), true},
+             {"over a unit in the top left corner", groundUnder({10, screen.y - 10}), true},
+             {"over a unit beyond the right edge", groundUnder({screen.x + 30, screen.y / 2}), false},
+             {"over a unit behind the camera", {0, 0, -40}, false},
+         }) {
+        const Ref<IngameTextHandler> speech = speaker(test.at);
+        speech->showText("Objective complete", 0);
+        runFrames(2);
+        EXPECT_EQ(seen(*speech), test.isSeen) << test.what;
+        if (!test.isSeen) continue;
+        for (const Ref<Graphic>& graphic : speech->object().findAllInChildren<Graphic>()) {
+            for (const Vec3& corner : graphic->uiRect().worldCorners()) {
+                const Vec3 pixel = camera->worldToScreenPoint(corner);
+                EXPECT_TRUE(Rect(0, 0, screen.x, screen.y).contains(pixel.xy())) << test.what;
+            }
+        }
+        destroy(*speech->object().parent());
+    }
+}
+
+TEST_F(WorldLabels, AnObjectivesBarIsSeenOnlyWithWordsOverItAndSomethingInIt) {
+    const Ref<SceneObject> sign = labelled({0, 0, 0}, "Prefabs/Objectives/Parts/Sign");
+    IngameTextHandler& prompt = *sign->find<IngameTextHandler>();
+    Image& fill = *sign->findChild("Bar/Fill")->find<Image>();
+    const LabelBar& bar = *sign->findChild("Bar")->find<LabelBar>();
+    struct Case {
+        const char* what;
+        std::string text;
+        float progress;
+        bool isSeen;
+    };
+    for (const Case& test : {
+             Case{"before the work starts", "Step into the circle", 0, false},
+             {"while it fills", "Capturing...", 0.4f, true},
+             {"once the prompt has gone", "", 1, false},
+         }) {
+        if (test.text.empty()) {
+            prompt.hideText();
+        } else {
+            prompt.showText(test.text, 0);
+        }
+        fill.setFillAmount(test.progress);
+        runFrames(2);
+        EXPECT_EQ(bar.isSeen(), test.isSeen) << test.what;
+    }
 }
 
 TEST_F(Helpers, ContentInfoIsAddedOnce) {
