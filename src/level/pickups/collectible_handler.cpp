@@ -152,9 +152,8 @@ void CollectibleHandler::showAmount(Ref<SceneObject> collector) const {
     std::erase_if(running, [&](const Tally& tally) {
         return !tally.label || !tally.label->isActive() || now - tally.lastAt >= kTallySeconds;
     });
-    const auto counting = std::ranges::find_if(running, [&](const Tally& tally) {
-        return tally.collector == collector && tally.currency == currencyType;
-    });
+    const auto counting = std::ranges::find_if(
+        running, [&](const Tally& tally) { return tally.collector == collector && tally.currency == currencyType; });
     Tally* tally = counting != running.end() ? &*counting : nullptr;
     if (!tally) {
         const Ref<SceneObject> label = PoolConfig::getFromPool(PoolIds::POOLED_CANVAS_FLOATER_TEXT);
