@@ -325,6 +325,18 @@ TEST_F(TrophyRoom, EveryTrophysTextsStayInTheirPlacesInEveryLanguage) {
     }
 }
 
+TEST_F(TrophyRoomGrid, TheShareHintFitsItsBubbleInEveryLanguage) {
+    const Ref<SceneObject> bubble = openRoom(kTenAndALegacy)->object().findChild("Content/Grid/Viewport/Tiles/Hint/Bubble");
+    bubble->parent()->setActive(true);
+    Text& hint = *bubble->findInChildren<Text>();
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        Localizer::Instance()->loadStrings(language.ShortName);
+        hint.setText(Localizer::text("TROPHY_SHARE_HINT"));
+        runFrames();
+        EXPECT_THAT(unreadableTexts(*bubble), testing::IsEmpty()) << language.ShortName;
+    }
+}
+
 TEST_F(TrophyRoomGrid, EveryFewCompletedTrophiesCountTowardsAnOfferThoughAnOwnedWeaponKeepsItAway) {
     hub().tutorialTrophyRoomCompleted() = true;
     hub().AddBoughtSkillId(hub().getSkills()->MachineGun->Id);
