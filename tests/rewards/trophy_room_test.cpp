@@ -307,8 +307,8 @@ TEST_F(TrophyRoomGrid, TilesShowWhatIsLeftToDoAndWhatIsLocked) {
 // In every language, each trophy's name, description and progress stay in their places on its tile, on the way and
 // ready to claim, and the description keeps clear of the claim button.
 TEST_F(TrophyRoom, EveryTrophysTextsStayInTheirPlacesInEveryLanguage) {
-    const Ref<TrophyTileHandler> tile =
-        spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Menu/TrophyTile}]}")->findInChildren<TrophyTileHandler>();
+    const Ref<TrophyTileHandler> tile = spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Menu/TrophyTile}]}")
+                                            ->findInChildren<TrophyTileHandler>();
     for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
         Localizer::Instance()->loadStrings(language.ShortName);
         for (const auto& [id, shown] : catalogue().TrophiesDictionary) {
@@ -326,7 +326,8 @@ TEST_F(TrophyRoom, EveryTrophysTextsStayInTheirPlacesInEveryLanguage) {
 }
 
 TEST_F(TrophyRoomGrid, TheShareHintFitsItsBubbleInEveryLanguage) {
-    const Ref<SceneObject> bubble = openRoom(kTenAndALegacy)->object().findChild("Content/Grid/Viewport/Tiles/Hint/Bubble");
+    const Ref<SceneObject> bubble =
+        openRoom(kTenAndALegacy)->object().findChild("Content/Grid/Viewport/Tiles/Hint/Bubble");
     bubble->parent()->setActive(true);
     Text& hint = *bubble->findInChildren<Text>();
     for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {

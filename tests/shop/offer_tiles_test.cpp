@@ -91,7 +91,8 @@ TEST_F(OfferTiles, EveryOffersTextsStayInTheirPlacesInEveryLanguage) {
         for (const ShopOffer& offer : offers) {
             picture->find<Shop3DOfferUIHandler>()->SetDisplayedOffer(offer);
             runFrames();
-            EXPECT_THAT(unreadableTexts(tile), testing::IsEmpty()) << language.ShortName << " " << offer.TransactionIdSuffix();
+            EXPECT_THAT(unreadableTexts(tile), testing::IsEmpty())
+                << language.ShortName << " " << offer.TransactionIdSuffix();
         }
         picture->setActive(false);
         lines->setActive(true);
@@ -102,10 +103,12 @@ TEST_F(OfferTiles, EveryOffersTextsStayInTheirPlacesInEveryLanguage) {
                 EXPECT_THAT(unreadableTexts(tile), testing::IsEmpty()) << language.ShortName << " " << goods->name();
             }
         }
-        for (const char* name : {"AchievementOfferChapter12", "AchievementOfferEventTop3", "AchievementOfferEventRank7"}) {
+        for (const char* name :
+             {"AchievementOfferChapter12", "AchievementOfferEventTop3", "AchievementOfferEventRank7"}) {
             achievement()->Show(name);
             runFrames();
-            EXPECT_THAT(unreadableTexts(achievement()->object()), testing::IsEmpty()) << language.ShortName << " " << name;
+            EXPECT_THAT(unreadableTexts(achievement()->object()), testing::IsEmpty())
+                << language.ShortName << " " << name;
         }
     }
 }

@@ -182,7 +182,8 @@ TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAboveEveryTile) {
     const Rect view = area("ShopScrollView/Viewport");
     const std::string row = "ShopScrollView/Viewport/Content/";
     float tilesTop = 0;
-    for (const char* tile : {"Offers/Special/Header", "Offers/Custom/Header", "Cards/Tiles", "Gems/Tiles", "Chests/Tiles"})
+    for (const char* tile :
+         {"Offers/Special/Header", "Offers/Custom/Header", "Cards/Tiles", "Gems/Tiles", "Chests/Tiles"})
         tilesTop = std::max(tilesTop, area(row + tile).yMax());
     // Shown or not.
     for (const char* side : {"Counter/Left", "Counter/Right"}) {

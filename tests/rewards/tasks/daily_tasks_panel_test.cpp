@@ -12,9 +12,9 @@
 #include "rewards/tasks/daily_tasks.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "rewards/trophies/trophy.h"
+#include "shell/localization/localizer.h"
 #include "shop/store/shop_manager.h"
 #include "state/profile/player_data.h"
-#include "shell/localization/localizer.h"
 #include "support/game_test.h"
 #include "support/text_places.h"
 
@@ -101,7 +101,8 @@ TEST_F(TasksPanel, EveryTasksTextsStayInTheirPlacesInEveryLanguage) {
     for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
         Localizer::Instance()->loadStrings(language.ShortName);
         for (const std::shared_ptr<DailyTask>& task : tasks.dailyTasksList) {
-            const int slot = static_cast<int>(std::ranges::find(tasks.tasksList, task->bIsBig) - tasks.tasksList.begin());
+            const int slot =
+                static_cast<int>(std::ranges::find(tasks.tasksList, task->bIsBig) - tasks.tasksList.begin());
             ASSERT_LT(slot, std::ssize(tasks.tasksList));
             tasks.handOut(*task, slot, false);
             for (const bool done : {false, true}) {
