@@ -17,6 +17,7 @@
 #include "skills/catalogue/price_list_ids.h"
 #include "skills/catalogue/skill.h"
 #include "support/catalogue_test.h"
+#include "support/text_places.h"
 
 namespace corvane {
 namespace {
@@ -301,6 +302,40 @@ TEST_F(TrophyRoomGrid, TilesShowWhatIsLeftToDoAndWhatIsLocked) {
     EXPECT_TRUE(locked.findChild("Emblem/Lock")->isActive());
     EXPECT_FALSE(locked.findChild("Emblem/Picture")->isActive());
     EXPECT_TRUE(contains(locked.findChild("About")->find<Text>()->text(), "5"));
+}
+
+// In every language, each trophy's name, description and progress stay in their places on its tile, on the way and
+// ready to claim, and the description keeps clear of the claim button.
+TEST_F(TrophyRoom, EveryTrophysTextsStayInTheirPlacesInEveryLanguage) {
+    const Ref<TrophyTileHandler> tile = spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Menu/TrophyTile}]}")
+                                            ->findInChildren<TrophyTileHandler>();
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        Localizer::Instance()->loadStrings(language.ShortName);
+        for (const auto& [id, shown] : catalogue().TrophiesDictionary) {
+            if (shown->isDailyTask) continue;
+            for (const int progress : {0, shown->TargetValueProgress}) {
+                hub().SetTrophyProgress(*shown, progress);
+                tile->SetTrophy(shown);
+                tile->Refresh();
+                runFrames();
+                EXPECT_THAT(unreadableTexts(tile->object()), testing::IsEmpty())
+                    << language.ShortName << " " << id << " at " << progress;
+            }
+        }
+    }
+}
+
+TEST_F(TrophyRoomGrid, TheShareHintFitsItsBubbleInEveryLanguage) {
+    const Ref<SceneObject> bubble =
+        openRoom(kTenAndALegacy)->object().findChild("Content/Grid/Viewport/Tiles/Hint/Bubble");
+    bubble->parent()->setActive(true);
+    Text& hint = *bubble->findInChildren<Text>();
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        Localizer::Instance()->loadStrings(language.ShortName);
+        hint.setText(Localizer::text("TROPHY_SHARE_HINT"));
+        runFrames();
+        EXPECT_THAT(unreadableTexts(*bubble), testing::IsEmpty()) << language.ShortName;
+    }
 }
 
 TEST_F(TrophyRoomGrid, EveryFewCompletedTrophiesCountTowardsAnOfferThoughAnOwnedWeaponKeepsItAway) {

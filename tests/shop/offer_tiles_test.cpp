@@ -7,8 +7,11 @@
 #include "engine/ui/ui_rect.h"
 #include "rewards/chests/chest_details_panel_handler.h"
 #include "shell/connectivity/internet_connection_manager.h"
+#include "shell/localization/localizer.h"
+#include "shop/offers/shop_3d_offer_ui_handler.h"
 #include "shop/offers/shop_achievement_offer_tile_handler.h"
 #include "shop/offers/shop_custom_offer_tile_handler.h"
+#include "shop/offers/shop_offers_config.h"
 #include "shop/offers/shop_offers_manager.h"
 #include "shop/offers/shop_special_offer_item_handler.h"
 #include "shop/offers/shop_special_offer_tile_handler.h"
@@ -17,6 +20,7 @@
 #include "skills/catalogue/skill.h"
 #include "state/utils.h"
 #include "store_test.h"
+#include "support/text_places.h"
 
 namespace corvane {
 namespace {
@@ -67,6 +71,47 @@ protected:
 
     Ref<SceneObject> row;
 };
+
+// In every language, the offer tiles' texts stay in their places: the title and lines of every offer of the list in a
+// tile's picture, every goods of the list in a tile's lines, and the achievement offers' own titles.
+TEST_F(OfferTiles, EveryOffersTextsStayInTheirPlacesInEveryLanguage) {
+    openRow();
+    const std::vector<ShopOffer>& offers = ShopOffersManager::Instance()->ShopOffersConfig->ShopOffersList;
+    SceneObject& tile = special()->object();
+    const Ref<SceneObject> picture = tile.findChild("Picture"), lines = tile.findChild("Lines");
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        Localizer::Instance()->loadStrings(language.ShortName);
+        special()->ChangeDisplayedOffer();
+        custom()->ChangeDisplayedOffer();
+        runFrames(3);
+        EXPECT_THAT(unreadableTexts(custom()->object()), testing::IsEmpty()) << language.ShortName;
+
+        picture->setActive(true);
+        lines->setActive(false);
+        for (const ShopOffer& offer : offers) {
+            picture->find<Shop3DOfferUIHandler>()->SetDisplayedOffer(offer);
+            runFrames();
+            EXPECT_THAT(unreadableTexts(tile), testing::IsEmpty())
+                << language.ShortName << " " << offer.TransactionIdSuffix();
+        }
+        picture->setActive(false);
+        lines->setActive(true);
+        for (const ShopOffer& offer : offers) {
+            for (const AssetRef<ShopItem>& goods : offer.ShopItems) {
+                tile.findChild("Lines/Line1")->find<ShopSpecialOfferItemHandler>()->SetShopItem(goods);
+                runFrames();
+                EXPECT_THAT(unreadableTexts(tile), testing::IsEmpty()) << language.ShortName << " " << goods->name();
+            }
+        }
+        for (const char* name :
+             {"AchievementOfferChapter12", "AchievementOfferEventTop3", "AchievementOfferEventRank7"}) {
+            achievement()->Show(name);
+            runFrames();
+            EXPECT_THAT(unreadableTexts(achievement()->object()), testing::IsEmpty())
+                << language.ShortName << " " << name;
+        }
+    }
+}
 
 TEST_F(OfferTiles, TheSpecialOfferCountsDownItsDay) {
     hub().SpecialOfferTimestamp() = now() - kDay + 1000;

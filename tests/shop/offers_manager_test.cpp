@@ -146,6 +146,26 @@ TEST_F(OfferManager, TheCustomOfferWelcomesThenOffersCardsThenBundles) {
     EXPECT_NE(offers().GenerateCustomOffer()->Name, redrawn->Name);
 }
 
+// The special and the custom tile stand side by side, each on one of its fixed offers for a while: whichever two they
+// show, the titles differ, in every language.
+TEST_F(OfferManager, TheFixedOffersOfTheTwoTilesNeverShareATitle) {
+    std::vector<ShopOffer> special{*offers().GenerateSpecialOffer()}, custom{*offers().GenerateCustomOffer()};
+    for (const char* seen : {"wel_off_1", "wel_off_3"}) hub().AddSeenSpecialOfferId(seen);
+    special.push_back(*offers().GenerateSpecialOffer());
+    custom.push_back(*offers().GenerateCustomOffer());
+    ASSERT_EQ(special[1].TransactionIdSuffix(), "ext_off_4");
+    ASSERT_EQ(custom[1].TransactionIdSuffix(), "cards_off_3");
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        Localizer::Instance()->loadStrings(language.ShortName);
+        for (const ShopOffer& one : special) {
+            for (const ShopOffer& other : custom) {
+                EXPECT_NE(Localizer::text(one.Name), Localizer::text(other.Name))
+                    << language.ShortName << " " << one.TransactionIdSuffix() << " " << other.TransactionIdSuffix();
+            }
+        }
+    }
+}
+
 TEST_F(OfferManager, TheRemoteCustomOffersRotate) {
     relaunchWithRemote(R"({"CustomShopOffers": {"DisplayedOffers": "01,02,03", "OfferTimeSeconds": "0"},
                           "CustomShopOffer02": {"OfferId": "spe_off_xl", "Item1": "CoinsS", "Item2": "ChestEpic",

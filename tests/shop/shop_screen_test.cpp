@@ -13,6 +13,7 @@
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
 #include "support/game_test.h"
+#include "support/screen_area.h"
 #include "ui/menu/menu_state_manager.h"
 #include "ui/menu/navigation/menu_panel.h"
 #include "ui/menu/navigation/menu_panels_manager.h"
@@ -170,23 +171,36 @@ TEST_F(ShopScreen, TheNoticeAboutAdsGoesAtTheFirstPurchaseAndStaysAway) {
     EXPECT_FALSE(named("Shop/Content/AdsNotice"));
 }
 
-TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAndNoTileRunsUnderThem) {
+// Beside the row, and level with the sections' headings, above every tile: so no tile's text lies under them or
+// beside them, as if the counter were part of it.
+TEST_F(ShopScreen, TheEdgeCountersLieBesideTheRowAboveEveryTile) {
     menu().OpenShop(
         named("Canvas/Panels")->findChild("Shop/Content/ShopScrollView/Viewport/Content/Chests")->find<UiRect>());
     runSeconds(0.6f);
-    // Shown or not, from left to right.
-    const auto across = [](std::string_view path) {
-        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-        const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
-        for (const Vec3& corner : shop->findChild(path)->find<UiRect>()->worldCorners()) {
-            low = std::min(low, corner.x);
-            high = std::max(high, corner.x);
-        }
-        return std::pair{low, high};
-    };
-    const auto [viewLeft, viewRight] = across("ShopScrollView/Viewport");
-    EXPECT_LE(across("Counter/Left").second, viewLeft);
-    EXPECT_GE(across("Counter/Right").first, viewRight);
+    const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
+    const auto area = [&](std::string_view path) { return screenAreaOf(*shop->findChild(path)); };
+    const Rect view = area("ShopScrollView/Viewport");
+    const std::string row = "ShopScrollView/Viewport/Content/";
+    float tilesTop = 0;
+    for (const char* tile :
+         {"Offers/Special/Header", "Offers/Custom/Header", "Cards/Tiles", "Gems/Tiles", "Chests/Tiles"})
+        tilesTop = std::max(tilesTop, area(row + tile).yMax());
+    // Shown or not.
+    for (const char* side : {"Counter/Left", "Counter/Right"}) {
+        const Rect counter = area(side);
+        EXPECT_TRUE(counter.xMax() <= view.x || counter.x >= view.xMax()) << side;
+        EXPECT_GE(counter.y, tilesTop) << side;
+        EXPECT_LE(counter.yMax(), view.yMax()) << side;
+    }
+}
+
+TEST_F(ShopScreen, TheOffersHeadingStandsClearAboveTheOfferTilesBanners) {
+    menu().changeNavigationButtonAndPanelToShop();
+    runSeconds(0.6f);
+    const Ref<SceneObject> offers = named("Shop/Content/ShopScrollView/Viewport/Content/Offers");
+    const Rect heading = screenAreaOf(*offers->findChild("Heading"));
+    for (const char* tile : {"Special", "Custom", "Subscription"})
+        EXPECT_GE(heading.y, screenAreaOf(*offers->findChild(std::string(tile) + "/Header")).yMax()) << tile;
 }
 
 TEST_F(ShopScreen, ATapOnAnEdgeCounterScrollsTheRowToTheBadgedTileOnItsSide) {

@@ -16,7 +16,7 @@ constexpr Vec2 kViewportCenter{0.5f, 0.5f};
 
 void Camera::describe(Type<Camera>& type) {
     DESCRIBE_FIELDS(type, orthographic, fieldOfView, orthographicSize, nearClip, farClip, depth, cullingMask, clear,
-                    backgroundColor, lighting, curvedWorld, targetTexture, postEffect);
+                    backgroundColor, lighting, curvedWorld, halos, targetTexture, postEffect);
 }
 
 Ref<Camera> Camera::main() {

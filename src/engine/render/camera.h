@@ -57,6 +57,8 @@ public:
     Lighting lighting = Lighting::World;
     /// Lets the world fall away around "_playerpos" as "_ATTENUATE" and "_RADIUS" say. Conversions ignore it.
     bool curvedWorld = false;
+    /// Off for a picture that is shown on its own, whose edge would cut the halos of what glows near it.
+    bool halos = true;
     AssetRef<RenderTexture> targetTexture;
     /// A Vignette material, drawn over this camera's picture.
     AssetRef<Material> postEffect;

@@ -61,6 +61,7 @@ View::View(const Camera& camera) : viewProjection(camera.viewProjection()) {
     viewpoint = {object.position(), object.right(), object.up(), object.forward(), camera.orthographic};
     atmosphere =
         camera.lighting == Lighting::World ? Atmosphere::world(camera.curvedWorld) : Atmosphere::studio(viewpoint);
+    halos = camera.halos;
     findPlanes();
 }
 
@@ -99,7 +100,7 @@ bool View::sees(const Bounds& bounds) const {
 
 RenderQueue::Options View::queueOptions() const {
     return {.shadows = atmosphere.hasShadows,
-            .halos = !globalShaderValues().isKeywordEnabled("FANCY_OFF"),
+            .halos = halos && !globalShaderValues().isKeywordEnabled("FANCY_OFF"),
             .lightDirection = atmosphere.lightDirection,
             .shadowColor = atmosphere.shadowColor};
 }

@@ -46,6 +46,7 @@ public:
     Viewpoint viewpoint;
     Mat4 viewProjection;
     Atmosphere atmosphere;
+    bool halos = true;
 
 private:
     void findPlanes();

@@ -87,6 +87,12 @@ bool Text::fitsItsRect() const {
     return !block.splitsWord && block.size.x <= area.x + kFitTolerance && block.size.y <= area.y + kFitTolerance;
 }
 
+Rect Text::drawnArea() const {
+    const Rect area = uiRect().rect();
+    const TextLayout::Block block = shaped().layout.fit(area.size(), _wrap, _fit ? std::min(1.f, _minSize / _size) : 1);
+    return _align.place(block.size, area);
+}
+
 void Text::draw(UiPainter& painter) {
     const Rect area = uiRect().rect();
     Shaped& content = shaped();

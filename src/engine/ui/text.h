@@ -32,6 +32,8 @@ public:
     Vec2 preferredSize() const override;
     /// Whether all of the text fits its rectangle, shrunk no further than it may be, without breaking a word.
     bool fitsItsRect() const;
+    /// Where the lines are drawn, in the rectangle's own coordinates: beyond it where they do not fit.
+    Rect drawnArea() const;
 
     void draw(UiPainter& painter) override;
 

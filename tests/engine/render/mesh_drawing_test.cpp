@@ -135,7 +135,7 @@ TEST_F(MeshDrawing, WhatStandsThrowsAShadowAwayFromTheLightButNotOnItself) {
     EXPECT_THAT(at(1, 0), IsColor(0xFFFFFF));
 }
 
-TEST_F(MeshDrawing, GlowingPartsHaveAHaloUnlessFancyShadersAreOff) {
+TEST_F(MeshDrawing, GlowingPartsHaveAHaloUnlessTheCameraOrFancyShadersAreOff) {
     const AssetRef<Mesh> lamp = addBox({}, Vec3::one())->mesh();
     std::vector<Vertex> vertices = lamp->vertices();
     for (Vertex& vertex : vertices) vertex = {vertex.position, vertex.normal, Color::red(), 1};
@@ -144,6 +144,12 @@ TEST_F(MeshDrawing, GlowingPartsHaveAHaloUnlessFancyShadersAreOff) {
     draw();
     EXPECT_GT(at(0, -0.8f).r, 30);
 
+    camera->halos = false;
+    draw();
+    EXPECT_THAT(at(0, -0.8f), IsColor(0x000000));
+    EXPECT_GT(at(0, 0).r, 30) << "what glows still shines";
+
+    camera->halos = true;
     globalShaderValues().enableKeyword("FANCY_OFF");
     draw();
     EXPECT_THAT(at(0, -0.8f), IsColor(0x000000));

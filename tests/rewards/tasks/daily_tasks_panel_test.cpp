@@ -12,9 +12,11 @@
 #include "rewards/tasks/daily_tasks.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "rewards/trophies/trophy.h"
+#include "shell/localization/localizer.h"
 #include "shop/store/shop_manager.h"
 #include "state/profile/player_data.h"
 #include "support/game_test.h"
+#include "support/text_places.h"
 
 namespace corvane {
 namespace {
@@ -90,6 +92,28 @@ TEST_F(TasksPanel, EachTileDrawsATaskOfItsOwnSlotsSize) {
         EXPECT_EQ(textOf(*tile(slot), "Ribbon/Label"), sizes[slot] ? "Weekly" : "Daily");
     }
     EXPECT_EQ(textOf("Help"), "Each daily task gives 1 point, each weekly task 3, towards the task chest.");
+}
+
+// In every language, each daily task's texts stay in their places on its tile, running and ready to claim.
+TEST_F(TasksPanel, EveryTasksTextsStayInTheirPlacesInEveryLanguage) {
+    open();
+    DailyTasks& tasks = *hub().dailyTasksDatabase;
+    for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
+        Localizer::Instance()->loadStrings(language.ShortName);
+        for (const std::shared_ptr<DailyTask>& task : tasks.dailyTasksList) {
+            const int slot =
+                static_cast<int>(std::ranges::find(tasks.tasksList, task->bIsBig) - tasks.tasksList.begin());
+            ASSERT_LT(slot, std::ssize(tasks.tasksList));
+            tasks.handOut(*task, slot, false);
+            for (const bool done : {false, true}) {
+                if (done) finish(slot);
+                tile(slot)->Refresh();
+                runFrames();
+                EXPECT_THAT(unreadableTexts(tile(slot)->object()), testing::IsEmpty())
+                    << language.ShortName << " " << task->id << (done ? " done" : " running");
+            }
+        }
+    }
 }
 
 TEST_F(TasksPanel, ARunningTaskShowsItsTimeAndAClaimedOneWhenItsSlotRefreshes) {
