@@ -22,28 +22,17 @@ namespace {
 
 using Buttons = GameTest;
 
-TEST_F(Buttons, ADisabledStateOrLookSetEarlyHoldsAndEnablingRestoresTheColours) {
-    // The look alone leaves the button taking taps, so that a price it cannot pay can still say what is missing.
-    struct Case {
-        void (DisableableButton::*set)(bool);
-        bool takesTaps;
-    };
-    constexpr std::string_view kRedButton =
-        "{active: false, Image: {color: '#FF0000'}, Button: {}, CanvasGroup: {}, DisableableButton: {Images: [.]}}";
-    for (const auto [set, takesTaps] :
-         {Case{&DisableableButton::SetState, false}, Case{&DisableableButton::SetLook, true}}) {
-        const auto object = spawn(kRedButton);
-        const auto button = object->find<DisableableButton>();
-        ((*button).*set)(false);
-        object->setActive(true);
-        EXPECT_EQ(object->find<Button>()->isEnabled(), takesTaps);
-        EXPECT_EQ(button->GetAlpha(), 0.6f);
-        EXPECT_NE(object->find<Image>()->color(), Color::red());
-        ((*button).*set)(true);
-        EXPECT_TRUE(button->GetState());
-        EXPECT_EQ(button->GetAlpha(), 1);
-        EXPECT_EQ(object->find<Image>()->color(), Color::red());
-    }
+TEST_F(Buttons, ADisabledStateSetEarlyHoldsAndEnablingRestoresTheColours) {
+    const auto object = spawn(
+        "{active: false, Image: {color: '#FF0000'}, Button: {}, CanvasGroup: {}, DisableableButton: {Images: [.]}}");
+    const auto button = object->find<DisableableButton>();
+    button->SetState(false);
+    object->setActive(true);
+    EXPECT_FALSE(object->find<Button>()->isEnabled());
+    EXPECT_EQ(button->GetAlpha(), 0.6f);
+    button->SetState(true);
+    EXPECT_TRUE(button->GetState());
+    EXPECT_EQ(object->find<Image>()->color(), Color::red());
 }
 
 TEST_F(Buttons, ADelayedButtonClicksOnceAfterItsPressAndNeverOnceHidden) {

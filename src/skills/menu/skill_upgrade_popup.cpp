@@ -134,19 +134,11 @@ void SkillUpgradePopup::refresh() {
     UpgradeButton->object().setActive(!isMax);
     XPUpgradeAmount->setActive(!isMax);
     MaxLevelSkillIndicator->setActive(isMax);
-    if (!isMax) {
-        UpgradeButton->SetState(canUpgrade);
-        showWhetherPaid();
-    }
+    if (!isMax) UpgradeButton->SetState(canUpgrade);
     hub->setTopBarUpgradedXp(canUpgrade ? xp : 0);
 
     Upgrade4AdButtonUpdate(level, canUpgrade, isMax);
     skillCard->Refresh();
-}
-
-void SkillUpgradePopup::showWhetherPaid() {
-    // Short of coins the button takes taps still, so that they lead to the coins that are missing.
-    UpgradeButton->SetLook(skill->CanSkillBeUpgraded() && GameData::Instance()->getCoins() >= priceToPay());
 }
 
 void SkillUpgradePopup::showPrice(int price) {
@@ -198,7 +190,6 @@ void SkillUpgradePopup::OnRewardedVideoEnded(bool success) {
             const int startPrice = droppedPriceOf(*skill).value_or(skill->priceList().getPriceAtLevel(level));
             const int endPrice = startPrice - Upgrade4AdPercentageDrop * startPrice / 100;
             GameData::Instance()->SkillUpgradeDroppedPrice[skill->Id] = endPrice;
-            showWhetherPaid();
             PriceDropRoutine.stop();
             PriceDropRoutine = start(PriceDropAnimation(startPrice, endPrice, kPriceDropSeconds));
         } else {

@@ -52,8 +52,6 @@ private:
 
     int priceToPay() const;
     void showPrice(int price);
-    /// The upgrade button looks disabled while its price is more than the coins.
-    void showWhetherPaid();
     void stopPriceDrop();
     void launchFireworks();
     DelayedButton& upgradeButtonPress() const;

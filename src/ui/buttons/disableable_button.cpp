@@ -16,7 +16,6 @@ void DisableableButton::onCreate() {
     for (const Ref<Image>& image : Images) originalImagesColors.push_back(image->color());
     isInitialized = true;
     if (isDisableOnStart) SetState(false);
-    if (_looksDisabledOnStart) SetLook(false);
 }
 
 Button& DisableableButton::button() const { return *find<Button>(); }
@@ -25,21 +24,13 @@ CanvasGroup& DisableableButton::canvasGroup() const { return *find<CanvasGroup>(
 
 void DisableableButton::SetState(bool isEnabled) {
     if (!isInitialized) {
-        isDisableOnStart = _looksDisabledOnStart = !isEnabled;
+        isDisableOnStart = !isEnabled;
         return;
     }
+    canvasGroup().setAlpha(isEnabled ? 1 : alphaWhenDisabled);
     button().setEnabled(isEnabled);
-    SetLook(isEnabled);
-}
-
-void DisableableButton::SetLook(bool looksEnabled) {
-    if (!isInitialized) {
-        _looksDisabledOnStart = !looksEnabled;
-        return;
-    }
-    canvasGroup().setAlpha(looksEnabled ? 1 : alphaWhenDisabled);
     for (std::size_t i = 0; i < Images.size(); ++i)
-        Images[i]->setColor(looksEnabled ? originalImagesColors[i] : colorWhenDisabled);
+        Images[i]->setColor(isEnabled ? originalImagesColors[i] : colorWhenDisabled);
 }
 
 bool DisableableButton::GetState() const { return isInitialized ? button().isEnabled() : !isDisableOnStart; }

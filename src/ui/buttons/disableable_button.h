@@ -18,9 +18,6 @@ public:
 
     /// May be called before the object has ever been active.
     void SetState(bool isEnabled);
-    /// Gives the button the look of a state without changing whether it takes taps: a price that cannot be paid looks
-    /// disabled, while a tap on it still tells what is missing. Also before the object has ever been active.
-    void SetLook(bool looksEnabled);
     bool GetState() const;
 
     void ChangeCanvasGroup(float alpha, bool interactable, bool blockRaycast);
@@ -33,7 +30,6 @@ private:
     CanvasGroup& canvasGroup() const;
 
     bool isDisableOnStart = false;
-    bool _looksDisabledOnStart = false;
     std::vector<Ref<Image>> Images;
     float alphaWhenDisabled = 0.6f;
     Color colorWhenDisabled{0.3f, 0.3f, 0.3f, 0.6f};

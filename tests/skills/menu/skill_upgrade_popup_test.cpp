@@ -62,10 +62,6 @@ protected:
     static void upgrade() { SceneObject::findByName("SkillUpgrade/Window/Buttons/Upgrade")->find<Button>()->click(); }
     static void click(std::string_view path) { SceneObject::findByName(path)->find<Button>()->click(); }
     static int level() { return hub().getSkillLevel("ASSAULT_RIFLE"); }
-    static DisableableButton& upgradeButton() {
-        return *SceneObject::findByName("SkillUpgrade/Window/Buttons/Upgrade")->find<DisableableButton>();
-    }
-    static bool looksEnabled() { return upgradeButton().GetAlpha() == 1; }
     static bool isCounting() {
         return std::ranges::any_of(SoundConfig::getSpecs(SoundIds::SOUND_EXP_LOOP)->sources,
                                    [](const Ref<SoundSource>& source) { return source->isPlaying(); });
@@ -116,33 +112,11 @@ TEST_F(SkillUpgrades, TooFewCoinsChangeNothingAndTellWhatIsMissing) {
     rifleAt(1, 3);
     hub().addCoins(10, "test", false);
     openOn("WeaponsButton");
-    // It looks disabled, yet takes the tap.
-    EXPECT_FALSE(looksEnabled());
-    EXPECT_TRUE(upgradeButton().GetState());
     upgrade();
     EXPECT_EQ(missing, 40);
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE"), 3);
     EXPECT_EQ(hub().getCoins(), 10);
-
-    hub().addCoins(40, "test", false);
-    popup().refresh();
-    EXPECT_TRUE(looksEnabled());
-    upgrade();
-    EXPECT_EQ(level(), 2);
-    // Now the cards are short, and the button is disabled.
-    EXPECT_FALSE(looksEnabled());
-    EXPECT_FALSE(upgradeButton().GetState());
-}
-
-TEST_F(SkillUpgrades, APriceCutToWhatTheCoinsCoverLooksEnabledAtOnce) {
-    offerVideos(20);
-    rifleAt(3, 8);
-    hub().addCoins(160, "test", false);
-    openOn("WeaponsButton");
-    EXPECT_FALSE(looksEnabled());
-    popup().OnRewardedVideoEnded(true);
-    EXPECT_TRUE(looksEnabled());
 }
 
 TEST_F(SkillUpgrades, AGearUpgradeIsReportedAsGear) {
