@@ -178,11 +178,15 @@ void RewardPanelHandler::visualScaleAndMoveChest() {
 }
 
 void RewardPanelHandler::setDescription(bool isSkillAwarded, const AssetRef<Skill>& skill) {
-    RewardHeaderText->object().setActive(isSkillAwarded);
-    DescriptionText->object().setActive(isSkillAwarded);
-    if (!isSkillAwarded) return;
-    RewardHeaderText->setText(skill->GetName());
-    DescriptionText->setText(skill->GetDescription());
+    if (!isSkillAwarded) return setDescription(std::string(), std::string());
+    setDescription(skill->GetName(), skill->GetDescription());
+}
+
+void RewardPanelHandler::setDescription(const std::string& heading, const std::string& description) {
+    RewardHeaderText->object().setActive(!heading.empty());
+    DescriptionText->object().setActive(!description.empty());
+    RewardHeaderText->setText(heading);
+    DescriptionText->setText(description);
 }
 
 void RewardPanelHandler::showContinueButtonAndEnableFadeButton() {
@@ -198,10 +202,15 @@ Routine RewardPanelHandler::presentChest() {
 }
 
 Routine RewardPanelHandler::finishReveal(AssetRef<Skill> awardedSkill) {
+    if (!awardedSkill) return finishReveal(std::string(), std::string());
+    return finishReveal(awardedSkill->GetName(), awardedSkill->GetDescription());
+}
+
+Routine RewardPanelHandler::finishReveal(std::string heading, std::string description) {
     co_await WaitUtils::General::WaitFor1200Ms;
     visualScaleAndMoveChest();
     co_await WaitUtils::General::WaitFor800Ms;
-    setDescription(static_cast<bool>(awardedSkill), awardedSkill);
+    setDescription(heading, description);
     co_await WaitUtils::General::WaitFor1000Ms;
     showContinueButtonAndEnableFadeButton();
 }
