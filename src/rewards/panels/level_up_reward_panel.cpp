@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/core/format.h"
-#include "engine/core/text.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
@@ -158,7 +157,7 @@ Routine LevelUpRewardPanel::DelayedRewardCoroutine(float delay) {
         // Beside coins, or several, the skills are named together.
         std::vector<std::string> names;
         for (const AssetRef<Skill>& skill : rewardedSkills) names.push_back(skill->GetName());
-        co_await rewardPanel->finishReveal(std::string(), join(names, ", "));
+        co_await rewardPanel->finishReveal(std::string(), rewardPanel->listThatFits(names));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/format.h"
+#include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
@@ -187,6 +189,19 @@ void RewardPanelHandler::setDescription(const std::string& heading, const std::s
     DescriptionText->object().setActive(!description.empty());
     RewardHeaderText->setText(heading);
     DescriptionText->setText(description);
+}
+
+std::string RewardPanelHandler::listThatFits(const std::vector<std::string>& items) {
+    const std::string shownBefore = DescriptionText->text();
+    std::string list;
+    for (std::size_t listed = items.size();; --listed) {
+        list = join(std::vector(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(listed)), ", ");
+        if (listed < items.size()) list += formatText(listed > 0 ? ", … +{0}" : "+{0}", items.size() - listed);
+        DescriptionText->setText(list);
+        if (listed == 0 || DescriptionText->fitsItsRect()) break;
+    }
+    DescriptionText->setText(shownBefore);
+    return list;
 }
 
 void RewardPanelHandler::showContinueButtonAndEnableFadeButton() {

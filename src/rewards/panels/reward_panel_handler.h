@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
@@ -41,6 +42,8 @@ public:
     void setDescription(bool isSkillAwarded, const AssetRef<Skill>& skill);
     /// Shows the heading and the description below the reward; an empty one is hidden.
     void setDescription(const std::string& heading, const std::string& description);
+    /// The items joined, as many of them as the description holds, and then how many are left out.
+    std::string listThatFits(const std::vector<std::string>& items);
     void showContinueButtonAndEnableFadeButton();
     /// The chest comes after a short pause, then the button that opens it.
     Routine presentChest();

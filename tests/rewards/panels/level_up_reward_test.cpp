@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "rewards/panels/level_up_reward_panel.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
@@ -94,6 +95,10 @@ TEST_F(LevelUpReward, AGiftOfAllTheXpThereIsPaysEveryLevelOnOneShowing) {
 
     const auto panel = show();
     tap("RewardPanel/TapToOpen");
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(SceneObject::findByName("RewardPanel/Continue")); }));
+    const Ref<Text> named = SceneObject::findByName("RewardPanel/Description")->find<Text>();
+    EXPECT_TRUE(named->fitsItsRect()) << named->text();
+    EXPECT_THAT(named->text(), testing::HasSubstr(hub().getSkills()->Shotgun->GetName() + ", "));
     tap("RewardPanel/Continue");
     runSeconds(2);
     EXPECT_FALSE(panel->object().isActive());
