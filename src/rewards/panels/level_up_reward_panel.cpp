@@ -101,9 +101,8 @@ void LevelUpRewardPanel::gatherRewards(int lastLevel) {
     std::int64_t coins = 0;
     for (auto start = bandStarts.begin(); start != bandStarts.end(); ++start) {
         const std::int64_t end = std::next(start) == bandStarts.end() ? lastLevel : *std::next(start) - 1;
-        const auto skillsInBand = std::ranges::count_if(skillLevels, [&](int level) {
-            return level >= *start && level <= end;
-        });
+        const auto skillsInBand =
+            std::ranges::count_if(skillLevels, [&](int level) { return level >= *start && level <= end; });
         const std::int64_t levels = end - *start + 1 - skillsInBand;
         const std::int64_t amount = std::max(coinsAt(*start), 0);
         const std::int64_t paid = amount == 0 ? 0 : std::min(levels, room / amount) * amount;

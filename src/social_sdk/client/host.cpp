@@ -117,7 +117,8 @@ void Host::setAsideWhatIsNoFile(const std::filesystem::path& file) {
     const std::filesystem::path kept = freeNameBeside(bell);
     std::filesystem::rename(bell, kept, error);
     if (error) cannotSetAside(std::runtime_error(bell.string() + ": " + error.message()));
-    warn("The backend file " + bell.string() + " is no file. It is kept as " + kept.string() + ", and a new one is "
+    warn("The backend file " + bell.string() + " is no file. It is kept as " + kept.string() +
+         ", and a new one is "
          "started.");
 }
 

@@ -134,7 +134,8 @@ TEST_F(LevelUpReward, WhatCannotBeCountedIsRefusedAndTheRestPaid) {
 
     const struct {
         int level, xp, reached;
-    } gains[] = {{INT_MAX - 2, 42700, INT_MAX - 1}, {INT_MAX - 1, 42700, INT_MAX - 1}, {INT_MAX - 2, INT_MAX, INT_MAX - 2}};
+    } gains[] = {
+        {INT_MAX - 2, 42700, INT_MAX - 1}, {INT_MAX - 1, 42700, INT_MAX - 1}, {INT_MAX - 2, INT_MAX, INT_MAX - 2}};
     for (const auto& [start, xp, reached] : gains) {
         profile().level = start;
         profile().xpRest = 0;
