@@ -290,6 +290,44 @@ TEST_F(Connection, ADamagedFileIsSetAsideUntouchedAndANewOneServes) {
     }
 }
 
+// A folder where one of the backend's files belongs is moved out of the way as a damaged file is. The bell holds only a
+// count, so the accounts beside it stay.
+TEST_F(Connection, AFolderInTheFilesPlaceIsSetAsideAndTheGameChecksIn) {
+    const struct {
+        const char* path;
+        int account;
+    } cases[] = {{"shared.db", 1}, {"shared.db-bell", 2}};
+    for (const auto& [path, account] : cases) {
+        std::filesystem::remove_all(folder.path());
+        launchAndCheckIn("phone");
+        launchAndCheckIn("tablet");
+        stopEngine();
+        std::filesystem::remove(folder.path() / path);
+        std::filesystem::create_directory(folder.path() / path);
+
+        launchAndCheckIn("tablet");
+        EXPECT_EQ(sdk().AccountID(), account) << path;
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path() / (path + std::string(".damaged-1")))) << path;
+        EXPECT_TRUE(wasLogged(fmt::format("The backend file {} is no file", (folder.path() / path).string()))) << path;
+    }
+}
+
+TEST_F(Connection, AFileThatCannotBeOpenedNorMovedLeavesTheBackendInMemoryForTheRun) {
+    std::filesystem::create_directory(backendFile());
+    const ReadOnlyPath fixed(backendFile());
+    if (!fixed.holds()) GTEST_SKIP() << "this system lets the test move the folder all the same";
+
+    launchAndCheckIn();
+    EXPECT_TRUE(wasLogged(fmt::format("The backend file {} cannot be opened", backendFile())));
+    EXPECT_TRUE(wasLogged("until the game is started again the backend keeps its records in memory"));
+    const int account = sdk().AccountID();
+    manager().StartReconnect();
+    sdk().KvelStop();
+    manager().StartReconnect();
+    EXPECT_TRUE(reaches(CheckedIn));
+    EXPECT_EQ(sdk().AccountID(), account) << "the records in memory last the run";
+}
+
 TEST_F(Connection, AnIdleClientDoesNotReadTheFile) {
     launchAndCheckIn();
     // Unlike the library's own writes, this one tells nobody.

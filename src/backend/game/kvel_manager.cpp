@@ -13,6 +13,7 @@
 #include "shell/crash_reports/crash_report_helper.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "shell/social/social_network_manager.h"
+#include "state/debug.h"
 #include "state/game_data.h"
 #include "state/wait_utils.h"
 
@@ -25,6 +26,7 @@ constexpr auto kRemoteResource = "KVEL";
 constexpr auto kClientTemplate = "Prefabs/Managers/SocialSDK";
 constexpr float kShortestReconnectDelay = 0.5f;
 constexpr float kLongestReconnectDelay = 1.5f;
+constexpr ESCLogLevel kLoggedClientLines = ESCLogLevel::File;
 
 Ref<KVELManager> instance;
 
@@ -84,7 +86,9 @@ void KVELManager::InitializeSDK() {
     const Ref<SocialSDK> sdk = SocialSDK::Instance();
     sdk->OnSocialEvent.add(this, &KVELManager::onSocialEvent);
     sdk->OnConnectionStateChanged.add(this, &KVELManager::onConnectionStateChanged);
-    sdk->Initialize(ESCLogLevel::None, true);
+    // Of the client's own lines only those on its files, which the player may have to mend, go to the game's log.
+    sdk->OnLog.add(this, &KVELManager::onClientLog);
+    sdk->Initialize(kLoggedClientLines, true);
     connectionService = sdk->AttachService<DefaultConnectionService>();
     loginService = sdk->AttachService<DefaultLoginService>();
 
@@ -98,6 +102,11 @@ void KVELManager::InitializeSDK() {
     CrashReportHelper::SetKeyValue("KVEL_Initialized", true);
     CrashReportHelper::Log("KVEL Initialized");
     UpdateDebugInfo();
+}
+
+void KVELManager::onClientLog(const std::string& line) {
+    // While the developer window asks for more, the other lines are its own to show.
+    if (SocialSDK::Instance()->LogLevel() == kLoggedClientLines) Debug::LogWarning(line);
 }
 
 void KVELManager::onConnectionStateChanged(EConnectionState state) {

@@ -88,6 +88,7 @@ private:
     Routine reconnect();
     void onConnectionStateChanged(EConnectionState state);
     void onSocialEvent(ESocialEvent event);
+    void onClientLog(const std::string& line);
     bool isSyncOn() const { return syncEnabled.value_or(false); }
 
     void holdSyncIfAccountChanged();

@@ -11,8 +11,9 @@ class RewardPanelHandler;
 class Skill;
 class Text;
 
-/// Pays each level that the player has reached, one showing for each: the skill that it unlocks, or else coins.
-/// A level stays unpaid until Continue. Its object is an inactive child of the stage.
+/// Pays each level that the player has reached, one showing for each: the skill that it unlocks, or else coins. When
+/// more levels wait than a few showings would take, one showing pays them all, so that even a gift of thousands of
+/// levels is paid in two taps. A level stays unpaid until Continue. Its object is an inactive child of the stage.
 class LevelUpRewardPanel : public Component {
 public:
     static void describe(Type<LevelUpRewardPanel>& type);
@@ -23,6 +24,7 @@ public:
     void ContinueClicked();
 
     static int getRewardedLevel();
+    /// The coins of the rewarded level.
     int getCoinsAmount() const;
 
     Ref<RewardPanelHandler> rewardPanel;
@@ -34,6 +36,9 @@ private:
     Routine intro();
     Routine DelayedRewardCoroutine(float delay);
     void revealReward();
+    int coinsAt(int level) const;
+    /// Gathers what the levels from the rewarded one to `lastLevel` pay.
+    void gatherRewards(int lastLevel);
 
     Ref<SceneObject> CurrencyReward;
     Ref<Text> CurrencyAmountText;
@@ -41,8 +46,12 @@ private:
     /// Of equal length. Each amount is paid from its threshold on.
     std::vector<int> RewardedCoinsAmounts, RewardedCoinsLevelThresholds;
 
-    /// None when the level pays coins.
-    AssetRef<Skill> rewardedSkill;
+    /// The last level that this showing pays.
+    int lastRewardedLevel = 0;
+    /// The skills that it pays, by level. Empty when it pays only coins.
+    std::vector<AssetRef<Skill>> rewardedSkills;
+    /// The coins of the levels that pay no skill, less those that the balance could not hold.
+    int rewardedCoins = 0;
 };
 
 }  // namespace corvane

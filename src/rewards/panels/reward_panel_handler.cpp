@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/format.h"
+#include "engine/core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/describe.h"
@@ -178,11 +180,28 @@ void RewardPanelHandler::visualScaleAndMoveChest() {
 }
 
 void RewardPanelHandler::setDescription(bool isSkillAwarded, const AssetRef<Skill>& skill) {
-    RewardHeaderText->object().setActive(isSkillAwarded);
-    DescriptionText->object().setActive(isSkillAwarded);
-    if (!isSkillAwarded) return;
-    RewardHeaderText->setText(skill->GetName());
-    DescriptionText->setText(skill->GetDescription());
+    if (!isSkillAwarded) return setDescription(std::string(), std::string());
+    setDescription(skill->GetName(), skill->GetDescription());
+}
+
+void RewardPanelHandler::setDescription(const std::string& heading, const std::string& description) {
+    RewardHeaderText->object().setActive(!heading.empty());
+    DescriptionText->object().setActive(!description.empty());
+    RewardHeaderText->setText(heading);
+    DescriptionText->setText(description);
+}
+
+std::string RewardPanelHandler::listThatFits(const std::vector<std::string>& items) {
+    const std::string shownBefore = DescriptionText->text();
+    std::string list;
+    for (std::size_t listed = items.size();; --listed) {
+        list = join(std::vector(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(listed)), ", ");
+        if (listed < items.size()) list += formatText(listed > 0 ? ", … +{0}" : "+{0}", items.size() - listed);
+        DescriptionText->setText(list);
+        if (listed == 0 || DescriptionText->fitsItsRect()) break;
+    }
+    DescriptionText->setText(shownBefore);
+    return list;
 }
 
 void RewardPanelHandler::showContinueButtonAndEnableFadeButton() {
@@ -198,10 +217,15 @@ Routine RewardPanelHandler::presentChest() {
 }
 
 Routine RewardPanelHandler::finishReveal(AssetRef<Skill> awardedSkill) {
+    if (!awardedSkill) return finishReveal(std::string(), std::string());
+    return finishReveal(awardedSkill->GetName(), awardedSkill->GetDescription());
+}
+
+Routine RewardPanelHandler::finishReveal(std::string heading, std::string description) {
     co_await WaitUtils::General::WaitFor1200Ms;
     visualScaleAndMoveChest();
     co_await WaitUtils::General::WaitFor800Ms;
-    setDescription(static_cast<bool>(awardedSkill), awardedSkill);
+    setDescription(heading, description);
     co_await WaitUtils::General::WaitFor1000Ms;
     showContinueButtonAndEnableFadeButton();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
 #include "shell/audio/sound_ids.h"
@@ -37,11 +40,17 @@ public:
     void SetCorvaneSkillModel(bool isSkillAwarded, const AssetRef<Skill>& skill);
     void visualScaleAndMoveChest();
     void setDescription(bool isSkillAwarded, const AssetRef<Skill>& skill);
+    /// Shows the heading and the description below the reward; an empty one is hidden.
+    void setDescription(const std::string& heading, const std::string& description);
+    /// The items joined, as many of them as the description holds, and then how many are left out.
+    std::string listThatFits(const std::vector<std::string>& items);
     void showContinueButtonAndEnableFadeButton();
     /// The chest comes after a short pause, then the button that opens it.
     Routine presentChest();
     /// What follows the reward's entrance: the chest goes, the description of an awarded skill comes, then Continue.
     Routine finishReveal(AssetRef<Skill> awardedSkill);
+    /// The same with texts of the content's own in place of a skill's.
+    Routine finishReveal(std::string heading, std::string description);
     virtual void ContinueClicked() { ContinueClickedAction(); }
 
     void ResetCorvaneModels();

@@ -14,7 +14,7 @@ namespace social_sdk {
 class Connection {
 public:
     Connection(Host& machine, Outbox& callbacks) : host(machine), outbox(callbacks) {
-        host.warn = [this](const std::string& line) { outbox.log(ESCLogLevel::Errors, line); };
+        host.warn = [this](const std::string& line) { outbox.log(ESCLogLevel::File, line); };
     }
 
     void configure(SDKSettingsData newSettings);

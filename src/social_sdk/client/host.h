@@ -24,7 +24,9 @@ public:
 
     /// Throws `ServerError` when there is no such server or it cannot be reached.
     std::shared_ptr<Server> connect(const std::string& address);
-    /// A damaged file is first set aside as `<name>.damaged-<n>`, and a new one begun.
+    /// A damaged file, or a folder or the like in the place of one of its files, is first set aside as
+    /// `<name>.damaged-<n>`, and a new one begun. Where a file cannot be opened even so, the backend lives in memory
+    /// for the rest of the run.
     std::shared_ptr<EmbeddedServer> openEmbeddedServer();
 
     std::filesystem::path cacheFolder;  ///< When empty, the backend lives in memory until `CleanUp`.
@@ -35,7 +37,11 @@ public:
 
 private:
     std::shared_ptr<EmbeddedServer> openFile(const std::filesystem::path& file);
+    /// Throws `UnopenableServerFile` when what stands in the way cannot be moved.
+    void setAsideWhatIsNoFile(const std::filesystem::path& file);
+    std::shared_ptr<EmbeddedServer> openOrRenew(const std::filesystem::path& file);
 
+    /// Also where the file could not be opened.
     std::shared_ptr<EmbeddedServer> inMemory;
 };
 

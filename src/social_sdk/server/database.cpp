@@ -13,6 +13,7 @@ constexpr int kBusyTimeoutMs = 100;
 void check(int result, sqlite3* connection) {
     if (result == SQLITE_OK) return;
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedServerFile(sqlite3_errmsg(connection));
+    if ((result & 0xFF) == SQLITE_CANTOPEN) throw UnopenableServerFile(sqlite3_errmsg(connection));
     throw ServerError(sqlite3_errmsg(connection));
 }
 

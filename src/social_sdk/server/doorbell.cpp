@@ -15,7 +15,7 @@ Doorbell::Doorbell(const std::filesystem::path& file) {
     if (file.empty()) return;
 
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) throw ServerError("cannot open " + file.string());
+    if (descriptor < 0) throw UnopenableServerFile("cannot open " + file.string());
 
     // Reserving the bytes makes a full disk an error here, not a bus error at the first ring.
     void* memory = posix_fallocate(descriptor, 0, sizeof(Counter)) == 0

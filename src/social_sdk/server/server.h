@@ -19,6 +19,11 @@ struct DamagedServerFile : ServerError {
     using ServerError::ServerError;
 };
 
+/// One of the embedded server's files cannot be opened at all, such as where a folder stands in its place.
+struct UnopenableServerFile : ServerError {
+    using ServerError::ServerError;
+};
+
 struct ServiceStatus {
     bool inMaintenance = false;
     std::string maintenanceMessage;

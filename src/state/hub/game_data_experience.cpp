@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/scene/describe.h"
 #include "shell/attribution/attribution_integration.h"
 #include "shell/remote_config/remote_config_manager.h"
@@ -11,6 +13,7 @@ namespace {
 /// A mission that ends sooner than this was not played.
 constexpr float kShortestRewardedSeconds = 10;
 constexpr int kMilestoneLevels[] = {5, 10, 15, 20};
+constexpr int kHighestLevel = INT_MAX - 1;
 
 std::vector<int> defaultExperienceTable() {
     constexpr int kLevels = 30;
@@ -44,7 +47,10 @@ int GameDataExperience::getPlayerLevel() const { return profile().level; }
 int GameDataExperience::getPlayerXp() const { return profile().xpRest; }
 
 void GameDataExperience::addXp(int xp) {
-    const Standing reached = standingAfter(xp, {getPlayerLevel(), getPlayerXp()});
+    const std::optional<Standing> gained = standingAfter(xp, {getPlayerLevel(), getPlayerXp()});
+    // As a balance refuses coins that it cannot hold, the level refuses a gain that it cannot count.
+    if (!gained) return;
+    const Standing reached = *gained;
     profile().xpRest = reached.xpRest;
     if (std::exchange(profile().level, reached.level) != reached.level) {
         PlayerLevelChanged();
@@ -70,15 +76,15 @@ float GameDataExperience::getPlayerLevelProgress() const {
 }
 
 int GameDataExperience::getPlayerLevelAfterAdd(int xp, int startLevel, int prevXPRest) const {
-    return standingAfter(xp, {startLevel, prevXPRest}).level;
+    return standingAfter(xp, {startLevel, prevXPRest}).value_or(Standing{startLevel, prevXPRest}).level;
 }
 
 int GameDataExperience::getPlayerRestXPAfterAdd(int xp, int startLevel, int prevXPRest) const {
-    return standingAfter(xp, {startLevel, prevXPRest}).xpRest;
+    return standingAfter(xp, {startLevel, prevXPRest}).value_or(Standing{startLevel, prevXPRest}).xpRest;
 }
 
 float GameDataExperience::getPlayerLevelProgressAfterAdd(int xp, int startLevel, int startRestXp) const {
-    const Standing reached = standingAfter(xp, {startLevel, startRestXp});
+    const Standing reached = standingAfter(xp, {startLevel, startRestXp}).value_or(Standing{startLevel, startRestXp});
     return static_cast<float>(reached.xpRest) / static_cast<float>(stepFrom(reached.level));
 }
 
@@ -97,11 +103,15 @@ const std::vector<int>& GameDataExperience::PlayerExperience() const {
 
 void GameDataExperience::updateXpVariable() { _playerExperience = readExperienceTable(); }
 
-GameDataExperience::Standing GameDataExperience::standingAfter(int xp, Standing start) const {
+std::optional<GameDataExperience::Standing> GameDataExperience::standingAfter(int xp, Standing start) const {
     int level = start.level;
     std::int64_t rest = std::int64_t{start.xpRest} + xp;
-    while (rest >= stepFrom(level)) rest -= stepFrom(level++);
-    return {level, static_cast<int>(rest)};
+    while (rest >= stepFrom(level)) {
+        // The level after the player's is shown and rewarded too, so it must be a number as well.
+        if (level >= kHighestLevel) return std::nullopt;
+        rest -= stepFrom(level++);
+    }
+    return Standing{level, static_cast<int>(rest)};
 }
 
 int GameDataExperience::stepFrom(int level) const {

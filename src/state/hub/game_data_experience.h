@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "state/hub/accessor_family.h"
 
 namespace corvane {
@@ -12,7 +14,8 @@ public:
     int getPlayerLevel() const;
     /// What has been gathered inside the current level.
     int getPlayerXp() const;
-    /// A negative amount never lowers the level.
+    /// A negative amount never lowers the level. A gain is refused, with nothing changed, where the level it leads to
+    /// could not be counted.
     void addXp(int xp);
 
     /// With `oneLevelUp`, the single step that ends at `level`. Otherwise all steps from `fromLevel` on, or from the
@@ -50,7 +53,8 @@ private:
         int level;
         int xpRest;
     };
-    Standing standingAfter(int xp, Standing start) const;
+    /// None where the level would pass the highest that can be counted.
+    std::optional<Standing> standingAfter(int xp, Standing start) const;
     int stepFrom(int level) const;
 
     int _xpStartingValue = 0;
