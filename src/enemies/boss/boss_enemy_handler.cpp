@@ -144,8 +144,11 @@ void BossEnemyHandler::takeBossBar() {
     _ownBarRoot = std::exchange(_healthHandler->healthBarRoot, mission ? mission->BossHealthUI : nullptr);
 }
 
-// Late, so that whatever listens to this death from the start still finds a boss when its turn comes.
+// Late, so that whatever listens to this death from the start still finds a boss when its turn comes. The stars that
+// his death decides look for him in their first update after he came, which for a boss who comes with the mission's
+// scene is in the next frame; they go first, and so count towards his gems.
 Routine BossEnemyHandler::listenForDeath() {
+    co_await nextFrame();
     co_await endOfFrame();
     _healthHandler->addOnDeathCallback({this, &BossEnemyHandler::onDeath});
 }

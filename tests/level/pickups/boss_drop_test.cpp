@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "enemies/boss/boss_enemy_handler.h"
 #include "engine/scene/templates.h"
+#include "level/pickups/collectible_handler.h"
+#include "shell/transitions/transition_manager.h"
 #include "support/mission_test.h"
 
 namespace corvane {
@@ -25,6 +29,29 @@ TEST_F(BossDrop, FitsThePoolsOfItsMissionAfterAnyMissionBefore) {
     EXPECT_GT(hub().getSessionMandatoryObjectivesCoins(), 150);
     EXPECT_FALSE(wasLogged("IMPORTANT! Increased POOLED_COLLECTIBLE"));
     EXPECT_FALSE(wasLogged("IMPORTANT! Increased POOLED_CANVAS_FLOATER_TEXT"));
+}
+
+// Everything in the scene starts together after the updates of the frame in which the Play button loads it: the
+// boss of the mission, and the rows of the stars that his death decides.
+TEST_F(BossDrop, GivesAGemForEachStarWonSoFarWhenItDies) {
+    instantiate(loadTemplate("Prefabs/Managers/TransitionManager"));
+    runFrames();
+    const std::string_view stars =
+        "{Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillBoss}], spawnRoboBuddy: false,"
+        " starConditionsList: [{starConditionScript: Config/Stars/DefeatBossInTime, starConditionParam: '600'},"
+        " {starConditionScript: Config/Stars/AvoidOverheat},"
+        " {starConditionScript: Config/Stars/FinishMission, starConditionParam: '0'}]}";
+    hub().setSessionDataForLevel(28, fromData<AssetRef<Mission>>(parseYaml(stars, "mission")),
+                                 hub().getCampaign()->GetBossFightConfig(29));
+    TransitionManager::request("Game");
+    ASSERT_TRUE(runUntil([] { return LevelController::Instance() && hero().isActive(); }, 30));
+    destroyNow(GoblinSpawner::Instance());
+    runFrames();
+
+    findAny<BossEnemyHandler>()->find<HealthHandler>()->hurt(1e9f, hero());
+    const auto& pickups = CollectibleHandler::getCollectibles();
+    EXPECT_EQ(hub().getEarnedStars(), 2);
+    EXPECT_EQ(std::ranges::count(pickups, GameCurrency::GEMS, &CollectibleHandler::currencyType), 2);
 }
 
 }  // namespace
