@@ -4,6 +4,7 @@
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/session/level_controller.h"
@@ -136,6 +137,7 @@ void ResultsScreenHandler::showScreen(Ref<SceneObject> screen, float targetScale
     const Ref<GameData> hub = GameData::Instance();
     springIn(*screen, kResultsEntranceScale, targetScale);
     screen->setActive(true);
+    start(holdButtonsWhileComingIn(screen->findOrAdd<CanvasGroup>()));
     hub->setRootWindowOnStack(screen);
     checkStarConditions();
     updateReplayButtonState();
@@ -145,6 +147,17 @@ void ResultsScreenHandler::showScreen(Ref<SceneObject> screen, float targetScale
     totalGems->setText(formatText("+{0}", hub->getSessionGemCount()));
     totalCrystals->setText(formatText("+{0}", hub->getSessionCrystalCount()));
     AudioManager::Instance()->playSound(SoundIds::SOUND_BOSS_RESULTS_PANEL_SHOW);
+}
+
+/// The results come on their own after a while, or at a tap; either way the player may be tapping VICTORY just then,
+/// and that tap must not land on Continue as it springs into place. So the buttons take taps but do nothing until the
+/// panel has been seen for as long as its entrance lasts. The panel's first frame can be slow to draw, and the time it
+/// takes shows nothing of the entrance, so the wait starts after it.
+Routine ResultsScreenHandler::holdButtonsWhileComingIn(Ref<CanvasGroup> buttons) {
+    buttons->interactable = false;
+    co_await nextFrame();
+    co_await realSeconds(kEntrance.seconds);
+    buttons->interactable = true;
 }
 
 void ResultsScreenHandler::grantXpAndGems() {

@@ -9,6 +9,7 @@
 namespace corvane {
 
 class Button;
+class CanvasGroup;
 class ChestOpeningPanelHandler;
 class FailureScreenHandler;
 class LevelUpRewardPanel;
@@ -44,6 +45,7 @@ private:
     void showVictory();
     Routine delayedShowResults();
     void showScreen(Ref<SceneObject> screen, float targetScale);
+    Routine holdButtonsWhileComingIn(Ref<CanvasGroup> buttons);
     void grantXpAndGems();
     void updateReplayButtonState();
     void leave();
