@@ -10,7 +10,7 @@ namespace corvane {
 namespace {
 
 constexpr float kPulseScale = 2;
-constexpr TweenTiming kBarSpring{.seconds = kBarFoldSeconds, .ease = Ease::Spring};
+constexpr TweenTiming kBarSpring{.seconds = 0.5f, .ease = Ease::Spring};
 
 }  // namespace
 

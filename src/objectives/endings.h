@@ -13,10 +13,9 @@ class Image;
 class ParticleSystem;
 class SceneObject;
 
-/// Seconds for which a finished objective's bar and prompt stay up.
+/// Seconds for which a finished objective's bars and prompt stay up: then the bars fold away, and the prompt goes at
+/// once.
 inline constexpr float kBarHideDelay = 1.5f;
-/// Seconds that a bar takes to fold away.
-inline constexpr float kBarFoldSeconds = 0.5f;
 /// Seconds for which "complete" or "failed" is shown.
 inline constexpr float kVerdictSeconds = 2;
 

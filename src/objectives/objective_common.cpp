@@ -89,8 +89,6 @@ void ObjectiveCommon::showCompletion(Image& frame, Image& fill) {
 Routine ObjectiveCommon::hideProgress(Ref<Image> frame) {
     co_await seconds(kBarHideDelay);
     foldBar(frame->object());
-    // The prompt stays over its bar until that has folded: a bar is never left without its words.
-    co_await seconds(kBarFoldSeconds);
     if (_ingameText) _ingameText->hideText();
 }
 

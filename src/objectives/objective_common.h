@@ -40,7 +40,7 @@ protected:
     void say(std::string_view key, float duration = 0);
     /// Says that the objective is done and lets the bar pulse in the colour for that. Both then go away.
     void showCompletion(Image& frame, Image& fill);
-    /// After a moment, folds the bar away, and then hides the prompt.
+    /// After a moment, folds the bar away and hides the prompt.
     Routine hideProgress(Ref<Image> frame);
     /// Gives every animator under the object "isCompleted".
     static void playEnding(const SceneObject& captured);

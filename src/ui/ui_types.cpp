@@ -59,7 +59,7 @@ void registerUiTypes() {
     registerScrollingTypes();
     registerRenderingTypes();
     registerUiAnimationTypes();
-    registerTypes<ConstantRotation, FollowObjectPosition, LabelBar, LabelKeepOut, ScreenLabel, TimedDestroy>();
+    registerTypes<ConstantRotation, FollowObjectPosition, LabelKeepOut, ScreenLabel, TimedDestroy>();
     registerTypes<AlphaAnimator, BackgroundFade, ButtonTween, FadeInOut, FadeOnEnable, GyroRotation,
                   ImageMaskAnimationHandler, LinearScalingHandler, ObjectInputRotator, RollingScaler,
                   RotateAroundObject, ScaleAnimOnEnable, ScalePulse, SineMovement, SineRotation, SpriteColorPulse,

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "objectives/objective_handler.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -117,13 +118,19 @@ TEST_F(FirstMissionTutorial, AnAmbushStopsTheClockUntilTheButtonThatTheHandShows
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_TRUE(button("PauseButton").isInteractable());
     EXPECT_FALSE(tutorial().getAwaitedButton());
-    // The line that asked for the press fades out at once, and has gone before the camera is back.
-    runSeconds(0.6f);
-    EXPECT_FALSE(SceneObject::findByName("TalkingPortraits/Bottom"));
+    // The line that asked for the press stands a second longer, and then fades.
+    const auto lineAlpha = [] {
+        const Ref<SceneObject> line = SceneObject::findByName("TalkingPortraits/Bottom");
+        return line ? line->find<CanvasGroup>()->alpha() : 0.0f;
+    };
+    runSeconds(0.9f);
+    EXPECT_EQ(lineAlpha(), 1);
     // It leans back out to half a unit wider than the game's own framing.
-    runSeconds(0.4f);
     EXPECT_FLOAT_EQ(camera.xOffset, -12.5f);
     EXPECT_FLOAT_EQ(camera.yOffset, 17.5f);
+    runSeconds(0.3f);
+    EXPECT_LT(lineAlpha(), 1);
+    EXPECT_GT(lineAlpha(), 0);
 }
 
 TEST_F(FirstMissionTutorial, AnAmbushWithNoOpenGroundAroundTheHeroLeavesItsEnemiesOut) {

@@ -6,7 +6,6 @@
 #include "level/pickups/collectible_source.h"
 #include "level/pickups/collectible_sources_pool_handler.h"
 #include "support/enemy_test.h"
-#include "ui/motion/text_float_fade.h"
 
 namespace corvane {
 namespace {
@@ -56,27 +55,6 @@ TEST_F(Pickups, FlyToAHeroWithinThreeUnitsAfterASecondAndPayBySource) {
     runSeconds(1.5f);
     EXPECT_EQ(hub().getSessionGemCount(), 1);
     EXPECT_EQ(SceneObject::findByName("FloatingText(Clone)/Text")->find<Text>()->text(), "Gems +1");
-}
-
-TEST_F(Pickups, WhatOneCollectorTakesInABurstAddsUpInOneTextForEachCurrency) {
-    const auto shownTexts = [] {
-        std::multiset<std::string> texts;
-        for (const Ref<TextFloatFade>& floater : findEvery<TextFloatFade>()) texts.insert(floater->text->text());
-        return texts;
-    };
-    for (const float gap : {-2.5f, -1.5f, 1.5f, 2.5f}) lay("3dCoinSmall", gap);
-    lay("3dCoinMedium", 2.9f);
-    lay("3dgem", 1);
-    lay("3dgem", -1);
-    runSeconds(1.5f);
-    EXPECT_EQ(shownTexts(), (std::multiset<std::string>{"Coins +9", "Gems +2"}));
-
-    // Once a text has gone, the next pickup starts a new one.
-    runSeconds(2);
-    EXPECT_TRUE(shownTexts().empty());
-    lay("3dCoinSmall", 1);
-    runSeconds(1.5f);
-    EXPECT_EQ(shownTexts(), (std::multiset<std::string>{"Coins +1"}));
 }
 
 TEST_F(Pickups, CanBeFoundAndPulledAtOnceByAHelper) {

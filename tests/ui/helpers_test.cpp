@@ -220,38 +220,6 @@ protected:
     }
 };
 
-TEST_F(WorldLabels, OfTheHintsOnTheScreenOnlyTheMostImportantIsSeenAndOfThoseTheNewest) {
-    const Ref<IngameTextHandler> robot = speaker({3, 0, 0});
-    const Ref<IngameTextHandler> hero = speaker({-3, 0, 0});
-    const Ref<IngameTextHandler> sign = speaker({0, 0, 6}, "Prefabs/Objectives/Parts/Sign");
-
-    robot->showText("Stay in the circle while the bomb sets!", 0);
-    runFrames(2);
-    EXPECT_TRUE(seen(*robot));
-    hero->showText("Too hot!", 1);
-    runFrames(2);
-    EXPECT_TRUE(seen(*hero));
-    EXPECT_FALSE(seen(*robot));
-    // Once the newer one has said its piece, the older one comes back.
-    runSeconds(1.1f);
-    EXPECT_FALSE(seen(*hero));
-    EXPECT_TRUE(seen(*robot));
-
-    // The objective's prompt outranks speech, however new that is.
-    sign->showText("Planting the bomb...", 0);
-    runFrames(2);
-    hero->showText("Too hot!", 1);
-    runFrames(2);
-    EXPECT_TRUE(seen(*sign));
-    EXPECT_FALSE(seen(*hero));
-    EXPECT_FALSE(seen(*robot));
-    // Out of sight, it gives way.
-    sign->object().parent()->setPosition({300, 0, 6});
-    runFrames(2);
-    EXPECT_FALSE(seen(*sign));
-    EXPECT_TRUE(seen(*hero));
-}
-
 TEST_F(WorldLabels, ALabelIsSeenWholeOnTheScreenOrNotAtAll) {
     const Ref<Camera> camera = Camera::main();
     const Vec2 screen = camera->pixelSize();
@@ -279,33 +247,6 @@ TEST_F(WorldLabels, ALabelIsSeenWholeOnTheScreenOrNotAtAll) {
             }
         }
         destroy(*speech->object().parent());
-    }
-}
-
-TEST_F(WorldLabels, AnObjectivesBarIsSeenOnlyWithWordsOverItAndSomethingInIt) {
-    const Ref<SceneObject> sign = labelled({0, 0, 0}, "Prefabs/Objectives/Parts/Sign");
-    IngameTextHandler& prompt = *sign->find<IngameTextHandler>();
-    Image& fill = *sign->findChild("Bar/Fill")->find<Image>();
-    const LabelBar& bar = *sign->findChild("Bar")->find<LabelBar>();
-    struct Case {
-        const char* what;
-        std::string text;
-        float progress;
-        bool isSeen;
-    };
-    for (const Case& test : {
-             Case{"before the work starts", "Step into the circle", 0, false},
-             {"while it fills", "Capturing...", 0.4f, true},
-             {"once the prompt has gone", "", 1, false},
-         }) {
-        if (test.text.empty()) {
-            prompt.hideText();
-        } else {
-            prompt.showText(test.text, 0);
-        }
-        fill.setFillAmount(test.progress);
-        runFrames(2);
-        EXPECT_EQ(bar.isSeen(), test.isSeen) << test.what;
     }
 }
 

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kNothingToMeasure = 99999;
 constexpr float kZoomSeconds = 0.66f;
+constexpr float kBarHideDelay = 1;
 /// The game's framing, and how far the close one leans in from it.
 constexpr float kCameraX = -12.5f, kCameraY = 17.5f;
 constexpr float kZoomX = 4, kZoomY = 5;
@@ -132,8 +133,7 @@ void InGameTutorial::showTutorialBar(bool cameraZoom) {
 void InGameTutorial::hideTutorialBar(bool cameraZoom) {
     tween(this).stop();
     if (cameraZoom) tween(this).value(1, 0, {this, &InGameTutorial::cameraTween}).seconds(kZoomSeconds);
-    // At once: a line that asked for an action must not stand once the action is done.
-    talkingPortraits->HideTalkingHead(0);
+    talkingPortraits->HideTalkingHead(kBarHideDelay);
 }
 
 void InGameTutorial::cameraTween(float t) {

@@ -1,7 +1,5 @@
 #include "level/pickups/collectible_handler.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/physics/collider.h"
@@ -30,22 +28,6 @@ struct Attraction {
 
 struct EnabledPickups {
     std::vector<Ref<CollectibleHandler>> collectibles;
-};
-
-/// Pickups of one currency that one collector takes within this many seconds of each other add up in one text.
-constexpr float kTallySeconds = 1;
-
-/// The text that counts up what one collector has just taken of one currency.
-struct Tally {
-    Ref<SceneObject> collector;
-    GameCurrency currency;
-    Ref<SceneObject> label;
-    int amount = 0;
-    float lastAt = 0;
-};
-
-struct Tallies {
-    std::vector<Tally> running;
 };
 
 }  // namespace
@@ -138,7 +120,7 @@ void CollectibleHandler::flyToCollector() {
 void CollectibleHandler::collect() {
     GameData::Instance()->recordCollectible(currencyType, currencyAmount, coinSource);
     if (pickupSoundId != SoundIds::SOUND_NONE) playSound(pickupSoundId);
-    showAmount(_attractedCollider ? _attractedCollider->object() : Ref<SceneObject>());
+    showAmount();
     if (DestroyInstedOfDisabling) {
         destroy(object());
     } else {
@@ -146,29 +128,15 @@ void CollectibleHandler::collect() {
     }
 }
 
-void CollectibleHandler::showAmount(Ref<SceneObject> collector) const {
-    std::vector<Tally>& running = runState<Tallies>().running;
-    const float now = Time::now();
-    std::erase_if(running, [&](const Tally& tally) {
-        return !tally.label || !tally.label->isActive() || now - tally.lastAt >= kTallySeconds;
-    });
-    const auto counting = std::ranges::find_if(
-        running, [&](const Tally& tally) { return tally.collector == collector && tally.currency == currencyType; });
-    Tally* tally = counting != running.end() ? &*counting : nullptr;
-    if (!tally) {
-        const Ref<SceneObject> label = PoolConfig::getFromPool(PoolIds::POOLED_CANVAS_FLOATER_TEXT);
-        if (!label) return;
-        tally = &running.emplace_back(Tally{collector, currencyType, label});
-    }
-    tally->amount += currencyAmount;
-    tally->lastAt = now;
-    // It rises afresh from the latest pickup, so that a burst reads as one sum over the collector.
-    tally->label->setPosition(object().position() + Vec3::up());
+void CollectibleHandler::showAmount() const {
+    const Ref<SceneObject> label = PoolConfig::getFromPool(PoolIds::POOLED_CANVAS_FLOATER_TEXT);
+    if (!label) return;
+    label->setPosition(object().position() + Vec3::up());
 
     const bool isGem = currencyType == GameCurrency::GEMS;
-    TextFloatFade& floater = *tally->label->findInChildren<TextFloatFade>();
+    TextFloatFade& floater = *label->findInChildren<TextFloatFade>();
     floater.Animate();
-    floater.text->setText(Localizer::text(isGem ? "GEMS" : "COINS_DROP") + " +" + std::to_string(tally->amount));
+    floater.text->setText(Localizer::text(isGem ? "GEMS" : "COINS_DROP") + " +" + std::to_string(currencyAmount));
     floater.text->setColor(isGem ? kGemTextColor : kCoinTextColor);
 }
 

@@ -51,8 +51,7 @@ private:
     bool tryCollector(Ref<SceneObject> candidate);
     void lookForCollector();
     void flyToCollector();
-    /// Adds to the text that the collector's last pickups of this currency are counted in, or starts one.
-    void showAmount(Ref<SceneObject> collector) const;
+    void showAmount() const;
 
     float _collectDistance = 0;
     float _activeAttractTime = 0;

@@ -10,7 +10,6 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/helpers/screen_helper.h"
 
@@ -109,7 +108,7 @@ std::vector<Vec2> LabelLayout::place(std::span<const Label> toPlace) const {
     return shifts;
 }
 
-void ScreenLabel::describe(Type<ScreenLabel>& type) { DESCRIBE_FIELDS(type, priority, overParent, hint); }
+void ScreenLabel::describe(Type<ScreenLabel>& type) { DESCRIBE_FIELDS(type, priority, overParent); }
 
 void ScreenLabel::onCreate() {
     _group = object().findOrAdd<CanvasGroup>();
@@ -153,49 +152,24 @@ void ScreenLabel::layOut(const Camera& camera) {
             layout.keepOut.push_back(*rect);
         }
     }
-    std::vector<std::pair<ScreenLabel*, Rect>> candidates;
-    const ScreenLabel* heard = nullptr;
-    for (ScreenLabel* label : order) {
-        label->goHome();
-        label->noteText();
-        // A hint that says nothing, such as a prompt's empty bar, is not one.
-        if (label->hint && label->_text.empty()) continue;
-        if (const std::optional<Rect> rect = label->screenRect(camera)) {
-            candidates.emplace_back(label, *rect);
-            if (label->hint && (!heard || label->outranks(*heard))) heard = label;
-        }
-    }
     std::vector<LabelLayout::Label> placed;
     std::vector<ScreenLabel*> shown;
-    for (ScreenLabel* label : order) label->setSeen(false);
-    for (const auto& [label, rect] : candidates) {
-        if (label->hint && label != heard) continue;
-        placed.push_back({rect, label->_shift});
+    for (ScreenLabel* label : order) {
+        label->goHome();
+        const std::optional<Rect> rect = label->screenRect(camera);
+        label->setSeen(rect.has_value());
+        if (!rect) {
+            label->_shift = {};
+            continue;
+        }
+        placed.push_back({*rect, label->_shift});
         for (const auto& [keepOut, around] : unitOnly) {
             if (keepOut->keepsOff(label->object())) placed.back().ownKeepOut.push_back(around);
         }
         shown.push_back(label);
-        label->setSeen(true);
-    }
-    for (ScreenLabel* label : order) {
-        if (!label->isSeen()) label->_shift = {};
     }
     const std::vector<Vec2> shifts = layout.place(placed);
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->shiftBy(camera, shifts[i]);
-}
-
-void ScreenLabel::noteText() {
-    std::string now;
-    for (const Ref<Text>& text : object().findAllInChildren<Text>()) {
-        if (text->isEnabled() && text->color().a > 0) now += text->text();
-    }
-    if (!now.empty() && (_text.empty() || !now.starts_with(_text))) _saidAtFrame = Time::frame();
-    _text = std::move(now);
-}
-
-bool ScreenLabel::outranks(const ScreenLabel& other) const {
-    if (priority != other.priority) return priority > other.priority;
-    return _saidAtFrame > other._saidAtFrame;
 }
 
 void ScreenLabel::goHome() {
@@ -242,20 +216,6 @@ void ScreenLabel::shiftBy(const Camera& camera, Vec2 pixels) {
     const Vec3 offset = camera.screenToWorldPoint(at + Vec3{pixels.x, pixels.y, 0}) - camera.screenToWorldPoint(at);
     object().setPosition(object().position() + offset);
     _placedAt = object().localPosition();
-}
-
-void LabelBar::describe(Type<LabelBar>& type) { DESCRIBE_FIELDS(type, fill, text); }
-
-void LabelBar::onCreate() {
-    _group = object().findOrAdd<CanvasGroup>();
-    _group->blocksTaps = false;
-}
-
-bool LabelBar::isSeen() const { return _group->alpha() > 0; }
-
-void LabelBar::onLastUpdate() {
-    const bool saysWhat = !text || !text->text().empty();
-    _group->setAlpha(saysWhat && fill->fillAmount() > 0 ? 1 : 0);
 }
 
 void LabelKeepOut::describe(Type<LabelKeepOut>& type) { DESCRIBE_FIELDS(type, size, unitOnly); }

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -12,8 +11,6 @@ namespace corvane {
 
 class Camera;
 class CanvasGroup;
-class Image;
-class Text;
 
 /// Where labels may stand on the screen, in pixels: inside `area`, off every rectangle of `keepOut` and off each
 /// other. Each label is given the shift that takes its rectangle there with the least movement, trying first where it
@@ -50,9 +47,6 @@ public:
     int priority = 0;
     /// It names what it stands over, and is kept on the screen while that is on it. Otherwise while its own middle is.
     bool overParent = false;
-    /// Of the hints on the screen only one is seen: the one of the highest priority, and of those the one whose text
-    /// came last. The others wait, unseen, until it has said its piece.
-    bool hint = false;
 
 private:
     void onCreate() override;
@@ -63,40 +57,15 @@ private:
     static void layOut(const Camera& camera);
     /// In pixels, at its home; none when it is out of sight with what it stands over, or shows nothing.
     std::optional<Rect> screenRect(const Camera& camera) const;
-    /// Notes when it began to say something new: a text that only grows is still being typed.
-    void noteText();
-    bool outranks(const ScreenLabel& other) const;
     void setSeen(bool seen);
     void goHome();
     void shiftBy(const Camera& camera, Vec2 pixels);
 
     Ref<CanvasGroup> _group;
-    std::string _text;
-    int _saidAtFrame = -1;
     Vec3 _home;
     /// Where the last layout left the object, to tell whether its owner has moved it since.
     std::optional<Vec3> _placedAt;
     Vec2 _shift;
-};
-
-/// A bar under a label's text, such as the progress of an objective under its prompt. It is seen only while there is
-/// something in it and, unless it stands alone, while the text says what it measures: never empty, and never a bar
-/// without words.
-class LabelBar : public Component {
-public:
-    static void describe(Type<LabelBar>& type);
-
-    bool isSeen() const;
-
-private:
-    void onCreate() override;
-    void onLastUpdate() override;
-
-    Ref<Image> fill;
-    /// Optional: without it, the bar stands alone, as a unit's health does.
-    Ref<Text> text;
-
-    Ref<CanvasGroup> _group;
 };
 
 /// A part of the HUD, or a unit, that labels in the world keep off. A UI object keeps them off its rectangle; any other
