@@ -15,6 +15,7 @@ namespace {
 
 int writesLeft = 0;
 std::string unreadable;
+std::string unwritable;
 
 ssize_t failingWrite(int file, const void* bytes, size_t count, off_t offset) {
     if (writesLeft-- > 0) return pwrite(file, bytes, count, offset);
@@ -23,7 +24,7 @@ ssize_t failingWrite(int file, const void* bytes, size_t count, off_t offset) {
 }
 
 int failingOpen(const char* name, int flags, int mode) {
-    if (name == unreadable) {
+    if (name == unreadable || (name == unwritable && (flags & O_ACCMODE) != O_RDONLY)) {
         errno = EACCES;
         return -1;
     }
@@ -66,6 +67,18 @@ UnreadableFile::~UnreadableFile() {
     sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
     system->xSetSystemCall(system, "open", nullptr);
     unreadable.clear();
+}
+
+UnwritableFile::UnwritableFile(const std::filesystem::path& file) {
+    unwritable = std::filesystem::weakly_canonical(file).string();
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
+}
+
+UnwritableFile::~UnwritableFile() {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    system->xSetSystemCall(system, "open", nullptr);
+    unwritable.clear();
 }
 
 ReadOnlyPath::ReadOnlyPath(std::filesystem::path folderOrFile) : path(std::move(folderOrFile)) { setLocked(true); }
