@@ -36,6 +36,14 @@ void replaceWrite(sqlite3_syscall_ptr replacement) {
     for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, replacement);
 }
 
+/// Has SQLite open files through `failingOpen`, which refuses the named one; with an empty path, as before.
+void divertOpens(std::string& refused, const std::filesystem::path& file) {
+    refused = file.empty() ? "" : std::filesystem::weakly_canonical(file).string();
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    system->xSetSystemCall(system, "open",
+                           file.empty() ? nullptr : reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
+}
+
 /// Sets or clears the immutable flag; without the rights to, it changes nothing.
 void setImmutable(const std::filesystem::path& path, bool immutable) {
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -57,29 +65,13 @@ FullDisk::FullDisk(int allowedWrites) {
 
 FullDisk::~FullDisk() { replaceWrite(nullptr); }
 
-UnreadableFile::UnreadableFile(const std::filesystem::path& file) {
-    unreadable = std::filesystem::weakly_canonical(file).string();
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
-}
+UnreadableFile::UnreadableFile(const std::filesystem::path& file) { divertOpens(unreadable, file); }
 
-UnreadableFile::~UnreadableFile() {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "open", nullptr);
-    unreadable.clear();
-}
+UnreadableFile::~UnreadableFile() { divertOpens(unreadable, {}); }
 
-UnwritableFile::UnwritableFile(const std::filesystem::path& file) {
-    unwritable = std::filesystem::weakly_canonical(file).string();
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
-}
+UnwritableFile::UnwritableFile(const std::filesystem::path& file) { divertOpens(unwritable, file); }
 
-UnwritableFile::~UnwritableFile() {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "open", nullptr);
-    unwritable.clear();
-}
+UnwritableFile::~UnwritableFile() { divertOpens(unwritable, {}); }
 
 ReadOnlyPath::ReadOnlyPath(std::filesystem::path folderOrFile) : path(std::move(folderOrFile)) { setLocked(true); }
 
