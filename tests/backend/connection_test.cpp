@@ -291,12 +291,12 @@ TEST_F(Connection, ADamagedFileIsSetAsideUntouchedAndANewOneServes) {
 }
 
 // A folder where one of the backend's files belongs is moved out of the way as a damaged file is. The bell holds only a
-// count, so the accounts beside it stay.
+// count, so the accounts beside it stay; a new install id is a new install, with an account of its own.
 TEST_F(Connection, AFolderInTheFilesPlaceIsSetAsideAndTheGameChecksIn) {
     const struct {
         const char* path;
         int account;
-    } cases[] = {{"shared.db", 1}, {"shared.db-bell", 2}};
+    } cases[] = {{"shared.db", 1}, {"shared.db-bell", 2}, {"tablet/backend-install-id", 3}};
     for (const auto& [path, account] : cases) {
         std::filesystem::remove_all(folder.path());
         launchAndCheckIn("phone");
@@ -312,20 +312,60 @@ TEST_F(Connection, AFolderInTheFilesPlaceIsSetAsideAndTheGameChecksIn) {
     }
 }
 
-TEST_F(Connection, AFileThatCannotBeOpenedNorMovedLeavesTheBackendInMemoryForTheRun) {
-    std::filesystem::create_directory(backendFile());
-    const ReadOnlyPath fixed(backendFile());
-    if (!fixed.holds()) GTEST_SKIP() << "this system lets the test move the folder all the same";
+// Whatever keeps the backend from its file, the player gets past the loading screen, and the log says which file it is
+// and what to do.
+TEST_F(Connection, AFileThatCannotBeUsedLeavesTheBackendInMemoryForTheRun) {
+    // Each case has a folder of its own, so that its warning names another file.
+    std::filesystem::path locked;
+    std::filesystem::path shared;
+    // Where the system lets the test change the folder all the same, the case is skipped.
+    const auto lockFolder = [&]() -> std::shared_ptr<void> {
+        auto fixed = std::make_shared<ReadOnlyPath>(locked);
+        return fixed->holds() ? fixed : nullptr;
+    };
+    const struct {
+        const char* what;
+        bool checkedInBefore;
+        std::function<void()> spoil;
+        std::function<std::shared_ptr<void>()> lock;
+    } cases[] = {
+        {"read-only", true, [] {}, [&] { return std::make_shared<UnwritableFile>(shared); }},
+        {"unreadable", true, [] {}, [&] { return std::make_shared<UnreadableFile>(shared); }},
+        {"damaged, in a folder that cannot be changed", false,
+         [&] { folder.write((locked.filename() / "shared.db").string(), "not a database"); }, lockFolder},
+        {"a folder, in a folder that cannot be changed", false, [&] { std::filesystem::create_directory(shared); },
+         lockFolder},
+    };
+    std::vector<std::string> skipped;
+    int index = 0;
+    for (const auto& [what, checkedInBefore, spoil, lock] : cases) {
+        SCOPED_TRACE(what);
+        locked = folder.path() / fmt::format("case-{}", index++);
+        shared = locked / "shared.db";
+        stopEngine();
+        std::filesystem::create_directory(locked);
+        setenv("CORVANE_BACKEND_FILE", shared.c_str(), 1);
+        if (checkedInBefore) launchAndCheckIn();
+        stopEngine();
+        spoil();
+        const std::shared_ptr<void> fault = lock();
+        if (!fault) {
+            skipped.push_back(what);
+            continue;
+        }
 
-    launchAndCheckIn();
-    EXPECT_TRUE(wasLogged(fmt::format("The backend file {} cannot be opened", backendFile())));
-    EXPECT_TRUE(wasLogged("until the game is started again the backend keeps its records in memory"));
-    const int account = sdk().AccountID();
-    manager().StartReconnect();
-    sdk().KvelStop();
-    manager().StartReconnect();
-    EXPECT_TRUE(reaches(CheckedIn));
-    EXPECT_EQ(sdk().AccountID(), account) << "the records in memory last the run";
+        launchAndCheckIn();
+        const auto warned = fmt::format("The backend file {} cannot be used", shared.string());
+        EXPECT_TRUE(wasLogged(warned));
+        EXPECT_TRUE(wasLogged("until the game is started again the backend keeps its records in memory"));
+        const int account = sdk().AccountID();
+        manager().StartReconnect();
+        sdk().KvelStop();
+        manager().StartReconnect();
+        EXPECT_TRUE(reaches(CheckedIn));
+        EXPECT_EQ(sdk().AccountID(), account) << "the records in memory last the run";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "this system lets the test change the folder all the same";
 }
 
 TEST_F(Connection, AnIdleClientDoesNotReadTheFile) {

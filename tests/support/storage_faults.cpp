@@ -15,6 +15,7 @@ namespace {
 
 int writesLeft = 0;
 std::string unreadable;
+std::string unwritable;
 
 ssize_t failingWrite(int file, const void* bytes, size_t count, off_t offset) {
     if (writesLeft-- > 0) return pwrite(file, bytes, count, offset);
@@ -23,7 +24,7 @@ ssize_t failingWrite(int file, const void* bytes, size_t count, off_t offset) {
 }
 
 int failingOpen(const char* name, int flags, int mode) {
-    if (name == unreadable) {
+    if (name == unreadable || (name == unwritable && (flags & O_ACCMODE) != O_RDONLY)) {
         errno = EACCES;
         return -1;
     }
@@ -33,6 +34,14 @@ int failingOpen(const char* name, int flags, int mode) {
 void replaceWrite(sqlite3_syscall_ptr replacement) {
     sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
     for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, replacement);
+}
+
+/// Has SQLite open files through `failingOpen`, which refuses the named one; with an empty path, as before.
+void divertOpens(std::string& refused, const std::filesystem::path& file) {
+    refused = file.empty() ? "" : std::filesystem::weakly_canonical(file).string();
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    system->xSetSystemCall(system, "open",
+                           file.empty() ? nullptr : reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
 }
 
 /// Sets or clears the immutable flag; without the rights to, it changes nothing.
@@ -56,17 +65,13 @@ FullDisk::FullDisk(int allowedWrites) {
 
 FullDisk::~FullDisk() { replaceWrite(nullptr); }
 
-UnreadableFile::UnreadableFile(const std::filesystem::path& file) {
-    unreadable = std::filesystem::weakly_canonical(file).string();
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&failingOpen));
-}
+UnreadableFile::UnreadableFile(const std::filesystem::path& file) { divertOpens(unreadable, file); }
 
-UnreadableFile::~UnreadableFile() {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "open", nullptr);
-    unreadable.clear();
-}
+UnreadableFile::~UnreadableFile() { divertOpens(unreadable, {}); }
+
+UnwritableFile::UnwritableFile(const std::filesystem::path& file) { divertOpens(unwritable, file); }
+
+UnwritableFile::~UnwritableFile() { divertOpens(unwritable, {}); }
 
 ReadOnlyPath::ReadOnlyPath(std::filesystem::path folderOrFile) : path(std::move(folderOrFile)) { setLocked(true); }
 

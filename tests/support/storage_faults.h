@@ -23,6 +23,16 @@ public:
     UnreadableFile& operator=(const UnreadableFile&) = delete;
 };
 
+/// While it lives, SQLite can open the given file for reading only, as one whose mode forbids writing: even for the
+/// administrator, whom the mode would not stop.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(const std::filesystem::path& file);
+    ~UnwritableFile();
+    UnwritableFile(const UnwritableFile&) = delete;
+    UnwritableFile& operator=(const UnwritableFile&) = delete;
+};
+
 /// While it lives, nothing can be made, changed or removed in the folder, as on a disk that is mounted read-only: by
 /// the files' modes and, where the test runs with the rights to, by the system's immutable flag, which holds for the
 /// administrator too. Given a file, only that file is locked so, in a folder that can still be written to.

@@ -13,7 +13,12 @@ constexpr int kBusyTimeoutMs = 100;
 void check(int result, sqlite3* connection) {
     if (result == SQLITE_OK) return;
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedServerFile(sqlite3_errmsg(connection));
-    if ((result & 0xFF) == SQLITE_CANTOPEN) throw UnopenableServerFile(sqlite3_errmsg(connection));
+    // A file that is locked by another install is free again soon; one that cannot be opened or written stays so.
+    switch (result & 0xFF) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM: throw UnopenableServerFile({}, sqlite3_errmsg(connection));
+    }
     throw ServerError(sqlite3_errmsg(connection));
 }
 
@@ -31,6 +36,8 @@ Database::Database(const std::filesystem::path& file) {
     check(result, opened);
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // SQLite opens a file that it may not write for reading, and would fail only at the first write.
+    if (sqlite3_db_readonly(opened, "main") == 1) throw UnopenableServerFile({}, "it cannot be written");
 }
 
 void Database::runScript(Sql script) {

@@ -10,7 +10,7 @@ namespace social_sdk {
 /// the others learn of a change by reading memory and need not poll the database.
 class Doorbell {
 public:
-    /// With an empty path only this object hears it. Throws `ServerError` when the file cannot be made.
+    /// With an empty path only this object hears it. Throws `UnopenableServerFile` when the file cannot be made.
     explicit Doorbell(const std::filesystem::path& file);
     Doorbell(const Doorbell&) = delete;
     Doorbell& operator=(const Doorbell&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,9 +20,12 @@ struct DamagedServerFile : ServerError {
     using ServerError::ServerError;
 };
 
-/// One of the embedded server's files cannot be opened at all, such as where a folder stands in its place.
+/// One of the embedded server's files cannot be opened, written or moved out of the way, which waiting does not mend.
 struct UnopenableServerFile : ServerError {
-    using ServerError::ServerError;
+    UnopenableServerFile(std::filesystem::path path, const std::string& reason)
+        : ServerError(reason), file(std::move(path)) {}
+
+    std::filesystem::path file;  ///< Empty when it is the database itself.
 };
 
 struct ServiceStatus {
