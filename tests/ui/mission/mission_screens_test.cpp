@@ -43,6 +43,15 @@ protected:
         SceneObject::findByName(name)->find<Button>()->click();
     }
 
+    /// As `tap`, once the button takes taps: the results' buttons wait out the panel's entrance.
+    void tapWhenReady(std::string_view name) {
+        ASSERT_TRUE(runUntil([&] {
+            const Ref<SceneObject> object = SceneObject::findByName(name);
+            return object && object->find<Button>()->isActiveAndEnabled() && object->find<Button>()->isInteractable();
+        })) << name;
+        SceneObject::findByName(name)->find<Button>()->click();
+    }
+
     void play() {
         loadMission();
         land();
@@ -101,7 +110,7 @@ TEST_F(MissionScreens, AChaptersBossEndsItAndGivesTheBossChest) {
     EXPECT_TRUE(isShown("Loot/Gems"));
     EXPECT_FALSE(isShown("Loot/Crystals"));
 
-    tap("Success/Buttons/Continue");
+    tapWhenReady("Success/Buttons/Continue");
     EXPECT_TRUE(isShown("Chests/BossChest"));
 }
 
@@ -125,7 +134,7 @@ TEST_F(MissionScreens, OnlyContinueCountsTheMissionForTheTrophies) {
         land();
         hub().setSessionArtifactCollected();
         level().completeMission();
-        tap(button);
+        tapWhenReady(button);
         EXPECT_EQ(TrophiesManager::GetPlayerTrophyProgress(hub().getTrophies()->GetArtifactsTrophies.at(0)),
                   std::string_view(button) == "Replay" ? 0 : 1);
     }
