@@ -309,18 +309,32 @@ TEST_F(TrophyRoomGrid, TilesShowWhatIsLeftToDoAndWhatIsLocked) {
 TEST_F(TrophyRoom, EveryTrophysTextsStayInTheirPlacesInEveryLanguage) {
     const Ref<TrophyTileHandler> tile = spawn("{name: Canvas, Canvas: {}, children: [{from: Prefabs/Menu/TrophyTile}]}")
                                             ->findInChildren<TrophyTileHandler>();
+    const auto faultsOf = [&](const AssetRef<Trophy>& shown) {
+        tile->SetTrophy(shown);
+        tile->Refresh();
+        runFrames();
+        return unreadableTexts(tile->object());
+    };
+    const OrderedMap<AssetRef<TrophyTier>, int> claimedAtFirst = hub().FinishedTrophiesAmount;
     for (const LanguageName& language : Localizer::GetSupportedLocales().values()) {
         Localizer::Instance()->loadStrings(language.ShortName);
+        hub().FinishedTrophiesAmount = claimedAtFirst;
+        for (const auto& [id, shown] : catalogue().TrophiesDictionary) hub().ResetTrophyProgress(id);
+        // On the way, and the locked ones with what it takes to open them.
         for (const auto& [id, shown] : catalogue().TrophiesDictionary) {
             if (shown->isDailyTask) continue;
-            for (const int progress : {0, shown->TargetValueProgress}) {
-                hub().SetTrophyProgress(*shown, progress);
-                tile->SetTrophy(shown);
-                tile->Refresh();
-                runFrames();
-                EXPECT_THAT(unreadableTexts(tile->object()), testing::IsEmpty())
-                    << language.ShortName << " " << id << " at " << progress;
-            }
+            EXPECT_THAT(faultsOf(shown), testing::IsEmpty()) << language.ShortName << " " << id << " on the way";
+        }
+        // Reaching the target is what readies a trophy, once enough of its tier have been claimed to open it. No
+        // trophy that is no longer made is readied.
+        for (const auto& [id, shown] : catalogue().TrophiesDictionary) {
+            if (shown->isDailyTask || shown->Legacy) continue;
+            int& claimed = hub().FinishedTrophiesAmount[shown->Tier];
+            claimed = std::max(claimed, shown->AmountOfTrophiesToUnlock);
+            TrophiesManager::SetTrophyProgressToCompleted(shown);
+            ASSERT_TRUE(shown->IsReadyToClaim()) << id;
+            EXPECT_THAT(faultsOf(shown), testing::IsEmpty()) << language.ShortName << " " << id << " ready to claim";
+            EXPECT_TRUE(tile->object().findChild("Claim")->isActive()) << id;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "shop/store/shop_manager.h"
 #include "support/game_test.h"
 #include "support/screen_area.h"
+#include "ui/badges/notification_handler.h"
 #include "ui/menu/menu_state_manager.h"
 #include "ui/menu/navigation/menu_panel.h"
 #include "ui/menu/navigation/menu_panels_manager.h"
@@ -213,6 +214,29 @@ TEST_F(ShopScreen, ATapOnAnEdgeCounterScrollsTheRowToTheBadgedTileOnItsSide) {
     named("Shop/Content/Counter/Left")->find<Button>()->click();
     runSeconds(1);
     EXPECT_LT(row.normalizedPosition().x, 0.5f);
+}
+
+// A badged tile counts as beyond the left edge once its badge lies more than 25 units past it, measured from where the
+// row's layout put the tile when the shop was first shown.
+TEST_F(ShopScreen, TheLeftCounterCountsTheSpecialOfferOnlyWellPastTheEdge) {
+    menu().changeNavigationButtonAndPanelToShop();
+    runFrames(2);
+    const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
+    const Ref<SceneObject> view = shop->findChild("ShopScrollView/Viewport");
+    UiRect& row = *view->findChild("Content")->find<UiRect>();
+    const Ref<SceneObject> badge = row.object().findChild("Offers/Special/Notification");
+    ASSERT_TRUE(badge->find<NotificationHandler>()->IsNotificationActive()) << "a new profile has a new offer";
+    const struct {
+        float badgeAt;
+        bool counted;
+    } cases[] = {{60, false}, {10, false}, {-20, false}, {-30, true}, {-400, true}, {-24, false}};
+    for (const auto& [badgeAt, counted] : cases) {
+        // From the view's left edge.
+        const float x = view->toLocal(badge->position()).x;
+        row.setAnchoredPosition(row.anchoredPosition() + Vec2{badgeAt - x, 0});
+        runSeconds(0.5f);
+        EXPECT_EQ(shop->findChild("Counter/Left")->localScale().x, counted ? 1 : 0) << "badge at " << badgeAt;
+    }
 }
 
 TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {

@@ -50,6 +50,9 @@ void NotificationCounter::onCreate() {
 }
 
 void NotificationCounter::RefreshNotificationOffsets() {
+    // A badge's offset counts from where the row's layout puts its tile, and a row that was just shown, or whose tiles
+    // were just moved, has not been laid out yet.
+    Ui::settleLayout();
     notificationsOffsets.clear();
     for (const Ref<NotificationHandler>& badge : Notifications) {
         float offset = 0;
