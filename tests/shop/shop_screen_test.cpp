@@ -216,16 +216,18 @@ TEST_F(ShopScreen, ATapOnAnEdgeCounterScrollsTheRowToTheBadgedTileOnItsSide) {
     EXPECT_LT(row.normalizedPosition().x, 0.5f);
 }
 
-// A badged tile counts as beyond the left edge once its badge lies more than 25 units past it, measured from where the
-// row's layout put the tile when the shop was first shown.
+// A badged tile counts as beyond the left edge once the badge that the player sees lies more than 25 units past it,
+// measured from where the row's layout put the tile when the shop was first shown.
 TEST_F(ShopScreen, TheLeftCounterCountsTheSpecialOfferOnlyWellPastTheEdge) {
     menu().changeNavigationButtonAndPanelToShop();
     runFrames(2);
     const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
     const Ref<SceneObject> view = shop->findChild("ShopScrollView/Viewport");
     UiRect& row = *view->findChild("Content")->find<UiRect>();
-    const Ref<SceneObject> badge = row.object().findChild("Offers/Special/Notification");
-    ASSERT_TRUE(badge->find<NotificationHandler>()->IsNotificationActive()) << "a new profile has a new offer";
+    const Ref<SceneObject> notification = row.object().findChild("Offers/Special/Notification");
+    ASSERT_TRUE(notification->find<NotificationHandler>()->IsNotificationActive()) << "a new profile has a new offer";
+    // Where the player sees the badge.
+    const Ref<SceneObject> badge = notification->findChild("Badge");
     const struct {
         float badgeAt;
         bool counted;
