@@ -7,6 +7,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "level/map/ambience.h"
+#include "rewards/chests/chest_contents.h"
 #include "rewards/daily/daily_rewards.h"
 #include "rewards/tasks/daily_tasks.h"
 #include "rewards/trophies/trophies_manager.h"
@@ -16,6 +17,7 @@
 #include "state/console_command_manager.h"
 #include "state/profile/player_data.h"
 #include "state/session_data.h"
+#include "ui/mission/results_records.h"
 
 namespace corvane {
 
@@ -38,6 +40,14 @@ void GameData::onCreate() {
     CrashReportHelper::SetKeyValue("Video_DPI", Screen::dpi());
     service<DeviceService>().requestAdvertisingId(
         {Instance(), [](const std::string& id) { Instance()->advertisingID = id; }});
+}
+
+void GameData::onStart() {
+    // A run that ended between a mission's win and its chest, or inside a chest, left in the profile what it still
+    // owed. It is paid as this run starts, as the results or the chest would have paid it.
+    if (Instance() != this) return;
+    payMissionResultsOwed();
+    ChestContents::payWhatIsOwed();
 }
 
 void GameData::onLastUpdate() {

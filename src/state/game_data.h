@@ -73,6 +73,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onLastUpdate() override;
 
     void setUp();

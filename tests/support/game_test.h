@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,16 @@ protected:
         movesTheClock = true;
         startBackendClock();
         ASSERT_TRUE(runUntil(&isBackendTimeCurrent));
+    }
+
+    /// Ends the run as a kill does, with nothing kept that the data folder did not hold already, and starts again.
+    void relaunchAfterAKill(std::string_view remoteJson = "{}") {
+        const TempFolder kept;
+        std::filesystem::copy(folder.path(), kept.path(), std::filesystem::copy_options::recursive);
+        stopEngine();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::copy(kept.path(), folder.path(), std::filesystem::copy_options::recursive);
+        relaunch(remoteJson);
     }
 
     // The steps of `relaunch`, for a test that has to act between them.

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/data/resources.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
+#include "state/debug.h"
 #include "state/game_data.h"
+#include "state/profile/profile_records.h"
 #include "state/utils.h"
 
 namespace corvane {
@@ -93,6 +97,7 @@ ChestContents ChestContents::draw(const AssetRef<TokenCurrencyChest>& chest, int
     contents.areCoinsOwed = contents.areRefundsOwed = true;
     contents.selectSkillCards();
     contents.calculateSkillCardsAmounts(forcedTokensCount);
+    contents.keepOwed();
     return contents;
 }
 
@@ -163,19 +168,69 @@ int ChestContents::refundedGems() const { return ceilToInt(amountOfRefundedGems)
 
 int ChestContents::allCoins() const { return coins + ceilToInt(amountOfRefundedCoins); }
 
+void ChestContents::keepOwed() const {
+    GameData::Instance()->ChestCoinsOwed() = OwedChestCoins{.source = chest->ChestName,
+                                                            .coins = areCoinsOwed ? coins : 0,
+                                                            .refundedCoins = ceilToInt(amountOfRefundedCoins),
+                                                            .refundedGems = refundedGems()};
+}
+
 void ChestContents::payRefunds() {
     if (!std::exchange(areRefundsOwed, false)) return;
     const Ref<GameData> hub = GameData::Instance();
     if (amountOfRefundedGems > 0) hub->addGems(refundedGems(), "ChestRefund");
     if (amountOfRefundedCoins > 0) hub->addCoins(ceilToInt(amountOfRefundedCoins), "ChestRefund");
+    if (std::optional<OwedChestCoins>& owed = hub->ChestCoinsOwed()) owed->refundedCoins = owed->refundedGems = 0;
     hub->savePlayerData();
 }
 
 void ChestContents::payAll() {
     if (!std::exchange(areCoinsOwed, false)) return;
-    GameData::Instance()->addCoins(coins, chest->ChestName);
+    const Ref<GameData> hub = GameData::Instance();
+    hub->addCoins(coins, chest->ChestName);
     payRefunds();
-    GameData::Instance()->savePlayerData();
+    hub->ChestCoinsOwed().reset();
+    hub->savePlayerData();
+}
+
+void ChestContents::owe(const AssetRef<TokenCurrencyChest>& chest, int forcedTokensCount) {
+    // One made in memory could not be found again.
+    if (chest->path().empty()) return;
+    const Ref<GameData> hub = GameData::Instance();
+    hub->ChestsOwed().push_back({chest->path(), forcedTokensCount});
+    hub->savePlayerData();
+}
+
+void ChestContents::forgetOwed(const AssetRef<TokenCurrencyChest>& chest) {
+    const Ref<GameData> hub = GameData::Instance();
+    std::vector<OwedChest>& owed = hub->ChestsOwed();
+    const auto found = std::ranges::find(owed, chest->path(), &OwedChest::chest);
+    if (found == owed.end()) return;
+    owed.erase(found);
+    hub->savePlayerData();
+}
+
+void ChestContents::payWhatIsOwed() {
+    const Ref<GameData> hub = GameData::Instance();
+    if (const std::optional<OwedChestCoins> owed = std::exchange(hub->ChestCoinsOwed(), std::nullopt)) {
+        Debug::Log(
+            formatText("The last run ended before it paid the coins of a chest: {0} coins, {1} refunded coins and "
+                       "{2} refunded gems are paid now.",
+                       owed->coins, owed->refundedCoins, owed->refundedGems));
+        if (owed->coins > 0) hub->addCoins(owed->coins, owed->source);
+        if (owed->refundedGems > 0) hub->addGems(owed->refundedGems, "ChestRefund");
+        if (owed->refundedCoins > 0) hub->addCoins(owed->refundedCoins, "ChestRefund");
+        hub->savePlayerData();
+    }
+    for (const OwedChest& owed : std::exchange(hub->ChestsOwed(), {})) {
+        Debug::Log(formatText("The last run ended before it opened the chest {0}, which is opened now.", owed.chest));
+        try {
+            draw(Resources::load<TokenCurrencyChest>(owed.chest), owed.forcedTokensCount).payAll();
+        } catch (const std::exception& problem) {
+            Debug::LogWarning(formatText("The chest {0} cannot be opened: {1}", owed.chest, problem.what()));
+        }
+        hub->savePlayerData();
+    }
 }
 
 }  // namespace corvane

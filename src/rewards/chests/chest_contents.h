@@ -10,6 +10,7 @@ class Skill;
 class TokenCurrencyChest;
 
 /// What one opening of a chest gives. The cards are in the profile from the draw on; the rest is paid later, and once.
+/// Until it is paid, the profile holds what is owed, so that a run that ends first pays it at the next launch.
 class ChestContents {
 public:
     static constexpr int kMostCards = 7;
@@ -32,12 +33,21 @@ public:
     /// Whatever has not been paid yet.
     void payAll();
 
+    /// Keeps a chest that has been won, and is yet to be opened, in the profile. Saves.
+    static void owe(const AssetRef<TokenCurrencyChest>& chest, int forcedTokensCount);
+    /// Drops one such chest of that kind, once it is opened or forfeited. Saves.
+    static void forgetOwed(const AssetRef<TokenCurrencyChest>& chest);
+    /// Opens the chests and pays the coins and refunds that the last run left owed. Saves.
+    static void payWhatIsOwed();
+
 private:
     void selectSkillCards();
     void calculateSkillCardsAmounts(int forcedTokensCount);
     std::vector<float> calculateCardNormalizedFrequencies() const;
     void calculateRefunds(int amountOfRefundedCards, int forcedTokensCount);
     void considerCoinsAmountForGemsRefund();
+    /// Puts the coins and refunds still to pay in the profile, in place of any earlier opening's.
+    void keepOwed() const;
 
     AssetRef<TokenCurrencyChest> chest;
     std::vector<Card> selectedSkillCards;

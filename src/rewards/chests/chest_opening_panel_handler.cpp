@@ -35,7 +35,7 @@ void ChestOpeningPanelHandler::onEnable() {
     const Ref<GameData> hub = GameData::Instance();
     const AssetRef<TokenCurrencyChest> chest = getCurrentChestConfig();
     hub->disableAndroidBackButton();
-    isNextChestWaiting = false;
+    keepTheChestsOwed(std::exchange(isNextChestWaiting, false));
     contents = ChestContents::draw(chest, ForcedTokensCount);
     hub->savePlayerData();
     if (SendPurchaseAnalytics) {
@@ -48,6 +48,16 @@ void ChestOpeningPanelHandler::onEnable() {
     layOutCards();
     presentChest();
     if (chest->isNotShowingChest) TapToOpenClicked();
+}
+
+/// The save that holds a chest's cards also holds what of the list is still to come, and no longer the chest itself, so
+/// that a run that ends before the list is through opens the rest at the next launch. The same chest drawn again for a
+/// video was not owed.
+void ChestOpeningPanelHandler::keepTheChestsOwed(bool isNextOfTheList) {
+    if (isReopening) return;
+    ChestContents::forgetOwed(getCurrentChestConfig());
+    if (isNextOfTheList) return;
+    for (std::size_t i = 1; i < ChestsConfigs.size(); ++i) ChestContents::owe(ChestsConfigs[i], 0);
 }
 
 void ChestOpeningPanelHandler::onDisable() {
@@ -98,6 +108,7 @@ void ChestOpeningPanelHandler::grantWhatIsOwed() {
     if (!isFirstUnopened && !object().isActive()) return;
 
     for (std::size_t i = isFirstUnopened ? 0 : 1; i < ChestsConfigs.size(); ++i) {
+        ChestContents::forgetOwed(ChestsConfigs[i]);
         ChestContents::draw(ChestsConfigs[i], 0).payAll();
     }
     if (ChestsConfigs.size() > 1) ChestsConfigs.resize(1);
@@ -126,9 +137,9 @@ void ChestOpeningPanelHandler::OnRewardedVideoEnded(bool success) {
     if (!success || !object().isActive()) return;
     isReopening = true;
     ClosePanel();
-    isReopening = false;
     SendPurchaseAnalytics = false;
     object().setActive(true);
+    isReopening = false;
 }
 
 }  // namespace corvane

@@ -18,7 +18,8 @@ class SkillCardHandler;
 class Text;
 
 /// The panel through which every chest is opened. Set its public fields, then switch its object on. The cards are
-/// granted at once, and the coins and refunds by Continue, or else when the game quits or the scene goes.
+/// granted at once, and the coins and refunds by Continue, or else when the game quits or the scene goes, or, after a
+/// run that ended otherwise, as the next one starts.
 class ChestOpeningPanelHandler : public Component {
 public:
     static void describe(Type<ChestOpeningPanelHandler>& type);
@@ -52,6 +53,7 @@ private:
 
     const AssetRef<TokenCurrencyChest>& getCurrentChestConfig() const { return ChestsConfigs.at(0); }
     void OnContinue();
+    void keepTheChestsOwed(bool isNextOfTheList);
     void grantWhatIsOwed();
     static Routine openAnotherChest(Ref<SceneObject> panel);
 

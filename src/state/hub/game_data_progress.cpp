@@ -70,6 +70,10 @@ void GameDataProgress::setCompletedLevels(int count) {
     hub().savePlayerData();
 }
 
+std::optional<OwedMissionResults>& GameDataProgress::MissionResultsOwed() { return profile().owedMissionResults; }
+std::vector<OwedChest>& GameDataProgress::ChestsOwed() { return profile().owedChests; }
+std::optional<OwedChestCoins>& GameDataProgress::ChestCoinsOwed() { return profile().owedChestCoins; }
+
 int GameDataProgress::getHighestCompletedLevel() const { return profile().highestCompletedLevelIndex; }
 
 bool GameDataProgress::isLevelAvailable(int levelIndex) const {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "state/hub/accessor_family.h"
 
 namespace corvane {
 
 class GalaxyCampaign;
+struct OwedChest;
+struct OwedChestCoins;
+struct OwedMissionResults;
 
 /// How far the player has come in the campaign. A mission's index counts from 0, and its number from 1.
 class GameDataProgress : public AccessorFamily<GameDataProgress> {
@@ -54,6 +60,13 @@ public:
     void SetLastCinematicSector(int sectorIndex);
     bool getShouldShowGalaxyResetPopup() const;
     void setShouldShowGalaxyResetPopup(bool value);
+
+    /// What a won mission's results, and the chests that they and others give, still owe: each is saved in the same
+    /// save as what makes it owed, and dropped in the save that pays it. What a run leaves owed is paid as the next
+    /// one starts (`OwedRewards`).
+    std::optional<OwedMissionResults>& MissionResultsOwed();
+    std::vector<OwedChest>& ChestsOwed();
+    std::optional<OwedChestCoins>& ChestCoinsOwed();
 
     // What one screen leaves for the next. None of it is saved.
 

@@ -75,7 +75,7 @@ void PlayerData::describe(Type<PlayerData>& type) {
                     dailyCalendarRewardChest, calendarTasksPlayerData, calendarTasksSkipped, calendarDailyTaskChest,
                     GDPRPopupWasShown, GDPRPersonalizedAdsConsent, GDPRAnalyticsAndSupportConsent,
                     FirstTimeLaunchAnalyticsSent, currentOfferProductId, currentOfferGoods, currentOfferLink,
-                    grantedStoreTransactions, otherOffersInFlight);
+                    grantedStoreTransactions, otherOffersInFlight, owedMissionResults, owedChests, owedChestCoins);
 }
 
 void PlayerData::PostConstruct() { playerName = "PLAYER" + toText(Random::range(kLowestNameNumber, kNameNumberLimit)); }

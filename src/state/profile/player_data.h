@@ -257,6 +257,10 @@ struct PlayerData {
     std::vector<std::string> grantedStoreTransactions;
     /// The offers of purchases of other products than the current offer's, which may still be paid for and delivered.
     std::vector<KeptPurchaseOffer> otherOffersInFlight;
+    /// What the end of the last mission still owes, in the order in which it is paid.
+    std::optional<OwedMissionResults> owedMissionResults;
+    std::vector<OwedChest> owedChests;
+    std::optional<OwedChestCoins> owedChestCoins;
 };
 
 }  // namespace corvane

@@ -3,11 +3,15 @@
 #include "campaign/model/galaxy_campaign.h"
 #include "engine/core/format.h"
 #include "level/difficulty/difficulty_data.h"
+#include "level/mission/mission.h"
+#include "level/stars/star_condition_script.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "shell/social/achievement_ids.h"
 #include "shell/social/social_manager.h"
+#include "state/debug.h"
 #include "state/game_data.h"
+#include "state/profile/profile_records.h"
 #include "state/utils.h"
 
 namespace corvane {
@@ -66,13 +70,12 @@ void checkTrophies(bool isSuccess) {
     if (isSuccess) TrophiesManager::AddListTrophyProgress(trophies.EndPlanetTypeTrophies, 1, onThisPlanet);
 }
 
-void recordChapterProgress() {
+void recordChapterProgress(int missionNumber, bool completedFirstTime, float lowestHealth) {
     const Ref<GameData> hub = GameData::Instance();
-    const int missionNumber = hub->getSessionLevel() + 1;
     const int chapter = hub->getCampaign()->GetMissionChapterNumber(missionNumber);
     const bool endsChapter = hub->getCampaign()->GetChapterFirstPlanetNumber(chapter + 1) - 1 == missionNumber;
 
-    if (endsChapter && hub->CompletedCurrentLevelFirstTime) {
+    if (endsChapter && completedFirstTime) {
         TrophiesManager::SetListTrophyProgress(hub->getTrophies()->FinishChapterTrophies, chapter);
         if (Utils::isInArray(chapter, kChaptersBeforeAnOffer)) {
             hub->RegisterAchievementForOffer(formatText("AchievementOfferChapter{0}", chapter + 1));
@@ -81,10 +84,67 @@ void recordChapterProgress() {
 
     DifficultyData& difficulty = hub->GetDifficultyData();
     if (chapter != difficulty.CurrentChapterNumber) return;
-    difficulty.RegisterPlayerPerformance(hub->getLowestHealthPercentage());
+    difficulty.RegisterPlayerPerformance(lowestHealth);
     if (!endsChapter) return;
     difficulty.RegisterChapterFinished();
     unlockChapterAchievement(*hub);
+}
+
+StarVerdicts judgeStars() {
+    const Ref<GameData> hub = GameData::Instance();
+    const Mission& mission = *hub->GetCurrentMission();
+    StarVerdicts verdicts;
+    int flag = 0;
+    for (const StarCondition& condition : mission.starConditionsList) {
+        const AssetRef<StarConditionScript>& kind = condition.starConditionScript;
+        if (!kind || flag == GameData::kStarsPerMission) continue;
+        condition.setStarConditionValue();
+        const bool isOld = hub->isMissionStarObtained(hub->getSessionLevel(), flag);
+        if (!isOld && kind->getIsSuccess()) {
+            verdicts.newStars |= 1 << flag;
+            ++verdicts.newCount;
+        }
+        verdicts.oldCount += isOld;
+        ++flag;
+    }
+    verdicts.completesBossFight = verdicts.newCount > 0 &&
+                                  verdicts.newCount + verdicts.oldCount == GameData::kStarsPerMission &&
+                                  mission.IsBossFight();
+    return verdicts;
+}
+
+OwedMissionResults missionResultsOwed(int xp) {
+    const Ref<GameData> hub = GameData::Instance();
+    const StarVerdicts stars = judgeStars();
+    return {.level = hub->getSessionLevel(),
+            .coins = missionCoins(),
+            .xp = xp,
+            .gems = hub->getSessionGemCount(),
+            .newStars = stars.newStars,
+            .completesBossFight = stars.completesBossFight,
+            .completedFirstTime = hub->CompletedCurrentLevelFirstTime,
+            .lowestHealth = hub->getLowestHealthPercentage()};
+}
+
+void payMissionResultsOwed() {
+    const Ref<GameData> hub = GameData::Instance();
+    const std::optional<OwedMissionResults> owed = std::exchange(hub->MissionResultsOwed(), std::nullopt);
+    if (!owed) return;
+    Debug::Log(
+        formatText("The last run ended before the results of mission {0} were paid: {1} coins, {2} XP and {3} "
+                   "gems are paid now.",
+                   owed->level + 1, owed->coins, owed->xp, owed->gems));
+    for (int star = 0; star < GameData::kStarsPerMission; ++star) {
+        if (owed->newStars >> star & 1) hub->setMissionStar(owed->level, star);
+    }
+    if (owed->completesBossFight) {
+        TrophiesManager::AddListTrophyProgress(hub->getTrophies()->PerfectBossFightsTrophies, 1);
+    }
+    if (owed->coins > 0) hub->addCoins(owed->coins, "Gameplay");
+    recordChapterProgress(owed->level + 1, owed->completedFirstTime, owed->lowestHealth);
+    hub->addXp(owed->xp);
+    hub->addGems(owed->gems, "Gameplay");
+    hub->savePlayerData();
 }
 
 }  // namespace corvane

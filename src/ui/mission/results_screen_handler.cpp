@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "level/session/level_controller.h"
 #include "level/stars/mission_timer_handler.h"
+#include "rewards/chests/chest_contents.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "rewards/panels/level_up_reward_panel.h"
@@ -21,6 +22,7 @@
 #include "shell/transitions/transition_manager.h"
 #include "shop/ads/rewarded_video.h"
 #include "state/game_data.h"
+#include "state/profile/profile_records.h"
 #include "state/wait_utils.h"
 #include "ui/mission/failure_screen_handler.h"
 #include "ui/mission/results_records.h"
@@ -110,6 +112,12 @@ void ResultsScreenHandler::showVictory() {
     autoContinue = start(delayedShowResults());
     find<PlayMusic>()->setEnabled(true);
     LevelController::Instance()->endGameEvents();
+    // The save that records the win also keeps what its results owe, until the save of the results that pay it, and
+    // its chest, until it is opened or a replay forfeits it.
+    const Ref<GameData> hub = GameData::Instance();
+    hub->MissionResultsOwed() = missionResultsOwed(xpLevelProgressHandler->GetTotalXp());
+    isBossLevel = hub->isBossLevel(hub->getSessionLevel());
+    ChestContents::owe(missionChest(), forcedTokensCount());
 }
 
 Routine ResultsScreenHandler::delayedShowResults() {
@@ -129,8 +137,11 @@ void ResultsScreenHandler::displayResults() {
     displayCoinsResults();
     // The XP bar counts to this loop, which runs on until Continue.
     start(startCountingSound(kXpCountDelay));
-    recordChapterProgress();
+    recordChapterProgress(hub->getSessionLevel() + 1, hub->CompletedCurrentLevelFirstTime,
+                          hub->getLowestHealthPercentage());
     grantXpAndGems();
+    // Paid now, in the same save.
+    hub->MissionResultsOwed().reset();
 }
 
 void ResultsScreenHandler::showScreen(Ref<SceneObject> screen, float targetScale) {
@@ -252,10 +263,16 @@ void ResultsScreenHandler::leave() {
     checkTrophies(isSuccess);
 }
 
+const AssetRef<TokenCurrencyChest>& ResultsScreenHandler::missionChest() const {
+    return isBossLevel ? bossTokensChest : passiveTokensChest;
+}
+
+int ResultsScreenHandler::forcedTokensCount() { return GameData::Instance()->CompletedCurrentLevelFirstTime ? 0 : 1; }
+
 void ResultsScreenHandler::continuePressed() {
     leave();
-    chestOpeningPanel->ChestsConfigs = {isBossLevel ? bossTokensChest : passiveTokensChest};
-    if (!GameData::Instance()->CompletedCurrentLevelFirstTime) chestOpeningPanel->ForcedTokensCount = 1;
+    chestOpeningPanel->ChestsConfigs = {missionChest()};
+    if (forcedTokensCount() != 0) chestOpeningPanel->ForcedTokensCount = forcedTokensCount();
     chestOpeningPanel->SendPurchaseAnalytics = false;
     chestOpeningPanel->object().setActive(true);
 }
@@ -263,6 +280,7 @@ void ResultsScreenHandler::continuePressed() {
 /// Only Continue counts the mission for the trophies: a replay goes straight to the same mission again.
 void ResultsScreenHandler::replayMission() {
     object().setActive(false);
+    ChestContents::forgetOwed(missionChest());
     TransitionManager::request("Game");
 }
 

@@ -48,6 +48,9 @@ private:
     Routine holdButtonsWhileComingIn(Ref<CanvasGroup> buttons);
     void grantXpAndGems();
     void updateReplayButtonState();
+    const AssetRef<TokenCurrencyChest>& missionChest() const;
+    /// A replay's chest gives at most one card of each kind.
+    static int forcedTokensCount();
     void leave();
 
     void checkStarConditions();

@@ -11,6 +11,7 @@
 #include "shell/audio/audio_manager.h"
 #include "state/game_data.h"
 #include "state/utils.h"
+#include "ui/mission/results_records.h"
 #include "ui/mission/results_screen_handler.h"
 
 namespace corvane {
@@ -31,32 +32,29 @@ void ResultsScreenHandler::checkStarConditions() {
     const Ref<StarCounterHandler> counter = findAny<StarCounterHandler>();
     if (counter) counter->updateStarCounter();
 
-    int newStars = 0;
-    int oldStars = 0;
+    const StarVerdicts verdicts = judgeStars();
     int flag = 0;
+    int shownNewStars = 0;
     for (const StarCondition& condition : mission.starConditionsList) {
         const AssetRef<StarConditionScript>& kind = condition.starConditionScript;
         if (!kind || flag == std::ssize(starContainers)) continue;
-        condition.setStarConditionValue();
         const StarContainer& container = starContainers[flag];
         container.description->setText(kind->getDescription());
 
         const bool isOld = hub->isMissionStarObtained(level, flag);
-        const bool isNew = !isOld && kind->getIsSuccess();
+        const bool isNew = verdicts.isNew(flag);
         updateFlagState(flag, isOld || isNew, isNew);
         showTime(container, !isOld && kind->hasTimer());
         if (isNew) {
             hub->setMissionStar(level, flag);
-            scaleInItem(container.starIconSuccess->object(), kFirstStarDelay + kSecondsPerStar * newStars, flag);
+            scaleInItem(container.starIconSuccess->object(), kFirstStarDelay + kSecondsPerStar * shownNewStars++, flag);
         }
-        newStars += isNew;
-        oldStars += isOld;
         ++flag;
     }
 
-    if (counter) counter->updateStarCounter(kSecondsPerStar * newStars, kFirstStarDelay);
-    hub->LastMissionStarsObtained = newStars;
-    if (newStars > 0 && newStars + oldStars == GameData::kStarsPerMission && mission.IsBossFight()) {
+    if (counter) counter->updateStarCounter(kSecondsPerStar * verdicts.newCount, kFirstStarDelay);
+    hub->LastMissionStarsObtained = verdicts.newCount;
+    if (verdicts.completesBossFight) {
         TrophiesManager::AddListTrophyProgress(hub->getTrophies()->PerfectBossFightsTrophies, 1);
     }
 }

@@ -1,9 +1,11 @@
+#include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "skills/cards/skill_card_handler.h"
 #include "skills/catalogue/corvane_skills.h"
 #include "skills/catalogue/skill.h"
+#include "state/profile/profile_records.h"
 #include "support/game_test.h"
 
 namespace corvane {
@@ -135,6 +137,29 @@ TEST_F(ChestOpening, QuittingBeforeContinueLosesNothing) {
     open({chest(1, 1, 40), chest(1, 1, 300)});
     relaunch();
     EXPECT_EQ(coinsGained(), 340);
+}
+
+TEST_F(ChestOpening, AKillBeforeContinueLosesNothingEitherAndPaysOnce) {
+    const auto kept = Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest");
+    const auto cardsHeld = [] {
+        int cards = 0;
+        for (const SavedLevelString& held : profile().tokens) cards += held.value;
+        return cards;
+    };
+    open({kept, kept});
+    const int cardsOfOne = cardsHeld();
+    const int coinsOfOne = kept->CoinsAmount();
+    ASSERT_GT(cardsOfOne, 0);
+    runFrames();
+
+    for (const char* launch : {"the first after the kill", "one more"}) {
+        SCOPED_TRACE(launch);
+        relaunchAfterAKill();
+        EXPECT_EQ(coinsGained(), 2 * coinsOfOne);
+        EXPECT_EQ(cardsHeld(), 2 * cardsOfOne);
+        EXPECT_FALSE(hub().ChestCoinsOwed());
+        EXPECT_TRUE(hub().ChestsOwed().empty());
+    }
 }
 
 }  // namespace

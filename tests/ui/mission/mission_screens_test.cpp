@@ -4,17 +4,20 @@
 #include "combat/camera/camera_main.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/time.h"
+#include "engine/data/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rewards/chests/token_currency_chest.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "rewards/trophies/trophies_manager.h"
 #include "shell/audio/sound_config.h"
 #include "shop/ads/rewarded_video.h"
 #include "shop/ads/tolv_ads.h"
 #include "shop/ads/tolv_mediation_implementation.h"
+#include "state/profile/profile_records.h"
 #include "state/session_data.h"
 #include "support/mission_test.h"
 #include "ui/mission/pause_screen_handler.h"
@@ -45,11 +48,15 @@ protected:
 
     /// As `tap`, once the button takes taps: the results' buttons wait out the panel's entrance.
     void tapWhenReady(std::string_view name) {
+        awaitReady(name);
+        SceneObject::findByName(name)->find<Button>()->click();
+    }
+
+    void awaitReady(std::string_view name) {
         ASSERT_TRUE(runUntil([&] {
             const Ref<SceneObject> object = SceneObject::findByName(name);
             return object && object->find<Button>()->isActiveAndEnabled() && object->find<Button>()->isInteractable();
         })) << name;
-        SceneObject::findByName(name)->find<Button>()->click();
     }
 
     void play() {
@@ -211,7 +218,7 @@ TEST_F(MissionScreens, AReviveIsWithdrawnWhenTheObjectiveIsLostBehindTheScreen) 
     EXPECT_FALSE(isShown("ReviveForRevive"));
 }
 
-TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWon) {
+TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWonAndItsChest) {
     play();
     level().completeMission();
     await("Victory");
@@ -219,10 +226,97 @@ TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWon) {
     hub().sessionData().enemyCoinsAmount = 120;
     hub().sessionData().mandatoryObjectivesXpAmount = 4;
     const int coins = hub().getCoins();
+    const int chestCoins =
+        Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest")->CoinsAmount();
 
     relaunch();
-    EXPECT_EQ(hub().getCoins(), coins + 120);
+    EXPECT_EQ(hub().getCoins(), coins + 120 + chestCoins);
     EXPECT_EQ(hub().getPlayerXp(), 4);
+    EXPECT_FALSE(profile().tokens.empty());
+}
+
+/// What the end of a mission leaves the player: his level, XP, coins and stars, his cards, and whatever is still owed.
+struct EndOfMission {
+    int level, xp, coins, stars, cards, highestCompletedLevel;
+    bool isAnythingOwed;
+    bool operator==(const EndOfMission&) const = default;
+};
+
+void PrintTo(const EndOfMission& end, std::ostream* out) {
+    *out << "level " << end.level << ", XP " << end.xp << ", " << end.coins << " coins, " << end.stars << " stars, "
+         << end.cards << " cards, mission index " << end.highestCompletedLevel
+         << (end.isAnythingOwed ? ", something owed" : "");
+}
+
+class MissionEnd : public MissionScreens {
+protected:
+    static EndOfMission endOfMission() {
+        int cards = 0;
+        for (const SavedLevelString& held : profile().tokens) cards += held.value;
+        return {hub().getPlayerLevel(),
+                hub().getPlayerXp(),
+                hub().getCoins(),
+                hub().getStarsCount(),
+                cards,
+                hub().getHighestCompletedLevel(),
+                hub().MissionResultsOwed() || !hub().ChestsOwed().empty() || hub().ChestCoinsOwed()};
+    }
+
+    /// Wins the first mission and goes through its results and chest to the menu, unless the run is killed on the way:
+    /// on the victory panel, on the results or inside the chest.
+    void winAndKillAt(std::string_view moment) {
+        loadMission(0);
+        land();
+        level().completeMission();
+        await("Victory");
+        if (moment == "victory") return relaunchAfterAKill();
+        tap("Victory");
+        awaitReady("Success/Buttons/Continue");
+        if (moment == "results") return relaunchAfterAKill();
+        tapWhenReady("Success/Buttons/Continue");
+        tap("ChestOpening/TapToOpen");
+        await("ChestOpening/Buttons/Continue");
+        if (moment == "chest") return relaunchAfterAKill();
+        tap("ChestOpening/Buttons/Continue");
+        runFrames();
+        relaunch();
+    }
+};
+
+TEST_F(MissionEnd, AKillAtAnyMomentOfItLeavesWhatTheWholeOfItLeavesAndPaysItOnce) {
+    const int coinsAtStart = hub().getCoins();
+    winAndKillAt("nowhere");
+    const EndOfMission whole = endOfMission();
+    ASSERT_GT(whole.coins, coinsAtStart);
+    ASSERT_GT(whole.cards, 0);
+    ASSERT_GT(whole.stars, 0);
+    ASSERT_FALSE(whole.isAnythingOwed);
+
+    for (const char* moment : {"victory", "results", "chest"}) {
+        SCOPED_TRACE(moment);
+        hub().resetPlayerProgress();
+        hub().completeTutorialWithoutUltraBossAnimation();
+        hub().savePlayerData();
+        runFrames();
+        winAndKillAt(moment);
+        EXPECT_EQ(endOfMission(), whole);
+        relaunchAfterAKill();
+        EXPECT_EQ(endOfMission(), whole) << "Paid once only";
+    }
+}
+
+TEST_F(MissionEnd, AReplayForfeitsTheChestAlsoAtTheNextLaunch) {
+    hub().setCompletedLevels(1);
+    loadMission(0);
+    land();
+    level().completeMission();
+    tap("Victory");
+    tapWhenReady("Replay");
+    runFrames();
+    const EndOfMission replayed = endOfMission();
+    EXPECT_FALSE(replayed.isAnythingOwed);
+    relaunchAfterAKill();
+    EXPECT_EQ(endOfMission(), replayed);
 }
 
 TEST_F(MissionScreens, ASpeechBoxStaysWholeOnTheScreenWhileItsUnitIsOnItAndGoesHomeOnceThereIsRoom) {
