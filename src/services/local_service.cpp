@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/next_frame.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/json.h"
 #include "engine/data/settings.h"
 #include "engine/scene/engine.h"
@@ -49,8 +52,8 @@ bool LocalService::succeeds() {
     return false;
 }
 
-/// A journal that cannot be written is given up without a word: the game does not need it, and a logged complaint would
-/// itself be reported to a service.
+/// A journal that cannot be written is given up without a word: the game does not need it, and a logged error would
+/// itself be reported to a service. Only something other than a file in its place is told, once, as a warning.
 void LocalService::record(std::string_view kind, const DataNode& details) {
     if (Engine::options().dataFolder.empty() || !journal) return;
     if (!journal.is_open()) openJournal();
@@ -70,10 +73,21 @@ void LocalService::recordChange(std::string_view kind, std::string_view valueNam
 
 void LocalService::openJournal() {
     const std::string file = Engine::options().dataFolder + "/" + name + ".jsonl";
+    std::optional<std::string> setAside;
+    try {
+        setAside = setAsideIfNoFile(file);
+    } catch (const StorageError& error) {
+        // Opening a pipe would keep the game waiting for good.
+        journal.setstate(std::ios::failbit);
+        Log::warning(fmt::format("{}. Until then the game keeps no journal of {}.", error.what(), name));
+        return;
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > kLargestJournal) std::filesystem::rename(file, file + ".old", error);
     journal.open(file, std::ios::app);
+    // Told once the journal is open, since the warning may itself be recorded here.
+    if (setAside) Log::warning(*setAside);
 }
 
 std::string LocalService::installationId(std::string_view settingKey) {

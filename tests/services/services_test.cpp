@@ -3,9 +3,12 @@
 #include <array>
 #include <memory>
 
+#include "engine/data/data_node.h"
 #include "services/analytics/analytics_service.h"
 #include "services/device/desktop.h"
+#include "services/local_service.h"
 #include "support/service_test.h"
+#include "support/storage_faults.h"
 
 namespace corvane {
 namespace {
@@ -130,6 +133,43 @@ TEST_F(LocalServices, AnalyticsCollectNothingOnceSwitchedOffEvenAfterARestart) {
     restartEngine();
     service<AnalyticsService>().logEvent("after", {});
     EXPECT_THAT(journal("analytics", "event"), ElementsAre(HasSubstr("before")));
+}
+
+/// A service of the given name that records on request.
+class Journaling : public LocalService {
+public:
+    explicit Journaling(std::string name) : LocalService(std::move(name)) {}
+    void note(std::string_view what) { record("note", DataNode::map({{"what", what}})); }
+};
+
+TEST_F(LocalServices, SetAsideAFolderOrPipeWhereTheirJournalBelongsAndStartAnother) {
+    for (const char* name : {"analytics", "crash-reports", "store"}) {
+        for (const NoFile kind : {NoFile::pipe, NoFile::folder}) {
+            SCOPED_TRACE(name);
+            const std::string file = fmt::format("{}.jsonl", name);
+            std::filesystem::remove_all(folder.path() / (file + ".damaged-1"));
+            std::filesystem::remove_all(folder.path() / file);
+            placeNoFile(folder.path() / file, kind);
+            Journaling journaling(name);
+            journaling.note("first");
+            EXPECT_THAT(journal(name, "note"), ElementsAre(R"({"what":"first"})"));
+            EXPECT_TRUE(std::filesystem::exists(folder.path() / (file + ".damaged-1")));
+            EXPECT_THAT(
+                folder.read("corvane.log"),
+                HasSubstr(fmt::format("{0} was a {1}, not a file. It is kept as {0}.damaged-1",
+                                      (folder.path() / file).string(), kind == NoFile::pipe ? "pipe" : "folder")));
+        }
+    }
+}
+
+TEST_F(LocalServices, LeaveAJournalUnusedWhereAPipeInItsPlaceCannotBeMoved) {
+    placeNoFile(folder.path() / "analytics.jsonl", NoFile::pipe);
+    const ReadOnlyPath readOnly(folder.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+    Journaling journaling("analytics");
+    journaling.note("lost");
+    journaling.note("lost again");
+    EXPECT_TRUE(wasLogged("analytics.jsonl is a pipe, not a file, and cannot be moved"));
 }
 
 TEST(Desktop, ReadsTheLanguageOfALocale) {

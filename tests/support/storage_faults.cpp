@@ -1,12 +1,15 @@
 #include "support/storage_faults.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,15 @@ void ReadOnlyPath::setLocked(bool locked) const {
             locked ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add, ignored);
         if (locked) setImmutable(each, true);
     }
+}
+
+void placeNoFile(const std::filesystem::path& path, NoFile kind) {
+    if (kind == NoFile::pipe) {
+        ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0) << path;
+        return;
+    }
+    std::filesystem::create_directories(path);
+    std::ofstream(path / "kept") << "kept\n";
 }
 
 }  // namespace corvane

@@ -52,4 +52,10 @@ private:
     std::filesystem::path path;
 };
 
+/// What a test stands where a file of the data folder belongs: a folder with a file in it, or a named pipe, which keeps
+/// whoever opens it waiting for a writer or a reader.
+enum class NoFile { folder, pipe };
+
+void placeNoFile(const std::filesystem::path& path, NoFile kind);
+
 }  // namespace corvane

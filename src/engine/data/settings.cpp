@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,6 +14,9 @@
 
 namespace corvane {
 namespace {
+
+/// The file, and those that SQLite keeps beside it.
+constexpr std::array kFileAndLog = {"", "-wal", "-shm", "-journal"};
 
 std::unique_ptr<SettingsFile> replaceDamaged(const std::filesystem::path& path, const DamagedFile& damage) {
     const std::filesystem::path kept = SettingsFile::setAside(path);
@@ -35,6 +40,7 @@ Settings::~Settings() = default;
 
 void Settings::open(const std::filesystem::path& path) {
     close();
+    if (!setAsideWhatIsNoFile(path)) return;
     try {
         file = std::make_unique<SettingsFile>(path);
         values = file->readAll();
@@ -67,7 +73,39 @@ void Settings::open(const std::filesystem::path& path) {
     filePath = path;
 }
 
+bool Settings::setAsideWhatIsNoFile(const std::filesystem::path& path) {
+    // Each alone: a folder or a pipe where the log belongs holds no saves, and the file beside it keeps what it holds.
+    for (const char* suffix : kFileAndLog) {
+        const std::filesystem::path entry = path.string() + suffix;
+        try {
+            if (const std::optional<std::string> warning = setAsideIfNoFile(entry)) Log::warning(*warning);
+        } catch (const StorageError& error) {
+            Log::warning(fmt::format("{}. Until then the game saves nothing.", error.what()));
+            blockedBy(path, entry);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Settings::blockedBy(const std::filesystem::path& path, const std::filesystem::path& entry) {
+    readOnlyFile(path, {});
+    lastProblem = StorageProblem::noFile;
+    blocking = entry;
+}
+
 void Settings::openReadOnly(const std::filesystem::path& path) {
+    // Nothing can be moved here, and opening a pipe would wait for good.
+    for (const char* suffix : kFileAndLog) {
+        const std::filesystem::path entry = path.string() + suffix;
+        if (!holdsNoFile(entry)) continue;
+        Log::warning(
+            fmt::format("{} is not a file. Move it away, and start the game again; until then the game saves "
+                        "nothing.",
+                        entry.string()));
+        blockedBy(path, entry);
+        return;
+    }
     std::map<std::string, std::string, std::less<>> held;
     std::error_code missing;
     if (std::filesystem::exists(path, missing)) {
@@ -95,6 +133,7 @@ void Settings::close() {
     changedKeys.clear();
     readOnly = false;
     lastProblem = StorageProblem::none;
+    blocking.clear();
 }
 
 bool Settings::has(std::string_view key) const { return values.contains(key); }

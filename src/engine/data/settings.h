@@ -22,11 +22,14 @@ public:
     ~Settings();
 
     /// Replaces the values with those of the file, which is made if it is missing. A damaged file is renamed to
-    /// `<name>.damaged-<n>` and the store starts empty. A file that may be read but not written is opened as by
-    /// `openReadOnly`. Throws `StorageError` if the file cannot be used, or not even read.
+    /// `<name>.damaged-<n>` and the store starts empty. A folder, pipe or device where the file or its log belongs is
+    /// set aside the same way, alone, and where it cannot be moved the store starts empty and never writes, as
+    /// `StorageProblem::noFile`. A file that may be read but not written is opened as by `openReadOnly`. Throws
+    /// `StorageError` if the file cannot be used, or not even read.
     void open(const std::filesystem::path& path);
     /// Replaces the values with those of the file, if there is one, and never writes to it: every flush of a change
-    /// fails quietly, as `StorageProblem::readOnly`. A file that cannot be read leaves the store empty.
+    /// fails quietly, as `StorageProblem::readOnly`. A file that cannot be read leaves the store empty, and so does a
+    /// folder, pipe or device in the place of the file or its log, which is never opened, as `StorageProblem::noFile`.
     void openReadOnly(const std::filesystem::path& path);
 
     bool has(std::string_view key) const;
@@ -50,16 +53,23 @@ public:
     bool isReadOnly() const { return readOnly; }
     /// The file, or none while the store lives in memory only.
     const std::filesystem::path& path() const { return filePath; }
+    /// With `StorageProblem::noFile`, the folder, pipe or device that stands where the file or its log belongs.
+    const std::filesystem::path& blockingEntry() const { return blocking; }
 
 private:
     void close();
     void readOnlyFile(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>> held);
+    /// Sets aside what is no file among the file and its log. False, with the store left empty and unwritable, where
+    /// one of them cannot be moved.
+    bool setAsideWhatIsNoFile(const std::filesystem::path& path);
+    void blockedBy(const std::filesystem::path& path, const std::filesystem::path& entry);
     void writeChanges();
     void markAllChanged();
 
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> changedKeys;
     std::filesystem::path filePath;
+    std::filesystem::path blocking;
     std::unique_ptr<SettingsFile> file;
     bool readOnly = false;
     StorageProblem lastProblem = StorageProblem::none;

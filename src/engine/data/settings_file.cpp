@@ -123,10 +123,7 @@ void SettingsFile::write(const std::set<std::string>& keys, const Values& values
 
 std::filesystem::path SettingsFile::setAside(const std::filesystem::path& file) {
     std::error_code error;
-    std::string kept;
-    for (int n = 1; kept.empty() || std::filesystem::exists(kept, error); ++n) {
-        kept = fmt::format("{}.damaged-{}", file.string(), n);
-    }
+    const std::string kept = freeDamagedName(file);
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         std::filesystem::rename(file.string() + suffix, kept + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/next_frame.h"
@@ -62,6 +63,17 @@ double advanceClock(double realSeconds) {
     return gameSeconds;
 }
 
+/// Without its log the game plays on, as it does without a data folder.
+void openLog(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> setAside = setAsideIfNoFile(file);
+        Log::openFile(file);
+        if (setAside) Log::warning(*setAside);
+    } catch (const StorageError& error) {
+        Log::warning(fmt::format("{}. Until then the game keeps no log.", error.what()));
+    }
+}
+
 /// The lock comes first: a second copy of the game must not touch the log or the settings of the first.
 void openDataFolder(const std::filesystem::path& path) {
     if (state().dataFolder.emplace(path).isReadOnly()) {
@@ -72,7 +84,7 @@ void openDataFolder(const std::filesystem::path& path) {
         settings().openReadOnly(path / "settings.db");
         return;
     }
-    Log::openFile(path / "corvane.log");
+    openLog(path / "corvane.log");
     settings().open(path / "settings.db");
 }
 

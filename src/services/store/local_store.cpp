@@ -10,6 +10,7 @@
 #include "engine/core/next_frame.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/data_node.h"
 #include "engine/data/json.h"
 #include "engine/data/settings.h"
@@ -355,8 +356,9 @@ private:
     /// while the settings store could not save holds what came after the setting, and is added to it.
     void load() {
         readRecord(settings().getText(kStateSetting, "{}"));
+        if (recordFile().empty() || !makeWayForFile(recordFile())) return;
         std::ifstream kept(recordFile());
-        if (recordFile().empty() || !kept) return;
+        if (!kept) return;
         readRecord(std::string(std::istreambuf_iterator<char>(kept), {}));
         save();
     }
@@ -459,7 +461,7 @@ private:
         std::filesystem::path written = recordFile();
         written += ".new";
         std::error_code error;
-        if (std::ofstream(written, std::ios::trunc) << text << std::flush)
+        if (makeWayForFile(written) && std::ofstream(written, std::ios::trunc) << text << std::flush)
             std::filesystem::rename(written, recordFile(), error);
         else
             error = std::make_error_code(std::errc::io_error);

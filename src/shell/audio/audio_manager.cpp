@@ -6,6 +6,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/data/binary.h"
+#include "engine/data/data_folder.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "shell/audio/hearing.h"
@@ -165,7 +166,7 @@ void AudioManager::setEffectsVolume(Mixer& mixer, float sliderValue) {
 }
 
 void AudioManager::loadUsedSounds() {
-    if (Engine::options().dataFolder.empty()) return;
+    if (Engine::options().dataFolder.empty() || !makeWayForFile(Engine::options().dataFolder + kUsedSoundsFile)) return;
     std::ifstream file(Engine::options().dataFolder + kUsedSoundsFile, std::ios::binary);
     if (!file) return;
     try {
@@ -181,7 +182,8 @@ void AudioManager::logUsedSound(SoundIds id) {
     UsedSoundIds.push_back(enumName(id));
 
     const std::string& folder = Engine::options().dataFolder;
-    if (folder.empty()) return;
+    if (folder.empty() || !makeWayForFile(folder + kUsedSoundsFile) || !makeWayForFile(folder + kUsedSoundsList))
+        return;
     std::ofstream stored(folder + kUsedSoundsFile, std::ios::binary);
     std::ranges::copy(toBinary(toData(UsedSoundIds)), std::ostreambuf_iterator(stored));
     std::ofstream(folder + kUsedSoundsList) << join(UsedSoundIds, "\n") << '\n';

@@ -17,6 +17,7 @@ const char* SaveFailureNotice::messageKey(StorageProblem problem) {
         case StorageProblem::readOnly:
             return Engine::isDataFolderReadOnly() ? "SAVE_FAILED_READ_ONLY" : "SAVE_FAILED_READ_ONLY_FILE";
         case StorageProblem::diskFull: return "SAVE_FAILED_DISK_FULL";
+        case StorageProblem::noFile: return "SAVE_FAILED_NO_FILE";
         case StorageProblem::none:
         case StorageProblem::other: break;
     }
@@ -32,6 +33,7 @@ void SaveFailureNotice::onUpdate() {
 }
 
 std::string SaveFailureNotice::lockedPath() {
+    if (settings().problem() == StorageProblem::noFile) return settings().blockingEntry().string();
     // Only the settings file may be locked, in a folder that the game can write to.
     return Engine::isDataFolderReadOnly() ? Engine::options().dataFolder : settings().path().string();
 }

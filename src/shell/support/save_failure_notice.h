@@ -10,7 +10,8 @@ namespace corvane {
 class PopupHandler;
 
 /// Tells the player, in any scene, that progress is not being saved, and why: a data folder or settings file that
-/// cannot be written to, a full disk, or another failure of the settings store. The last save stays as it was, and the
+/// cannot be written to, a full disk, a folder or the like where the settings file belongs that cannot be moved away,
+/// or another failure of the settings store. The last save stays as it was, and the
 /// store tries again at each save; the popup comes once for each run of failures. Its template is
 /// Prefabs/Managers/SaveFailureNotice.
 class SaveFailureNotice : public Persistent<SaveFailureNotice> {
@@ -23,7 +24,7 @@ public:
 private:
     void onUpdate() override;
     void show(StorageProblem problem);
-    /// The folder or file that cannot be written to.
+    /// The folder or file that cannot be written to, or what stands in the file's place.
     static std::string lockedPath();
 
     Ref<PopupHandler> popup;

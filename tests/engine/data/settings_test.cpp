@@ -238,6 +238,56 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouched) {
     EXPECT_THAT(folder.read("corvane.log"), HasSubstr("settings.db.damaged-5"));
 }
 
+TEST_F(SettingsTest, AFolderOrPipeWhereTheFileOrItsLogBelongsIsSetAsideAlone) {
+    settings().setText("profile", "kept");
+    stopEngine();
+    const struct {
+        const char* entry;
+        NoFile kind;
+        const char* stays;
+    } cases[] = {
+        {"settings.db", NoFile::folder, ""},
+        {"settings.db", NoFile::pipe, ""},
+        {"settings.db-wal", NoFile::pipe, "kept"},
+        {"settings.db-shm", NoFile::folder, "kept"},
+    };
+    for (const auto& [entry, kind, stays] : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", entry, kind == NoFile::pipe ? "a pipe" : "a folder"));
+        std::filesystem::remove(folder.path() / entry);
+        placeNoFile(folder.path() / entry, kind);
+        restartEngine();
+        EXPECT_EQ(settings().getText("profile"), stays) << "only the file holds saves";
+        EXPECT_EQ(settings().problem(), StorageProblem::none);
+        settings().setText("profile", "kept");
+        EXPECT_TRUE(settings().flush());
+        const std::filesystem::path kept = folder.path() / fmt::format("{}.damaged-1", entry);
+        EXPECT_EQ(std::filesystem::status(kept).type(),
+                  kind == NoFile::pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        EXPECT_THAT(folder.read("corvane.log"), HasSubstr(fmt::format("It is kept as {}", kept.string())));
+        stopEngine();
+        std::filesystem::remove_all(kept);
+    }
+    restartEngine();
+    EXPECT_EQ(settings().getText("profile"), "kept");
+}
+
+TEST_F(SettingsTest, APipeOrFolderThatCannotBeMovedIsNeverOpenedAndSavesNothing) {
+    stopEngine();
+    for (const NoFile kind : {NoFile::pipe, NoFile::folder}) {
+        const TempFolder locked;
+        placeNoFile(locked.path() / "settings.db", kind);
+        const ReadOnlyPath readOnly(locked.path());
+        if (!readOnly.holds()) GTEST_SKIP() << "this system lets the test write to a read-only folder";
+        Settings store;
+        store.openReadOnly(locked.path() / "settings.db");
+        EXPECT_EQ(store.problem(), StorageProblem::noFile);
+        EXPECT_EQ(store.blockingEntry(), locked.path() / "settings.db");
+        store.setText("profile", "new");
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(store.problem(), StorageProblem::noFile);
+    }
+}
+
 TEST_F(SettingsTest, DamageDuringPlayLosesNothing) {
     settings().setText("old", "1");
     settings().flush();
