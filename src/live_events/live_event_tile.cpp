@@ -44,9 +44,14 @@ void LiveEventTile::showTimeLeft() {
     const std::int64_t left = std::max<std::int64_t>(0, event->endTimestamp - Utils::getSystemTimestamp());
     const std::int64_t days = left / Utils::DAY_IN_SECONDS;
     const std::string clock = Utils::timeInSecondsToHMS(left % Utils::DAY_IN_SECONDS);
-    const std::string shown =
-        days > 0 ? formatText("{0} {1}", formatText(Localizer::text("DAYS"), days), clock) : clock;
-    timeLeft->setText(formatText(Localizer::text("LIVE_EVENT_ENDS_IN"), shown));
+    // The days have texts of their own: after the language's "in", a unit may take another case, and one day another
+    // form than several.
+    if (days == 0) {
+        timeLeft->setText(formatText(Localizer::text("LIVE_EVENT_ENDS_IN"), clock));
+        return;
+    }
+    timeLeft->setText(
+        formatText(Localizer::text(days == 1 ? "LIVE_EVENT_ENDS_IN_A_DAY" : "LIVE_EVENT_ENDS_IN_DAYS"), days, clock));
 }
 
 void LiveEventTile::playPressed() {

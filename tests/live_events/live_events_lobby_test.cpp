@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "live_events/live_events_controller.h"
 #include "live_events/live_events_panel_handler.h"
+#include "shell/localization/localizer.h"
 #include "shop/offers_test.h"
 #include "ui/buttons/disableable_button.h"
 #include "ui/menu/menu_state_manager.h"
@@ -15,6 +16,7 @@ namespace corvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 /// The clock stands at 2027-01-15 08:00:00.
 constexpr std::string_view kRunningHorde =
@@ -70,6 +72,33 @@ TEST_F(LiveEventsLobby, ShowsATileForEachRunningEventWithItsTimeLeft) {
     // Only the horde has a match to start.
     EXPECT_TRUE(tiles[0]->findChild("Play")->find<DisableableButton>()->GetState());
     EXPECT_FALSE(tiles[1]->findChild("Play")->find<DisableableButton>()->GetState());
+}
+
+// After the language's "in" the days may take another case, and one day another form than several.
+TEST_F(LiveEventsLobby, TheTimeLeftNamesTheDaysAsTheLanguageSaysThemAfterItsIn) {
+    constexpr std::string_view kADayLeft =
+        R"({eventType: HORDE, tournamentId: 7, startDate: "2027-01-01 00:00:00", endDate: "2027-01-16 10:30:00"})";
+    constexpr std::string_view kMonthsLeft =
+        R"({eventType: HORDE, tournamentId: 7, startDate: "2027-01-01 00:00:00", endDate: "2027-12-16 10:30:00"})";
+    const struct {
+        std::string_view language, event, shown;
+    } cases[] = {
+        {"en", kADayLeft, "Ends in 1 day 2:"},     {"en", kMonthsLeft, "Ends in 335 days 2:"},
+        {"de", kADayLeft, "Endet in 1 Tag 2:"},    {"de", kMonthsLeft, "Endet in 335 Tagen 2:"},
+        {"pl", kADayLeft, "Koniec za 1 dzień 2:"}, {"pl", kMonthsLeft, "Koniec za 335 dni 2:"},
+        {"es", kADayLeft, "Termina en 1 día 2:"},  {"zhCN", kMonthsLeft, "335天 2:"},
+        {"de", kRunningCoop, "Endet in 0:"},
+    };
+    for (const auto& [language, event, shown] : cases) {
+        Localizer::Instance()->loadStrings(std::string(language));
+        scheduleEvents({event});
+        events().refreshSchedule();
+        openLobby();
+        const auto tiles = SceneObject::findByName("LiveEvents/Content/Tiles")->childrenInPlace();
+        ASSERT_EQ(tiles.size(), 1u) << language;
+        // The clock runs on as the menu loads for each case.
+        EXPECT_THAT(tiles[0]->findChild("Time/Label")->find<Text>()->text(), StartsWith(shown)) << language;
+    }
 }
 
 TEST_F(LiveEventsLobby, ReadsTheScheduleAgainWhenNoEventRunsAndSaysSoWhenStillNone) {
