@@ -151,6 +151,16 @@ TEST_F(Helpers, TheSafeAreaIsTheWholeScreenInEachOrientationAndNoRectangleMoves)
     EXPECT_NEAR(canvas->findChild("Panel")->find<UiRect>()->worldCorners()[0].x, 0, 0.01f);
 }
 
+TEST_F(Helpers, TheSafeAreaFollowsAWindowResizedWithoutTurning) {
+    Screen::setDisplaySize(1280, 720);
+    EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, 1280, 720}));
+    for (const auto [width, height] : {std::pair{1, 1}, {300, 5}, {1280, 720}}) {
+        Screen::setDisplaySize(width, height);
+        EXPECT_EQ(ScreenHelper::SafeArea(), (Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}))
+            << width << "x" << height;
+    }
+}
+
 TEST(LabelLayout, EachLabelMovesTheLeastThatKeepsItWholeOnScreenAndOffThePanelsAndTheLabelsBeforeIt) {
     // A 1280x720 screen, with a panel at the top left and a button at the top right.
     const LabelLayout layout{.area = {8, 8, 1264, 704}, .keepOut = {{8, 520, 520, 192}, {1168, 608, 104, 104}}};
@@ -248,6 +258,19 @@ TEST_F(WorldLabels, ALabelIsSeenWholeOnTheScreenOrNotAtAll) {
         }
         destroy(*speech->object().parent());
     }
+}
+
+TEST_F(WorldLabels, ALabelFirstLaidOutInATinyWindowIsBackOverItsUnitOnceTheWindowIsRestored) {
+    Screen::setDisplaySize(1, 1);
+    const Ref<IngameTextHandler> speech = speaker(groundUnder({0.5f, 0.5f}));
+    const Vec3 home = speech->object().localPosition();
+    speech->showText("Objective complete", 0);
+    runFrames(2);
+
+    Screen::setDisplaySize(1280, 720);
+    runFrames(2);
+    EXPECT_TRUE(seen(*speech));
+    EXPECT_LT(distance(speech->object().localPosition(), home), 0.01f) << "in the middle, it needs no shift";
 }
 
 TEST_F(Helpers, ContentInfoIsAddedOnce) {

@@ -10,6 +10,8 @@ namespace {
 struct SafeAreaCache {
     bool IsCached = false;
     ScreenOrientation CachedSafeAreaOrientation = ScreenOrientation::Landscape;
+    /// A window can change its size without turning, and a safe area measured while it was small would stay small.
+    Vec2 CachedScreenSize;
     Rect CachedSafeArea;
     bool NeedsToAdjust = false;
 };
@@ -28,7 +30,8 @@ bool ScreenHelper::IsAnyAdjustmentNeeded() { return currentCache().NeedsToAdjust
 Rect ScreenHelper::SafeArea() { return currentCache().CachedSafeArea; }
 
 bool ScreenHelper::IsSafeAreaCached() {
-    return cache().IsCached && cache().CachedSafeAreaOrientation == Screen::orientation();
+    return cache().IsCached && cache().CachedSafeAreaOrientation == Screen::orientation() &&
+           cache().CachedScreenSize == Screen::size();
 }
 
 void ScreenHelper::CacheSafeArea() {
@@ -36,6 +39,7 @@ void ScreenHelper::CacheSafeArea() {
     // The whole screen counts as safe, so no rectangle is ever fitted.
     state.CachedSafeArea = Rect::fromMinMax({}, Screen::size());
     state.CachedSafeAreaOrientation = Screen::orientation();
+    state.CachedScreenSize = Screen::size();
     state.NeedsToAdjust = false;
     state.IsCached = true;
 }

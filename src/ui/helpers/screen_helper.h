@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-/// The part of the screen that UI may use: all of it, measured again after the screen turns.
+/// The part of the screen that UI may use: all of it, measured again after the screen turns or the window is resized.
 class ScreenHelper {
 public:
     /// Whether UI must be fitted into a smaller safe area.

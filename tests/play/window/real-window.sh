@@ -22,6 +22,10 @@ await() {
 
 await ready.png
 window=$(xdotool search --name 'Space Corvane')
+xdotool windowsize "$window" 1 1
+await tiny.png
+xdotool windowsize "$window" 640 360
+await restored.png
 xdotool mousemove --window "$window" 565 330 click 1
 await opened.png
 xdotool mousemove --window "$window" 472 116 click 1
