@@ -79,6 +79,28 @@ TEST_F(ServerMessages, EachIsActedOnExactlyOnceAlsoAcrossALaunch) {
     EXPECT_EQ(gemsGranted(), 25);
 }
 
+TEST_F(ServerMessages, AGiftThatTakesBackLeavesNothingBelowZeroAlsoAtTheNextLaunch) {
+    hub().addCoins(20, "Test", false);
+    hub().addTokens("ASSAULT_RIFLE", 4);
+    post(R"(gift {"cmd": "addcoins -500; addgems -2147483648; addcrystals -7; addtoken assault_rifle -1000; )"
+         R"(addxp -100000"})");
+    post(R"(gift {"op": "add-gold", "prms": {"v": -50}})");
+    post(R"(gift {"op": "add-diamonds", "prms": {"v": -2147483648}})");
+    attachRunner();
+    fetchAndDelete();
+    launchAndCheckIn();
+    attachRunner();
+    runSeconds(1);
+
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(hub().getCoins(), 0);
+    EXPECT_EQ(hub().getGems(), 0);
+    EXPECT_EQ(hub().getCrystals(), 0);
+    EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE"), 0);
+    EXPECT_EQ(hub().getPlayerXp(), 0);
+    EXPECT_EQ(sql("SELECT count(*) FROM messages"), "0");
+}
+
 TEST_F(ServerMessages, FetchesAreAMinuteApartAndAFailedOneIsTriedAgain) {
     post(kFiftyCoins);
     operateBackend("fail-next");

@@ -9,6 +9,16 @@ namespace {
 
 using testing::ElementsAreArray;
 
+/// What the player holds of what links give and take back, the experience being that of the present level.
+struct Holding {
+    int coins, gems, crystals, xp, rifleCards;
+    bool operator==(const Holding&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holding& held) {
+        return out << held.coins << " coins, " << held.gems << " gems, " << held.crystals << " crystals, " << held.xp
+                   << " XP, " << held.rifleCards << " cards";
+    }
+};
+
 class DeepLinks : public GameTest {
 protected:
     DeepLinks() { addMenuLinkRunner(); }
@@ -43,6 +53,49 @@ TEST_F(DeepLinks, EachCommandGivesItsAmountWhateverItsCaseAndOneThatIsNoNumberNo
         EXPECT_EQ(hub().getCrystals() - crystals, expected.crystals);
         EXPECT_EQ(hub().getPlayerXp() - xp, expected.xp);
     }
+}
+
+TEST_F(DeepLinks, ATakeBackTakesAtMostWhatThePlayerHoldsAndNothingWraps) {
+    struct Case {
+        const char* link;
+        Holding before, after;
+    };
+    constexpr Holding some{100, 5, 7, 40, 3};
+    const Case cases[] = {
+        {"addcoins -30; addgems -5; addcrystals -1; addxp -40; addtoken assault_rifle -2", some, {70, 0, 6, 0, 1}},
+        {"addcoins -500; addgems -2147483648; addcrystals -7; addtoken assault_rifle -1000; addxp -100000",
+         some,
+         {0, 0, 0, 0, 0}},
+        {"addcoins -2147483648; addcoins -2147483648; addtoken assault_rifle -2147483648", some, {0, 5, 7, 40, 0}},
+        // What an older profile holds below 0 wraps round to no fortune, and is not taken further down either.
+        {"addcoins -1; addgems -2147483648; addcrystals -2147483648; addxp -2147483648; "
+         "addtoken assault_rifle -2147483648",
+         {-1, -3, -2147483647, -5, -1000},
+         {-1, -3, -2147483647, -5, -1000}},
+        // Grants go as they did, and cards that the count cannot hold are not given.
+        {"addcoins 5; addgems 1; addtoken assault_rifle 2147483644", some, {105, 6, 7, 40, 2147483647}},
+        {"addtoken assault_rifle 2147483645", some, some},
+        // A price below 0 pays the player, but a bundle that would pay more than a balance holds is dropped.
+        {"bundle; coinsprice -500; addgems 1", some, {600, 6, 7, 40, 3}},
+        {"bundle; coinsprice -500; gemsprice -2147483648; addgems 1", some, some},
+        {"bundle; coinsprice -2147483548; addgems 1", some, some},
+    };
+    const auto holding = [] {
+        return Holding{hub().getCoins(), hub().getGems(), hub().getCrystals(), hub().getPlayerXp(),
+                       hub().getTokenCount("ASSAULT_RIFLE")};
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.link);
+        profile().coins = expected.before.coins;
+        profile().gems = expected.before.gems;
+        profile().crystals = expected.before.crystals;
+        profile().xpRest = expected.before.xp;
+        hub().addTokens("ASSAULT_RIFLE", expected.before.rifleCards - hub().getTokenCount("ASSAULT_RIFLE"));
+        run(expected.link);
+        runFrames(3);
+        EXPECT_EQ(holding(), expected.after);
+    }
+    EXPECT_EQ(hub().getPlayerLevel(), 1) << "a take-back lowers no level";
 }
 
 TEST_F(DeepLinks, TokensAndWeaponsGoToTheIdsThatTheLinkNames) {

@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "support/game_test.h"
+#include "support/text_places.h"
+#include "ui/helpers/text_within.h"
 #include "ui/popups/android_back_button_manager.h"
 #include "ui/popups/popup_handler.h"
 
@@ -34,6 +37,42 @@ TEST_F(Popups, TheBackKeyRunsOneActionWhileAButtonNeverRunsTheCloseAction) {
     popup->AdditionalButton->click();
     EXPECT_EQ(heard, "cboa");
     EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(Popups, ATextOfAnyLengthStaysInsideItsWindowAboveTheButtons) {
+    std::string manyWords;
+    while (manyWords.size() < 200'000) manyWords += "Supplies reach the outer colonies today. ";
+    const std::string oneWord(5'000, 'W');
+    struct Case {
+        std::string text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Thank you for flying with us.", true},
+        {manyWords, false},
+        {oneWord, false},
+        {"Crates for every pilot: " + oneWord, false},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text.substr(0, 40));
+        popup->ShowPopup({.headerText = "INFO", .popupText = std::string(), .okButton = "OK", .onlyOkButton = true});
+        showWithinItsBox(*popup->PopupText, expected.text);
+        runFrames(20);
+        const std::string& shown = popup->PopupText->text();
+        EXPECT_EQ(shown == expected.text, expected.whole);
+        if (!expected.whole) {
+            EXPECT_TRUE(shown.ends_with("…"));
+            EXPECT_GT(shown.size(), 200u) << "the box is filled";
+        }
+        const Rect window = screenAreaOf(popup->BackgroundImage->object());
+        const Rect lines = screenAreaOfLines(*popup->PopupText);
+        EXPECT_EQ(window.intersection(lines), lines) << "inside the window";
+        EXPECT_LE(lines.yMax(), screenAreaOf(popup->HeaderText->object()).y) << "below the heading";
+        EXPECT_FALSE(lines.overlaps(screenAreaOf(popup->OkButton->object()))) << "clear of OK";
+        const std::optional<Vec2> ok = Ui::screenCentreOf(popup->OkButton->object());
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(Ui::tapTargetAt(*ok), Ref(popup->OkButton->object()));
+    }
 }
 
 TEST_F(Popups, ShowsKeysOrTextsAndKeepsWhatIsLeftOut) {

@@ -14,6 +14,7 @@
 #include "shell/localization/localizer.h"
 #include "state/debug.h"
 #include "state/game_data.h"
+#include "ui/helpers/text_within.h"
 #include "ui/menu/menu_state_manager.h"
 #include "ui/popups/popup_handler.h"
 
@@ -125,11 +126,14 @@ void runKeptDeepLinks() {
 void showInMenu(const std::string& text) {
     const Ref<MenuStateManager> menu = findAny<MenuStateManager>();
     if (!menu) return;
-    menu->PopupScreen->ShowPopup({.headerText = "INFO",
-                                  .popupText = text,
-                                  .popupTitle = "KVELPOPUP",
-                                  .okButton = Localizer::text("OK"),
-                                  .onlyOkButton = true});
+    PopupHandler& popup = *menu->PopupScreen;
+    popup.ShowPopup({.headerText = "INFO",
+                     .popupText = std::string(),
+                     .popupTitle = "KVELPOPUP",
+                     .okButton = Localizer::text("OK"),
+                     .onlyOkButton = true});
+    // The server's text may be of any length: what the body cannot hold is cut, so that the buttons stay in reach.
+    showWithinItsBox(*popup.PopupText, text);
 }
 
 }  // namespace

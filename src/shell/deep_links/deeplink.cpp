@@ -1,6 +1,8 @@
 #include "shell/deep_links/deeplink.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
@@ -11,6 +13,7 @@
 #include "rewards/daily/daily_login_popup.h"
 #include "services/device/device_service.h"
 #include "services/services.h"
+#include "shell/deep_links/deeplink_amounts.h"
 #include "shell/deep_links/deeplink_command.h"
 #include "shell/deep_links/deeplink_goods.h"
 #include "shop/store/shop_item.h"
@@ -111,20 +114,23 @@ void openURL(const std::string& link) {
     if (Time::now() - before <= kAppOpenSeconds) device.openAddress(web);
 }
 
+/// A price below 0 pays the player, who cannot be paid more than a balance holds.
+bool payingWraps(int balance, int price) { return std::int64_t{balance} - price > INT_MAX; }
+
 void run(const DeeplinkCommand& command, std::vector<AssetRef<TokenCurrencyChest>>* chests) {
     GameData& hub = *GameData::Instance();
     const std::string keyword = command.keyword();
     const std::string id = toUpper(command.word(1));
     if (keyword == "addcoins") {
-        hub.addCoins(command.amount(), kGrantSource, true);
+        hub.addCoins(heldChange(command, hub), kGrantSource, true);
     } else if (keyword == "addgems") {
-        hub.addGems(command.amount(), kGrantSource, true);
+        hub.addGems(heldChange(command, hub), kGrantSource, true);
     } else if (keyword == "addcrystals") {
-        hub.addCrystals(command.amount(), kGrantSource);
+        hub.addCrystals(heldChange(command, hub), kGrantSource);
     } else if (keyword == "addxp") {
-        hub.addXp(command.amount());
+        hub.addXp(heldChange(command, hub));
     } else if (keyword == "addtoken") {
-        if (command.wordCount() > 1) hub.addTokens(id, command.tokenCount());
+        if (command.wordCount() > 1) hub.addTokens(id, heldChange(command, hub));
         hub.SendSkillStatusEvent();
     } else if (keyword == "addweapon") {
         if (id.empty()) return;
@@ -280,6 +286,8 @@ void Deeplink::onLateUpdate() {
     bundle._executeBundle = false;
     GameData& hub = *GameData::Instance();
     if (hub.getCoins() < bundle._bundlePriceCoins || hub.getGems() < bundle._bundlePriceGems) return;
+    if (payingWraps(hub.getCoins(), bundle._bundlePriceCoins) || payingWraps(hub.getGems(), bundle._bundlePriceGems))
+        return;
     hub.spendCoins(bundle._bundlePriceCoins);
     hub.spendGems(bundle._bundlePriceGems);
     if (bundle._lastBundleIAP.empty()) return execute(bundle._bundleDeeplink, true);

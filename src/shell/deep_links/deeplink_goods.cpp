@@ -9,6 +9,7 @@
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "shell/deep_links/deeplink.h"
+#include "shell/deep_links/deeplink_amounts.h"
 #include "shell/deep_links/deeplink_command.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
@@ -61,7 +62,7 @@ AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
     }
     if (keyword == "addxp") {
         // Goods hold no experience: it is given as the list is made.
-        GameData::Instance()->addXp(amount);
+        GameData::Instance()->addXp(heldChange(command, *GameData::Instance()));
         return item("DEEPLINK_OFFER_XP_" + toText(amount));
     }
     if (keyword == "addtoken") {
