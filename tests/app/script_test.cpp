@@ -116,6 +116,38 @@ TEST_F(Program, AMonkeyThatFindsNoWayOutNamesTheSeedAndInputThatRepeatIt) {
     EXPECT_EQ(complaintWith("3"), first);
 }
 
+TEST_F(Program, AScreenThatComesBackIsTriedAgainButADeadEndStaysOne) {
+    // Open puts up a cover that takes every tap and ignores the back key; its one button puts it up again.
+    std::filesystem::create_directories(file("extra/Scenes"));
+    folder.write("extra/Scenes/Loop.yaml", R"(objects:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Open
+        from: Prefabs/Buttons/Secondary
+        Button: {onClick: [{target: ../Cover, call: setActive, with: true}]}
+      - name: Cover
+        from: Prefabs/UI/Panel
+        rect: {anchor: fill}
+        active: false
+        children: [{name: Again, from: Prefabs/Buttons/Secondary, Button: {onClick: [{target: .., call: setActive, with: true}]}}])");
+    EXPECT_EQ(playInYard("content extra\nfirst-scene Loop\nmonkey out Open\ntap Open\nmonkey way-out"), 1);
+    EXPECT_THAT(complaint, HasSubstr("none of Open can be tapped, and the last 30 changed nothing in the profile"));
+
+    // Each level owed is paid on a showing of its own of the same panel, which ignores the back key until Continue.
+    folder.write("levels.play", "include " + projectFolder() +
+                                    "/tests/play/common/new-profile.play\n"
+                                    "console addXp 42400\n"
+                                    "wait 0.1\n"
+                                    "console skiptut\n"
+                                    "until tappable RewardPanel/TapToOpen within 30\n"
+                                    "expect profile.levelRewardGiven == 3\n"
+                                    "monkey out OptionsButton\n"
+                                    "monkey way-out\n"
+                                    "expect profile.levelRewardGiven == 7\n");
+    EXPECT_EQ(run({"--script", file("levels.play"), "--seed", "1", "--clock", "1800000000"}), 0) << complaint;
+}
+
 TEST_F(Program, WhatAScriptRemembersCanBeSummedAtTheNextLaunch) {
     EXPECT_EQ(playInYard("remember one Open:scale.x"), 0) << complaint;
     EXPECT_EQ(playInYard("expect Open:scale.x == $one + $one - 1"), 0) << complaint;

@@ -11,11 +11,13 @@
 #include <stdexcept>
 
 #include "app/script/pointing.h"
+#include "app/script/profile_view.h"
 #include "app/script/script_run.h"
 #include "app/script/words.h"
 #include "engine/core/run_state.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/data/json.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
@@ -47,8 +49,11 @@ constexpr float kLongestPause = 0.5f;
 constexpr int kLongestDragFrames = 18;
 /// Of the screen's size, in each direction.
 constexpr float kLongestDrag = 0.4f;
-/// Back keys and taps that a search for a way out may take, and the time each is given to take effect.
+/// Back keys and taps in a row that a search for a way out may take while the player's profile stays as it was, and
+/// the time each is given to take effect. A row of screens that each pay something, such as one level-up after
+/// another, may take more, up to the longest search.
 constexpr int kSearchInputs = 30;
+constexpr int kLongestSearch = 300;
 constexpr float kSearchPause = 1;
 /// Game seconds that a search waits for a change of scene to end before it counts inputs.
 constexpr float kLongestTransition = 15;
@@ -87,6 +92,8 @@ constexpr Balance kBalances[] = {{"coins", &PlayerData::coins},
                                  {"gems", &PlayerData::gems},
                                  {"crystals", &PlayerData::crystals},
                                  {"revivesToUse", &PlayerData::revivesToUse}};
+
+std::string profileText() { return toJson(viewProfile().toData()); }
 
 bool isTransitioning() {
     const Ref<TransitionManager> transitions = TransitionManager::Instance();
@@ -206,19 +213,30 @@ void Monkey::searchWayOut(ScriptRun& run) {
     }
     // Each screen is left first by the back key, then by each of what takes taps on it once: first what was not on
     // the screen before, such as the buttons of a popup that has just opened, since they are what the screen is for.
+    // A screen on which all has been tried is tried again in the same order when it comes back, as the next of a row
+    // of level-ups does, where the back key does nothing. It is a dead end when the inputs go on changing nothing.
     std::map<std::string, std::set<std::string>> tried;
     std::set<std::string> before;
+    std::string profile = profileText();
+    int unchanged = 0;
     for (int made = 0; !isWayOutOpen(); ++made) {
-        if (made == kSearchInputs) {
-            failWith(
-                fmt::format("no way out: after {} back keys and taps on buttons, none of {} can be tapped. On "
-                            "screen: {}",
-                            kSearchInputs, join(waysOut, ", "), screenSignature()));
+        if (unchanged == kSearchInputs || made == kLongestSearch) {
+            failWith(fmt::format(
+                "no way out: after {} back keys and taps on buttons, none of {} can be tapped{}. On "
+                "screen: {}",
+                made, join(waysOut, ", "),
+                made == kLongestSearch ? ""
+                                       : fmt::format(", and the last {} changed nothing in the profile", unchanged),
+                screenSignature()));
         }
         ++inputNumber;
         ++totals.searchInputs;
         std::set<std::string>& done = tried[screenSignature()];
         const std::vector<Target> targets = reachableTargets();
+        if (done.contains("") &&
+            std::ranges::all_of(targets, [&](const Target& target) { return done.contains(target.path); })) {
+            done.clear();
+        }
         std::vector<Target> untried, fresh;
         for (const Target& target : targets) {
             if (done.contains(target.path)) continue;
@@ -235,6 +253,9 @@ void Monkey::searchWayOut(ScriptRun& run) {
         }
         run.runFor(kSearchPause);
         afterInput();
+        std::string now = profileText();
+        unchanged = now == profile ? unchanged + 1 : 0;
+        profile = std::move(now);
     }
 }
 
