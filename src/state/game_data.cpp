@@ -14,6 +14,7 @@
 #include "services/device/device_service.h"
 #include "services/services.h"
 #include "shell/crash_reports/crash_report_helper.h"
+#include "shell/remote_config/remote_config_manager.h"
 #include "state/console_command_manager.h"
 #include "state/profile/player_data.h"
 #include "state/session_data.h"
@@ -43,9 +44,18 @@ void GameData::onCreate() {
 }
 
 void GameData::onStart() {
-    // A run that ended between a mission's win and its chest, or inside a chest, left in the profile what it still
-    // owed. It is paid as this run starts, as the results or the chest would have paid it.
-    if (Instance() != this) return;
+    if (Instance() == this) start(payWhatTheLastRunOwed());
+}
+
+/// A run that ended between a mission's win and its chest, or inside a chest, left in the profile what it still owed.
+/// It is paid as this run starts, as the results or the chest would have paid it: once remote configuration has come,
+/// as it had then, for its XP table and the other values that paying reads. The loading screen waits for it too.
+Routine GameData::payWhatTheLastRunOwed() {
+    co_await until([] { return RemoteConfigManager::isInitializedAndDownloadedResources(); });
+    payWhatIsOwed();
+}
+
+void GameData::payWhatIsOwed() {
     payMissionResultsOwed();
     ChestContents::payWhatIsOwed();
 }

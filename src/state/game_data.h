@@ -68,12 +68,17 @@ public:
     SessionData& sessionData() { return *_sessionData; }
     const SessionData& sessionData() const { return *_sessionData; }
 
+    /// Pays what the profile holds as owed by a mission's end or a chest, and saves: for a profile that a run left so,
+    /// as when it is loaded or downloaded.
+    void payWhatIsOwed();
+
     /// For developers: the game clock shows the device's local time.
     bool getLocalTime = false;
 
 private:
     void onCreate() override;
     void onStart() override;
+    Routine payWhatTheLastRunOwed();
     void onLastUpdate() override;
 
     void setUp();

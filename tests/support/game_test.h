@@ -52,6 +52,8 @@ protected:
         std::filesystem::remove_all(folder.path());
         std::filesystem::copy(kept.path(), folder.path(), std::filesystem::copy_options::recursive);
         relaunch(remoteJson);
+        // What the run left owed is paid once remote configuration has come.
+        runFrames();
     }
 
     // The steps of `relaunch`, for a test that has to act between them.

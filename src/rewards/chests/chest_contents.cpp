@@ -197,7 +197,7 @@ void ChestContents::owe(const AssetRef<TokenCurrencyChest>& chest, int forcedTok
     // One made in memory could not be found again.
     if (chest->path().empty()) return;
     const Ref<GameData> hub = GameData::Instance();
-    hub->ChestsOwed().push_back({chest->path(), forcedTokensCount});
+    hub->ChestsOwed().push_back({chest->path(), forcedTokensCount, chest->scallingPlanetNumber()});
     hub->savePlayerData();
 }
 
@@ -209,6 +209,19 @@ void ChestContents::forgetOwed(const AssetRef<TokenCurrencyChest>& chest) {
     owed.erase(found);
     hub->savePlayerData();
 }
+
+namespace {
+
+/// The chest, as big as it was where it was won: out of a mission, it would go by the player's level instead.
+AssetRef<TokenCurrencyChest> asItWasWon(const OwedChest& owed) {
+    const auto chest = Resources::load<TokenCurrencyChest>(owed.chest);
+    if (owed.planetNumber < 1) return chest;
+    const auto sized = cloneAsset(chest);
+    sized->RewardsScalling = {chest->rowOfPlanet(owed.planetNumber)};
+    return sized;
+}
+
+}  // namespace
 
 void ChestContents::payWhatIsOwed() {
     const Ref<GameData> hub = GameData::Instance();
@@ -225,7 +238,7 @@ void ChestContents::payWhatIsOwed() {
     for (const OwedChest& owed : std::exchange(hub->ChestsOwed(), {})) {
         Debug::Log(formatText("The last run ended before it opened the chest {0}, which is opened now.", owed.chest));
         try {
-            draw(Resources::load<TokenCurrencyChest>(owed.chest), owed.forcedTokensCount).payAll();
+            draw(asItWasWon(owed), owed.forcedTokensCount).payAll();
         } catch (const std::exception& problem) {
             Debug::LogWarning(formatText("The chest {0} cannot be opened: {1}", owed.chest, problem.what()));
         }

@@ -32,10 +32,14 @@ void TokenCurrencyChest::onLoad() {
     Scenes::activeChanged().add(this, &TokenCurrencyChest::updateVariables);
 }
 
+int TokenCurrencyChest::scallingPlanetNumber() const {
+    const bool isByPlanet = RewardsScalling.at(0).PlanetNumber >= 1 && SceneObject::findByName("LevelController");
+    return isByPlanet ? GameData::Instance()->getSessionLevel() + 1 : 0;
+}
+
 int TokenCurrencyChest::getScallingIndex() {
     const Ref<GameData> hub = GameData::Instance();
-    if (RewardsScalling.at(0).PlanetNumber >= 1 && SceneObject::findByName("LevelController")) {
-        const int planet = hub->getSessionLevel() + 1;
+    if (const int planet = scallingPlanetNumber(); planet >= 1) {
         if (std::exchange(cachedPlanetNumber, planet) != planet) {
             cachedRewardScallingIndexForPlanetNumber = findRow(&ChestRewardScalling::PlanetNumber, planet);
         }

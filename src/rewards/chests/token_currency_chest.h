@@ -36,6 +36,12 @@ public:
 
     /// The row that applies now: by planet in a mission, if the rows have planets, and otherwise by player level.
     int getScallingIndex();
+    /// The mission's planet number when the current row is chosen by it, else 0.
+    int scallingPlanetNumber() const;
+    /// The row that a mission on that planet gives.
+    const ChestRewardScalling& rowOfPlanet(int planetNumber) const {
+        return RewardsScalling.at(findRow(&ChestRewardScalling::PlanetNumber, planetNumber));
+    }
     void updateVariables();
 
     /// A text key.

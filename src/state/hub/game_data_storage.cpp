@@ -146,6 +146,8 @@ bool GameDataStorage::setPlayerDataFromBase64(std::string_view text) {
     storeProfileText(text);
     profile().lastVerifiedSocialNetworkID = profile().playerSocialNetworkID;
     afterLoad();
+    // A profile is uploaded as it was last saved, which may be before its last chest's coins were paid.
+    hub().payWhatIsOwed();
     return true;
 }
 

@@ -14,7 +14,7 @@ void OwedMissionResults::describe(Type<OwedMissionResults>& type) {
     DESCRIBE_FIELDS(type, level, coins, xp, gems, newStars, completesBossFight, completedFirstTime, lowestHealth);
 }
 
-void OwedChest::describe(Type<OwedChest>& type) { DESCRIBE_FIELDS(type, chest, forcedTokensCount); }
+void OwedChest::describe(Type<OwedChest>& type) { DESCRIBE_FIELDS(type, chest, forcedTokensCount, planetNumber); }
 
 void OwedChestCoins::describe(Type<OwedChestCoins>& type) {
     DESCRIBE_FIELDS(type, source, coins, refundedCoins, refundedGems);

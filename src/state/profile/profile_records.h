@@ -66,6 +66,8 @@ struct OwedChest {
 
     std::string chest;
     int forcedTokensCount = 0;
+    /// The mission's planet, for a chest whose size goes by it; 0 for one that goes by the player's level.
+    int planetNumber = 0;
 };
 
 /// The coins and refunds of an opened chest, whose cards are in the profile, that its Continue has not paid yet.

@@ -130,6 +130,10 @@ void payMissionResultsOwed() {
     const Ref<GameData> hub = GameData::Instance();
     const std::optional<OwedMissionResults> owed = std::exchange(hub->MissionResultsOwed(), std::nullopt);
     if (!owed) return;
+    if (owed->level < 0 || owed->coins < 0 || owed->xp < 0 || owed->gems < 0) {
+        Debug::LogWarning("The results that the last run left owed cannot be read, and are not paid.");
+        return hub->savePlayerData();
+    }
     Debug::Log(
         formatText("The last run ended before the results of mission {0} were paid: {1} coins, {2} XP and {3} "
                    "gems are paid now.",

@@ -38,6 +38,8 @@ void ResultsScreenHandler::checkStarConditions() {
     for (const StarCondition& condition : mission.starConditionsList) {
         const AssetRef<StarConditionScript>& kind = condition.starConditionScript;
         if (!kind || flag == std::ssize(starContainers)) continue;
+        // The kinds are shared, so each takes its entry's parameter again before it describes it.
+        condition.setStarConditionValue();
         const StarContainer& container = starContainers[flag];
         container.description->setText(kind->getDescription());
 

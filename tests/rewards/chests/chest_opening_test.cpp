@@ -162,6 +162,18 @@ TEST_F(ChestOpening, AKillBeforeContinueLosesNothingEitherAndPaysOnce) {
     }
 }
 
+TEST_F(ChestOpening, AChestOwedFromAMissionIsOpenedAtTheNextLaunchAsBigAsItsPlanetMadeIt) {
+    const int coins = hub().getCoins();
+    hub().ChestsOwed() = {{.chest = "Config/TokenCurrencyChests/MissionChest", .planetNumber = 8},
+                          {.chest = "Config/TokenCurrencyChests/MissionChest"}};
+    hub().savePlayerData();
+    runFrames();
+    relaunchAfterAKill();
+    // A player of level 1 would get 40 coins from either out of a mission.
+    EXPECT_EQ(hub().getCoins() - coins, 150 + 40);
+    EXPECT_TRUE(hub().ChestsOwed().empty());
+}
+
 }  // namespace
 
 }  // namespace corvane

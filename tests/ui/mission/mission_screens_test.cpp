@@ -230,6 +230,7 @@ TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWonAndItsChest) {
         Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest")->CoinsAmount();
 
     relaunch();
+    runFrames();
     EXPECT_EQ(hub().getCoins(), coins + 120 + chestCoins);
     EXPECT_EQ(hub().getPlayerXp(), 4);
     EXPECT_FALSE(profile().tokens.empty());
@@ -280,6 +281,7 @@ protected:
         tap("ChestOpening/Buttons/Continue");
         runFrames();
         relaunch();
+        runFrames();
     }
 };
 
