@@ -248,46 +248,52 @@ TEST_F(ShopScreen, TheLeftCounterCountsTheSpecialOfferOnlyWellPastTheEdge) {
 // 4:3 to 21:9: the headings run along the top of the row, and one of them may end at either edge.
 TEST_F(ShopScreen, TheFreeGemsBadgeWaitsInTheLaneClearOfEveryHeadingAndCounter) {
     Localizer::Instance()->loadStrings("de");
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
-        Screen::setDisplaySize(width, height);
-        ASSERT_TRUE(Scenes::load("MainMenu"));
-        runFrames(3);
-        menu().changeNavigationButtonAndPanelToShop();
-        runSeconds(0.6f);
-        const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
-        const Ref<SceneObject> view = shop->findChild("ShopScrollView/Viewport");
-        const Ref<SceneObject> badge = view->findChild("Content/Badge");
-        const Rect shown = screenAreaOf(*view);
-        // The line of the headings, where the edge counters also stand.
-        float headingsBottom = shown.yMax();
-        for (const Ref<SceneObject>& section : view->findChild("Content")->children())
-            if (const Ref<SceneObject> heading = section->findChild("Heading"))
-                headingsBottom = std::min(headingsBottom, screenAreaOf(*heading).y);
-        ScrollView& row = *shop->findChild("ShopScrollView")->find<ScrollView>();
-        for (const float at : {0.f, 0.1f, 0.18f, 0.25f, 0.6f, 0.8f, 1.f}) {
-            row.setHorizontalPosition(at);
-            // An arrow grows in a second.
-            runSeconds(1.1f);
-            const std::string where =
-                std::to_string(width) + "x" + std::to_string(height) + " at " + std::to_string(at);
-            const Rect mark = screenAreaOf(*badge->findChild("Mark"));
-            const bool right = badge->findChild("Mark/Right")->localScale().y > 0.5f;
-            const bool left = badge->findChild("Mark/Left")->localScale().y > 0.5f;
-            if (!left && !right) {
-                EXPECT_EQ(shown.intersection(mark), mark) << where << ": in its place, inside the row";
-                continue;
+    // Each size with the menu loaded in it, and then each with the window resized under the menu.
+    for (const bool isResized : {false, true}) {
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+            SCOPED_TRACE(isResized ? "resized" : "loaded at the size");
+            Screen::setDisplaySize(width, height);
+            if (!isResized || !Scenes::isLoaded("MainMenu")) {
+                ASSERT_TRUE(Scenes::load("MainMenu"));
+                runFrames(3);
+                menu().changeNavigationButtonAndPanelToShop();
             }
-            const Rect arrow = screenAreaOf(*badge->findChild(left ? "Mark/Left" : "Mark/Right"));
-            for (const Rect& part : {mark, arrow}) {
-                EXPECT_TRUE(left ? part.xMax() <= shown.x : part.x >= shown.xMax()) << where << ": beside the row";
-                EXPECT_LE(part.yMax(), headingsBottom) << where << ": under the headings and the counter";
-                EXPECT_GE(part.x, 0) << where;
-                EXPECT_LE(part.xMax(), static_cast<float>(width)) << where;
-            }
-            // Out of the row's clip, or it would not be seen there.
-            for (Ref<SceneObject> above = badge; above; above = above->parent()) {
-                if (const Ref<Canvas> canvas = above->find<Canvas>(); canvas && canvas->order) break;
-                EXPECT_FALSE(above->find<ClipMask>()) << where << ": " << above->path();
+            runSeconds(0.6f);
+            const Ref<SceneObject> shop = named("Canvas/Panels")->findChild("Shop/Content");
+            const Ref<SceneObject> view = shop->findChild("ShopScrollView/Viewport");
+            const Ref<SceneObject> badge = view->findChild("Content/Badge");
+            const Rect shown = screenAreaOf(*view);
+            // The line of the headings, where the edge counters also stand.
+            float headingsBottom = shown.yMax();
+            for (const Ref<SceneObject>& section : view->findChild("Content")->children())
+                if (const Ref<SceneObject> heading = section->findChild("Heading"))
+                    headingsBottom = std::min(headingsBottom, screenAreaOf(*heading).y);
+            ScrollView& row = *shop->findChild("ShopScrollView")->find<ScrollView>();
+            for (const float at : {0.f, 0.1f, 0.18f, 0.25f, 0.6f, 0.8f, 1.f}) {
+                row.setHorizontalPosition(at);
+                // An arrow grows in a second.
+                runSeconds(1.1f);
+                const std::string where =
+                    std::to_string(width) + "x" + std::to_string(height) + " at " + std::to_string(at);
+                const Rect mark = screenAreaOf(*badge->findChild("Mark"));
+                const bool right = badge->findChild("Mark/Right")->localScale().y > 0.5f;
+                const bool left = badge->findChild("Mark/Left")->localScale().y > 0.5f;
+                if (!left && !right) {
+                    EXPECT_EQ(shown.intersection(mark), mark) << where << ": in its place, inside the row";
+                    continue;
+                }
+                const Rect arrow = screenAreaOf(*badge->findChild(left ? "Mark/Left" : "Mark/Right"));
+                for (const Rect& part : {mark, arrow}) {
+                    EXPECT_TRUE(left ? part.xMax() <= shown.x : part.x >= shown.xMax()) << where << ": beside the row";
+                    EXPECT_LE(part.yMax(), headingsBottom) << where << ": under the headings and the counter";
+                    EXPECT_GE(part.x, 0) << where;
+                    EXPECT_LE(part.xMax(), static_cast<float>(width)) << where;
+                }
+                // Out of the row's clip, or it would not be seen there.
+                for (Ref<SceneObject> above = badge; above; above = above->parent()) {
+                    if (const Ref<Canvas> canvas = above->find<Canvas>(); canvas && canvas->order) break;
+                    EXPECT_FALSE(above->find<ClipMask>()) << where << ": " << above->path();
+                }
             }
         }
     }

@@ -97,7 +97,9 @@ DataFolder::DataFolder(const std::filesystem::path& path) : folder(path) {
     if (refusal && !forbidsWriting(refusal)) failToUse(folder, refusal);
     readOnly = refusal != 0;
 
-    // Close-on-exec, so that a browser opened from the game does not keep the lock.
+    // Close-on-exec, so that a browser opened from the game does not keep the lock. A folder where it belongs could not
+    // be opened as one: it goes aside, as what is no file anywhere in the folder does.
+    if (!readOnly) makeWayForFile(folder / "lock");
     if (!readOnly) {
         lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
         if (lock < 0 && !forbidsWriting(errno)) failToUse(folder, errno);

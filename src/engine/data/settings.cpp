@@ -75,10 +75,18 @@ void Settings::open(const std::filesystem::path& path) {
 
 bool Settings::setAsideWhatIsNoFile(const std::filesystem::path& path) {
     // Each alone: a folder or a pipe where the log belongs holds no saves, and the file beside it keeps what it holds.
+    // But the logs beside a folder or a pipe where the file belongs are of some other file, which the new one started
+    // in its place must not take for its own: they go with it.
+    bool isFileSetAside = false;
     for (const char* suffix : kFileAndLog) {
         const std::filesystem::path entry = path.string() + suffix;
         try {
-            if (const std::optional<std::string> warning = setAsideIfNoFile(entry)) Log::warning(*warning);
+            if (isFileSetAside) {
+                setAsideLogOfAnotherFile(entry);
+            } else if (const std::optional<std::string> warning = setAsideIfNoFile(entry)) {
+                Log::warning(*warning);
+                isFileSetAside = entry == path;
+            }
         } catch (const StorageError& error) {
             Log::warning(fmt::format("{}. Until then the game saves nothing.", error.what()));
             blockedBy(path, entry);
@@ -86,6 +94,21 @@ bool Settings::setAsideWhatIsNoFile(const std::filesystem::path& path) {
         }
     }
     return true;
+}
+
+void Settings::setAsideLogOfAnotherFile(const std::filesystem::path& entry) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(entry, missing))) return;
+    const std::filesystem::path kept = freeDamagedName(entry);
+    std::error_code failure;
+    std::filesystem::rename(entry, kept, failure);
+    if (failure) {
+        throw StorageError(fmt::format("{} is the log of a file that is gone, and cannot be moved away: {}",
+                                       entry.string(), failure.message()),
+                           StorageProblem::noFile);
+    }
+    Log::warning(
+        fmt::format("{} was the log of a file that is gone. It is kept as {}.", entry.string(), kept.string()));
 }
 
 void Settings::blockedBy(const std::filesystem::path& path, const std::filesystem::path& entry) {

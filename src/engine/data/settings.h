@@ -62,6 +62,7 @@ private:
     /// Sets aside what is no file among the file and its log. False, with the store left empty and unwritable, where
     /// one of them cannot be moved.
     bool setAsideWhatIsNoFile(const std::filesystem::path& path);
+    static void setAsideLogOfAnotherFile(const std::filesystem::path& entry);
     void blockedBy(const std::filesystem::path& path, const std::filesystem::path& entry);
     void writeChanges();
     void markAllChanged();

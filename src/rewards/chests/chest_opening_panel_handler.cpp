@@ -60,6 +60,12 @@ void ChestOpeningPanelHandler::keepTheChestsOwed(bool isNextOfTheList) {
     for (std::size_t i = 1; i < ChestsConfigs.size(); ++i) ChestContents::owe(ChestsConfigs[i], 0);
 }
 
+void ChestOpeningPanelHandler::addChest(AssetRef<TokenCurrencyChest> chest) {
+    // An open panel kept what was still to come when it opened; this one comes on top.
+    if (object().isActive()) ChestContents::owe(chest, 0);
+    ChestsConfigs.push_back(std::move(chest));
+}
+
 void ChestOpeningPanelHandler::onDisable() {
     const Ref<GameData> hub = GameData::Instance();
     if (!hub || isReopening) return;

@@ -30,6 +30,8 @@ public:
     void AnotherChestClicked();
     void OnRewardedVideoEnded(bool success);
     void ClosePanel() { object().setActive(false); }
+    /// Adds a chest to those to open, also while the panel is open with others.
+    void addChest(AssetRef<TokenCurrencyChest> chest);
 
     /// Opened one after another.
     std::vector<AssetRef<TokenCurrencyChest>> ChestsConfigs;

@@ -226,7 +226,7 @@ void Deeplink::runCommands(std::string_view deeplink, bool executeBundle, const 
     }
     // The link's chests open after it.
     if (panel && !chests.empty()) {
-        for (AssetRef<TokenCurrencyChest>& chest : chests) panel->ChestsConfigs.push_back(std::move(chest));
+        for (AssetRef<TokenCurrencyChest>& chest : chests) panel->addChest(std::move(chest));
         panel->object().setActive(true);
     }
     GameData::Instance()->savePlayerData();

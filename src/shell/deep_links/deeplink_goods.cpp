@@ -30,7 +30,7 @@ AssetRef<Skill> playerWeaponSkill(const std::string& id) {
 
 void addToChestPanel(const AssetRef<TokenCurrencyChest>& chest) {
     const Ref<ShopManager> shop = ShopManager::Instance();
-    if (shop && shop->ChestOpeningPanel) shop->ChestOpeningPanel->ChestsConfigs.push_back(chest);
+    if (shop && shop->ChestOpeningPanel) shop->ChestOpeningPanel->addChest(chest);
 }
 
 }  // namespace

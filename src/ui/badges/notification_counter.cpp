@@ -102,11 +102,11 @@ void ScrollViewNotification::onStart() {
     initialPosition = object().localPosition();
     showArrow(*LeftArrow, false);
     showArrow(*RightArrow, false);
-    scrollVisibleAreaWidth = ScrollViewContent->parentRect()->width();
 }
 
 void ScrollViewNotification::onLateUpdate() {
-    const float viewWidth = scrollVisibleAreaWidth;
+    // Taken anew each frame: the view's width follows the window's shape, which a player may change at any time.
+    const float viewWidth = ScrollViewContent->parentRect()->width();
     const Vec3 scrolled = ScrollViewContent->object().localPosition();
     const float x = scrolled.x + initialPosition.x;
     currentDirection = x > viewWidth + offset ? Side::Right : x < -offset ? Side::Left : Side::InView;

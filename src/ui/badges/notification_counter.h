@@ -58,8 +58,6 @@ private:
     float verticalPosition = -55;
 
     Vec3 initialPosition;
-    /// The width of the view, taken when the badge is created.
-    float scrollVisibleAreaWidth = 0;
     Side previousDirection = Side::InView;
     Side currentDirection = Side::InView;
 };

@@ -271,6 +271,32 @@ TEST_F(SettingsTest, AFolderOrPipeWhereTheFileOrItsLogBelongsIsSetAsideAlone) {
     EXPECT_EQ(settings().getText("profile"), "kept");
 }
 
+TEST_F(SettingsTest, TheLogsBesideAFolderWhereTheFileBelongsGoAsideWithIt) {
+    settings().setText("profile", "kept");
+    stopEngine();
+    // A log of the file that was there once, which the file started afresh must not replay.
+    std::filesystem::copy_file(folder.path() / "settings.db", folder.path() / "settings.db-journal");
+    std::filesystem::remove(folder.path() / "settings.db");
+    placeNoFile(folder.path() / "settings.db", NoFile::folder);
+    restartEngine();
+    EXPECT_EQ(settings().getText("profile"), "");
+    EXPECT_EQ(settings().problem(), StorageProblem::none);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "settings.db-journal.damaged-1"));
+    settings().setText("profile", "new");
+    EXPECT_TRUE(settings().flush());
+    restartEngine();
+    EXPECT_EQ(settings().getText("profile"), "new");
+}
+
+TEST_F(SettingsTest, AFolderWhereTheLockBelongsIsSetAsideAndTheGameStarts) {
+    stopEngine();
+    std::filesystem::remove(folder.path() / "lock");
+    placeNoFile(folder.path() / "lock", NoFile::folder);
+    EXPECT_NO_THROW(restartEngine());
+    EXPECT_EQ(std::filesystem::status(folder.path() / "lock.damaged-1").type(), std::filesystem::file_type::directory);
+    EXPECT_THROW(const DataFolder second(folder.path()), StorageError) << "and it keeps out a second copy";
+}
+
 TEST_F(SettingsTest, APipeOrFolderThatCannotBeMovedIsNeverOpenedAndSavesNothing) {
     stopEngine();
     for (const NoFile kind : {NoFile::pipe, NoFile::folder}) {

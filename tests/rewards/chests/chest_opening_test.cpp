@@ -162,6 +162,17 @@ TEST_F(ChestOpening, AKillBeforeContinueLosesNothingEitherAndPaysOnce) {
     }
 }
 
+TEST_F(ChestOpening, AChestAddedToAnOpenPanelIsKeptAcrossAKillToo) {
+    const auto kept = Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest");
+    const int coinsOfOne = kept->CoinsAmount();
+    open({kept});
+    panel->addChest(kept);
+    runFrames();
+    relaunchAfterAKill();
+    EXPECT_EQ(coinsGained(), 2 * coinsOfOne);
+    EXPECT_TRUE(hub().ChestsOwed().empty());
+}
+
 TEST_F(ChestOpening, AChestOwedFromAMissionIsOpenedAtTheNextLaunchAsBigAsItsPlanetMadeIt) {
     const int coins = hub().getCoins();
     hub().ChestsOwed() = {{.chest = "Config/TokenCurrencyChests/MissionChest", .planetNumber = 8},
