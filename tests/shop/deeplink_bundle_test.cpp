@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/text.h"
 #include "engine/scene/engine.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
@@ -91,10 +93,10 @@ TEST_F(DeeplinkBundles, AStoreBundleRunsItsLinkOnceWhenPaidAndGivesItsPriceBackO
         const char* outcome;
         Balances change;
     };
-    // The experience is given as the goods are listed, before the store answers, and again by the paid link.
+    // The experience too comes only with the paid link, once.
     const Case cases[] = {
-        {"pay-next", {-20, 300, 39, 80}}, {"cancel-next", {0, 0, 7, 40}},   {"decline-next", {0, 0, 7, 40}},
-        {"fail-next", {0, 0, 7, 40}},     {"pay-next", {-20, 300, 39, 80}},
+        {"pay-next", {-20, 300, 39, 40}}, {"cancel-next", {0, 0, 7, 0}},    {"decline-next", {0, 0, 7, 0}},
+        {"fail-next", {0, 0, 7, 0}},      {"pay-next", {-20, 300, 39, 40}},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.outcome);
@@ -123,6 +125,28 @@ TEST_F(DeeplinkBundles, AStoreBundleRunsItsLinkOnceWhenPaidAndGivesItsPriceBackO
     press("spe_off_s", {"SmallHCPack"});
     runSeconds(1);
     EXPECT_EQ(change(before), (Balances{0, 81, 0, 0}));
+}
+
+TEST_F(DeeplinkBundles, AStoreBundleThatFailsTakesBackWhatAPriceBelowZeroPaid) {
+    for (const char* outcome : {"cancel-next", "fail-next"}) {
+        SCOPED_TRACE(outcome);
+        const Balances before = balances();
+        Services::steer("store", outcome);
+        send(std::string("bundle; iap ") + kPrefix + "spe_off_s; coinsprice -40; gemsprice -3; addcrystals 2");
+        runSeconds(2);
+        EXPECT_EQ(change(before), (Balances{0, 0, 0, 0}));
+        shop().ClosePopup();
+    }
+}
+
+TEST_F(DeeplinkBundles, GoodsBelowZeroKeptFromALinkTakeBackAtMostWhatThePlayerHolds) {
+    hub().addCoins(100, "Test", false);
+    const auto goods = makeAsset<ShopItem>("DEEPLINK_OFFER_COINS_-500");
+    goods->CoinsAmount = -500;
+    goods->GemsAmount = std::numeric_limits<int>::min();
+    goods->AssignItemToUserAccount(false);
+    EXPECT_EQ(hub().getCoins(), 0);
+    EXPECT_EQ(hub().getGems(), 0);
 }
 
 TEST_F(DeeplinkBundles, AProductNamedByAnEarlierLinkIsBoughtByTheNextBundleAndOneUnknownToTheStoreIsRefused) {
@@ -290,15 +314,15 @@ TEST_F(DeeplinkBundles, AStoreBundleGivesTheSameDeliveredAtOnceOrAfterARestart) 
              expected.weapon);
         runSeconds(1);
         if (expected.afterRestart) {
-            // The price went as the store was asked, and the experience as the goods were listed.
-            EXPECT_EQ(change(before), (Balances{-20, -5, 0, 40}));
+            // The price went as the store was asked; the goods wait for the delivery.
+            EXPECT_EQ(change(before), (Balances{-20, -5, 0, 0}));
             for (int launch = 0; launch < 2; ++launch) {
                 takeSnapshot();
                 crashAndRelaunch();
                 runSeconds(2);
             }
         }
-        EXPECT_EQ(change(before), (Balances{-20, 295, 25, 80}));
+        EXPECT_EQ(change(before), (Balances{-20, 295, 25, 40}));
         EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE") - rifleTokens, 2);
         EXPECT_EQ(allTokens() - tokens, 2);
         EXPECT_THAT(hub().GetBoughtSkillsIds(), testing::Contains(toUpper(expected.weapon)));

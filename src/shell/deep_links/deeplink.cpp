@@ -294,6 +294,16 @@ void Deeplink::onLateUpdate() {
     buyBundle();
 }
 
+namespace {
+
+/// A price below 0 paid the player, and comes back as a take-back of at most what the player holds.
+void giveBack(GameData& hub, int paidCoins, int paidGems) {
+    if (paidCoins != 0) hub.addCoins(takeAtMostHeld(paidCoins, hub.getCoins()), kGrantSource, false);
+    if (paidGems != 0) hub.addGems(takeAtMostHeld(paidGems, hub.getGems()), kGrantSource, false);
+}
+
+}  // namespace
+
 /// The store asks the player to pay; the goods wait for its answer.
 void Deeplink::buyBundle() {
     PendingBundle& bundle = pending();
@@ -302,8 +312,7 @@ void Deeplink::buyBundle() {
         // The store still has an earlier bundle to answer for. That one keeps its link and what the profile holds for
         // it; this one is turned down, and its prices come back.
         GameData& hub = *GameData::Instance();
-        if (bundle._bundlePriceCoins > 0) hub.addCoins(bundle._bundlePriceCoins, kGrantSource, false);
-        if (bundle._bundlePriceGems > 0) hub.addGems(bundle._bundlePriceGems, kGrantSource, false);
+        giveBack(hub, bundle._bundlePriceCoins, bundle._bundlePriceGems);
         if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->ShowPopupShopIsNotInitialized();
         return;
     }
@@ -354,8 +363,7 @@ void Deeplink::PurchaseComplete() {
 void Deeplink::PurchaseFailed() {
     PendingBundle& bundle = pending();
     GameData& hub = *GameData::Instance();
-    if (bundle.bought.paidCoins > 0) hub.addCoins(bundle.bought.paidCoins, kGrantSource, false);
-    if (bundle.bought.paidGems > 0) hub.addGems(bundle.bought.paidGems, kGrantSource, false);
+    giveBack(hub, bundle.bought.paidCoins, bundle.bought.paidGems);
     if (shopPurchaser) shopPurchaser->SetBackgroundFade(false);
     forgetBundlePurchase();
 }

@@ -8,12 +8,8 @@
 #include "state/game_data.h"
 
 namespace corvane {
-namespace {
-
-/// Negating the most negative amount would overflow, so the bound is negated instead: it is never below 0.
+// Negating the most negative amount would overflow, so the bound is negated instead: it is never below 0.
 int takeAtMostHeld(int asked, int held) { return asked >= 0 ? asked : std::max(asked, -std::max(held, 0)); }
-
-}  // namespace
 
 int heldChange(const DeeplinkCommand& command, const GameData& hub) {
     const std::string keyword = command.keyword();

@@ -11,4 +11,8 @@ class GameData;
 /// count below 0 nothing, so that none goes below 0 and none wraps. Cards that a count cannot hold are not given.
 int heldChange(const DeeplinkCommand& command, const GameData& hub);
 
+/// A change of something of which the player holds `held`: a take-back takes at most what is held, and from a count
+/// below 0 nothing. Never negates the amount, so the most negative one is safe.
+int takeAtMostHeld(int asked, int held);
+
 }  // namespace corvane

@@ -61,8 +61,8 @@ AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
         return goods;
     }
     if (keyword == "addxp") {
-        // Goods hold no experience: it is given as the list is made.
-        GameData::Instance()->addXp(heldChange(command, *GameData::Instance()));
+        // Goods hold no experience. It comes with the link, which runs whole once the store has been paid: given as
+        // the list is made too, it would come before the payment, whether or not that is made, and then again.
         return item("DEEPLINK_OFFER_XP_" + toText(amount));
     }
     if (keyword == "addtoken") {

@@ -1,5 +1,7 @@
 #include "shop/store/shop_item.h"
 
+#include "shell/deep_links/deeplink_amounts.h"
+
 #include <climits>
 #include <stdexcept>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
+#include "shell/deep_links/deeplink_amounts.h"
 #include "shell/localization/localizer.h"
 #include "shell/remote_config/remote_config_manager.h"
 #include "shop/screen/shop_panel_handler.h"
@@ -89,8 +92,11 @@ void ShopItem::onLoad() {
 
 void ShopItem::AssignItemToUserAccount(bool fromSubscription) {
     GameData& hub = *GameData::Instance();
-    if (GemsAmount != 0) hub.addGems(GemsAmount, PurchaseSource, SendCurrencyGivenEvent);
-    if (CoinsAmount != 0) hub.addCoins(CoinsAmount, PurchaseSource, SendCurrencyGivenEvent);
+    // Goods below 0, as a link's bundle may list, take back at most what the player holds.
+    if (GemsAmount != 0) hub.addGems(takeAtMostHeld(GemsAmount, hub.getGems()), PurchaseSource, SendCurrencyGivenEvent);
+    if (CoinsAmount != 0) {
+        hub.addCoins(takeAtMostHeld(CoinsAmount, hub.getCoins()), PurchaseSource, SendCurrencyGivenEvent);
+    }
     if (RobotTier != 0) hub.setRobotTier(RobotTier);
     if (ArmourTier != 0) hub.setPlayerArmourTier(ArmourTier);
     if (ReviveAmount > 0) hub.AddUsableRevives(ReviveAmount);
