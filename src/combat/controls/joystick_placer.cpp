@@ -43,6 +43,7 @@ void JoystickPlacer::onDisable() { Input::refreshed().removeOwnedBy(*this); }
 
 void JoystickPlacer::readTouches() {
     if (isPaused()) return;
+    if (_touchId) followScreenSize();
     if (_touchId) followFinger();
     if (!_touchId) findFinger();
 }
@@ -66,18 +67,34 @@ void JoystickPlacer::findFinger() {
 }
 
 void JoystickPlacer::OnPointerDown(Vec2 point) {
-    const std::optional<Vec2> local = uiRect().screenToLocal(point);
-    if (!local || !isGameRunning()) return;
+    if (!isGameRunning() || !placeStick(point)) return;
+    _placedShare = point / Screen::size();
+    _placedScreenSize = Screen::size();
+    _joystickHandler->OnPointerDown(point);
+}
 
+bool JoystickPlacer::placeStick(Vec2 point) {
+    const std::optional<Vec2> local = uiRect().screenToLocal(point);
+    if (!local) return false;
     UiRect& stick = _joystickHandler->uiRect();
     stick.object().setLocalPosition(Vec3::fromXY(*local));
     stick.setAnchoredPosition(componentMax(stick.anchoredPosition(), stick.size() / 2));
-    _joystickHandler->OnPointerDown(point);
+    return true;
+}
+
+/// A window resized under a held finger changes the canvas, and a stick left where it was in the old one would lie
+/// far from the finger, which would then pull it one way for as long as it stays down. So the stick moves to the
+/// same share of the new screen, as the finger's own position does.
+void JoystickPlacer::followScreenSize() {
+    if (!_placedShare || Screen::size() == _placedScreenSize) return;
+    _placedScreenSize = Screen::size();
+    placeStick(*_placedShare * Screen::size());
 }
 
 void JoystickPlacer::release() {
     _joystickHandler->OnPointerUp();
     _touchId.reset();
+    _placedShare.reset();
 }
 
 }  // namespace corvane

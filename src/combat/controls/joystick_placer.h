@@ -19,10 +19,15 @@ private:
     void followFinger();
     void findFinger();
     void OnPointerDown(Vec2 point);
+    bool placeStick(Vec2 point);
+    void followScreenSize();
     void release();
 
     Ref<JoystickHandler> _joystickHandler;
     std::optional<int> _touchId;
+    /// Where the held finger placed the stick, as a share of the screen, and the screen's size then.
+    std::optional<Vec2> _placedShare;
+    Vec2 _placedScreenSize;
 };
 
 }  // namespace corvane

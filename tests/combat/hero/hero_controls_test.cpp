@@ -87,6 +87,35 @@ TEST_F(HeroControls, AFingerPutDownWhileTheStickIsHiddenStillHoldsIt) {
     EXPECT_LT(distance(nextStep(), {diagonal, 0, -diagonal}), 0.002f);
 }
 
+// A finger held while the window is made tiny and restored, or that lands while it is tiny, still steers the way it is
+// pulled once the window is back, as a finger that lands then does.
+TEST_F(HeroControls, TheStickFollowsTheWindowThroughAResizeUnderAHeldFinger) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    const Vec2 spot{0.16f, 0.26f};
+    const Vec2 restored{1280, 720};
+    const float diagonal = kStep * std::sqrt(0.5f);
+    const struct {
+        Vec2 landsAt, thenAt;
+    } cases[] = {
+        {{1, 1}, restored},
+        {{300, 5}, restored},
+        {restored, {1, 1}},
+    };
+    for (const auto& [landsAt, thenAt] : cases) {
+        Screen::setDisplaySize(static_cast<int>(landsAt.x), static_cast<int>(landsAt.y));
+        runFrames(2);
+        InputFeed::fingerDown(kFinger, spot * landsAt);
+        runFrames(2);
+        Screen::setDisplaySize(static_cast<int>(thenAt.x), static_cast<int>(thenAt.y));
+        runFrames(2);
+        Screen::setDisplaySize(static_cast<int>(restored.x), static_cast<int>(restored.y));
+        InputFeed::fingerMove(kFinger, spot * restored + Vec2{90, 0});
+        runFrames(2);
+        EXPECT_LT(distance(nextStep(), {diagonal, 0, -diagonal}), 0.002f) << landsAt.x << "x" << landsAt.y;
+        lift(spot * restored);
+    }
+}
+
 TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
     enterWith(ControlsType::CONTROLS_TAP);
     tap({3, 0, 1});
