@@ -52,6 +52,8 @@ void GameData::onStart() {
 /// as it had then, for its XP table and the other values that paying reads. The loading screen waits for it too.
 Routine GameData::payWhatTheLastRunOwed() {
     co_await until([] { return RemoteConfigManager::isInitializedAndDownloadedResources(); });
+    // The first scene read the table before remote configuration came.
+    updateXpVariable();
     payWhatIsOwed();
 }
 

@@ -15,6 +15,7 @@
 #include "shop/screen/shop_panel_handler.h"
 #include "shop/store/shop_item.h"
 #include "shop/store/shop_manager.h"
+#include "state/profile/profile_records.h"
 #include "support/game_test.h"
 #include "support/screen_area.h"
 #include "ui/badges/notification_handler.h"
@@ -310,6 +311,12 @@ TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {
     EXPECT_EQ(shop.ChestOpeningPanel, shopPanel()->chestOpeningPanel);
     EXPECT_TRUE(shopPanel()->chestOpeningPanel->object().isActiveSelf());
     EXPECT_EQ(shopPanel()->chestOpeningPanel->ChestsConfigs.size(), 1u);
+
+    // Bought while it is open, they come after the one it shows, and are kept across a kill as it is.
+    shop.ConsumeItems({ShopItem::load("ChestRare")}, "", false);
+    runFrames();
+    EXPECT_EQ(shopPanel()->chestOpeningPanel->ChestsConfigs.size(), 2u);
+    EXPECT_EQ(hub().ChestsOwed().size(), 1u);
 }
 
 }  // namespace

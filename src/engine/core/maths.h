@@ -77,6 +77,11 @@ template <std::signed_integral Int>
 constexpr Int wrappingAdd(Int a, std::type_identity_t<Int> b) {
     return static_cast<Int>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
+/// Whether `a + b` would go past the type's ends, either way.
+template <std::signed_integral Int>
+constexpr bool wouldWrap(Int a, std::type_identity_t<Int> b) {
+    return b > 0 ? wrappingAdd(a, b) < a : wrappingAdd(a, b) > a;
+}
 template <std::signed_integral Int>
 constexpr Int wrappingSubtract(Int a, std::type_identity_t<Int> b) {
     return static_cast<Int>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));

@@ -215,6 +215,8 @@ namespace {
 /// The chest, as big as it was where it was won: out of a mission, it would go by the player's level instead.
 AssetRef<TokenCurrencyChest> asItWasWon(const OwedChest& owed) {
     const auto chest = Resources::load<TokenCurrencyChest>(owed.chest);
+    // Loaded before remote configuration came, it would hold the designer's rows.
+    chest->updateVariables();
     if (owed.planetNumber < 1) return chest;
     const auto sized = cloneAsset(chest);
     sized->RewardsScalling = {chest->rowOfPlanet(owed.planetNumber)};

@@ -32,7 +32,9 @@ void XpLevelProgressHandler::describe(Type<XpLevelProgressHandler>& type) {
     DESCRIBE_STATE(type, _visualXpCounter);
 }
 
-void XpLevelProgressHandler::onCreate() {
+void XpLevelProgressHandler::onCreate() { readMultipliers(); }
+
+void XpLevelProgressHandler::readMultipliers() const {
     // A negative factor would take XP that the mission earned away from the player.
     const std::shared_ptr<LiveEvent>& event = GameData::Instance()->getSessionLiveEvent();
     _xpMultiplierForEnemies =
@@ -40,9 +42,12 @@ void XpLevelProgressHandler::onCreate() {
               : RemoteConfigManager::GetNonNegativeResourceAttribute("Gameplay", "XpMultiplierForEnemies", 1.0f);
     _xpMultiplierForObjectives =
         RemoteConfigManager::GetNonNegativeResourceAttribute("Gameplay", "XpMultiplierForObjectives", 1.0f);
+    areMultipliersRead = true;
 }
 
 int XpLevelProgressHandler::GetTotalXp() const {
+    // The bar may be asked before it is first shown, which is when it is created.
+    if (!areMultipliersRead) readMultipliers();
     const Ref<GameData> hub = GameData::Instance();
     const int objectives = hub->getSessionMandatoryObjectivesXp() + hub->getSessionOptionalObjectivesXp();
     const float earned = _xpMultiplierForObjectives * static_cast<float>(objectives) +

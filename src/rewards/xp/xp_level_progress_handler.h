@@ -14,13 +14,14 @@ class XpLevelProgressHandler : public Component {
 public:
     static void describe(Type<XpLevelProgressHandler>& type);
 
-    /// What the mission earns. The bar must have been shown.
+    /// What the mission earns, also before the bar is first shown.
     int GetTotalXp() const;
     /// Call this before showing the bar.
     void SetLevelInformationBeforeAddXP(int level, int xpRest);
 
 private:
     void onCreate() override;
+    void readMultipliers() const;
     void onEnable() override;
     void onDisable() override { _expLoopSound.stop(); }
     void onUpdate() override;
@@ -41,8 +42,9 @@ private:
     float ProgressAnimationTime = 1.5f;
     float EnabledDelay = 1.8f;
 
-    float _xpMultiplierForEnemies = 1;
-    float _xpMultiplierForObjectives = 1;
+    mutable float _xpMultiplierForEnemies = 1;
+    mutable float _xpMultiplierForObjectives = 1;
+    mutable bool areMultipliersRead = false;
     int prevLevel = 1;
     int prevXpRest = 0;
     float _visualXpCounter = 0;

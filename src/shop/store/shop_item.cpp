@@ -127,6 +127,11 @@ void ShopItem::openChests(bool fromSubscription) const {
 
     const Ref<ChestOpeningPanelHandler> panel = chestPanelOf(*shop);
     if (!panel) return Debug::LogWarning("There is no panel to open the chests that were bought");
+    // A panel open with other chests opens these after them.
+    if (panel->object().isActive()) {
+        for (AssetRef<TokenCurrencyChest>& chest : chests) panel->addChest(std::move(chest));
+        return;
+    }
     panel->ChestsConfigs = std::move(chests);
     panel->SendPurchaseAnalytics = false;
     panel->object().setActive(true);

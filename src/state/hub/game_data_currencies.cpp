@@ -13,11 +13,9 @@ namespace {
 
 constexpr int kDefaultMaxRevives = 5;
 
-bool wouldOverflow(int balance, int amount) { return amount > 0 && wrappingAdd(balance, amount) < balance; }
-
-/// False, with nothing changed, when the balance cannot hold the amount.
+/// False, with nothing changed, when the balance cannot hold the amount, either way.
 bool grant(int amount, int& balance, int& lifetimeTotal, int& collectedInMission) {
-    if (wouldOverflow(balance, amount)) return false;
+    if (wouldWrap(balance, amount)) return false;
     balance = wrappingAdd(balance, amount);
     if (amount > 0) lifetimeTotal = wrappingAdd(lifetimeTotal, amount);
     collectedInMission = wrappingAdd(collectedInMission, amount);
@@ -72,12 +70,12 @@ void GameDataCurrencies::reportGrant(std::string_view trophyItem, std::string_vi
 
 void GameDataCurrencies::spendCoins(int amount) {
     spend(amount, profile().coins, "COINS");
-    CoinsAmountChanged(-amount);
+    CoinsAmountChanged(wrappingSubtract(0, amount));
 }
 
 void GameDataCurrencies::spendGems(int amount) {
     spend(amount, profile().gems, "GEMS");
-    GemsAmountChanged(-amount);
+    GemsAmountChanged(wrappingSubtract(0, amount));
 }
 
 void GameDataCurrencies::spendCrystals(int crystalsToSpend) {
@@ -99,7 +97,7 @@ int GameDataCurrencies::getUsableRevives() const { return profile().revivesToUse
 
 void GameDataCurrencies::AddUsableRevives(int amountToAdd) {
     int& revives = profile().revivesToUse;
-    if (wouldOverflow(revives, amountToAdd)) return;
+    if (wouldWrap(revives, amountToAdd)) return;
 
     const int cap =
         RemoteConfigManager::GetResourceAttributeWithin("Subscription", "MaxRevives", kDefaultMaxRevives, 0, INT_MAX);

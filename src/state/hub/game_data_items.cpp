@@ -56,6 +56,8 @@ void GameDataItems::copySkillProgress(std::string_view oldSkillId, std::string_v
 }
 
 void GameDataItems::addTokens(std::string_view name, int count) {
+    // As a balance does, the count refuses what it cannot hold.
+    if (wouldWrap(getTokenCount(name), count)) return;
     increasePlayerLevelItemValue(profile().tokens, name, count);
     TokensAdded();
 }

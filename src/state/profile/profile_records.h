@@ -45,6 +45,7 @@ struct KeptPurchaseOffer {
 /// results that pay it, so that a run that ends in between pays it at the next launch.
 struct OwedMissionResults {
     static void describe(Type<OwedMissionResults>& type);
+    bool operator==(const OwedMissionResults&) const = default;
 
     /// The mission's index.
     int level = -1;

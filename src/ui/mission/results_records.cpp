@@ -130,7 +130,9 @@ void payMissionResultsOwed() {
     const Ref<GameData> hub = GameData::Instance();
     const std::optional<OwedMissionResults> owed = std::exchange(hub->MissionResultsOwed(), std::nullopt);
     if (!owed) return;
-    if (owed->level < 0 || owed->coins < 0 || owed->xp < 0 || owed->gems < 0) {
+    // The record is saved with the win, so its mission is among those completed.
+    const bool isWon = owed->level >= 0 && owed->level <= hub->getHighestCompletedLevel();
+    if (!isWon || owed->coins < 0 || owed->xp < 0 || owed->gems < 0) {
         Debug::LogWarning("The results that the last run left owed cannot be read, and are not paid.");
         return hub->savePlayerData();
     }

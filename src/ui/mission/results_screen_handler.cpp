@@ -67,6 +67,7 @@ void ResultsScreenHandler::onStart() {
 }
 
 void ResultsScreenHandler::onUpdate() {
+    if (victoryPanel->isActive()) keepResultsOwed();
     if (!successScreen->isActive()) return;
     const bool canOffer =
         GameData::Instance()->isTutorialCompleted() && totalDisplayedCoins >= 1 && isRewardedVideoReady();
@@ -114,10 +115,20 @@ void ResultsScreenHandler::showVictory() {
     LevelController::Instance()->endGameEvents();
     // The save that records the win also keeps what its results owe, until the save of the results that pay it, and
     // its chest, until it is opened or a replay forfeits it.
+    keepResultsOwed();
     const Ref<GameData> hub = GameData::Instance();
-    hub->MissionResultsOwed() = missionResultsOwed(xpLevelProgressHandler->GetTotalXp());
     isBossLevel = hub->isBossLevel(hub->getSessionLevel());
     ChestContents::owe(missionChest(), forcedTokensCount());
+}
+
+/// What the results would pay now, as a quit now has them pay: for as long as the victory shows, the record follows
+/// what may still change, such as a kill that a turret makes meanwhile.
+void ResultsScreenHandler::keepResultsOwed() {
+    const Ref<GameData> hub = GameData::Instance();
+    OwedMissionResults owed = missionResultsOwed(xpLevelProgressHandler->GetTotalXp());
+    if (hub->MissionResultsOwed() == owed) return;
+    hub->MissionResultsOwed() = std::move(owed);
+    hub->savePlayerData();
 }
 
 Routine ResultsScreenHandler::delayedShowResults() {

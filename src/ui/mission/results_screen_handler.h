@@ -43,6 +43,7 @@ private:
 
     void setHudShown(bool shown);
     void showVictory();
+    void keepResultsOwed();
     Routine delayedShowResults();
     void showScreen(Ref<SceneObject> screen, float targetScale);
     Routine holdButtonsWhileComingIn(Ref<CanvasGroup> buttons);

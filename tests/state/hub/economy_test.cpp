@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "leaderboards/custom_reward.h"
 #include "rewards/trophies/corvane_trophies.h"
 #include "skills/catalogue/corvane_skills.h"
@@ -58,6 +60,21 @@ TEST_F(HubEconomy, AnOverflowingGrantIsDroppedWhole) {
     EXPECT_EQ(hub().getTotalCollectedCoins(), 0);
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(eventsSent("analytics", "economy_currencyGiven").empty());
+}
+
+TEST_F(HubEconomy, AGrantOrTakeBackThatWouldWrapABalanceOrACardCountIsDroppedWhole) {
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    profile().gems = -1;
+    hub().addGems(least, "test");
+    EXPECT_EQ(hub().getGems(), -1) << "below 0 stays below 0";
+    hub().addTokens("ASSAULT_RIFLE", most);
+    hub().addTokens("ASSAULT_RIFLE", 1);
+    EXPECT_EQ(hub().getTokenCount("ASSAULT_RIFLE"), most);
+    hub().addTokens("TURRET", -5);
+    hub().addTokens("TURRET", least);
+    EXPECT_EQ(hub().getTokenCount("TURRET"), -5) << "a take-back as its owner asks, but never round";
+    hub().spendGems(least);
+    EXPECT_EQ(hub().getGems(), most) << "a spend goes as it is written, and tells of it without overflowing";
 }
 
 TEST_F(HubEconomy, RevivesStayBetweenZeroAndTheCap) {

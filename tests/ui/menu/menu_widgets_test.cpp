@@ -98,6 +98,13 @@ children:
     EXPECT_EQ(part("Right")->localScale().x, 0);
     EXPECT_EQ(part("Content/Sticky")->localPosition(), Vec3(600, 0, 0));
     EXPECT_EQ(part("Content/Sticky/Right")->localScale().y, 0);
+
+    // A window made wider widens the view: what is in it now stays in its place, and the edge is the new one.
+    view->find<UiRect>()->setWidth(800);
+    scrollTo(120);
+    EXPECT_EQ(part("Content/Sticky")->localPosition(), Vec3(600, 0, 0));
+    scrollTo(-400);
+    EXPECT_EQ(part("Content/Sticky")->localPosition(), Vec3(-400 + 800 - 70, -55, 0));
 }
 
 TEST_F(MenuWidgets, ABadgeInALaidOutRowSticksFromWhereTheLayoutPutsItsTile) {

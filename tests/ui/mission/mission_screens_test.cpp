@@ -21,6 +21,7 @@
 #include "state/session_data.h"
 #include "support/mission_test.h"
 #include "ui/mission/pause_screen_handler.h"
+#include "ui/mission/results_records.h"
 
 namespace corvane {
 namespace {
@@ -251,6 +252,9 @@ void PrintTo(const EndOfMission& end, std::ostream* out) {
 
 class MissionEnd : public MissionScreens {
 protected:
+    /// The bar counts objectives' XP twice over, as it can only once it has been shown.
+    static constexpr std::string_view kRemote = R"({"Gameplay": {"XpMultiplierForObjectives": "2"}})";
+
     static EndOfMission endOfMission() {
         int cards = 0;
         for (const SavedLevelString& held : profile().tokens) cards += held.value;
@@ -270,22 +274,23 @@ protected:
         land();
         level().completeMission();
         await("Victory");
-        if (moment == "victory") return relaunchAfterAKill();
+        if (moment == "victory") return relaunchAfterAKill(kRemote);
         tap("Victory");
         awaitReady("Success/Buttons/Continue");
-        if (moment == "results") return relaunchAfterAKill();
+        if (moment == "results") return relaunchAfterAKill(kRemote);
         tapWhenReady("Success/Buttons/Continue");
         tap("ChestOpening/TapToOpen");
         await("ChestOpening/Buttons/Continue");
-        if (moment == "chest") return relaunchAfterAKill();
+        if (moment == "chest") return relaunchAfterAKill(kRemote);
         tap("ChestOpening/Buttons/Continue");
         runFrames();
-        relaunch();
+        relaunch(kRemote);
         runFrames();
     }
 };
 
 TEST_F(MissionEnd, AKillAtAnyMomentOfItLeavesWhatTheWholeOfItLeavesAndPaysItOnce) {
+    relaunch(kRemote);
     const int coinsAtStart = hub().getCoins();
     winAndKillAt("nowhere");
     const EndOfMission whole = endOfMission();
@@ -302,9 +307,48 @@ TEST_F(MissionEnd, AKillAtAnyMomentOfItLeavesWhatTheWholeOfItLeavesAndPaysItOnce
         runFrames();
         winAndKillAt(moment);
         EXPECT_EQ(endOfMission(), whole);
-        relaunchAfterAKill();
+        relaunchAfterAKill(kRemote);
         EXPECT_EQ(endOfMission(), whole) << "Paid once only";
     }
+}
+
+TEST_F(MissionEnd, WhatALaunchPaysGoesByTheRemoteExperienceTableAndNeverForAMissionNotWon) {
+    // This launch's own pay-out, which finds nothing owed, is over.
+    runFrames();
+    hub().setCompletedLevels(1);
+    hub().MissionResultsOwed() = OwedMissionResults{.level = 0, .xp = 150};
+    hub().savePlayerData();
+    runFrames();
+    // With the built-in table, 150 XP is no level.
+    relaunchAfterAKill(R"({"Player": {"Experience": "100,200"}})");
+    EXPECT_EQ(hub().getPlayerXp(), 50);
+
+    const int coins = hub().getCoins();
+    hub().MissionResultsOwed() = OwedMissionResults{.level = 2'000'000'000, .coins = 10, .newStars = 1};
+    hub().savePlayerData();
+    runFrames();
+    relaunchAfterAKill();
+    EXPECT_EQ(hub().getCoins(), coins);
+    EXPECT_EQ(hub().getStarsCount(), 0);
+    EXPECT_FALSE(hub().MissionResultsOwed());
+    EXPECT_TRUE(wasLogged("cannot be read, and are not paid"));
+}
+
+TEST_F(MissionEnd, WhatTheMissionEarnsWhileTheVictoryShowsIsKeptTooAsAQuitWouldPayIt) {
+    loadMission(0);
+    land();
+    level().completeMission();
+    await("Victory");
+    const int coins = hub().getCoins();
+    // A kill that the robot or a turret makes meanwhile.
+    hub().sessionData().enemyCoinsAmount += 30;
+    const int earned = missionCoins();
+    const int chestCoins =
+        Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest")->CoinsAmount();
+    runFrames();
+    relaunchAfterAKill();
+    EXPECT_EQ(hub().getCoins() - coins, earned + chestCoins);
+    EXPECT_GE(earned, 30);
 }
 
 TEST_F(MissionEnd, AReplayForfeitsTheChestAlsoAtTheNextLaunch) {
