@@ -122,6 +122,18 @@ TEST_F(MissionScreens, AChaptersBossEndsItAndGivesTheBossChest) {
     EXPECT_TRUE(isShown("Chests/BossChest"));
 }
 
+TEST_F(MissionScreens, EachFlagDescribesItsOwnStarAlsoWhereTwoShareAKind) {
+    loadMission(0, R"({PlanetType: PLANET_ICE, Objectives: [{MainTemplate: Prefabs/Objectives/ObjectiveKillCount}],
+                       starConditionsList: [{starConditionScript: Config/Stars/LifeMaintain, starConditionParam: "0.3"},
+                                            {starConditionScript: Config/Stars/AvoidGettingHit},
+                                            {starConditionScript: Config/Stars/LifeMaintain, starConditionParam: "0.8"}]})");
+    land();
+    level().completeMission();
+    tap("Victory");
+    EXPECT_THAT(textOf("Success/Flag1/Description"), testing::HasSubstr("30"));
+    EXPECT_THAT(textOf("Success/Flag3/Description"), testing::HasSubstr("80"));
+}
+
 TEST_F(MissionScreens, TheXpLoopRunsUntilContinueEvenWithNothingToCount) {
     play();
     level().completeMission();
