@@ -98,13 +98,22 @@ void ScrollViewNotification::describe(Type<ScrollViewNotification>& type) {
 void ScrollViewNotification::onStart() {
     // The badge's place in the list counts from where the list's layout puts its tile.
     Ui::settleLayout();
+    tile = object().parent();
+    placeOnTile = object().localPosition();
     object().setParent(ScrollViewContent->object());
     initialPosition = object().localPosition();
     showArrow(*LeftArrow, false);
     showArrow(*RightArrow, false);
 }
 
+void ScrollViewNotification::followTile() {
+    // The row closes up when a tile before it goes, as when an offer is bought or runs out.
+    if (!tile || !tile->isActive() || tile.get() == &ScrollViewContent->object()) return;
+    initialPosition = ScrollViewContent->object().toLocal(tile->toWorld(placeOnTile));
+}
+
 void ScrollViewNotification::onLateUpdate() {
+    followTile();
     // Taken anew each frame: the view's width follows the window's shape, which a player may change at any time.
     const float viewWidth = ScrollViewContent->parentRect()->width();
     const Vec3 scrolled = ScrollViewContent->object().localPosition();

@@ -50,6 +50,7 @@ private:
 
     void onStart() override;
     void onLateUpdate() override;
+    void followTile();
 
     Ref<UiRect> ScrollViewContent;
     Ref<SceneObject> LeftArrow, RightArrow;
@@ -58,6 +59,9 @@ private:
     float verticalPosition = -55;
 
     Vec3 initialPosition;
+    /// What the badge is drawn for, and where on it.
+    Ref<SceneObject> tile;
+    Vec3 placeOnTile;
     Side previousDirection = Side::InView;
     Side currentDirection = Side::InView;
 };

@@ -134,6 +134,13 @@ children:
     runSeconds(0.1f);
     EXPECT_EQ(badge->findChild("Right")->localScale().y, 0);
     EXPECT_NEAR(badge->localPosition().x, 500, 1);
+
+    // A tile before it goes, and the row closes up: the badge goes with its tile.
+    view->findChild("Content/First")->setActive(false);
+    view->findChild("Content")->setLocalPosition({0, 0, 0});
+    runSeconds(0.1f);
+    EXPECT_EQ(badge->findChild("Right")->localScale().y, 0);
+    EXPECT_NEAR(badge->localPosition().x, 0, 1);
 }
 
 struct Page : Component, IBrowsableElement {
