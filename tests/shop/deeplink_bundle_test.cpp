@@ -360,6 +360,14 @@ TEST_F(DeeplinkBundles, ChestsOpenAfterTheLinkAndJoinThoseStillWaitingInThePanel
 
     send("addgems 1; addchest galactic_chest");
     EXPECT_THAT(names(), testing::ElementsAre("RARE_CHEST", "EPIC_CHEST", "GALACTIC_CHEST"));
+
+    // A store bundle's chests come once, with its paid link, and not as its goods are listed for the store.
+    Services::steer("store", "pay-next");
+    send(std::string("addchest rare_chest; bundle; iap ") + kPrefix + "spe_off_s; addchest epic_chest");
+    runSeconds(2);
+    EXPECT_THAT(names(), testing::ElementsAre("RARE_CHEST", "EPIC_CHEST", "GALACTIC_CHEST", "RARE_CHEST", "RARE_CHEST",
+                                              "EPIC_CHEST"))
+        << "what comes before the word runs at once, and again with the whole link";
     takeErrors();
 }
 

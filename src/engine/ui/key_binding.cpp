@@ -52,9 +52,12 @@ void KeyBinding::followKeys() {
     if (direction == Vec2{} && !isTaken(press)) return lift();
 
     const Vec2 centre = *Ui::screenCentreOf(object());
+    // A window resized under held keys moves the centre on the screen: the finger lands again where the keys are now,
+    // as one moved from the old centre would pull whatever it landed on askew.
+    if (finger && centre != landedAt) lift();
     if (!finger) {
         finger = runState<Keyboard>().nextFinger++;
-        fingerPosition = centre;
+        fingerPosition = landedAt = centre;
         InputFeed::fingerDown(*finger, fingerPosition);
         return;
     }

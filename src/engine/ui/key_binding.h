@@ -52,6 +52,8 @@ private:
     std::bitset<kKeyCount> taken;
     std::optional<int> finger;
     Vec2 fingerPosition;
+    /// The centre where the finger went down.
+    Vec2 landedAt;
 };
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,8 @@ private:
     bool _playerGodModePreviousState = false;
     bool _initDone = false;
     bool isEndRecorded = false;
+    /// What the last results showed: true for a victory.
+    std::optional<bool> shownOutcome;
 };
 
 }  // namespace corvane

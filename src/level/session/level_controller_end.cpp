@@ -64,6 +64,7 @@ void LevelController::displayEndResults() {
     const bool isDead = _playerHealthHandler->isDead();
     if (isDead) GameData::Instance()->recordDeath();
     const bool isWon = !isDead && MissionController::Instance()->AreAllMandatoryObjectivesCompleted();
+    shownOutcome = isWon;
     if (GameData::Instance()->isLiveEventSession() && liveEventResultsScreen) {
         liveEventResultsScreen->showResults(isWon);
     } else if (resultsScreen) {
@@ -103,7 +104,10 @@ void LevelController::endGameEvents() {
     if (std::exchange(isEndRecorded, true)) return;
     const Ref<GameData> hub = GameData::Instance();
     const bool isDead = _playerHealthHandler->isDead();
-    const bool isWon = !isDead && MissionController::Instance()->AreAllMandatoryObjectivesCompleted();
+    // The outcome that the screens showed: objectives that are finished behind a failure screen, as a developer's end
+    // may finish them, win nothing, since the results that would pay for the win never come.
+    const bool isWon =
+        shownOutcome.value_or(!isDead && MissionController::Instance()->AreAllMandatoryObjectivesCompleted());
     // Together with the completion, so that the tutorial never asks for a planet that is not open yet.
     if (isWon) updateTutorialStatus();
 

@@ -28,11 +28,6 @@ AssetRef<Skill> playerWeaponSkill(const std::string& id) {
     return row ? row->WeaponSkill : nullptr;
 }
 
-void addToChestPanel(const AssetRef<TokenCurrencyChest>& chest) {
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (shop && shop->ChestOpeningPanel) shop->ChestOpeningPanel->addChest(chest);
-}
-
 }  // namespace
 
 AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
@@ -81,8 +76,10 @@ AssetRef<ShopItem> deeplinkGoods(const DeeplinkCommand& command) {
     if (keyword == "addchest") {
         if (id.empty()) return nullptr;
         AssetRef<ShopItem> goods = item("DEEPLINK_OFFER_CHEST_" + id);
+        // Only the goods: the chest opens with the link, which runs whole once the store has been paid, as its
+        // experience does. Put in the panel's list as the goods are listed, it would open before the payment, and
+        // again.
         goods->Chest = shopChest(command.word(1));
-        if (goods->Chest) addToChestPanel(goods->Chest);
         return goods;
     }
     if (keyword == "addweapon") {

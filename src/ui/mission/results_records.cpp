@@ -133,12 +133,12 @@ void payMissionResultsOwed() {
     // The record is saved with the win, so its mission is among those completed.
     const bool isWon = owed->level >= 0 && owed->level <= hub->getHighestCompletedLevel();
     if (!isWon || owed->coins < 0 || owed->xp < 0 || owed->gems < 0) {
-        Debug::LogWarning("The results that the last run left owed cannot be read, and are not paid.");
+        Debug::LogWarning("The results that were left owed cannot be read, and are not paid.");
         return hub->savePlayerData();
     }
     Debug::Log(
-        formatText("The last run ended before the results of mission {0} were paid: {1} coins, {2} XP and {3} "
-                   "gems are paid now.",
+        formatText("The results of mission {0} were not paid when they showed: {1} coins, {2} XP and {3} gems are "
+                   "paid now.",
                    owed->level + 1, owed->coins, owed->xp, owed->gems));
     for (int star = 0; star < GameData::kStarsPerMission; ++star) {
         if (owed->newStars >> star & 1) hub->setMissionStar(owed->level, star);

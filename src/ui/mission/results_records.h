@@ -30,7 +30,7 @@ StarVerdicts judgeStars();
 
 /// What the results of the running mission, just won, are to pay.
 OwedMissionResults missionResultsOwed(int xp);
-/// Pays the results that the last run left owed, as they would have paid them.
+/// Pays the results left owed, by a run that ended or a scene that went while they showed, as they would have.
 void payMissionResultsOwed();
 
 }  // namespace corvane

@@ -114,7 +114,9 @@ void ResultsScreenHandler::showVictory() {
     find<PlayMusic>()->setEnabled(true);
     LevelController::Instance()->endGameEvents();
     // The save that records the win also keeps what its results owe, until the save of the results that pay it, and
-    // its chest, until it is opened or a replay forfeits it.
+    // its chest, until it is opened or a replay forfeits it. What an earlier victory of this run still owes, had its
+    // scene gone while it showed, is paid first.
+    payMissionResultsOwed();
     keepResultsOwed();
     const Ref<GameData> hub = GameData::Instance();
     isBossLevel = hub->isBossLevel(hub->getSessionLevel());

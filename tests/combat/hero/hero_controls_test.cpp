@@ -116,6 +116,19 @@ TEST_F(HeroControls, TheStickFollowsTheWindowThroughAResizeUnderAHeldFinger) {
     }
 }
 
+TEST_F(HeroControls, KeysHeldThroughAResizeSteerTheWayTheyDidBeforeIt) {
+    enterWith(ControlsType::CONTROLS_STICK_ATTACK_BUTTON);
+    InputFeed::keyDown(Key::W);
+    runFrames(3);
+    const Vec3 before = nextStep().normalized();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}, {1280, 720}}) {
+        Screen::setDisplaySize(width, height);
+        runFrames(3);
+        EXPECT_LT(distance(nextStep().normalized(), before), 0.01f) << width << "x" << height;
+    }
+    InputFeed::keyUp(Key::W);
+}
+
 TEST_F(HeroControls, ATapWalksThereAndADragIsFollowed) {
     enterWith(ControlsType::CONTROLS_TAP);
     tap({3, 0, 1});

@@ -231,6 +231,21 @@ TEST_F(MissionScreens, AReviveIsWithdrawnWhenTheObjectiveIsLostBehindTheScreen) 
     EXPECT_FALSE(isShown("ReviveForRevive"));
 }
 
+TEST_F(MissionScreens, ObjectivesFinishedBehindTheFailureScreenWinNothing) {
+    hub().setCompletedLevels(1);
+    loadMission(1);
+    land();
+    missionController().ObjectiveFailed(*objective(0).Handler);
+    await("Failure");
+    // As a developer's end does: whatever is left is finished, and the mission would read as won.
+    level().completeMission();
+    runSeconds(1);
+    tap("Leave/Decline");
+    runFrames();
+    EXPECT_EQ(hub().getHighestCompletedLevel(), 0);
+    EXPECT_FALSE(hub().MissionResultsOwed());
+}
+
 TEST_F(MissionScreens, QuittingAtTheVictoryPanelKeepsWhatWasWonAndItsChest) {
     play();
     level().completeMission();
