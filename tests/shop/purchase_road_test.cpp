@@ -125,8 +125,8 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
              road.sendBundle(std::string("addgems 1; bundle; iap ") + kPrefix +
                              "spe_off_s; coinsprice 20; addgems 300; addxp 10; addtoken assault_rifle 1");
          },
-         // The whole link runs when paid for, and the experience came already as its goods were listed.
-         {-20, 302, 20, 1}},
+         // The whole link runs when paid for, and with it the experience, once.
+         {-20, 302, 10, 1}},
     };
     const Cut cuts[] = {
         {"before the store answers", false, {}, [](PurchaseRoad& road) { road.takeSnapshot(); }},
@@ -173,9 +173,8 @@ TEST_F(PurchaseRoad, GrantsWhatWasPaidForExactlyOnceWherePurchasesAreCutOff) {
             SCOPED_TRACE(std::string(sale.kind) + ", cut off " + cut.stage);
             const Wallet before = Wallet::now();
             const int purchases = hub().getTotalNumberOfPurchasedIAPS();
-            // What a link gives before its bundle is no part of the sale; its price went, and the experience came, as
-            // the store was asked.
-            const Wallet gift = std::string_view(sale.offerName) == "DEEPLINK_OFFER" ? Wallet{-20, 1, 10, 0} : Wallet{};
+            // What a link gives before its bundle is no part of the sale; its price went as the store was asked.
+            const Wallet gift = std::string_view(sale.offerName) == "DEEPLINK_OFFER" ? Wallet{-20, 1, 0, 0} : Wallet{};
             for (const char* command : cut.commands) Services::steer("store", command);
             sale.ask(*this);
             cut.runUntilCut(*this);
