@@ -312,11 +312,18 @@ TEST_F(ShopScreen, BoughtGoodsOpenTheirChestsOnTheMenusPanel) {
     EXPECT_TRUE(shopPanel()->chestOpeningPanel->object().isActiveSelf());
     EXPECT_EQ(shopPanel()->chestOpeningPanel->ChestsConfigs.size(), 1u);
 
-    // Bought while it is open, they come after the one it shows, and are kept across a kill as it is.
+    // Bought while it is open, they come after the one it shows, and are kept across a kill as it is; goods of one
+    // grant open their chests once.
     shop.ConsumeItems({ShopItem::load("ChestRare")}, "", false);
     runFrames();
     EXPECT_EQ(shopPanel()->chestOpeningPanel->ChestsConfigs.size(), 2u);
     EXPECT_EQ(hub().ChestsOwed().size(), 1u);
+    shopPanel()->chestOpeningPanel->ClosePanel();
+    runFrames(3);
+    shopPanel()->chestOpeningPanel->ClosePanel();
+    runFrames(3);
+    shop.ConsumeItems({ShopItem::load("ChestRare"), ShopItem::load("ChestEpic")}, "", false);
+    EXPECT_EQ(shopPanel()->chestOpeningPanel->ChestsConfigs.size(), 2u);
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ void ShopItem::openChests(bool fromSubscription) const {
     std::vector<AssetRef<TokenCurrencyChest>> chests;
     const std::vector<AssetRef<ShopItem>>& granted = shop->GoodsBeingGranted();
     if (std::ranges::find(granted, this, &AssetRef<ShopItem>::get) != granted.end()) {
+        // The first of the goods with a chest opens those of them all.
+        if (!shop->openChestsOfGrantOnce()) return;
         for (const AssetRef<ShopItem>& goods : granted) {
             if (goods && goods->Chest) chests.push_back(goods->Chest);
         }

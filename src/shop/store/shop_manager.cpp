@@ -307,6 +307,7 @@ Routine ShopManager::LoadSceneAssignedToTheShop(StorePurchase purchase) {
 void ShopManager::ConsumeItems(const std::vector<AssetRef<ShopItem>>& goods, std::string_view sourceOverride,
                                bool fromSubscription) {
     goodsBeingGranted = goods;
+    areChestsOfGrantOpened = false;
     for (const AssetRef<ShopItem>& item : goods) {
         if (!item) continue;
         item->PurchaseSource = sourceOverride.empty() ? "Purchase" : std::string(sourceOverride);

@@ -51,6 +51,8 @@ public:
     void ConsumeItem(const StoreProduct& product, const AssetRef<ShopItem>& goods);
     /// While `ConsumeItems` runs, the goods it grants; else empty.
     const std::vector<AssetRef<ShopItem>>& GoodsBeingGranted() const { return goodsBeingGranted; }
+    /// True for the first that asks while `ConsumeItems` runs.
+    bool openChestsOfGrantOnce() { return !std::exchange(areChestsOfGrantOpened, true); }
 
     /// The offer that the purchase of that product will grant: the one given, else the one kept for that product in the
     /// profile, a predefined one, or unknown goods.
@@ -188,6 +190,7 @@ private:
     std::optional<StoreProduct> lastPurchase;
     std::optional<SubscriptionInfo> info;
     std::vector<AssetRef<ShopItem>> goodsBeingGranted;
+    bool areChestsOfGrantOpened = false;
     std::vector<StoreProduct> toConfirm;
     Ref<PopupHandler> popupHandler;
     Ref<ShopPurchaser> recentlyUsedPurchaser;
