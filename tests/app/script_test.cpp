@@ -94,17 +94,23 @@ TEST_F(Program, ALoggedErrorOrAMissingTextFailsTheRunUnlessAllowed) {
         << complaint;
 }
 
-TEST_F(Program, AMonkeyThatFindsNoWayOutNamesTheSeedAndInputThatRepeatIt) {
-    // Open puts up a cover that takes every tap and has nothing on it: no back key or button leads back.
-    std::filesystem::create_directories(file("extra/Scenes"));
-    folder.write("extra/Scenes/Trap.yaml", R"(objects:
+/// A scene whose Open puts up a cover that takes every tap and ignores the back key, with these children on it.
+void writeCoverScene(const TempFolder& folder, const std::string& name, std::string_view coverChildren) {
+    std::filesystem::create_directories(folder.path() / "extra/Scenes");
+    folder.write("extra/Scenes/" + name + ".yaml", std::string(R"(objects:
   - name: Canvas
     Canvas: {}
     children:
       - name: Open
         from: Prefabs/Buttons/Secondary
         Button: {onClick: [{target: ../Cover, call: setActive, with: true}]}
-      - {name: Cover, from: Prefabs/UI/Panel, rect: {anchor: fill}, active: false})");
+      - {name: Cover, from: Prefabs/UI/Panel, rect: {anchor: fill}, active: false, children: [)") +
+                                                       std::string(coverChildren) + "]}");
+}
+
+TEST_F(Program, AMonkeyThatFindsNoWayOutNamesTheSeedAndInputThatRepeatIt) {
+    // Nothing is on the cover: no back key or button leads back.
+    writeCoverScene(folder, "Trap", "");
     const auto complaintWith = [&](const std::string& seed) {
         EXPECT_EQ(playInYard("content extra\nfirst-scene Trap\nmonkey out Open\nmonkey 400", {"--seed", seed}), 1);
         const std::size_t at = complaint.find("at monkey input");
@@ -117,20 +123,10 @@ TEST_F(Program, AMonkeyThatFindsNoWayOutNamesTheSeedAndInputThatRepeatIt) {
 }
 
 TEST_F(Program, AScreenThatComesBackIsTriedAgainButADeadEndStaysOne) {
-    // Open puts up a cover that takes every tap and ignores the back key; its one button puts it up again.
-    std::filesystem::create_directories(file("extra/Scenes"));
-    folder.write("extra/Scenes/Loop.yaml", R"(objects:
-  - name: Canvas
-    Canvas: {}
-    children:
-      - name: Open
-        from: Prefabs/Buttons/Secondary
-        Button: {onClick: [{target: ../Cover, call: setActive, with: true}]}
-      - name: Cover
-        from: Prefabs/UI/Panel
-        rect: {anchor: fill}
-        active: false
-        children: [{name: Again, from: Prefabs/Buttons/Secondary, Button: {onClick: [{target: .., call: setActive, with: true}]}}])");
+    // The cover's one button puts it up again.
+    writeCoverScene(folder, "Loop",
+                    "{name: Again, from: Prefabs/Buttons/Secondary, Button: {onClick: [{target: .., call: setActive, "
+                    "with: true}]}}");
     EXPECT_EQ(playInYard("content extra\nfirst-scene Loop\nmonkey out Open\ntap Open\nmonkey way-out"), 1);
     EXPECT_THAT(complaint, HasSubstr("none of Open can be tapped, and the last 30 changed nothing in the profile"));
 
