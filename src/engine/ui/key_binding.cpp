@@ -52,12 +52,14 @@ void KeyBinding::followKeys() {
     if (direction == Vec2{} && !isTaken(press)) return lift();
 
     const Vec2 centre = *Ui::screenCentreOf(object());
-    // A window resized under held keys moves the centre on the screen: the finger lands again where the keys are now,
-    // as one moved from the old centre would pull whatever it landed on askew.
-    if (finger && centre != landedAt) lift();
+    // A window resized under held direction keys changes the canvas under their finger, which would go on pulling what
+    // it landed on from where that lay in the old one, askew: it lands again. Keys that only press are left alone, as
+    // a lift would click.
+    if (finger && hasDirections() && Screen::size() != landedOn) lift();
     if (!finger) {
         finger = runState<Keyboard>().nextFinger++;
-        fingerPosition = landedAt = centre;
+        fingerPosition = centre;
+        landedOn = Screen::size();
         InputFeed::fingerDown(*finger, fingerPosition);
         return;
     }
@@ -81,6 +83,8 @@ void KeyBinding::takeKeys() {
         }
     }
 }
+
+bool KeyBinding::hasDirections() const { return !up.empty() || !down.empty() || !left.empty() || !right.empty(); }
 
 bool KeyBinding::isTaken(const std::vector<Key>& keys) const {
     return std::ranges::any_of(keys, [this](Key key) { return taken[static_cast<std::size_t>(key)]; });

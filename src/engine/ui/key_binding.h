@@ -33,6 +33,7 @@ private:
     void followKeys();
     /// Takes the keys that went down in this frame, and drops those that are up.
     void takeKeys();
+    bool hasDirections() const;
     bool isTaken(const std::vector<Key>& keys) const;
     bool isAnyKeyDown() const;
     /// Shown, uncovered, and not kept from keys by a text being typed or by `notWhile`.
@@ -52,8 +53,8 @@ private:
     std::bitset<kKeyCount> taken;
     std::optional<int> finger;
     Vec2 fingerPosition;
-    /// The centre where the finger went down.
-    Vec2 landedAt;
+    /// The screen's size when the finger went down.
+    Vec2 landedOn;
 };
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -204,9 +205,11 @@ void ChestContents::owe(const AssetRef<TokenCurrencyChest>& chest, int forcedTok
 void ChestContents::forgetOwed(const AssetRef<TokenCurrencyChest>& chest) {
     const Ref<GameData> hub = GameData::Instance();
     std::vector<OwedChest>& owed = hub->ChestsOwed();
-    const auto found = std::ranges::find(owed, chest->path(), &OwedChest::chest);
-    if (found == owed.end()) return;
-    owed.erase(found);
+    // The latest: one left by an earlier mission of the run, whose scene went before its chest was opened, keeps its
+    // own size for the next launch.
+    const auto found = std::ranges::find(owed | std::views::reverse, chest->path(), &OwedChest::chest);
+    if (found == owed.rend()) return;
+    owed.erase(std::next(found).base());
     hub->savePlayerData();
 }
 

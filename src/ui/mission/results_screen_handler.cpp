@@ -115,7 +115,7 @@ void ResultsScreenHandler::showVictory() {
     LevelController::Instance()->endGameEvents();
     // The save that records the win also keeps what its results owe, until the save of the results that pay it, and
     // its chest, until it is opened or a replay forfeits it. What an earlier victory of this run still owes, had its
-    // scene gone while it showed, is paid first.
+    // scene gone while it showed, is paid before this one's record takes its place.
     payMissionResultsOwed();
     keepResultsOwed();
     const Ref<GameData> hub = GameData::Instance();

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/key_binding.h"
@@ -86,6 +87,16 @@ std::vector<Case> HeldPressTest::cases() {
          [](HeldPressTest& test) {
              test.showFirst();
              test.hold(Key::Space);
+             test.letGo(Key::Space);
+         },
+         1, 0},
+        {"KeyHeldThroughAResizeClicksOnceAsItGoesUp",
+         [](HeldPressTest& test) {
+             test.showFirst();
+             test.hold(Key::Space);
+             Screen::setDisplaySize(1024, 768);
+             test.repeat(Key::Space, 3);
+             EXPECT_EQ(test.firstClicks, 0) << "not as the window changes";
              test.letGo(Key::Space);
          },
          1, 0},

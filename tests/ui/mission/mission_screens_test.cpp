@@ -378,6 +378,26 @@ TEST_F(MissionEnd, WhatTheMissionEarnsWhileTheVictoryShowsIsKeptTooAsAQuitWouldP
     EXPECT_GE(earned, 30);
 }
 
+TEST_F(MissionEnd, WhatAnEarlierVictoryOfTheRunStillOwesIsPaidOnceAsTheNextShows) {
+    runFrames();
+    hub().setCompletedLevels(1);
+    hub().MissionResultsOwed() = OwedMissionResults{.level = 0, .coins = 50};
+    const int coins = hub().getCoins();
+    loadMission(0);
+    land();
+    hub().sessionData().clearCounts();
+    level().completeMission();
+    await("Victory");
+    EXPECT_EQ(hub().getCoins(), coins + 50);
+    runFrames();
+    ASSERT_TRUE(hub().MissionResultsOwed());
+    const int owed = hub().MissionResultsOwed()->coins;
+    const int chestCoins =
+        Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest")->CoinsAmount();
+    relaunchAfterAKill();
+    EXPECT_EQ(hub().getCoins(), coins + 50 + owed + chestCoins) << "the earlier victory is not paid again";
+}
+
 TEST_F(MissionEnd, AReplayForfeitsTheChestAlsoAtTheNextLaunch) {
     hub().setCompletedLevels(1);
     loadMission(0);
