@@ -53,9 +53,9 @@ void KeyBinding::followKeys() {
 
     const Vec2 centre = *Ui::screenCentreOf(object());
     // A window resized under held direction keys changes the canvas under their finger, which would go on pulling what
-    // it landed on from where that lay in the old one, askew: it lands again. Keys that only press are left alone, as
-    // a lift would click.
-    if (finger && hasDirections() && Screen::size() != landedOn) lift();
+    // it landed on from where that lay in the old one, askew: it lands again. A key that only presses is left alone,
+    // as a lift would click.
+    if (finger && direction != Vec2{} && Screen::size() != landedOn) lift();
     if (!finger) {
         finger = runState<Keyboard>().nextFinger++;
         fingerPosition = centre;
@@ -83,8 +83,6 @@ void KeyBinding::takeKeys() {
         }
     }
 }
-
-bool KeyBinding::hasDirections() const { return !up.empty() || !down.empty() || !left.empty() || !right.empty(); }
 
 bool KeyBinding::isTaken(const std::vector<Key>& keys) const {
     return std::ranges::any_of(keys, [this](Key key) { return taken[static_cast<std::size_t>(key)]; });

@@ -33,7 +33,6 @@ private:
     void followKeys();
     /// Takes the keys that went down in this frame, and drops those that are up.
     void takeKeys();
-    bool hasDirections() const;
     bool isTaken(const std::vector<Key>& keys) const;
     bool isAnyKeyDown() const;
     /// Shown, uncovered, and not kept from keys by a text being typed or by `notWhile`.

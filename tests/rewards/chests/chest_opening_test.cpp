@@ -1,5 +1,6 @@
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
+#include "rewards/chests/chest_contents.h"
 #include "rewards/chests/chest_opening_panel_handler.h"
 #include "rewards/chests/token_currency_chest.h"
 #include "skills/cards/skill_card_handler.h"
@@ -171,6 +172,16 @@ TEST_F(ChestOpening, AChestAddedToAnOpenPanelIsKeptAcrossAKillToo) {
     relaunchAfterAKill();
     EXPECT_EQ(coinsGained(), 2 * coinsOfOne);
     EXPECT_TRUE(hub().ChestsOwed().empty());
+}
+
+TEST_F(ChestOpening, OpeningAChestOwedTwiceForgetsTheLatestAndKeepsTheEarliersSize) {
+    const auto kept = Resources::load<TokenCurrencyChest>("Config/TokenCurrencyChests/MissionChest");
+    hub().ChestsOwed() = {{.chest = kept->path(), .planetNumber = 8}};
+    ChestContents::owe(kept, 1);
+    ChestContents::forgetOwed(kept);
+    ASSERT_EQ(hub().ChestsOwed().size(), 1u);
+    EXPECT_EQ(hub().ChestsOwed().front().planetNumber, 8);
+    EXPECT_EQ(hub().ChestsOwed().front().forcedTokensCount, 0);
 }
 
 TEST_F(ChestOpening, AChestOwedFromAMissionIsOpenedAtTheNextLaunchAsBigAsItsPlanetMadeIt) {
